@@ -1,0 +1,634 @@
+#include "app/main_window.h"
+
+#include "app/activity_index.h"
+#include "app/program.h"
+#include "app/settings_records.h"
+#include "app/splash.h"
+#include "app/zelmact.h"
+#include "platform/files/program_folder.h"
+#include "platform/services/services.h"
+
+#include <QDir>
+#include <QHash>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+using controls::MenuSpec;
+
+const QStringList Startfrm::ActivityMenus = {QStringLiteral("mA"), QStringLiteral("mCH"), QStringLiteral("mT"),
+                                             QStringLiteral("mS"), QStringLiteral("mU"), QStringLiteral("mH")};
+
+namespace {
+QHash<QString, Startfrm::Launcher> &launchers()
+{
+    static QHash<QString, Startfrm::Launcher> table;
+    return table;
+}
+
+const QString RestoreTopText = QStringLiteral("Click to Restore Top Toolbar");
+const QString RestoreSideText = QStringLiteral("Click to Restore Side Toolbars");
+
+QList<MenuSpec> mainMenus()
+{
+    auto sep = [] { return MenuSpec{QString(), QStringLiteral("-")}; };
+    return {
+        {QStringLiteral("mO"), QStringLiteral("&Options"),
+         {{QStringLiteral("mOC"), QStringLiteral("&Background Color")},
+          {QStringLiteral("mOP"), QStringLiteral("&Program Display"),
+           {{QStringLiteral("mOPF"), QStringLiteral("&Full Screen Display")},
+            {QStringLiteral("mOPS"), QStringLiteral("&Smaller Screen Display")}}},
+          sep(),
+          {QStringLiteral("mORC"), QStringLiteral("&Customize Top Toolbar")},
+          {QStringLiteral("mORB"), QStringLiteral("&Remove Top Toolbar")},
+          {QStringLiteral("mORD"), QStringLiteral("&Restore Top Toolbar"), {}, true},
+          {QStringLiteral("mORside"), QStringLiteral("Restore &Side Toolbars"), {}, true},
+          sep(),
+          {QStringLiteral("mOExit"), QStringLiteral("E&xit")}}},
+        {QStringLiteral("mA"), QStringLiteral("Zelm &Activities"),
+         {{QStringLiteral("mAA"), QStringLiteral("&Articles of Faith")}, sep(),
+          {QStringLiteral("mABM"), QStringLiteral("Books of the &Book of Mormon")},
+          {QStringLiteral("mANT"), QStringLiteral("Books of the &New Testament")}, sep(),
+          {QStringLiteral("mAC"), QStringLiteral("&Crossword Puzzles")}, sep(),
+          {QStringLiteral("mAG1"), QStringLiteral("Vintrel &1")},
+          {QStringLiteral("mAG2"), QStringLiteral("Vintrel &2")}, sep(),
+          {QStringLiteral("mAG"), QStringLiteral("&Gospel Tic-Tac-Toe")}, sep(),
+          {QStringLiteral("mAH"), QStringLiteral("&Hangman Activity")}, sep(),
+          {QStringLiteral("mAGTTT"), QStringLiteral("&Knowledge Tic-Tac-Toe")}, sep(),
+          {QStringLiteral("mAP"), QStringLiteral("&Presidents of the Church")}, sep(),
+          {QStringLiteral("mAW"), QStringLiteral("&Word Scrambler")}}},
+        {QStringLiteral("mCH"), QStringLiteral("&Church History"),
+         {{QStringLiteral("mCHA"), QStringLiteral("Church History &Activity")},
+          {QStringLiteral("mCHR"), QStringLiteral("Church History &Review")}, sep(),
+          {QStringLiteral("mCHM"), QStringLiteral("&Map of Historical Events")}}},
+        {QStringLiteral("mT"), QStringLiteral("&Thoughts"),
+         {{QStringLiteral("mTG"), QStringLiteral("&General Thoughts")},
+          {QStringLiteral("mTH"), QStringLiteral("&Humorous Thoughts")}}},
+        {QStringLiteral("mS"), QStringLiteral("&Scripture Activities"),
+         {{QStringLiteral("mSS"), QStringLiteral("&Standard Works")}, sep(),
+          {QStringLiteral("mSBM"), QStringLiteral("&Book of Mormon")},
+          {QStringLiteral("mSNT"), QStringLiteral("&New Testament")},
+          {QStringLiteral("mSOT"), QStringLiteral("&Old Testament")},
+          {QStringLiteral("mSDC"), QStringLiteral("&D. && C. Pearl of Great Price")}, sep(),
+          {QStringLiteral("mSDA"), QStringLiteral("Discussion Scriptures &Activity")},
+          {QStringLiteral("mSDR"), QStringLiteral("Discussion Scriptures &Review")}}},
+        {QStringLiteral("mU"), QStringLiteral("&Utilities"),
+         {{QStringLiteral("mTDate"), QStringLiteral("Date F&unction")}, sep(),
+          {QStringLiteral("mUF"), QStringLiteral("&Family Names Entry Screen")},
+          {QStringLiteral("mUP"), QStringLiteral("&New President Entry Screen")}, sep(),
+          {QStringLiteral("mUSd"), QStringLiteral("&Sound Information")}}},
+        {QStringLiteral("mH"), QStringLiteral("&Help"),
+         {{QStringLiteral("mHCont"), QStringLiteral("Program Contents")},
+          {QStringLiteral("mHPO"), QStringLiteral("Program Overview")}, sep(),
+          {QStringLiteral("mHZelm"), QStringLiteral("&About Zelm Activities...")}, sep(),
+          {QStringLiteral("mHWeb"), QStringLiteral("Visit the Zelm Activities &Web Site...")}}},
+    };
+}
+
+QList<controls::ToolButtonSpec> sideToolbarButtons()
+{
+    const char *tips[] = {"Background Color", "Program Resize", "Customize Top Toolbar", "Remove/Restore Top Toolbar",
+                          "Remove Side Toolbars", "Web Site", "Help", "Exit"};
+    QList<controls::ToolButtonSpec> buttons;
+    for (int i = 0; i < 8; ++i)
+        buttons.append({QStringLiteral("S%1").arg(i + 1), QString(), QString::fromLatin1(tips[i]),
+                        QStringLiteral("tb2_%1.png").arg(i + 1, 2, 10, QLatin1Char('0'))});
+    return buttons;
+}
+} // namespace
+
+Startfrm::Startfrm()
+{
+    setObjectName(QStringLiteral("Startfrm"));
+}
+
+void Startfrm::setLauncher(const QString &menuItem, Launcher launcher) { launchers().insert(menuItem, launcher); }
+
+void Startfrm::createControls()
+{
+    setWindowTitle(MainCaption);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    const QString icon = files::ProgramFolder::resolve(QStringLiteral("ZelmAct.png"));
+    if (!icon.isEmpty())
+        setWindowIcon(QIcon(icon));
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    setFont(f);
+    setKeyPreview(true);
+    moveTwips(1155, 1695);
+    setDesignSizeTwips(12075, 9510);
+
+    auto *surface = new QWidget(this);
+    surface->setObjectName(QStringLiteral("surface"));
+    setCentralWidget(surface);
+    Label2 = new QLabel(surface);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->hide();
+
+    menus = controls::buildMenus(menuBar(), mainMenus());
+    for (auto it = menus.actions_.cbegin(); it != menus.actions_.cend(); ++it) {
+        const QString name = it.key();
+        if (!menus.menu(name))
+            connect(it.value(), &QAction::triggered, this, [this, name] { runMenuItem(name); });
+    }
+    connect(menus.menu(QStringLiteral("mO")), &QMenu::aboutToShow, this, &Startfrm::mOP_Opened);
+    connect(menus.menu(QStringLiteral("mOP")), &QMenu::aboutToShow, this, &Startfrm::mOP_Opened);
+
+    Toolbar1 = new controls::Toolbar(QStringLiteral("Toolbar1"), this);
+    Toolbar1->setButtons(app::topToolbarButtons());
+    connect(Toolbar1, &controls::Toolbar::buttonClick, this, &Startfrm::Toolbar1_ButtonClick);
+    connect(Toolbar1, &controls::Toolbar::change, this, &Startfrm::Toolbar1_Change);
+    addToolBarBreak(Qt::TopToolBarArea);
+
+    Toolbar2 = new controls::Toolbar(QStringLiteral("Toolbar2"), this, controls::Align::Left);
+    Toolbar2->setButtons(sideToolbarButtons());
+    connect(Toolbar2, &controls::Toolbar::buttonClick, this, &Startfrm::Toolbar2_ButtonClick);
+
+    Toolbar3 = new controls::Toolbar(QStringLiteral("Toolbar3"), this, controls::Align::Right);
+    Toolbar3->setButtons({{QStringLiteral("R1"), QString(), QString(), QStringLiteral("tb3_01.png")}});
+
+    StatusBar1 = new controls::StatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setPanels({{QString(), QString(), true, 3000, true},
+                           {RestoreTopText, RestoreTopText, false},
+                           {RestoreSideText, RestoreSideText, false}});
+    setStatusBar(StatusBar1);
+    connect(StatusBar1, &controls::StatusBar::panelClick, this, &Startfrm::StatusBar1_PanelClick);
+}
+
+void Startfrm::resetFormState()
+{
+    LoadMarker = 0;
+    ColorIsDefault = 0;
+    menus = {};
+}
+
+void Startfrm::formLoad() { runLoadProcedure(); }
+
+void Startfrm::runLoadProcedure()
+{
+    StatusBar1->setPanelText(1, QStringLiteral("Main Menu"));
+    Toolbar1->setButtonEnabled(1, false);
+    Z.RequestedActivity = 0;
+    QDir::setCurrent(files::ProgramFolder::path());
+
+    // The mode is set before the window state, so that Resize already sees it.
+    if (records::DisplayModeRecord.readString().left(3) == QLatin1String("Yes")) {
+        Z.DisplayMode = 9;
+        setWindowStateVB(forms::WindowState::Normal);
+    } else {
+        Z.DisplayMode = 0;
+        setWindowStateVB(forms::WindowState::Maximized);
+    }
+    forms::doEvents();
+    CheckDisplayMode();
+
+    Z.MainWindowHeight = float(twipsHeight());
+    Z.MainWindowWidth = float(twipsWidth());
+    LoadMainSettings();
+
+    Z.CorrectSound = records::CorrectSoundRecord.readString();
+    Z.IncorrectSound = records::IncorrectSoundRecord.readString();
+    Z.WelcomeExitSounds = records::WelcomeExitSoundsRecord.readString();
+
+    if (Z.SplashShown == 0) {
+        Splash1::instance().showModal();
+        forms::doEvents();
+        Z.SplashShown = 99;
+    }
+    LoadMarker = -556;
+
+    // The side toolbars go back to their sides, wherever they had been docked.
+    Toolbar2->setAlign(controls::Align::Left);
+    Toolbar3->setAlign(controls::Align::Right);
+    forms::doEvents();
+
+    Z.PicturesOff = 99;
+    forms::doEvents();
+}
+
+void Startfrm::CheckDisplayMode()
+{
+    const QSizeF screen = forms::Runtime::screenSizeTwips();
+    if ((screen.width() < 9945 || screen.height() < 7590) && Z.DisplayMode == 9) {
+        svc::dialogs().msgBox(SmallScreenText, svc::Information | svc::OkOnly, QStringLiteral("Program Display Option"));
+        mOPF_Click();
+        return;
+    }
+    if (Z.DisplayMode == 9) {
+        const double width = 12000, height = 9000;
+        moveTwips(screen.width() / 2 - width / 2, screen.height() / 2 - height / 2, width, height);
+    }
+}
+
+void Startfrm::LoadMainSettings()
+{
+    // A file that cannot be read ends the procedure here: the background stays empty and the
+    // top-toolbar record is not read.
+    bool ok = false;
+    const QVariant stored = records::BackgroundRecord.readVariant(&ok);
+    if (!ok)
+        return;
+    Z.BackgroundSetting = stored;
+    const QVariant &bg = Z.BackgroundSetting;
+    if (!bg.isValid() || (bg.typeId() == QMetaType::QString && bg.toString().isEmpty()))
+        Z.BackgroundSetting = rt::ColorNum(0xFF0000);
+    else if (bg.typeId() == QMetaType::QString && rt::RTrim(bg.toString()) == QLatin1String("Def"))
+        Z.BackgroundSetting = rt::SysButtonFace;
+    applyBackground();
+
+    if (rt::RTrim(records::TopToolbarRecord.readString()) == QLatin1String("OFF")) {
+        Toolbar1->hide();
+        Z.TopToolbarState = 99;
+        menus.setVisible(QStringLiteral("mORB"), false);
+        menus.setVisible(QStringLiteral("mORD"), true);
+    } else {
+        menus.setVisible(QStringLiteral("mORB"), true);
+        menus.setVisible(QStringLiteral("mORD"), false);
+        Z.TopToolbarState = 0;
+    }
+}
+
+void Startfrm::applyBackground()
+{
+    // A wallpaper name (or any other text) leaves the window's colour as it is; an empty
+    // setting is colour number 0.
+    rt::ColorNum color = 0;
+    if (!Z.BackgroundSetting.isValid() || rt::colorFromVariant(Z.BackgroundSetting, &color))
+        setBackColor(color);
+}
+
+void Startfrm::formActivate()
+{
+    if (Z.SideToolbarsState == 88) {
+        StatusBar1->setPanelVisible(3, true);
+        Toolbar2->hide();
+        Toolbar3->hide();
+    } else {
+        StatusBar1->setPanelVisible(3, false);
+        Toolbar2->show();
+        Toolbar3->show();
+    }
+    if (Z.TopToolbarState == 99) {
+        StatusBar1->setPanelVisible(2, true);
+        Toolbar1->hide();
+        menus.setVisible(QStringLiteral("mORD"), true);
+        menus.setVisible(QStringLiteral("mORB"), false);
+    } else {
+        StatusBar1->setPanelVisible(2, false);
+        Toolbar1->show();
+        menus.setVisible(QStringLiteral("mORD"), false);
+        menus.setVisible(QStringLiteral("mORB"), true);
+    }
+    if (Z.RequestedActivity >= app::FirstDispatched && Z.RequestedActivity <= app::LastDispatched)
+        enterLoadingState();
+    else
+        enterMainMenuState();
+}
+
+void Startfrm::showActivityMenus(bool on)
+{
+    for (const QString &name : ActivityMenus)
+        menus.setVisible(name, on);
+}
+
+bool Startfrm::isMainMenuState() const
+{
+    return isLoaded() && StatusBar1 && StatusBar1->panelText(1) == QLatin1String("Main Menu")
+           && windowTitle() == MainCaption;
+}
+
+void Startfrm::restoreTopToolbar()
+{
+    Toolbar1->refresh();
+    Toolbar1->restoreLayout(app::ToolbarStoreKey, app::ToolbarStoreSection, app::ToolbarStoreValue);
+}
+
+void Startfrm::enterMainMenuState()
+{
+    Z.RequestedActivity = 0;
+    setWindowTitle(MainCaption);
+    StatusBar1->setPanelText(1, QStringLiteral("Main Menu"));
+    forms::doEvents();
+    showActivityMenus(true);
+    forms::doEvents();
+    restoreTopToolbar();
+    Toolbar2->refresh();
+    Toolbar3->refresh();
+    for (int i = 5; i <= 8; ++i)
+        Toolbar2->setButtonVisible(i, true);
+    forms::doEvents();
+    Z.MainWindowWidth = float(twipsWidth());
+    Z.MainWindowHeight = float(twipsHeight());
+    applyBackground();
+    if (Z.TopToolbarState == 0) {
+        restoreTopToolbar();
+        forms::doEvents();
+        menus.setVisible(QStringLiteral("mORC"), true);
+        forms::doEvents();
+        Toolbar1->show();
+        forms::doEvents();
+    } else if (Z.TopToolbarState == 99) {
+        Toolbar1->hide();
+        menus.setVisible(QStringLiteral("mORC"), false);
+    }
+    Z.IntroPictureInset = 0;
+    Z.ActivityMode = 0;
+    // The marker is cleared only when the sound plays, so switching sounds on later still greets.
+    if (Z.WelcomeExitSounds == QLatin1String("Yes") && LoadMarker == -556) {
+        PlayWelcomeSound();
+        LoadMarker = 0;
+    }
+    forms::doEvents();
+    QDir::setCurrent(files::ProgramFolder::path());
+    setFocus();
+    for (int i = 5; i <= 8; ++i)
+        Toolbar2->setButtonEnabled(i, true);
+    forms::doEvents();
+    SetDefaultPointer();
+}
+
+void Startfrm::enterLoadingState()
+{
+    setWindowTitle(QString());
+    StatusBar1->setPanelText(1, QStringLiteral("Loading"));
+    for (int i = 5; i <= 8; ++i)
+        Toolbar2->setButtonVisible(i, false);
+    forms::doEvents();
+    forms::doEvents();
+    showActivityMenus(false);
+    forms::doEvents();
+    const app::ActivityRow *row = app::activityRow(Z.RequestedActivity);
+    if (!row)
+        return;
+    if (row->clearedFirst)
+        Z.RequestedActivity = 0;
+    setWindowTitle(QString::fromLatin1(row->loadingCaption));
+    runMenuItem(QString::fromLatin1(row->menuItem));
+}
+
+void Startfrm::formGotFocus()
+{
+    if (Z.TopToolbarState == 0) {
+        restoreTopToolbar();
+        forms::doEvents();
+        menus.setVisible(QStringLiteral("mORC"), true);
+        forms::doEvents();
+        Toolbar1->show();
+        forms::doEvents();
+    } else if (Z.TopToolbarState == 99) {
+        Toolbar1->hide();
+        menus.setVisible(QStringLiteral("mORC"), false);
+    }
+}
+
+void Startfrm::formResize()
+{
+    const forms::WindowState state = windowStateVB();
+    if (state == forms::WindowState::Minimized)
+        return;
+    if (state == forms::WindowState::Normal && Z.DisplayMode == 0 && isVisible())
+        mOPS_Click();
+    else if (state == forms::WindowState::Maximized && Z.DisplayMode == 9 && isVisible())
+        mOPF_Click();
+    Z.MainWindowHeight = float(twipsHeight());
+    Z.MainWindowWidth = float(twipsWidth());
+}
+
+void Startfrm::formUnload(bool &)
+{
+    // Closing the main window from its title bar ends the run: no sound, no question.
+    app::programWindowClosed();
+}
+
+void Startfrm::formMouseUp(Qt::MouseButton button, const QPoint &pos)
+{
+    if (button == Qt::RightButton)
+        if (QMenu *options = menus.menu(QStringLiteral("mO")))
+            options->popup(mapToGlobal(pos));
+}
+
+// ---- commands -----------------------------------------------------------------------------
+
+void Startfrm::runMenuItem(const QString &name)
+{
+    static const QHash<QString, void (Startfrm::*)()> own = {
+        {QStringLiteral("mOPF"), &Startfrm::mOPF_Click},     {QStringLiteral("mOPS"), &Startfrm::mOPS_Click},
+        {QStringLiteral("mOC"), &Startfrm::mOC_Click},       {QStringLiteral("mORC"), &Startfrm::mORC_Click},
+        {QStringLiteral("mORB"), &Startfrm::mORB_Click},     {QStringLiteral("mORD"), &Startfrm::mORD_Click},
+        {QStringLiteral("mORside"), &Startfrm::mORside_Click}, {QStringLiteral("mOExit"), &Startfrm::mOExit_Click},
+        {QStringLiteral("mHCont"), &Startfrm::mHCont_Click}, {QStringLiteral("mHPO"), &Startfrm::mHPO_Click},
+        {QStringLiteral("mHZelm"), &Startfrm::mHZelm_Click}, {QStringLiteral("mHWeb"), &Startfrm::mHWeb_Click},
+    };
+    if (auto handler = own.value(name))
+        (this->*handler)();
+    else if (Launcher launch = launchers().value(name))
+        launch();
+}
+
+void Startfrm::mOP_Opened()
+{
+    menus.setChecked(Z.DisplayMode == 9 ? QStringLiteral("mOPS") : QStringLiteral("mOPF"), true);
+}
+
+void Startfrm::mOPF_Click()
+{
+    if (menus.isChecked(QStringLiteral("mOPF")))
+        return;
+    menus.setChecked(QStringLiteral("mOPS"), false);
+    menus.setChecked(QStringLiteral("mOPF"), true);
+    records::DisplayModeRecord.write(QStringLiteral("No"));
+    runLoadProcedure();
+}
+
+void Startfrm::mOPS_Click()
+{
+    if (menus.isChecked(QStringLiteral("mOPS")))
+        return;
+    menus.setChecked(QStringLiteral("mOPF"), false);
+    menus.setChecked(QStringLiteral("mOPS"), true);
+    records::DisplayModeRecord.write(QStringLiteral("Yes"));
+    runLoadProcedure();
+}
+
+void Startfrm::mOC_Click()
+{
+    const QChar cr(13);
+    const QString question = QStringLiteral("Select New Color or Use System Default Color?") + cr + cr
+                             + QStringLiteral("Yes = Color Selection Panel will appear.") + cr
+                             + QStringLiteral("No = Current System Default Color will be selected.");
+    const int answer = svc::dialogs().msgBox(question, svc::Information | svc::YesNoCancel, QStringLiteral("Background Color"));
+    if (answer == svc::AnswerYes) {
+        QColor chosen;
+        if (svc::dialogs().chooseColor(rt::toQColor(backColor()), &chosen)) {
+            Z.BackgroundSetting = rt::fromQColor(chosen);
+            applyBackground();
+            ColorIsDefault = 0;
+            SaveBackgroundSetting();
+        }
+    } else if (answer == svc::AnswerNo) {
+        Z.BackgroundSetting = rt::SysButtonFace;
+        applyBackground();
+        ColorIsDefault = 1;
+        SaveBackgroundSetting();
+        Z.BackgroundSetting = rt::SysButtonFace;
+    }
+    ColorIsDefault = 0;
+}
+
+void Startfrm::SaveBackgroundSetting()
+{
+    if (ColorIsDefault == 1)
+        Z.BackgroundSetting = QStringLiteral("Def");
+    records::BackgroundRecord.writeVariant(Z.BackgroundSetting);
+}
+
+void Startfrm::mORC_Click()
+{
+    StatusBar1->setPanelText(1, QStringLiteral("Customize Toolbar"));
+    Toolbar1->customize();
+    if (StatusBar1)
+        StatusBar1->setPanelText(1, QStringLiteral("Main Menu"));
+}
+
+void Startfrm::mORB_Click()
+{
+    menus.setVisible(QStringLiteral("mORD"), true);
+    menus.setVisible(QStringLiteral("mORB"), false);
+    menus.setVisible(QStringLiteral("mORC"), false);
+    Toolbar1->hide();
+    records::TopToolbarRecord.write(QStringLiteral("OFF"));
+    Z.TopToolbarState = 99;
+    StatusBar1->setPanelVisible(2, true);
+}
+
+void Startfrm::mORD_Click()
+{
+    Z.TopToolbarState = 0;
+    menus.setVisible(QStringLiteral("mORD"), false);
+    menus.setVisible(QStringLiteral("mORB"), true);
+    restoreTopToolbar();
+    forms::doEvents();
+    Toolbar1->show();
+    forms::doEvents();
+    menus.setVisible(QStringLiteral("mORC"), true);
+    records::TopToolbarRecord.write(QString());
+    Z.TopToolbarState = 0;
+    StatusBar1->setPanelVisible(2, false);
+}
+
+void Startfrm::mORside_Click()
+{
+    Toolbar2->show();
+    Toolbar3->show();
+    menus.setVisible(QStringLiteral("mORside"), false);
+    Z.SideToolbarsState = 0;
+    records::SideToolbarsRecord.writeInteger(0);
+    StatusBar1->setPanelVisible(3, false);
+}
+
+void Startfrm::StatusBar1_PanelClick(int index)
+{
+    const QString text = StatusBar1->panelText(index);
+    if (text == RestoreTopText)
+        mORD_Click();
+    else if (text == RestoreSideText)
+        mORside_Click();
+}
+
+void Startfrm::Toolbar2_ButtonClick(int index)
+{
+    switch (index) {
+    case 1: mOC_Click(); break;
+    case 2:
+        if (menus.isChecked(QStringLiteral("mOPF")))
+            mOPS_Click();
+        else
+            mOPF_Click();
+        break;
+    case 3:
+        if (!Toolbar1->isHidden())
+            mORC_Click();
+        else
+            svc::dialogs().msgBox(QStringLiteral("Please Restore Top Toolbar before Customizing!"),
+                                  svc::Critical | svc::OkOnly, QStringLiteral("Customize Toolbar"));
+        break;
+    case 4:
+        if (Z.TopToolbarState == 99)
+            mORD_Click();
+        else
+            mORB_Click();
+        formActivate();
+        break;
+    case 5:
+        Toolbar2->hide();
+        Toolbar3->hide();
+        Z.SideToolbarsState = 88;
+        records::SideToolbarsRecord.writeInteger(88);
+        menus.setVisible(QStringLiteral("mORside"), true);
+        formActivate();
+        break;
+    case 6: mHWeb_Click(); break;
+    case 7: mHCont_Click(); break;
+    case 8:
+        StatusBar1->setPanelText(1, QString());
+        mOExit_Click();
+        break;
+    default: break;
+    }
+}
+
+void Startfrm::Toolbar1_ButtonClick(int index)
+{
+    StatusBar1->setPanelText(1, QStringLiteral("Loading"));
+    const app::ActivityRow *row = app::activityRow(index);
+    if (!row || index == 1)
+        return;
+    if (index >= 26 && index <= 28) {
+        Toolbar1->setButtonEnabled(index, false);
+        runMenuItem(QString::fromLatin1(row->menuItem));
+        if (Toolbar1)
+            Toolbar1->setButtonEnabled(index, true);
+        return;
+    }
+    runMenuItem(QString::fromLatin1(row->menuItem));
+}
+
+void Startfrm::Toolbar1_Change()
+{
+    Toolbar1->saveLayout(app::ToolbarStoreKey, app::ToolbarStoreSection, app::ToolbarStoreValue);
+}
+
+void Startfrm::mOExit_Click()
+{
+    const bool sounds = Z.WelcomeExitSounds == QLatin1String("Yes");
+    if (sounds)
+        PlayExitSound();
+    forms::doEvents();
+    const int answer = svc::dialogs().msgBox(QStringLiteral("Do you wish to Exit Zelm Activities?"),
+                                             svc::Question | svc::YesNoCancel, QStringLiteral("Exit"));
+    if (answer == svc::AnswerYes) {
+        app::endProgram();
+        return;
+    }
+    if (sounds) {
+        PlayWelcomeSound();
+        forms::doEvents();
+    }
+}
+
+void Startfrm::mHCont_Click() { svc::help().show(app::HelpFile, 0); }
+void Startfrm::mHPO_Click() { svc::help().show(app::HelpFile, 1000); }
+
+void Startfrm::mHZelm_Click()
+{
+    if (Launcher about = launchers().value(QStringLiteral("mHZelm")))
+        about();
+}
+
+void Startfrm::mHWeb_Click()
+{
+    SetDefaultPointer();
+    svc::shell().openUrl(app::WebAddress);
+}

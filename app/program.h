@@ -1,0 +1,29 @@
+// Program-wide facts: the web address, the help file, the toolbar pictures, and ending the run.
+#pragma once
+
+#include "platform/controls/toolbar.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace app {
+
+inline const QString WebAddress = QStringLiteral("https://zelm-activities.example.org/");
+inline const QString HelpFile = QStringLiteral("ZelmAct.hlp");
+inline const QString ToolbarStoreKey = QStringLiteral("ZelmAct72");
+inline const QString ToolbarStoreSection = QStringLiteral("User1");
+inline const QString ToolbarStoreValue = QStringLiteral("Toolbar1");
+
+// The 31 buttons of the top toolbar every window shares, in ActivityIndex order.
+QList<controls::ToolButtonSpec> topToolbarButtons();
+
+// Ends the program at once; no further handler of any window runs.
+void endProgram();
+// The main window has been closed from its title bar: the run ends once the event loop is back.
+void programWindowClosed();
+
+// Tests put a recorder in place of the real end.
+void setEndProgramHook(std::function<void()> hook);
+
+} // namespace app

@@ -1,0 +1,78 @@
+#include "app/splash.h"
+
+#include "app/zelmact.h"
+#include "platform/files/program_folder.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QThread>
+#include <QWindow>
+
+Splash1::Splash1()
+{
+    setObjectName(QStringLiteral("Splash1"));
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+}
+
+void Splash1::createControls()
+{
+    setDesignSizeTwips(7155, 5490);
+    auto *panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    setCentralWidget(panel);
+
+    Image1 = new QLabel(panel);
+    Image1->setGeometry(rt::twipsRect(90, 90, 6990, 5700));
+    Image1->setScaledContents(true);
+    QPixmap picture(files::ProgramFolder::resolve(QStringLiteral("Splash1.bmp")));
+    // A wallpaper chosen as background shows behind the title instead.
+    const QString setting = Z.BackgroundSetting.typeId() == QMetaType::QString ? Z.BackgroundSetting.toString() : QString();
+    if (setting.left(2).compare(QLatin1String("WP"), Qt::CaseInsensitive) == 0) {
+        const QString wallpaper = files::ProgramFolder::resolve(setting + QStringLiteral(".jpg"));
+        QPixmap alt(wallpaper);
+        if (!wallpaper.isEmpty() && !alt.isNull())
+            picture = alt;
+    }
+    Image1->setPixmap(picture);
+
+    auto *strip = new QFrame(panel);
+    strip->setGeometry(rt::twipsRect(60, 5415, 7050, 75));
+    strip->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    Label1 = new QLabel(QStringLiteral("Zelm Activities Version 7.2"), panel);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setGeometry(rt::twipsRect(135, 160, 6900, 720));
+    Label1->setAlignment(Qt::AlignCenter);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setPointSize(24);
+    font.setBold(true);
+    font.setItalic(true);
+    Label1->setFont(font);
+    Label1->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
+}
+
+void Splash1::formLoad()
+{
+    forms::doEvents();
+    const QSizeF screen = forms::Runtime::screenSizeTwips();
+    moveTwips(screen.width() / 2 - twipsWidth() / 2, screen.height() / 2 - twipsHeight() / 2);
+    forms::doEvents();
+}
+
+void Splash1::formGotFocus()
+{
+    // Let the window appear on the screen before the pause holds the program still.
+    for (int i = 0; i < 50 && windowHandle() && !windowHandle()->isExposed(); ++i) {
+        forms::doEvents();
+        QThread::msleep(10);
+    }
+    forms::doEvents();
+    repaint();
+    WaitTwoSeconds();
+    WaitTwoSeconds();
+    forms::doEvents();
+    unload();
+}

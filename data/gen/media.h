@@ -1,0 +1,16 @@
+// The media the program ships, drawn and synthesised at build time: welcome, exit and answer
+// sounds, the splash picture, the window icon and the toolbar pictures.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace gen {
+
+// Each writer puts its files into `dir` and returns the names written, or an empty list with
+// `error` set when a file could not be written.
+QStringList writeSounds(const QString &dir, QString *error);
+QStringList writePictures(const QString &dir, QString *error);
+QStringList writeToolbarPictures(const QString &dir, QString *error);
+
+} // namespace gen

@@ -1,0 +1,216 @@
+#include "platform/controls/toolbar.h"
+#include "platform/controls/toolbar_customize.h"
+#include "platform/files/program_folder.h"
+
+#include <QDir>
+#include <QIcon>
+#include <QMainWindow>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace controls {
+
+namespace {
+Qt::ToolBarArea toolBarArea(Align align)
+{
+    switch (align) {
+    case Align::Bottom: return Qt::BottomToolBarArea;
+    case Align::Left: return Qt::LeftToolBarArea;
+    case Align::Right: return Qt::RightToolBarArea;
+    case Align::Top: break;
+    }
+    return Qt::TopToolBarArea;
+}
+} // namespace
+
+Toolbar::Toolbar(const QString &name, QMainWindow *window, Align align)
+    : QToolBar(window), window_(window), align_(align)
+{
+    setObjectName(name);
+    setWindowTitle(name);
+    setMovable(false);
+    setFloatable(false);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setIconSize(QSize(24, 24));
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    if (window_)
+        window_->addToolBar(toolBarArea(align), this);
+}
+
+void Toolbar::setButtons(const QList<ToolButtonSpec> &buttons)
+{
+    qDeleteAll(actions_);
+    actions_.clear();
+    specs_ = buttons;
+    for (int i = 0; i < specs_.size(); ++i) {
+        const ToolButtonSpec &spec = specs_.at(i);
+        auto *action = new QAction(this);
+        action->setObjectName(spec.key);
+        action->setText(spec.caption.isEmpty() ? spec.toolTip : spec.caption);
+        action->setToolTip(spec.toolTip);
+        const QString path = spec.image.isEmpty() ? QString() : files::ProgramFolder::resolve(spec.image);
+        if (!path.isEmpty())
+            action->setIcon(QIcon(path));
+        const int index = i + 1;
+        connect(action, &QAction::triggered, this, [this, index] { emit buttonClick(index); });
+        actions_.append(action);
+    }
+    if (std::any_of(specs_.begin(), specs_.end(), [](const ToolButtonSpec &s) { return !s.caption.isEmpty(); }))
+        setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    resetLayout();
+}
+
+QAction *Toolbar::buttonAction(int index) const
+{
+    return index >= 1 && index <= actions_.size() ? actions_.at(index - 1) : nullptr;
+}
+
+void Toolbar::setButtonEnabled(int index, bool on)
+{
+    if (QAction *a = buttonAction(index))
+        a->setEnabled(on);
+}
+
+bool Toolbar::buttonEnabled(int index) const
+{
+    QAction *a = buttonAction(index);
+    return a && a->isEnabled();
+}
+
+void Toolbar::setButtonVisible(int index, bool on)
+{
+    if (QAction *a = buttonAction(index))
+        a->setVisible(on);
+}
+
+bool Toolbar::buttonVisible(int index) const
+{
+    QAction *a = buttonAction(index);
+    return a && a->isVisible() && order_.contains(index);
+}
+
+void Toolbar::setButtonToolTip(int index, const QString &tip)
+{
+    if (QAction *a = buttonAction(index))
+        a->setToolTip(tip);
+}
+
+QString Toolbar::buttonToolTip(int index) const
+{
+    QAction *a = buttonAction(index);
+    return a ? a->toolTip() : QString();
+}
+
+QString Toolbar::buttonCaption(int index) const
+{
+    return index >= 1 && index <= specs_.size() ? specs_.at(index - 1).caption : QString();
+}
+
+void Toolbar::setAlign(Align align)
+{
+    align_ = align;
+    if (!window_)
+        return;
+    const Qt::ToolBarArea area = toolBarArea(align);
+    if (window_->toolBarArea(this) == area)
+        return;
+    const bool hidden = isHidden();
+    window_->addToolBar(area, this);
+    if (hidden != isHidden())
+        setHidden(hidden);
+}
+
+void Toolbar::setLayoutOrder(const QList<int> &order)
+{
+    QList<int> clean;
+    for (int index : order)
+        if (index >= 1 && index <= specs_.size() && !clean.contains(index))
+            clean.append(index);
+    // Rebuilding makes every button anew; a restore that changes nothing leaves them be.
+    if (clean == order_ && QToolBar::actions().size() == order_.size())
+        return;
+    order_ = clean;
+    rebuild();
+}
+
+void Toolbar::resetLayout()
+{
+    QList<int> all;
+    for (int i = 1; i <= specs_.size(); ++i)
+        all.append(i);
+    setLayoutOrder(all);
+}
+
+bool Toolbar::isDesignedLayout() const
+{
+    if (order_.size() != specs_.size())
+        return false;
+    for (int i = 0; i < order_.size(); ++i)
+        if (order_.at(i) != i + 1)
+            return false;
+    return true;
+}
+
+void Toolbar::rebuild()
+{
+    for (QAction *a : QToolBar::actions())
+        removeAction(a);
+    for (int index : order_)
+        addAction(actions_.at(index - 1));
+}
+
+QString userStorePath(const QString &appKey)
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (dir.isEmpty())
+        dir = QDir::homePath() + QStringLiteral("/.config");
+    return dir + QStringLiteral("/zelm-activities/") + appKey + QStringLiteral(".ini");
+}
+
+void Toolbar::saveLayout(const QString &appKey, const QString &section, const QString &value) const
+{
+    QSettings store(userStorePath(appKey), QSettings::IniFormat);
+    QStringList keys;
+    for (int index : order_)
+        keys << specs_.at(index - 1).key;
+    store.beginGroup(section);
+    // An empty layout is stored as one blank entry so that it is told apart from "nothing saved".
+    store.setValue(value, keys.isEmpty() ? QStringList{QString()} : keys);
+    store.endGroup();
+    store.sync();
+}
+
+bool Toolbar::restoreLayout(const QString &appKey, const QString &section, const QString &value)
+{
+    QSettings store(userStorePath(appKey), QSettings::IniFormat);
+    store.beginGroup(section);
+    if (!store.contains(value))
+        return false;
+    const QStringList keys = store.value(value).toStringList();
+    QList<int> order;
+    for (const QString &key : keys) {
+        for (int i = 0; i < specs_.size(); ++i)
+            if (!key.isEmpty() && specs_.at(i).key == key && !order.contains(i + 1))
+                order.append(i + 1);
+    }
+    if (order.isEmpty() && !(keys.size() == 1 && keys.first().isEmpty()))
+        return false;
+    setLayoutOrder(order);
+    return true;
+}
+
+void Toolbar::customize()
+{
+    ToolbarCustomizeDialog dialog(specs_, order_, window_);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QList<int> chosen = dialog.chosenOrder();
+    if (chosen == order_)
+        return;
+    setLayoutOrder(chosen);
+    emit change();
+}
+
+void Toolbar::refresh() { update(); }
+
+} // namespace controls

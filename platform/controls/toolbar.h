@@ -1,0 +1,80 @@
+// A toolbar whose buttons are numbered from 1, as the windows address them, with a layout the
+// user can customise (which buttons it shows, in which order), saved in the per-user store.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QToolBar>
+
+class QMainWindow;
+
+namespace controls {
+
+struct ToolButtonSpec {
+    QString key;      // a stable name for the button
+    QString caption;  // text under the picture; empty for a picture-only button
+    QString toolTip;
+    QString image;    // bare name of the picture in the program folder; may be empty
+};
+
+enum class Align { Top = 1, Bottom = 2, Left = 3, Right = 4 };
+
+class Toolbar : public QToolBar {
+    Q_OBJECT
+public:
+    Toolbar(const QString &name, QMainWindow *window, Align align = Align::Top);
+
+    // The designed buttons; every one is on the bar in this order until the layout is customised.
+    void setButtons(const QList<ToolButtonSpec> &buttons);
+    int buttonCount() const { return int(specs_.size()); }
+
+    // Buttons by their 1-based index; an index out of range is ignored (getters give false / "").
+    void setButtonEnabled(int index, bool on);
+    bool buttonEnabled(int index) const;
+    void setButtonVisible(int index, bool on);
+    bool buttonVisible(int index) const;
+    void setButtonToolTip(int index, const QString &tip);
+    QString buttonToolTip(int index) const;
+    QString buttonCaption(int index) const;
+    QAction *buttonAction(int index) const;
+
+    // Docking side within the window.
+    void setAlign(Align align);
+    Align align() const { return align_; }
+
+    // Shown buttons in order, by index: the layout the user customised.
+    QList<int> layoutOrder() const { return order_; }
+    void setLayoutOrder(const QList<int> &order);
+    void resetLayout();
+    bool isDesignedLayout() const;
+
+    // The per-user store: application key, section and value name.
+    void saveLayout(const QString &appKey, const QString &section, const QString &value) const;
+    // Leaves the current layout when nothing (or nothing usable) is saved; true when one was applied.
+    bool restoreLayout(const QString &appKey, const QString &section, const QString &value);
+
+    // Opens the customise dialog; emits change() when the user altered the layout.
+    void customize();
+
+    // Repaints the bar, as after a change the window made to its buttons.
+    void refresh();
+
+signals:
+    void buttonClick(int index);
+    void change();
+
+private:
+    void rebuild();
+
+    QMainWindow *window_;
+    QList<ToolButtonSpec> specs_;
+    QList<QAction *> actions_; // index - 1
+    QList<int> order_;
+    Align align_ = Align::Top;
+};
+
+// The per-user store that holds customised toolbar layouts: an INI file in the user's
+// configuration folder, one file per application key.
+QString userStorePath(const QString &appKey);
+
+} // namespace controls

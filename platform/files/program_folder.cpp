@@ -1,0 +1,106 @@
+// Finds bare names in the program folder, ignoring letter case.
+#include "platform/files/program_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace files {
+
+namespace {
+
+QString &storedPath()
+{
+    static QString p;
+    return p;
+}
+
+QStringList filesIn(const QDir &dir)
+{
+    return dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+void sortNames(QStringList &names)
+{
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int c = QString::compare(a, b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+}
+
+} // namespace
+
+void ProgramFolder::setPath(const QString &dir)
+{
+    storedPath() = dir;
+}
+
+QString ProgramFolder::path()
+{
+    if (!storedPath().isEmpty())
+        return storedPath();
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+bool ProgramFolder::isBareName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() == 0)
+            return false;
+    }
+    if (name.size() >= 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter())
+        return false;
+    return true;
+}
+
+QString ProgramFolder::resolve(const QString &bareName)
+{
+    if (!isBareName(bareName))
+        return QString();
+    const QDir dir(path());
+    const QString exact = dir.absoluteFilePath(bareName);
+    if (QFileInfo(exact).isFile())
+        return exact;
+    const QStringList names = filesIn(dir);
+    for (const QString &n : names) {
+        if (QString::compare(n, bareName, Qt::CaseInsensitive) == 0)
+            return dir.absoluteFilePath(n);
+    }
+    return QString();
+}
+
+QString ProgramFolder::resolveForWrite(const QString &bareName)
+{
+    if (!isBareName(bareName))
+        return QString();
+    const QString existing = resolve(bareName);
+    if (!existing.isEmpty())
+        return existing;
+    return QDir(path()).absoluteFilePath(bareName);
+}
+
+QStringList ProgramFolder::list(const QString &pattern)
+{
+    if (pattern.isEmpty() || pattern.contains(QLatin1Char('/')) || pattern.contains(QLatin1Char('\\')))
+        return {};
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
+                                QRegularExpression::CaseInsensitiveOption);
+    if (!re.isValid())
+        return {};
+    QStringList out;
+    for (const QString &n : filesIn(QDir(path()))) {
+        if (re.match(n).hasMatch())
+            out << n;
+    }
+    sortNames(out);
+    return out;
+}
+
+} // namespace files

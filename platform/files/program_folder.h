@@ -1,0 +1,34 @@
+// The program folder: every data and settings file is named by a bare name and found in this
+// one folder, whatever the letter case of the name on disk. Names with a folder part are refused,
+// so no name read from a data file can reach outside the folder.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace files {
+
+class ProgramFolder {
+public:
+    // Sets the folder; an empty text goes back to the default, the executable's folder.
+    static void setPath(const QString &dir);
+    static QString path();
+
+    // A bare name: not empty, no '/' or '\\', not "." or "..", no drive ("C:..."), no NUL.
+    static bool isBareName(const QString &name);
+
+    // The full path of the existing file whose name equals `bareName` ignoring letter case
+    // (the exact spelling first when several match); empty when the name is not bare or no file
+    // matches.
+    static QString resolve(const QString &bareName);
+
+    // The path to write `bareName` to: the existing file's path in whatever case, else the
+    // folder joined with the name as given; empty when the name is not bare.
+    static QString resolveForWrite(const QString &bareName);
+
+    // The bare names of the files in the folder that match a wildcard pattern such as "*.wav",
+    // ignoring letter case, sorted.
+    static QStringList list(const QString &pattern);
+};
+
+} // namespace files

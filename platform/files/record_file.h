@@ -1,0 +1,88 @@
+// Fixed-length record files: the five settings files keep their values in records of L bytes,
+// numbered from 1. Record n holds the bytes (n - 1) * L to n * L - 1. A value is
+//   String:  16-bit little-endian count c (at most L - 2), then c bytes of cp1252 text;
+//   Integer: 16-bit signed little-endian number;
+//   Variant: 16-bit little-endian tag, then tag 0 nothing (empty), tag 3 a 32-bit signed
+//            little-endian number, tag 8 a String (at most L - 4 bytes of text).
+// The bytes after the value up to the end of the record are written as zeros and ignored when
+// read.
+//
+// Every call opens the file (creating it empty when it is missing, for reads as for writes),
+// does its one operation and closes it again; no file stays open between calls.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace files {
+
+class RecordFile {
+public:
+    // `bareName` is found in the program folder in any letter case; a name with a folder part
+    // fails every call like a file that cannot be opened. A record length outside 2..32767 fails
+    // every call too.
+    RecordFile(const QString &bareName, int recordLength);
+
+    QString name() const { return m_name; }
+    int recordLength() const { return m_length; }
+
+    // A record beyond the end of the file, or never written, reads as the empty value (empty
+    // text, 0, an invalid QVariant) with *ok true. A record that cannot be a value of the type (a
+    // count longer than the record, a value cut off by the end of the file, a variant tag other
+    // than 0, 3 or 8), a record number below 1 or a file that cannot be opened give the empty
+    // value with *ok false. Nothing beyond the record is ever read.
+    QString readString(int record, bool *ok = nullptr) const;
+    qint16 readInteger(int record, bool *ok = nullptr) const;
+    // Tag 0 gives an invalid QVariant, tag 3 a QVariant holding an int, tag 8 a QString.
+    QVariant readVariant(int record, bool *ok = nullptr) const;
+
+    // Writes replace the file atomically (a temp file in the same folder renamed over it): on any
+    // failure they return false and the old file stays byte for byte as it was. Writing past the
+    // end extends the file with zero bytes. A text longer than the record allows (more than
+    // L - 2 bytes; for a variant more than L - 4) is refused.
+    bool writeString(int record, const QString &value);
+    bool writeInteger(int record, qint16 value);
+    // An invalid QVariant is stored as tag 0, a text as tag 8, a whole number that fits 32 bits
+    // as tag 3; anything else (fractions, booleans, other types) is refused.
+    bool writeVariant(int record, const QVariant &value);
+
+    // No settings file grows past this size; a write that would is refused, and a longer file
+    // is not loaded for rewriting.
+    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+
+private:
+    bool valid() const;
+    // Opens the file (creating it when missing) and reads what there is of record `record`:
+    // at most L bytes, fewer when the file ends inside it.
+    bool readRecord(int record, QByteArray *bytes) const;
+    // Creates the file when missing; then, when `value` is not null, stores it (zero-padded to L)
+    // as record `record`.
+    bool writeRecord(int record, const QByteArray &value) const;
+
+    QString m_name;
+    int m_length;
+};
+
+namespace settings {
+
+struct FileSpec {
+    const char *name;
+    int recordLength;
+};
+
+inline constexpr FileSpec GColor1{"GColor1.Fil", 20};
+inline constexpr FileSpec GColor2{"GColor2.Fil", 20};
+inline constexpr FileSpec GColor3{"GColor3.Fil", 20};
+inline constexpr FileSpec HINV3{"HINV3.Fil", 10};
+inline constexpr FileSpec QNV2{"QNV2.BMP", 20};
+
+inline RecordFile open(const FileSpec &f) { return RecordFile(QString::fromLatin1(f.name), f.recordLength); }
+inline RecordFile gcolor1() { return open(GColor1); }
+inline RecordFile gcolor2() { return open(GColor2); }
+inline RecordFile gcolor3() { return open(GColor3); }
+inline RecordFile hinv3() { return open(HINV3); }
+inline RecordFile qnv2() { return open(QNV2); }
+
+} // namespace settings
+
+} // namespace files

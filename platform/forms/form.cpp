@@ -1,0 +1,420 @@
+#include "platform/forms/form.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace forms {
+
+namespace {
+struct RuntimeState {
+    Form *active = nullptr;
+    Form *pending = nullptr;     // shown while a window was unloading: activated afterwards
+    int unloadDepth = 0;
+    QList<QPointer<Form>> zorder; // visible forms, the most recently shown last
+    std::function<void(Form *)> modalHook;
+    QSize screenOverride;
+    QList<QPair<Form *, void (*)()>> instances;
+};
+
+RuntimeState &rs()
+{
+    static RuntimeState s;
+    return s;
+}
+
+void removeFromZorder(Form *f)
+{
+    auto &z = rs().zorder;
+    z.erase(std::remove_if(z.begin(), z.end(), [f](const QPointer<Form> &p) { return p.isNull() || p == f; }), z.end());
+}
+
+Form *topmostVisible()
+{
+    auto &z = rs().zorder;
+    for (auto it = z.rbegin(); it != z.rend(); ++it)
+        if (*it && (*it)->isLoaded() && (*it)->isVisible())
+            return *it;
+    return nullptr;
+}
+} // namespace
+
+// ---- Runtime ------------------------------------------------------------------------------
+
+Form *Runtime::activeForm() { return rs().active; }
+
+void Runtime::activate(Form *form)
+{
+    if (!form || rs().active == form || !form->isLoaded())
+        return;
+    rs().active = form;
+    form->raiseActivate();
+    // A handler of Activate may have opened another window; GotFocus only when still active.
+    if (rs().active == form && form->isLoaded() && form->isVisible())
+        form->raiseGotFocus();
+}
+
+void Runtime::setModalHook(std::function<void(Form *)> hook) { rs().modalHook = std::move(hook); }
+
+void Runtime::runModalHook(Form *form)
+{
+    if (rs().modalHook)
+        rs().modalHook(form);
+}
+
+QSizeF Runtime::screenSizeTwips()
+{
+    QSize px = rs().screenOverride;
+    if (!px.isValid()) {
+        QScreen *screen = QGuiApplication::primaryScreen();
+        px = screen ? screen->geometry().size() : QSize(1024, 768);
+    }
+    return QSizeF(rt::pixelsToTwips(px.width()), rt::pixelsToTwips(px.height()));
+}
+
+void Runtime::setScreenSizeOverride(const QSize &pixels) { rs().screenOverride = pixels; }
+
+void Runtime::registerInstance(Form *form, void (*forget)()) { rs().instances.append({form, forget}); }
+
+void Runtime::destroyAllForms()
+{
+    auto instances = rs().instances;
+    rs().instances.clear();
+    for (auto &[form, forget] : instances) {
+        forget();
+        delete form;
+    }
+    rs().active = nullptr;
+    rs().pending = nullptr;
+    rs().unloadDepth = 0;
+    rs().zorder.clear();
+    rs().modalHook = nullptr;
+}
+
+void Runtime::formShown(Form *form)
+{
+    removeFromZorder(form);
+    rs().zorder.append(form);
+    if (rs().unloadDepth > 0) {
+        rs().pending = form;
+        return;
+    }
+    activate(form);
+}
+
+void Runtime::formHidden(Form *form)
+{
+    removeFromZorder(form);
+    if (rs().pending == form)
+        rs().pending = nullptr;
+    if (rs().active != form)
+        return;
+    rs().active = nullptr;
+    if (rs().unloadDepth == 0)
+        activate(topmostVisible());
+}
+
+void Runtime::beginUnload() { ++rs().unloadDepth; }
+
+void Runtime::endUnload(Form *form)
+{
+    removeFromZorder(form);
+    if (rs().active == form)
+        rs().active = nullptr;
+    if (--rs().unloadDepth > 0)
+        return;
+    Form *next = rs().pending;
+    rs().pending = nullptr;
+    if (!next || !next->isLoaded() || !next->isVisible())
+        next = rs().active ? nullptr : topmostVisible();
+    if (next)
+        activate(next);
+}
+
+void doEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// ---- Form ---------------------------------------------------------------------------------
+
+Form::Form(QWidget *parent) : QMainWindow(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+Form::~Form()
+{
+    qApp->removeEventFilter(this);
+    removeFromZorder(this);
+    if (rs().active == this)
+        rs().active = nullptr;
+    if (rs().pending == this)
+        rs().pending = nullptr;
+}
+
+void Form::load()
+{
+    if (loaded_ || loading_)
+        return;
+    loading_ = true;
+    createControls();
+    loaded_ = true;
+    loading_ = false;
+    qApp->installEventFilter(this);
+    applyBackColor();
+    formLoad();
+}
+
+bool Form::unload(UnloadMode mode)
+{
+    if (!loaded_ || unloading_)
+        return loaded_ ? false : true;
+    bool cancel = false;
+    formQueryUnload(cancel, mode);
+    if (cancel || !loaded_)
+        return !loaded_;
+    formUnload(cancel);
+    if (cancel || !loaded_)
+        return !loaded_;
+    unloading_ = true;
+    Runtime::beginUnload();
+    if (modalLoop_)
+        modalLoop_->quit();
+    qApp->removeEventFilter(this);
+    QMainWindow::hide();
+    destroyControls();
+    loaded_ = false;
+    resetFormState();
+    unloading_ = false;
+    Runtime::endUnload(this);
+    return true;
+}
+
+void Form::destroyControls()
+{
+    for (QToolBar *tb : findChildren<QToolBar *>(Qt::FindDirectChildrenOnly)) {
+        removeToolBar(tb);
+        delete tb;
+    }
+    if (QWidget *mb = menuWidget()) {
+        setMenuWidget(nullptr);
+        delete mb;
+    }
+    if (QWidget *central = takeCentralWidget())
+        delete central;
+    setStatusBar(nullptr);
+    // Pop-up menus, dialogs, timers and actions the window owned go too.
+    for (QObject *child : children()) {
+        const bool window = child->isWidgetType() && static_cast<QWidget *>(child)->isWindow();
+        if (window || qobject_cast<QTimer *>(child) || qobject_cast<QAction *>(child))
+            delete child;
+    }
+    defaultButton_ = nullptr;
+    cancelButton_ = nullptr;
+}
+
+void Form::showForm()
+{
+    load();
+    if (!loaded_)
+        return;
+    const bool wasVisible = isVisible();
+    QMainWindow::show();
+    if (!wasVisible || Runtime::activeForm() != this)
+        Runtime::formShown(this);
+}
+
+void Form::showModal()
+{
+    load();
+    if (!loaded_)
+        return;
+    Form *previous = Runtime::activeForm();
+    setWindowModality(Qt::ApplicationModal);
+    QMainWindow::show();
+    Runtime::formShown(this);
+    if (loaded_ && isVisible()) {
+        QEventLoop loop;
+        modalLoop_ = &loop;
+        Runtime::runModalHook(this);
+        if (loaded_ && isVisible())
+            loop.exec(QEventLoop::DialogExec);
+        modalLoop_ = nullptr;
+    }
+    setWindowModality(Qt::NonModal);
+    // The window that opened the dialog is active again; it hears Activate once more.
+    if (previous && previous != this && previous->isLoaded() && previous->isVisible()
+        && Runtime::activeForm() != previous) {
+        Runtime::activate(previous);
+    }
+}
+
+void Form::hideForm()
+{
+    if (modalLoop_)
+        modalLoop_->quit();
+    QMainWindow::hide();
+    Runtime::formHidden(this);
+}
+
+void Form::setCaption(const QString &caption)
+{
+    load();
+    setWindowTitle(caption);
+}
+
+void Form::raiseActivate()
+{
+    if (loaded_)
+        formActivate();
+}
+
+void Form::raiseGotFocus()
+{
+    if (loaded_)
+        formGotFocus();
+}
+
+double Form::twipsLeft() const { return rt::pixelsToTwips(pos().x()); }
+double Form::twipsTop() const { return rt::pixelsToTwips(pos().y()); }
+double Form::twipsWidth() const { return rt::pixelsToTwips(width()); }
+double Form::twipsHeight() const { return rt::pixelsToTwips(height()); }
+
+void Form::moveTwips(double left, double top)
+{
+    move(rt::twipsToPixels(left), rt::twipsToPixels(top));
+}
+
+void Form::moveTwips(double left, double top, double width, double height)
+{
+    moveTwips(left, top);
+    resizeTwips(width, height);
+}
+
+void Form::resizeTwips(double width, double height)
+{
+    resize(qMax(1, rt::twipsToPixels(width)), qMax(1, rt::twipsToPixels(height)));
+}
+
+void Form::setDesignSizeTwips(double width, double height)
+{
+    designSize_ = QSizeF(width, height);
+    resizeTwips(width, height);
+}
+
+WindowState Form::windowStateVB() const
+{
+    const Qt::WindowStates s = windowState();
+    if (s & Qt::WindowMinimized)
+        return WindowState::Minimized;
+    if (s & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return WindowState::Maximized;
+    return WindowState::Normal;
+}
+
+void Form::setWindowStateVB(WindowState state)
+{
+    if (windowStateVB() == state)
+        return;
+    switch (state) {
+    case WindowState::Normal: setWindowState(Qt::WindowNoState); break;
+    case WindowState::Minimized: setWindowState(Qt::WindowMinimized); break;
+    case WindowState::Maximized: setWindowState(Qt::WindowMaximized); break;
+    }
+    // The window's Resize hears of the change at once, as the program expects.
+    if (loaded_ && !isVisible())
+        formResize();
+}
+
+void Form::setBackColor(rt::ColorNum color)
+{
+    backColor_ = color;
+    applyBackColor();
+}
+
+void Form::applyBackColor()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, rt::toQColor(backColor_));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    if (QWidget *central = centralWidget()) {
+        central->setAutoFillBackground(false);
+    }
+}
+
+void Form::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (loaded_ && !unloading_)
+        formResize();
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && loaded_ && !unloading_ && isVisible())
+        formResize();
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // The title bar's close box unloads the window; the window may refuse.
+    event->ignore();
+    if (!loaded_) {
+        QMainWindow::hide();
+        return;
+    }
+    unload(UnloadMode::FromControlMenu);
+}
+
+void Form::mouseReleaseEvent(QMouseEvent *event)
+{
+    QMainWindow::mouseReleaseEvent(event);
+    if (loaded_)
+        formMouseUp(event->button(), event->pos());
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!loaded_ || (event->type() != QEvent::KeyPress))
+        return QMainWindow::eventFilter(watched, event);
+    QWidget *w = qobject_cast<QWidget *>(watched);
+    if (!w || (w != this && !isAncestorOf(w)) || !isVisible())
+        return QMainWindow::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (keyPreview_) {
+        int code = key->key();
+        formKeyDown(code, key->modifiers());
+        if (code == 0)
+            return true;
+        const QString text = key->text();
+        if (!text.isEmpty() && text.at(0).unicode() < 256) {
+            int ascii = text.at(0).unicode();
+            formKeyPress(ascii);
+            if (ascii == 0)
+                return true;
+        }
+    }
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && defaultButton_
+        && defaultButton_->isEnabled() && defaultButton_->isVisible()) {
+        defaultButton_->click();
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape && cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisible()) {
+        cancelButton_->click();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace forms

@@ -1,0 +1,155 @@
+// The form runtime: every window of the program is a Form with the life the program expects.
+// One instance per class for the whole run; Load builds its controls, Unload destroys them but
+// keeps the object; Activate is raised by the runtime itself when a form becomes the program's
+// active window, deterministically, without relying on a window manager.
+#pragma once
+
+#include "platform/basic/basic.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+
+#include <QAbstractButton>
+class QEventLoop;
+
+namespace forms {
+
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+// How an unload was started, as the window's QueryUnload sees it.
+enum class UnloadMode { FromCode = 1, FromControlMenu = 0 };
+
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form(QWidget *parent = nullptr);
+    ~Form() override;
+
+    bool isLoaded() const { return loaded_; }
+    // Builds the controls afresh and raises Load (once until the next Unload).
+    void load();
+    // Raises QueryUnload and Unload (either may cancel), destroys the controls and hides the window.
+    // Returns false when cancelled.
+    bool unload(UnloadMode mode = UnloadMode::FromCode);
+    // Modeless show: loads first, shows, and makes the form the active one.
+    void showForm();
+    // Modal show: loads first, shows, and runs a nested loop until the form hides or unloads.
+    void showModal();
+    void hideForm();
+    bool isModalShown() const { return modalLoop_ != nullptr; }
+
+    void setCaption(const QString &caption); // loads first
+    QString caption() const { return windowTitle(); }
+
+    // Geometry in twips. Left/Top are the window's outer position; Width/Height its size.
+    double twipsLeft() const;
+    double twipsTop() const;
+    double twipsWidth() const;
+    double twipsHeight() const;
+    void moveTwips(double left, double top);
+    void moveTwips(double left, double top, double width, double height);
+    void resizeTwips(double width, double height);
+    // The size the window was designed at, which the elastic resize scales from.
+    void setDesignSizeTwips(double width, double height);
+    QSizeF designSizeTwips() const { return designSize_; }
+
+    WindowState windowStateVB() const;
+    void setWindowStateVB(WindowState state);
+
+    void setBackColor(rt::ColorNum color);
+    rt::ColorNum backColor() const { return backColor_; }
+
+    // Key preview: the window's KeyDown / KeyPress see keys before its controls.
+    void setKeyPreview(bool on) { keyPreview_ = on; }
+    void setDefaultButton(QAbstractButton *button) { defaultButton_ = button; }
+    void setCancelButton(QAbstractButton *button) { cancelButton_ = button; }
+
+    // Raised by the runtime; public so that the runtime and tests can reach them.
+    void raiseActivate();
+    void raiseGotFocus();
+
+protected:
+    // Builds the window's controls; called by load() before the Load event.
+    virtual void createControls() {}
+    virtual void formLoad() {}
+    virtual void formActivate() {}
+    virtual void formGotFocus() {}
+    virtual void formResize() {}
+    virtual void formQueryUnload(bool &cancel, UnloadMode mode) {}
+    virtual void formUnload(bool &cancel) {}
+    // Window-level variables go back to their start values here; called at the end of unload().
+    virtual void resetFormState() {}
+    // Key preview handlers: set key to 0 to swallow it.
+    virtual void formKeyDown(int &key, Qt::KeyboardModifiers mods) {}
+    virtual void formKeyPress(int &ascii) {}
+    // A right-button release on the window's own surface.
+    virtual void formMouseUp(Qt::MouseButton button, const QPoint &pos) {}
+
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void destroyControls();
+    void applyBackColor();
+
+    bool loaded_ = false;
+    bool loading_ = false;
+    bool unloading_ = false;
+    bool keyPreview_ = false;
+    rt::ColorNum backColor_ = -2147483633; // button face
+    QSizeF designSize_;
+    QEventLoop *modalLoop_ = nullptr;
+    QPointer<QAbstractButton> defaultButton_;
+    QPointer<QAbstractButton> cancelButton_;
+};
+
+// The runtime's view of the program's windows.
+class Runtime {
+public:
+    static Form *activeForm();
+    // Makes `form` the active window, raising its Activate and then GotFocus.
+    static void activate(Form *form);
+    // Called by a test to act on a modal form once it is up; the hook must close the form
+    // (or leave it for the nested loop, which then waits for the user).
+    static void setModalHook(std::function<void(Form *)> hook);
+    // The screen size in twips; tests may pretend another screen.
+    static QSizeF screenSizeTwips();
+    static void setScreenSizeOverride(const QSize &pixels);
+    // Forgets every form instance (deleting them), so that the next reference creates it anew.
+    static void destroyAllForms();
+    static void registerInstance(Form *form, void (*forget)());
+
+    // Used by Form.
+    static void formShown(Form *form);
+    static void formHidden(Form *form);
+    static void beginUnload();
+    static void endUnload(Form *form);
+    static void runModalHook(Form *form);
+};
+
+// One pass through the message loop: pending repaints and input are handled, then control returns.
+void doEvents();
+
+} // namespace forms
+
+// One instance per window class, created on first reference.
+#define ZELM_FORM_INSTANCE(Cls)                                                                   \
+public:                                                                                           \
+    static Cls &instance()                                                                        \
+    {                                                                                             \
+        if (!instanceSlot())                                                                      \
+            { instanceSlot() = new Cls; forms::Runtime::registerInstance(instanceSlot(), [] { instanceSlot() = nullptr; }); } \
+        return *instanceSlot();                                                                   \
+    }                                                                                             \
+    static bool exists() { return instanceSlot() != nullptr; }                                    \
+                                                                                                  \
+private:                                                                                          \
+    static Cls *&instanceSlot()                                                                   \
+    {                                                                                             \
+        static Cls *slot = nullptr;                                                               \
+        return slot;                                                                              \
+    }

@@ -1,0 +1,200 @@
+// Holds the services in force and the production implementations of the small ones.
+#include "platform/services/services.h"
+#include "platform/services/production.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+#include <QUrl>
+
+#include <chrono>
+#include <random>
+
+namespace svc {
+
+namespace {
+Dialogs *gDialogs = nullptr;
+Sound *gSound = nullptr;
+Waits *gWaits = nullptr;
+Clock *gClock = nullptr;
+Random *gRandom = nullptr;
+Pointer *gPointer = nullptr;
+Help *gHelp = nullptr;
+Shell *gShell = nullptr;
+
+template <typename T, typename P> T &orDefault(T *&slot)
+{
+    if (!slot) {
+        static P fallback;
+        slot = &fallback;
+    }
+    return *slot;
+}
+} // namespace
+
+Dialogs &dialogs() { return orDefault<Dialogs, QtDialogs>(gDialogs); }
+Sound &sound() { return orDefault<Sound, SilentSound>(gSound); }
+Waits &waits() { return orDefault<Waits, ClockWaits>(gWaits); }
+Clock &clock() { return orDefault<Clock, SystemClock>(gClock); }
+Random &random() { return orDefault<Random, SeededRandom>(gRandom); }
+Pointer &pointer() { return orDefault<Pointer, OverridePointer>(gPointer); }
+Help &help() { return orDefault<Help, NoHelp>(gHelp); }
+Shell &shell() { return orDefault<Shell, DesktopShell>(gShell); }
+
+void setDialogs(Dialogs *s) { gDialogs = s; }
+void setSound(Sound *s) { gSound = s; }
+void setWaits(Waits *s) { gWaits = s; }
+void setClock(Clock *s) { gClock = s; }
+void setRandom(Random *s) { gRandom = s; }
+void setPointer(Pointer *s) { gPointer = s; }
+void setHelp(Help *s) { gHelp = s; }
+void setShell(Shell *s) { gShell = s; }
+
+// ---- message and input boxes --------------------------------------------------------------
+
+int QtDialogs::msgBox(const QString &text, int style, const QString &title)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(shown);
+    switch (style & 0x70) {
+    case Critical: box.setIcon(QMessageBox::Critical); break;
+    case Question: box.setIcon(QMessageBox::Question); break;
+    case Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Information: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    struct B { QMessageBox::StandardButton button; int answer; };
+    QList<B> buttons;
+    switch (style & 0x7) {
+    case OkCancel: buttons = {{QMessageBox::Ok, AnswerOk}, {QMessageBox::Cancel, AnswerCancel}}; break;
+    case AbortRetryIgnore:
+        buttons = {{QMessageBox::Abort, AnswerAbort}, {QMessageBox::Retry, AnswerRetry}, {QMessageBox::Ignore, AnswerIgnore}};
+        break;
+    case YesNoCancel:
+        buttons = {{QMessageBox::Yes, AnswerYes}, {QMessageBox::No, AnswerNo}, {QMessageBox::Cancel, AnswerCancel}};
+        break;
+    case YesNo: buttons = {{QMessageBox::Yes, AnswerYes}, {QMessageBox::No, AnswerNo}}; break;
+    case RetryCancel: buttons = {{QMessageBox::Retry, AnswerRetry}, {QMessageBox::Cancel, AnswerCancel}}; break;
+    default: buttons = {{QMessageBox::Ok, AnswerOk}}; break;
+    }
+    QMessageBox::StandardButtons set;
+    for (const B &b : buttons)
+        set |= b.button;
+    box.setStandardButtons(set);
+    box.setDefaultButton(buttons.first().button);
+    const int result = box.exec();
+    for (const B &b : buttons)
+        if (b.button == result)
+            return b.answer;
+    // Closing the box by Esc or its close box answers Cancel where there is one, else the first.
+    for (const B &b : buttons)
+        if (b.answer == AnswerCancel)
+            return AnswerCancel;
+    return buttons.first().answer;
+}
+
+bool QtDialogs::inputBox(const QString &prompt, const QString &title, const QString &defaultText, QString *answer)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
+                                               defaultText, &ok);
+    if (ok && answer)
+        *answer = text;
+    return ok;
+}
+
+bool QtDialogs::chooseColor(const QColor &initial, QColor *chosen)
+{
+    const QColor c = QColorDialog::getColor(initial, QApplication::activeWindow());
+    if (!c.isValid())
+        return false;
+    if (chosen)
+        *chosen = c;
+    return true;
+}
+
+bool QtDialogs::chooseFont(const QFont &initial, QFont *chosen)
+{
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
+    if (ok && chosen)
+        *chosen = f;
+    return ok;
+}
+
+// ---- waits, clock, random numbers ---------------------------------------------------------
+
+void ClockWaits::waitSeconds(int seconds)
+{
+    // Ends at the first reading whose second lies `seconds` or more past the start, counting
+    // round the minute; sleeps to the next second boundary between readings instead of spinning.
+    // A clock set backwards or forwards ends the wait at once rather than waiting a minute.
+    const QTime start = clock().now().time();
+    const int startSecond = start.second();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds + 1);
+    for (;;) {
+        const QTime now = clock().now().time();
+        const int moved = (now.second() - startSecond + 60) % 60;
+        if (moved >= seconds)
+            return;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return;
+        const int toNextSecond = 1000 - now.msec();
+        QThread::msleep(static_cast<unsigned long>(qBound(1, toNextSecond, 1000)));
+    }
+}
+
+QDateTime SystemClock::now() { return QDateTime::currentDateTime(); }
+
+SeededRandom::SeededRandom() : engine_(0x5EED1234u) {}
+
+void SeededRandom::reseed()
+{
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    engine_.seed(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
+}
+
+float SeededRandom::next()
+{
+    // 24 random bits make every value exact in single precision and keep r below 1.
+    return static_cast<float>(engine_() >> 8) / 16777216.0f;
+}
+
+// ---- mouse pointer, help, shell -----------------------------------------------------------
+
+void OverridePointer::setShape(int s)
+{
+    if (s == shape_)
+        return;
+    if (shape_ != PointerDefault && QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    shape_ = PointerDefault;
+    if (s == PointerHourglass)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (s == PointerNoDrop)
+        QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);
+    else
+        return;
+    shape_ = s;
+}
+
+void DesktopShell::openUrl(const QString &url) { QDesktopServices::openUrl(QUrl(url)); }
+
+void DesktopShell::setClipboardText(const QString &text)
+{
+    if (QGuiApplication::clipboard())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+} // namespace svc

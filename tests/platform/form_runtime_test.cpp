@@ -1,0 +1,266 @@
+// The form runtime: instances, the order of a window's events, activation, modal display,
+// key preview and geometry in twips.
+#include "platform/forms/form.h"
+#include "tests/support/program_fixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+QStringList events;
+
+class Probe : public forms::Form {
+public:
+    QString tag;
+    QPointer<QLineEdit> edit;
+    QPointer<QPushButton> ok;
+    QPointer<QPushButton> cancel;
+    std::function<void()> onActivate, onGotFocus, onUnload;
+    bool refuseUnload = false;
+    int windowVariable = 0;
+    QList<int> keys;
+
+protected:
+    void createControls() override
+    {
+        events << tag + QStringLiteral(":build");
+        auto *central = new QWidget(this);
+        edit = new QLineEdit(central);
+        ok = new QPushButton(QStringLiteral("OK"), central);
+        cancel = new QPushButton(QStringLiteral("Cancel"), central);
+        setCentralWidget(central);
+        connect(ok, &QPushButton::clicked, this, [this] { events << tag + QStringLiteral(":ok"); });
+        connect(cancel, &QPushButton::clicked, this, [this] { events << tag + QStringLiteral(":cancel"); });
+        setDefaultButton(ok);
+        setCancelButton(cancel);
+    }
+    void formLoad() override { events << tag + QStringLiteral(":load"); }
+    void formActivate() override
+    {
+        events << tag + QStringLiteral(":activate");
+        if (onActivate)
+            onActivate();
+    }
+    void formGotFocus() override
+    {
+        events << tag + QStringLiteral(":gotfocus");
+        if (onGotFocus)
+            onGotFocus();
+    }
+    void formQueryUnload(bool &cancelIt, forms::UnloadMode mode) override
+    {
+        events << tag + (mode == forms::UnloadMode::FromControlMenu ? QStringLiteral(":queryunload(user)")
+                                                                     : QStringLiteral(":queryunload(code)"));
+        cancelIt = refuseUnload;
+    }
+    void formUnload(bool &) override
+    {
+        events << tag + QStringLiteral(":unload");
+        if (onUnload)
+            onUnload();
+    }
+    void resetFormState() override { windowVariable = 0; }
+    void formKeyPress(int &ascii) override
+    {
+        keys << ascii;
+        if (ascii == 'x')
+            ascii = 0; // swallowed
+    }
+};
+
+class MainProbe : public Probe {
+    ZELM_FORM_INSTANCE(MainProbe)
+public:
+    MainProbe() { tag = QStringLiteral("main"); }
+};
+class ActivityProbe : public Probe {
+    ZELM_FORM_INSTANCE(ActivityProbe)
+public:
+    ActivityProbe() { tag = QStringLiteral("act"); }
+};
+class DialogProbe : public Probe {
+    ZELM_FORM_INSTANCE(DialogProbe)
+public:
+    DialogProbe() { tag = QStringLiteral("dlg"); }
+};
+} // namespace
+
+class FormRuntimeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { events.clear(); }
+    void oneInstancePerClass();
+    void loadShowUnloadOrder();
+    void captionLoadsFirst();
+    void handOverActivatesMainOnceAfterUnload();
+    void modalDialogReactivatesOpener();
+    void modalClosedDuringItsOwnFocus();
+    void queryUnloadCanRefuse();
+    void titleBarCloseUnloads();
+    void keyPreviewAndDefaultButtons();
+    void twipsGeometry();
+};
+
+void FormRuntimeTest::oneInstancePerClass()
+{
+    ProgramFixture fx;
+    MainProbe &a = MainProbe::instance();
+    QCOMPARE(&MainProbe::instance(), &a);
+    QVERIFY(!a.isLoaded());
+    forms::Runtime::destroyAllForms();
+    QVERIFY(!MainProbe::exists());
+    QVERIFY(&MainProbe::instance() != nullptr);
+}
+
+void FormRuntimeTest::loadShowUnloadOrder()
+{
+    ProgramFixture fx;
+    MainProbe &m = MainProbe::instance();
+    m.showForm();
+    QCOMPARE(events, (QStringList{"main:build", "main:load", "main:activate", "main:gotfocus"}));
+    QVERIFY(m.edit);
+    m.windowVariable = 7;
+    QPointer<QLineEdit> oldEdit = m.edit;
+    events.clear();
+    QVERIFY(m.unload());
+    QCOMPARE(events, (QStringList{"main:queryunload(code)", "main:unload"}));
+    QVERIFY(!m.isLoaded());
+    QVERIFY(!m.isVisible());
+    QVERIFY(oldEdit.isNull()); // controls destroyed, object kept
+    QCOMPARE(m.windowVariable, 0);
+    events.clear();
+    m.showForm();
+    QCOMPARE(events, (QStringList{"main:build", "main:load", "main:activate", "main:gotfocus"}));
+    // Showing the window that is already active raises nothing.
+    events.clear();
+    m.showForm();
+    QVERIFY(events.isEmpty());
+}
+
+void FormRuntimeTest::captionLoadsFirst()
+{
+    ProgramFixture fx;
+    ActivityProbe &a = ActivityProbe::instance();
+    a.setCaption(QStringLiteral("Books of the New Testament"));
+    QCOMPARE(events, (QStringList{"act:build", "act:load"}));
+    QVERIFY(!a.isVisible());
+    QCOMPARE(a.caption(), QStringLiteral("Books of the New Testament"));
+}
+
+void FormRuntimeTest::handOverActivatesMainOnceAfterUnload()
+{
+    ProgramFixture fx;
+    MainProbe &m = MainProbe::instance();
+    ActivityProbe &a = ActivityProbe::instance();
+    m.showForm();
+    // The activity hides the main window when it gets the focus, and shows it as it unloads.
+    a.onGotFocus = [&m] { m.hideForm(); };
+    a.onUnload = [&m] { m.showForm(); };
+    events.clear();
+    a.showForm();
+    QCOMPARE(events, (QStringList{"act:build", "act:load", "act:activate", "act:gotfocus"}));
+    QVERIFY(!m.isVisible());
+    QCOMPARE(forms::Runtime::activeForm(), static_cast<forms::Form *>(&a));
+    events.clear();
+    a.unload();
+    QCOMPARE(events, (QStringList{"act:queryunload(code)", "act:unload", "main:activate", "main:gotfocus"}));
+    QCOMPARE(forms::Runtime::activeForm(), static_cast<forms::Form *>(&m));
+}
+
+void FormRuntimeTest::modalDialogReactivatesOpener()
+{
+    ProgramFixture fx;
+    MainProbe &m = MainProbe::instance();
+    DialogProbe &d = DialogProbe::instance();
+    m.showForm();
+    int hooks = 0;
+    forms::Runtime::setModalHook([&](forms::Form *f) {
+        ++hooks;
+        QCOMPARE(f, static_cast<forms::Form *>(&d));
+        QVERIFY(d.isModalShown());
+        events << QStringLiteral("user closes");
+        // Closed from within the nested loop, as a user would.
+        QTimer::singleShot(0, &d, [&d] { d.unload(); });
+    });
+    events.clear();
+    d.showModal();
+    events << QStringLiteral("returned");
+    QCOMPARE(hooks, 1);
+    QCOMPARE(events, (QStringList{"dlg:build", "dlg:load", "dlg:activate", "dlg:gotfocus", "user closes",
+                                  "dlg:queryunload(code)", "dlg:unload", "main:activate", "main:gotfocus", "returned"}));
+    forms::Runtime::setModalHook(nullptr);
+}
+
+void FormRuntimeTest::modalClosedDuringItsOwnFocus()
+{
+    ProgramFixture fx;
+    DialogProbe &d = DialogProbe::instance();
+    d.onGotFocus = [&d] { d.unload(); };
+    int hooks = 0;
+    forms::Runtime::setModalHook([&](forms::Form *) { ++hooks; });
+    d.showModal(); // returns without waiting: the dialog closed itself before the loop began
+    QCOMPARE(hooks, 0);
+    QVERIFY(!d.isLoaded());
+    forms::Runtime::setModalHook(nullptr);
+}
+
+void FormRuntimeTest::queryUnloadCanRefuse()
+{
+    ProgramFixture fx;
+    MainProbe &m = MainProbe::instance();
+    m.showForm();
+    m.refuseUnload = true;
+    QVERIFY(!m.unload());
+    QVERIFY(m.isLoaded());
+    QVERIFY(m.isVisible());
+    QVERIFY(!events.contains(QStringLiteral("main:unload")));
+}
+
+void FormRuntimeTest::titleBarCloseUnloads()
+{
+    ProgramFixture fx;
+    MainProbe &m = MainProbe::instance();
+    m.showForm();
+    events.clear();
+    m.close();
+    QCOMPARE(events, (QStringList{"main:queryunload(user)", "main:unload"}));
+    QVERIFY(!m.isLoaded());
+}
+
+void FormRuntimeTest::keyPreviewAndDefaultButtons()
+{
+    ProgramFixture fx;
+    MainProbe &m = MainProbe::instance();
+    m.setKeyPreview(true);
+    m.showForm();
+    QTest::keyClick(m.edit, Qt::Key_A);
+    QTest::keyClick(m.edit, Qt::Key_X);
+    QCOMPARE(m.keys, (QList<int>{'a', 'x'}));
+    QCOMPARE(m.edit->text(), QStringLiteral("a")); // 'x' swallowed by the window
+    events.clear();
+    QTest::keyClick(m.edit, Qt::Key_Return);
+    QTest::keyClick(m.edit, Qt::Key_Escape);
+    QCOMPARE(events, (QStringList{"main:ok", "main:cancel"}));
+    m.cancel->setEnabled(false);
+    events.clear();
+    QTest::keyClick(m.edit, Qt::Key_Escape);
+    QVERIFY(events.isEmpty());
+}
+
+void FormRuntimeTest::twipsGeometry()
+{
+    ProgramFixture fx;
+    MainProbe &m = MainProbe::instance();
+    m.load();
+    m.moveTwips(1500, 3000, 6000, 4500);
+    QCOMPARE(m.pos(), QPoint(100, 200));
+    QCOMPARE(m.size(), QSize(400, 300));
+    QCOMPARE(m.twipsLeft(), 1500.0);
+    QCOMPARE(m.twipsTop(), 3000.0);
+    QCOMPARE(m.twipsWidth(), 6000.0);
+    QCOMPARE(m.twipsHeight(), 4500.0);
+}
+
+QTEST_MAIN(FormRuntimeTest)
+#include "form_runtime_test.moc"

@@ -1,0 +1,343 @@
+// The comma-separated text files: how fields, numbers and lines are read from exact bytes, and
+// what the writer puts on disk.
+#include "platform/files/list_file.h"
+#include "platform/files/program_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+
+using files::ListReader;
+using files::ListWriter;
+
+namespace {
+
+// Root ignores file permissions. For the life of this object the calling thread gives up the
+// powers that let it, so that a read-only folder is read-only for the test too.
+class WithoutRootPowers {
+public:
+    WithoutRootPowers()
+    {
+        if (geteuid() != 0) {
+            m_ok = true;
+            return;
+        }
+        m_header = {_LINUX_CAPABILITY_VERSION_3, 0};
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct data[2];
+        std::memcpy(data, m_saved, sizeof data);
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            data[cap / 32].effective &= ~(1u << (cap % 32));
+        m_dropped = m_ok = syscall(SYS_capset, &m_header, data) == 0;
+    }
+    ~WithoutRootPowers()
+    {
+        if (m_dropped)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    __user_cap_header_struct m_header{};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_ok = false;
+    bool m_dropped = false;
+};
+
+QStringList readAllFields(const QByteArray &bytes)
+{
+    ListReader r;
+    r.openBytes(bytes);
+    QStringList out;
+    for (int guard = 0; !r.atEnd() && guard < 1000; ++guard) {
+        bool ok = false;
+        out << r.readField(&ok);
+        if (!ok)
+            out << QStringLiteral("<not ok>");
+    }
+    return out;
+}
+
+} // namespace
+
+class ListFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void fields_data();
+    void fields();
+    void endOfFile();
+    void numbers();
+    void lines_data();
+    void lines();
+    void longFieldIsCut();
+    void writerBytes_data();
+    void writerBytes();
+    void writtenFieldsReadBack();
+    void commitAndOpenByAnyCase();
+    void commitFailureLeavesOldFile();
+    void badNames();
+
+private:
+    QString path(const QString &name) const { return m_tmp->filePath(name); }
+    QByteArray contents(const QString &name) const
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    std::unique_ptr<QTemporaryDir> m_tmp;
+};
+
+void ListFileTest::init()
+{
+    m_tmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_tmp->isValid());
+    files::ProgramFolder::setPath(m_tmp->path());
+}
+
+void ListFileTest::cleanup()
+{
+    QFile::setPermissions(m_tmp->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    files::ProgramFolder::setPath(QString());
+    m_tmp.reset();
+}
+
+void ListFileTest::fields_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("quoted with commas")
+        << QByteArray("\"Smith, Joseph\",\"1830, New York\"\r\n")
+        << QStringList{"Smith, Joseph", "1830, New York"};
+    QTest::newRow("unquoted, blanks around") << QByteArray("  alpha  ,\tbeta\t, gamma\r\n")
+                                             << QStringList{"alpha", "beta", "gamma"};
+    QTest::newRow("blanks inside kept") << QByteArray("a b  c,d\r\n") << QStringList{"a b  c", "d"};
+    QTest::newRow("empty fields") << QByteArray("a,,b\r\n") << QStringList{"a", "", "b"};
+    QTest::newRow("comma before line end") << QByteArray("a,\r\nb\r\n") << QStringList{"a", "", "b"};
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("lone LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+    QTest::newRow("lone CR") << QByteArray("a\rb\r") << QStringList{"a", "b"};
+    QTest::newRow("no final line end") << QByteArray("a,b") << QStringList{"a", "b"};
+    QTest::newRow("empty line") << QByteArray("a\r\n\r\nb") << QStringList{"a", "", "b"};
+    QTest::newRow("quoted then line end") << QByteArray("\"x\"\r\n\"y\"\r\n") << QStringList{"x", "y"};
+    QTest::newRow("line break inside quotes") << QByteArray("\"one\r\ntwo\",z")
+                                              << QStringList{"one\r\ntwo", "z"};
+    QTest::newRow("text after closing quote skipped") << QByteArray("\"a\" junk, more,b\r\n")
+                                                      << QStringList{"a", "more", "b"};
+    QTest::newRow("empty quotes") << QByteArray("\"\",\"\"\r\n") << QStringList{"", ""};
+    QTest::newRow("quote inside unquoted field") << QByteArray("ab\"c,d") << QStringList{"ab\"c", "d"};
+    QTest::newRow("file ends inside quote") << QByteArray("\"a,b\r\nc") << QStringList{"a,b\r\nc"};
+    QTest::newRow("only a quote") << QByteArray("\"") << QStringList{""};
+    QTest::newRow("blanks at end of file") << QByteArray("a,   ") << QStringList{"a", ""};
+    QTest::newRow("only a line end") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("end-of-file mark") << QByteArray("a,b\x1A" "c,d") << QStringList{"a", "b"};
+    QTest::newRow("end-of-file mark after line") << QByteArray("a\r\n\x1A") << QStringList{"a"};
+    QTest::newRow("NUL bytes dropped") << QByteArray("a\0b,c\0", 6) << QStringList{"ab", "c"};
+    QTest::newRow("code page") << QByteArray("\"Caf\xE9 \x80\",\x93x\x94")
+                               << QStringList{QStringLiteral("Café €"), QStringLiteral("“x”")};
+}
+
+void ListFileTest::fields()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, fields);
+    QCOMPARE(readAllFields(bytes), fields);
+}
+
+void ListFileTest::endOfFile()
+{
+    ListReader r;
+    r.openBytes("\"only\"\r\n");
+    bool ok = false;
+    QCOMPARE(r.readField(&ok), QStringLiteral("only"));
+    QVERIFY(ok);
+    QVERIFY(r.atEnd());
+    for (int i = 0; i < 3; ++i) { // reading on stays at the end
+        QCOMPARE(r.readField(&ok), QString());
+        QVERIFY(!ok);
+        QCOMPARE(r.readNumber(&ok), 0.0);
+        QVERIFY(!ok);
+        QCOMPARE(r.readLine(&ok), QString());
+        QVERIFY(!ok);
+    }
+}
+
+void ListFileTest::numbers()
+{
+    ListReader r;
+    r.openBytes("1800,\"Event, text\",  -2.5 ,&HFF, 12abc,\"1830\"\r\n1E3");
+    const QList<double> expected{1800, 0, -2.5, 255, 12, 1830, 1000};
+    for (double e : expected) {
+        bool ok = false;
+        QCOMPARE(r.readNumber(&ok), e);
+        QVERIFY(ok);
+    }
+    QVERIFY(r.atEnd());
+}
+
+void ListFileTest::lines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("mixed line ends") << QByteArray("first, \"line\"\r\nsecond\rthird\nlast")
+                                     << QStringList{"first, \"line\"", "second", "third", "last"};
+    QTest::newRow("blank lines kept") << QByteArray("a\r\n\r\n  \r\n") << QStringList{"a", "", "  "};
+    QTest::newRow("end-of-file mark") << QByteArray("a\r\nb\x1A\r\nc") << QStringList{"a", "b"};
+}
+
+void ListFileTest::lines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    ListReader r;
+    r.openBytes(bytes);
+    QStringList got;
+    for (int guard = 0; !r.atEnd() && guard < 100; ++guard)
+        got << r.readLine();
+    QCOMPARE(got, lines);
+
+    // A line read after a field takes the rest of that line.
+    r.openBytes("1,two, three\r\nnext");
+    QCOMPARE(r.readField(), QStringLiteral("1"));
+    QCOMPARE(r.readLine(), QStringLiteral("two, three"));
+    QCOMPARE(r.readField(), QStringLiteral("next"));
+}
+
+void ListFileTest::longFieldIsCut()
+{
+    const QByteArray big(200 * 1024, 'x');
+    ListReader r;
+    r.openBytes(big + ",\"" + big + "\",after\r\n" + big + "\r\nend");
+    QCOMPARE(r.readField().size(), ListReader::MaxFieldLength);
+    QCOMPARE(r.readField().size(), ListReader::MaxFieldLength);
+    QCOMPARE(r.readField(), QStringLiteral("after"));
+    QCOMPARE(r.readLine().size(), ListReader::MaxFieldLength);
+    QCOMPARE(r.readField(), QStringLiteral("end"));
+    QVERIFY(r.atEnd());
+}
+
+void ListFileTest::writerBytes_data()
+{
+    QTest::addColumn<QVariantList>("fields");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("new president")
+        << QVariantList{QStringLiteral("JOHN DOE"), QStringLiteral("JAN. 5 1995   AGE - 55")}
+        << QByteArray("\"JOHN DOE\",\"JAN. 5 1995   AGE - 55\"\r\n");
+    QTest::newRow("two empty texts") << QVariantList{QString(), QString()} << QByteArray("\"\",\"\"\r\n");
+    QTest::newRow("numbers bare") << QVariantList{1800, -2.5, 0.5, qlonglong(-7)}
+                                  << QByteArray("1800,-2.5,.5,-7\r\n");
+    QTest::newRow("quote inside text") << QVariantList{QStringLiteral("say \"hi\"")}
+                                       << QByteArray("\"say 'hi'\"\r\n");
+    QTest::newRow("empty and booleans") << QVariantList{QVariant(), true, false}
+                                        << QByteArray(",#TRUE#,#FALSE#\r\n");
+    QTest::newRow("code page") << QVariantList{QStringLiteral("Café €"), QStringLiteral("Ĉ")}
+                               << QByteArray("\"Caf\xE9 \x80\",\"?\"\r\n");
+    QTest::newRow("no fields") << QVariantList{} << QByteArray("\r\n");
+    QTest::newRow("characters that cannot be read back left out")
+        << QVariantList{QString::fromLatin1("a\0b\x1A" "c", 5)} << QByteArray("\"abc\"\r\n");
+}
+
+void ListFileTest::writerBytes()
+{
+    QFETCH(QVariantList, fields);
+    QFETCH(QByteArray, bytes);
+    ListWriter w(QStringLiteral("Out.Fil"));
+    w.writeFields(fields);
+    QCOMPARE(w.bytes(), bytes);
+}
+
+void ListFileTest::writtenFieldsReadBack()
+{
+    ListWriter w(QStringLiteral("Out.Fil"));
+    const QStringList texts{"plain", "with, comma", "  blanks  ", "", "two\r\nlines", "it's"};
+    QVariantList fields;
+    for (const QString &t : texts)
+        fields << t;
+    w.writeFields(fields);
+    w.writeFields({42, QStringLiteral("last")});
+    w.writeLine(QStringLiteral("free text, as is"));
+    ListReader r;
+    r.openBytes(w.bytes());
+    for (const QString &t : texts)
+        QCOMPARE(r.readField(), t);
+    QCOMPARE(r.readNumber(), 42.0);
+    QCOMPARE(r.readField(), QStringLiteral("last"));
+    QCOMPARE(r.readLine(), QStringLiteral("free text, as is"));
+    QVERIFY(r.atEnd());
+}
+
+void ListFileTest::commitAndOpenByAnyCase()
+{
+    ListWriter w(QStringLiteral("NameTxt.Fil"));
+    w.writeFields({QStringLiteral("JOHN DOE"), QStringLiteral("DETAILS")});
+    QVERIFY(w.commit());
+    QCOMPARE(contents(QStringLiteral("NameTxt.Fil")), QByteArray("\"JOHN DOE\",\"DETAILS\"\r\n"));
+
+    ListReader r;
+    QVERIFY(r.open(QStringLiteral("Nametxt.Fil")));
+    QCOMPARE(r.readField(), QStringLiteral("JOHN DOE"));
+    QCOMPARE(r.readField(), QStringLiteral("DETAILS"));
+    QVERIFY(r.atEnd());
+
+    // Writing under another spelling replaces the same file.
+    ListWriter again(QStringLiteral("NAMETXT.FIL"));
+    again.writeFields({QString(), QString()});
+    QVERIFY(again.commit());
+    QCOMPARE(QDir(m_tmp->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"NameTxt.Fil"});
+    QCOMPARE(contents(QStringLiteral("NameTxt.Fil")), QByteArray("\"\",\"\"\r\n"));
+}
+
+void ListFileTest::commitFailureLeavesOldFile()
+{
+    ListWriter first(QStringLiteral("NameTxt.Fil"));
+    first.writeFields({QStringLiteral("OLD"), QStringLiteral("KEEP")});
+    QVERIFY(first.commit());
+    const QByteArray before = contents(QStringLiteral("NameTxt.Fil"));
+    QVERIFY(QFile::setPermissions(m_tmp->path(), QFile::ReadOwner | QFile::ExeOwner));
+    WithoutRootPowers noRoot;
+    if (!noRoot.ok())
+        QSKIP("cannot give up root's file powers here");
+    ListWriter second(QStringLiteral("NameTxt.Fil"));
+    second.writeFields({QStringLiteral("NEW"), QStringLiteral("LOST")});
+    QVERIFY(!second.commit());
+    QCOMPARE(contents(QStringLiteral("NameTxt.Fil")), before);
+    ListWriter fresh(QStringLiteral("Fresh.Fil"));
+    fresh.writeLine(QStringLiteral("x"));
+    QVERIFY(!fresh.commit());
+    QVERIFY(!QFile::exists(path(QStringLiteral("Fresh.Fil"))));
+}
+
+void ListFileTest::badNames()
+{
+    QFile outside(m_tmp->filePath(QStringLiteral("Outside.Fil")));
+    QVERIFY(outside.open(QIODevice::WriteOnly));
+    outside.write("\"secret\"\r\n");
+    outside.close();
+    QDir().mkpath(m_tmp->filePath(QStringLiteral("prog")));
+    files::ProgramFolder::setPath(m_tmp->filePath(QStringLiteral("prog")));
+
+    ListReader r;
+    QVERIFY(!r.open(QStringLiteral("../Outside.Fil")));
+    QVERIFY(r.atEnd());
+    QVERIFY(!r.open(QStringLiteral("Missing.Fil")));
+    QVERIFY(r.atEnd());
+    ListWriter w(QStringLiteral("../Outside.Fil"));
+    w.writeLine(QStringLiteral("overwritten"));
+    QVERIFY(!w.commit());
+    QCOMPARE(contents(QStringLiteral("Outside.Fil")), QByteArray("\"secret\"\r\n"));
+}
+
+QTEST_MAIN(ListFileTest)
+#include "list_file_test.moc"

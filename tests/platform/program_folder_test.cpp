@@ -1,0 +1,144 @@
+// Bare names in the program folder: which names are accepted, and finding files in any case.
+#include "platform/files/program_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using files::ProgramFolder;
+
+class ProgramFolderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void bareNames_data();
+    void bareNames();
+    void resolveIgnoresCase_data();
+    void resolveIgnoresCase();
+    void exactSpellingFirst();
+    void resolveForWrite();
+    void listByPattern();
+    void defaultPath();
+
+private:
+    void touch(const QString &name)
+    {
+        QFile f(m_tmp->filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    std::unique_ptr<QTemporaryDir> m_tmp;
+};
+
+void ProgramFolderTest::init()
+{
+    m_tmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_tmp->isValid());
+    ProgramFolder::setPath(m_tmp->path());
+    for (const char *n : {"GColor1.Fil", "Sound.WAV", "beep.wav", "Other.txt", ".hidden.wav"})
+        touch(QString::fromLatin1(n));
+    QVERIFY(QDir(m_tmp->path()).mkdir(QStringLiteral("Folder.wav")));
+}
+
+void ProgramFolderTest::cleanup()
+{
+    ProgramFolder::setPath(QString());
+    m_tmp.reset();
+}
+
+void ProgramFolderTest::bareNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bare");
+    QTest::newRow("settings file") << "GColor1.Fil" << true;
+    QTest::newRow("one letter") << "a" << true;
+    QTest::newRow("blanks") << "my sound.wav" << true;
+    QTest::newRow("leading dot") << ".hidden" << true;
+    QTest::newRow("two dots inside") << "a..b" << true;
+    QTest::newRow("colon later") << "ab:c" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("parent") << "../GColor1.Fil" << false;
+    QTest::newRow("slash") << "a/b" << false;
+    QTest::newRow("trailing slash") << "sub/" << false;
+    QTest::newRow("backslash") << "a\\b" << false;
+    QTest::newRow("absolute") << "/etc/passwd" << false;
+    QTest::newRow("drive") << "C:GColor1.Fil" << false;
+    QTest::newRow("drive lower case") << "c:" << false;
+    QTest::newRow("NUL") << QString::fromLatin1("a\0b", 3) << false;
+}
+
+void ProgramFolderTest::bareNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, bare);
+    QCOMPARE(ProgramFolder::isBareName(name), bare);
+    if (!bare) {
+        QCOMPARE(ProgramFolder::resolve(name), QString());
+        QCOMPARE(ProgramFolder::resolveForWrite(name), QString());
+    }
+}
+
+void ProgramFolderTest::resolveIgnoresCase_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("found"); // the name on disk, or empty
+    QTest::newRow("exact") << "GColor1.Fil" << "GColor1.Fil";
+    QTest::newRow("lower") << "gcolor1.fil" << "GColor1.Fil";
+    QTest::newRow("upper") << "GCOLOR1.FIL" << "GColor1.Fil";
+    QTest::newRow("extension case") << "sound.wav" << "Sound.WAV";
+    QTest::newRow("missing") << "Missing.Fil" << "";
+    QTest::newRow("folder is not a file") << "folder.wav" << "";
+    QTest::newRow("outside") << "../GColor1.Fil" << "";
+}
+
+void ProgramFolderTest::resolveIgnoresCase()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, found);
+    const QString expected = found.isEmpty() ? QString() : QDir(m_tmp->path()).absoluteFilePath(found);
+    QCOMPARE(ProgramFolder::resolve(name), expected);
+}
+
+void ProgramFolderTest::exactSpellingFirst()
+{
+    touch(QStringLiteral("gcolor1.fil"));
+    const QDir dir(m_tmp->path());
+    QCOMPARE(ProgramFolder::resolve(QStringLiteral("gcolor1.fil")), dir.absoluteFilePath("gcolor1.fil"));
+    QCOMPARE(ProgramFolder::resolve(QStringLiteral("GColor1.Fil")), dir.absoluteFilePath("GColor1.Fil"));
+    const QString other = ProgramFolder::resolve(QStringLiteral("GCOLOR1.FIL"));
+    QVERIFY(other == dir.absoluteFilePath("gcolor1.fil") || other == dir.absoluteFilePath("GColor1.Fil"));
+    QCOMPARE(ProgramFolder::resolve(QStringLiteral("GCOLOR1.FIL")), other); // and always the same one
+}
+
+void ProgramFolderTest::resolveForWrite()
+{
+    const QDir dir(m_tmp->path());
+    QCOMPARE(ProgramFolder::resolveForWrite(QStringLiteral("gcolor1.FIL")), dir.absoluteFilePath("GColor1.Fil"));
+    QCOMPARE(ProgramFolder::resolveForWrite(QStringLiteral("New.Fil")), dir.absoluteFilePath("New.Fil"));
+}
+
+void ProgramFolderTest::listByPattern()
+{
+    const QStringList wavs{".hidden.wav", "beep.wav", "Sound.WAV"};
+    QCOMPARE(ProgramFolder::list(QStringLiteral("*.wav")), wavs);
+    QCOMPARE(ProgramFolder::list(QStringLiteral("*.WAV")), wavs);
+    QCOMPARE(ProgramFolder::list(QStringLiteral("s*")), QStringList{"Sound.WAV"});
+    QCOMPARE(ProgramFolder::list(QStringLiteral("*.none")), QStringList());
+    QCOMPARE(ProgramFolder::list(QStringLiteral("../*")), QStringList());
+    QCOMPARE(ProgramFolder::list(QString()), QStringList());
+}
+
+void ProgramFolderTest::defaultPath()
+{
+    ProgramFolder::setPath(QString());
+    QCOMPARE(ProgramFolder::path(), QCoreApplication::applicationDirPath());
+}
+
+QTEST_MAIN(ProgramFolderTest)
+#include "program_folder_test.moc"

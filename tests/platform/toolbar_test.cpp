@@ -1,0 +1,227 @@
+// Toolbars with 1-based buttons and a saved layout, the customise dialog, and the status bar.
+#include "platform/controls/statusbar.h"
+#include "platform/controls/toolbar.h"
+#include "platform/controls/toolbar_customize.h"
+#include "tests/support/program_fixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+QList<controls::ToolButtonSpec> fiveButtons()
+{
+    QList<controls::ToolButtonSpec> b;
+    for (int i = 1; i <= 5; ++i)
+        b.append({QStringLiteral("K%1").arg(i), QString(), QStringLiteral("Tip %1").arg(i), QString()});
+    return b;
+}
+
+// Runs `act` on the customise dialog once it is open.
+void whenDialogOpens(std::function<void(controls::ToolbarCustomizeDialog *)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto *dialog = qobject_cast<controls::ToolbarCustomizeDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        act(dialog);
+    });
+}
+} // namespace
+
+class ToolbarTest : public QObject {
+    Q_OBJECT
+private slots:
+    void buttonsAreOneBased();
+    void clickReportsIndexWhateverTheOrder();
+    void layoutSaveAndRestore();
+    void restoreIgnoresUnknownButtons();
+    void customizeDialog();
+    void customizeCancelled();
+    void docking();
+    void statusPanels();
+};
+
+void ToolbarTest::buttonsAreOneBased()
+{
+    QMainWindow w;
+    controls::Toolbar tb(QStringLiteral("Toolbar1"), &w);
+    tb.setButtons(fiveButtons());
+    QCOMPARE(tb.buttonCount(), 5);
+    QCOMPARE(tb.buttonToolTip(1), QStringLiteral("Tip 1"));
+    QCOMPARE(tb.buttonToolTip(5), QStringLiteral("Tip 5"));
+    tb.setButtonEnabled(1, false);
+    tb.setButtonVisible(3, false);
+    tb.setButtonToolTip(2, QStringLiteral("Other"));
+    QVERIFY(!tb.buttonEnabled(1));
+    QVERIFY(tb.buttonEnabled(2));
+    QVERIFY(!tb.buttonVisible(3));
+    QCOMPARE(tb.buttonToolTip(2), QStringLiteral("Other"));
+    // Out of range: ignored, getters give nothing.
+    tb.setButtonEnabled(0, false);
+    tb.setButtonEnabled(6, false);
+    QVERIFY(!tb.buttonEnabled(0));
+    QVERIFY(!tb.buttonEnabled(6));
+    QCOMPARE(tb.buttonToolTip(99), QString());
+}
+
+void ToolbarTest::clickReportsIndexWhateverTheOrder()
+{
+    QMainWindow w;
+    controls::Toolbar tb(QStringLiteral("Toolbar1"), &w);
+    tb.setButtons(fiveButtons());
+    tb.setLayoutOrder({5, 1, 3});
+    QSignalSpy spy(&tb, &controls::Toolbar::buttonClick);
+    tb.buttonAction(5)->trigger();
+    tb.buttonAction(3)->trigger();
+    QCOMPARE(spy.size(), 2);
+    QCOMPARE(spy.at(0).at(0).toInt(), 5);
+    QCOMPARE(spy.at(1).at(0).toInt(), 3);
+    QCOMPARE(tb.actions().size(), 3);
+    QVERIFY(!tb.buttonVisible(2));
+}
+
+void ToolbarTest::layoutSaveAndRestore()
+{
+    ProgramFixture fx;
+    QMainWindow w;
+    controls::Toolbar first(QStringLiteral("Toolbar1"), &w);
+    first.setButtons(fiveButtons());
+    // Nothing saved: the designed layout stays.
+    first.setLayoutOrder({2, 1});
+    QVERIFY(!first.restoreLayout("ZelmAct72", "User1", "Toolbar1"));
+    QCOMPARE(first.layoutOrder(), (QList<int>{2, 1}));
+    first.setLayoutOrder({4, 2, 5});
+    first.saveLayout("ZelmAct72", "User1", "Toolbar1");
+    QVERIFY(QFile::exists(controls::userStorePath("ZelmAct72")));
+
+    controls::Toolbar second(QStringLiteral("Toolbar1"), &w);
+    second.setButtons(fiveButtons());
+    QVERIFY(second.isDesignedLayout());
+    QVERIFY(second.restoreLayout("ZelmAct72", "User1", "Toolbar1"));
+    QCOMPARE(second.layoutOrder(), (QList<int>{4, 2, 5}));
+    // Another section or value name holds nothing.
+    controls::Toolbar third(QStringLiteral("Toolbar1"), &w);
+    third.setButtons(fiveButtons());
+    QVERIFY(!third.restoreLayout("ZelmAct72", "User2", "Toolbar1"));
+    QVERIFY(third.isDesignedLayout());
+    // An emptied toolbar is remembered as empty.
+    first.setLayoutOrder({});
+    first.saveLayout("ZelmAct72", "User1", "Toolbar1");
+    QVERIFY(third.restoreLayout("ZelmAct72", "User1", "Toolbar1"));
+    QVERIFY(third.layoutOrder().isEmpty());
+}
+
+void ToolbarTest::restoreIgnoresUnknownButtons()
+{
+    ProgramFixture fx;
+    const QString path = controls::userStorePath("ZelmAct72");
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[User1]\nToolbar1=K3, Nonsense, K3, K1\n");
+    f.close();
+    QMainWindow w;
+    controls::Toolbar tb(QStringLiteral("Toolbar1"), &w);
+    tb.setButtons(fiveButtons());
+    QVERIFY(tb.restoreLayout("ZelmAct72", "User1", "Toolbar1"));
+    QCOMPARE(tb.layoutOrder(), (QList<int>{3, 1}));
+    // Nothing usable at all: the layout stays.
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[User1]\nToolbar1=\"\\x1\\x2\", Z9\n");
+    f.close();
+    tb.resetLayout();
+    QVERIFY(!tb.restoreLayout("ZelmAct72", "User1", "Toolbar1"));
+    QVERIFY(tb.isDesignedLayout());
+}
+
+void ToolbarTest::customizeDialog()
+{
+    QMainWindow w;
+    controls::Toolbar tb(QStringLiteral("Toolbar1"), &w);
+    tb.setButtons(fiveButtons());
+    QSignalSpy change(&tb, &controls::Toolbar::change);
+    whenDialogOpens([](controls::ToolbarCustomizeDialog *d) {
+        d->shownList()->setCurrentRow(1); // button 2
+        d->removeSelected();
+        d->shownList()->setCurrentRow(3); // button 5
+        d->moveSelected(-1);
+        d->moveSelected(-1);
+        d->availableList()->setCurrentRow(0); // button 2 back, after the selection
+        d->addSelected();
+        d->accept();
+    });
+    tb.customize();
+    QCOMPARE(change.size(), 1);
+    QCOMPARE(tb.layoutOrder(), (QList<int>{1, 5, 2, 3, 4}));
+
+    // Reset brings back the designed layout.
+    whenDialogOpens([](controls::ToolbarCustomizeDialog *d) {
+        d->resetToDesign();
+        d->accept();
+    });
+    tb.customize();
+    QCOMPARE(change.size(), 2);
+    QVERIFY(tb.isDesignedLayout());
+}
+
+void ToolbarTest::customizeCancelled()
+{
+    QMainWindow w;
+    controls::Toolbar tb(QStringLiteral("Toolbar1"), &w);
+    tb.setButtons(fiveButtons());
+    QSignalSpy change(&tb, &controls::Toolbar::change);
+    whenDialogOpens([](controls::ToolbarCustomizeDialog *d) {
+        d->shownList()->setCurrentRow(0);
+        d->removeSelected();
+        d->reject();
+    });
+    tb.customize();
+    QCOMPARE(change.size(), 0);
+    QVERIFY(tb.isDesignedLayout());
+    // Accepting without a change is no change either.
+    whenDialogOpens([](controls::ToolbarCustomizeDialog *d) { d->accept(); });
+    tb.customize();
+    QCOMPARE(change.size(), 0);
+}
+
+void ToolbarTest::docking()
+{
+    QMainWindow w;
+    controls::Toolbar tb(QStringLiteral("Toolbar2"), &w);
+    tb.setButtons(fiveButtons());
+    QCOMPARE(w.toolBarArea(&tb), Qt::TopToolBarArea);
+    tb.setAlign(controls::Align::Left);
+    QCOMPARE(w.toolBarArea(&tb), Qt::LeftToolBarArea);
+    tb.hide();
+    tb.setAlign(controls::Align::Right);
+    QCOMPARE(w.toolBarArea(&tb), Qt::RightToolBarArea);
+    QVERIFY(tb.isHidden()); // docking keeps it hidden
+}
+
+void ToolbarTest::statusPanels()
+{
+    controls::StatusBar bar;
+    bar.setPanels({{QStringLiteral("Main Menu")}, {QStringLiteral("Click to Restore Top Toolbar"), QString(), false}});
+    QCOMPARE(bar.panelCount(), 2);
+    QCOMPARE(bar.panelText(1), QStringLiteral("Main Menu"));
+    QCOMPARE(bar.panelText(3), QString());
+    bar.setPanelText(1, QStringLiteral("Loading"));
+    QCOMPARE(bar.panelText(1), QStringLiteral("Loading"));
+    QSignalSpy spy(&bar, &controls::StatusBar::panelClick);
+    bar.clickPanel(2); // hidden: no click
+    QCOMPARE(spy.size(), 0);
+    bar.setPanelVisible(2, true);
+    bar.show();
+    QTest::mouseClick(bar.panel(2), Qt::LeftButton);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 2);
+    // Panel text is plain text, never markup.
+    bar.setPanelText(1, QStringLiteral("<b>x</b>"));
+    QCOMPARE(bar.panel(1)->textFormat(), Qt::PlainText);
+}
+
+QTEST_MAIN(ToolbarTest)
+#include "toolbar_test.moc"

@@ -1,0 +1,109 @@
+#include "tests/support/fakes.h"
+
+namespace fake {
+
+int Dialogs::msgBox(const QString &text, int style, const QString &title)
+{
+    MessageCall call{text, style, title};
+    messages << call;
+    if (onMessage)
+        onMessage(call);
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    switch (style & 0x7) {
+    case svc::YesNo:
+    case svc::YesNoCancel: return svc::AnswerYes;
+    default: return svc::AnswerOk;
+    }
+}
+
+bool Dialogs::inputBox(const QString &prompt, const QString &, const QString &defaultText, QString *answer)
+{
+    inputPrompts << prompt;
+    std::optional<QString> a = inputAnswers.isEmpty() ? std::optional<QString>(defaultText) : inputAnswers.takeFirst();
+    if (!a)
+        return false;
+    if (answer)
+        *answer = *a;
+    return true;
+}
+
+bool Dialogs::chooseColor(const QColor &, QColor *chosen)
+{
+    ++colorCalls;
+    if (colorAnswers.isEmpty())
+        return false;
+    std::optional<QColor> a = colorAnswers.takeFirst();
+    if (!a)
+        return false;
+    if (chosen)
+        *chosen = *a;
+    return true;
+}
+
+bool Dialogs::chooseFont(const QFont &, QFont *chosen)
+{
+    ++fontCalls;
+    if (fontAnswers.isEmpty())
+        return false;
+    std::optional<QFont> a = fontAnswers.takeFirst();
+    if (!a)
+        return false;
+    if (chosen)
+        *chosen = *a;
+    return true;
+}
+
+bool Sound::play(const QString &bareName)
+{
+    played << bareName;
+    events << QStringLiteral("play:") + bareName;
+    return playResult;
+}
+
+void Sound::beep()
+{
+    ++beeps;
+    events << QStringLiteral("beep");
+}
+
+void Waits::waitSeconds(int seconds)
+{
+    calls << seconds;
+    if (onWait)
+        onWait(seconds);
+}
+
+float Random::next()
+{
+    ++draws;
+    if (!script.isEmpty())
+        return script.takeFirst();
+    return fallback;
+}
+
+Services::Services()
+{
+    svc::setDialogs(&dialogs);
+    svc::setSound(&sound);
+    svc::setWaits(&waits);
+    svc::setClock(&clock);
+    svc::setRandom(&random);
+    svc::setPointer(&pointer);
+    svc::setHelp(&help);
+    svc::setShell(&shell);
+}
+
+Services::~Services()
+{
+    svc::setDialogs(nullptr);
+    svc::setSound(nullptr);
+    svc::setWaits(nullptr);
+    svc::setClock(nullptr);
+    svc::setRandom(nullptr);
+    svc::setPointer(nullptr);
+    svc::setHelp(nullptr);
+    svc::setShell(nullptr);
+}
+
+} // namespace fake

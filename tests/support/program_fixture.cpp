@@ -1,0 +1,69 @@
+#include "tests/support/program_fixture.h"
+
+#include "app/program.h"
+#include "app/zelmact.h"
+#include "platform/files/program_folder.h"
+#include "platform/forms/form.h"
+
+#include <QDir>
+#include <QFile>
+
+ProgramFixture::ProgramFixture()
+{
+    oldCurrent_ = QDir::currentPath();
+    oldConfigHome_ = qgetenv("XDG_CONFIG_HOME");
+    QDir(dir_.path()).mkpath(QStringLiteral(".config"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath(QStringLiteral(".config"))));
+    files::ProgramFolder::setPath(dir_.path());
+    QDir::setCurrent(dir_.path());
+    forms::Runtime::destroyAllForms();
+    forms::Runtime::setScreenSizeOverride(QSize());
+    Z = {};
+    app::setEndProgramHook([this] { ++endProgramCalls; });
+}
+
+ProgramFixture::~ProgramFixture()
+{
+    forms::Runtime::destroyAllForms();
+    app::setEndProgramHook(nullptr);
+    Z = {};
+    QDir::setCurrent(oldCurrent_);
+    if (oldConfigHome_.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfigHome_);
+}
+
+void ProgramFixture::writeFile(const QString &name, const QByteArray &bytes) const
+{
+    QFile f(path(name));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+}
+
+QByteArray ProgramFixture::readFile(const QString &name) const
+{
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool ProgramFixture::exists(const QString &name) const { return QFile::exists(path(name)); }
+
+bool ProgramFixture::copyFromBuild(const QString &name) const
+{
+    const QString from = QDir(qEnvironmentVariable("ZELM_DATA_DIR")).filePath(name);
+    QFile::remove(path(name));
+    return QFile::copy(from, path(name));
+}
+
+QByteArray recordBytes(int recordLength, const QList<QPair<int, QByteArray>> &records)
+{
+    QByteArray out;
+    for (const auto &[number, value] : records) {
+        const int start = (number - 1) * recordLength;
+        if (out.size() < start + recordLength)
+            out.append(QByteArray(start + recordLength - out.size(), '\0'));
+        out.replace(start, value.size(), value);
+    }
+    return out;
+}

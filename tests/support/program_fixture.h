@@ -1,0 +1,33 @@
+// A first start in a fresh, temporary program folder: fakes installed, the module's variables and
+// every window back at their start values, and the per-user store empty.
+#pragma once
+
+#include "tests/support/fakes.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
+class ProgramFixture {
+public:
+    ProgramFixture();
+    ~ProgramFixture();
+
+    fake::Services services;
+    int endProgramCalls = 0;
+
+    QString folder() const { return dir_.path(); }
+    QString path(const QString &name) const { return dir_.filePath(name); }
+    void writeFile(const QString &name, const QByteArray &bytes) const;
+    QByteArray readFile(const QString &name) const;
+    bool exists(const QString &name) const;
+    // Copies a file the build made beside the program (sounds, pictures, data) into the folder.
+    bool copyFromBuild(const QString &name) const;
+
+private:
+    QTemporaryDir dir_;
+    QString oldCurrent_;
+    QByteArray oldConfigHome_;
+};
+
+// Builds the bytes of a fixed-length record file from records given as (number, bytes of value).
+QByteArray recordBytes(int recordLength, const QList<QPair<int, QByteArray>> &records);
