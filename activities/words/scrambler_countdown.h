@@ -1,0 +1,83 @@
+// The word scrambler's timer: the answer to the "Timer Option" question, and the countdown of
+// each attempt. Time itself stays outside: the window's one-second timer calls Tick().
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace scrambler {
+
+// Seconds an attempt may last at most, and at least.
+constexpr int MaxTimerSeconds = 30;
+constexpr int MinTimerSeconds = 3;
+// The countdown bar falls over the last this many seconds at most.
+constexpr int MaxTimerScale = 10;
+
+struct TimerAnswer {
+    // False: no valid number of seconds (empty, Cancel, no number, below 3); the timer goes off.
+    bool accepted = false;
+    // The leading number of the answer, kept within 0..30, rounded to the nearest whole number
+    // with halves to the even one.
+    int seconds = 0;
+    // The smaller of seconds and 10: the divisor of the countdown bar.
+    int scale = 0;
+};
+
+// Reads the answer to the timer question; nullopt is Cancel. The number is read wide and held
+// to 30 before it is rounded, so no answer can overflow.
+TimerAnswer ParseTimerAnswer(const std::optional<QString> &answer);
+
+class Countdown {
+public:
+    // TimerOption 1 off, 2 on; TimerState 0 off, 1 on and the seconds still to be asked, 2 or
+    // more on and asked (every check while it is above 0 adds 1).
+    int TimerOption() const { return m_timerOption; }
+    int TimerState() const { return m_timerState; }
+    QString TimerAnswerText() const { return m_timerAnswer; }
+    int TimerSeconds() const { return m_timerSeconds; }
+    int TimerScale() const { return m_timerScale; }
+    int SecondsLeft() const { return m_secondsLeft; }
+    bool Running() const { return m_running; }
+
+    void ResetFormState();
+
+    // Index 0 timer off, 1 timer on (the next Start asks for the seconds).
+    void SetTimerOption(int index);
+
+    // The question is due at a Start while the timer is on and not yet asked.
+    bool QuestionDue() const { return m_timerOption == 2 && m_timerState == 1; }
+    // Keeps the answer. Accepted: TimerSeconds and TimerScale are set. Refused: the timer is
+    // switched off for this and later words.
+    TimerAnswer Answer(const std::optional<QString> &answer);
+
+    // The start of a word's first attempt: true when the countdown runs, with SecondsLeft at
+    // the full time plus the tick that shows it.
+    bool Start();
+    // A check: TimerState moves on while the timer is on.
+    void NoteCheck();
+    // A wrong first attempt: the second attempt gets the full time again.
+    void Restart();
+    // The word ended.
+    void Stop() { m_running = false; }
+
+    struct Tick {
+        bool ticked = false;          // false: the countdown is not running, nothing changed
+        QString label;                // the seconds as shown: "25", then "09" down to "00"
+        std::optional<int> fill;      // the countdown bar's new fill, when it changes
+        bool timeUp = false;          // SecondsLeft reached 0: check as if Check was pressed
+    };
+    // One second has passed.
+    Tick OneSecond();
+
+private:
+    int m_timerOption = 0;
+    int m_timerState = 0;
+    QString m_timerAnswer;
+    int m_timerSeconds = 0;
+    int m_timerScale = 0;
+    int m_secondsLeft = 0;
+    bool m_running = false;
+};
+
+} // namespace scrambler

@@ -1,0 +1,110 @@
+// The two word files installed beside the program: every section in its place, every level
+// filled close to its room, every word playable, capitals only, with a hint.
+#include "activities/words/scrambler_word_file.h"
+#include "activities/words/scrambler_word_store.h"
+#include "platform/files/list_file.h"
+#include "platform/files/program_folder.h"
+#include "tests/support/fakes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+
+using namespace scrambler;
+
+class ScramblerDataTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void wordFile_data();
+    void wordFile();
+
+private:
+    QString m_dataDir;
+};
+
+void ScramblerDataTest::initTestCase()
+{
+    m_dataDir = qEnvironmentVariable("ZELM_DATA_DIR");
+    if (m_dataDir.isEmpty())
+        m_dataDir = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+    QVERIFY2(QDir(m_dataDir).exists(), qPrintable(m_dataDir));
+    files::ProgramFolder::setPath(m_dataDir);
+}
+
+void ScramblerDataTest::cleanupTestCase()
+{
+    files::ProgramFolder::setPath(QString());
+}
+
+void ScramblerDataTest::wordFile_data()
+{
+    QTest::addColumn<int>("wordListFlag");
+    QTest::newRow("Wsctxt.Fil") << 0;
+    QTest::newRow("WscOtxt.Fil") << 1;
+}
+
+void ScramblerDataTest::wordFile()
+{
+    QFETCH(int, wordListFlag);
+    fake::Services services;
+
+    // The layout itself: sections 1 to 5 each closed by END within the room the format gives
+    // (39 words; 40 for level 3, all of which the draw can hold), section 6 at most 40 records.
+    files::ListReader reader;
+    QVERIFY(reader.open(wordFileName(wordListFlag)));
+    QList<int> recordsPerSection;
+    QSet<QString> seen;
+    int section = 1;
+    int records = 0;
+    while (!reader.atEnd()) {
+        bool ok = false;
+        const QString word = reader.readField(&ok);
+        QVERIFY(ok);
+        const QString hint = reader.readField(&ok);
+        QVERIFY2(ok, qPrintable(word));
+        if (word == EndMarker && section < 6) {
+            recordsPerSection << records;
+            ++section;
+            records = 0;
+            continue;
+        }
+        ++records;
+        QVERIFY2(isPlayableWord(word), qPrintable(word));
+        for (const QChar c : word)
+            QVERIFY2(c >= QLatin1Char('A') && c <= QLatin1Char('Z'), qPrintable(word));
+        QVERIFY2(!seen.contains(word), qPrintable(word));
+        seen.insert(word);
+        // A hint of its own that does not give the word away.
+        const QRegularExpression giveaway(QStringLiteral("\\b%1\\b").arg(word),
+                                          QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(hint.size() >= 10 && !giveaway.match(hint).hasMatch(), qPrintable(word + " " + hint));
+        // Levels go by length: 3-4 letters, 5, 6, 7, 8-9, then 10 and more.
+        static const int shortest[] = {3, 5, 6, 7, 8, 10};
+        static const int longest[] = {4, 5, 6, 7, 9, MaxWordLength};
+        QVERIFY2(word.size() >= shortest[section - 1] && word.size() <= longest[section - 1], qPrintable(word));
+    }
+    recordsPerSection << records;
+    QCOMPARE(recordsPerSection.size(), LevelCount);
+    for (int l = 1; l <= LevelCount; ++l) {
+        const int room = l == 3 || l == 6 ? 40 : 39;
+        QVERIFY2(recordsPerSection[l - 1] <= room && recordsPerSection[l - 1] >= room - 2,
+                 qPrintable(QStringLiteral("level %1: %2 words").arg(l).arg(recordsPerSection[l - 1])));
+    }
+
+    // And as the program loads it: nothing dropped, every level playable.
+    WordStore store;
+    QCOMPARE(store.LoadWordFile(wordListFlag), LoadResult::Loaded);
+    for (int l = 1; l <= LevelCount; ++l) {
+        QCOMPARE(store.WordsPerLevel(l), recordsPerSection[l - 1]);
+        for (int i = 1; i <= store.WordsPerLevel(l); ++i)
+            QVERIFY(!store.HintAt(l, i).isEmpty());
+    }
+}
+
+QTEST_GUILESS_MAIN(ScramblerDataTest)
+#include "scrambler_data_test.moc"
