@@ -1,0 +1,82 @@
+// Everything of the hangman window that lives apart from its controls: the word lists and word
+// choice, the round, the display order and the Start/Next state, tied together as the window's
+// handlers use them. The window binds this to its controls, makes the calls this hands back
+// (notices, sounds, pauses) and paints the figure.
+#pragma once
+
+#include "activities/words/hangman_figure.h"
+#include "activities/words/hangman_round.h"
+#include "activities/words/hangman_word_choice.h"
+
+#include <optional>
+
+namespace hangman {
+
+class Game {
+public:
+    Game();
+
+    // The load's own steps: Word Level 1 and "In Order" selected, the Gospel Related Words list
+    // loaded (with the window reset), the button "&Start" and the menu item "&Start", and the
+    // designed texts back on the board.
+    void Load();
+    // The window reset (also run by the unload): every table, count and flag of the word choice
+    // and the round. Leaves the display order, the list check mark and the texts on the board.
+    void ResetFormState();
+
+    // The File Options items. Choosing the list already in force does nothing and returns
+    // false. Otherwise: Gospel runs the window reset before loading, Other keeps every count;
+    // either way the letter boxes are hidden and Word Level 1 is selected.
+    bool ChooseList(WordList list);
+    WordList List() const { return m_words.List(); }
+    // The Word Level options and menu items (0 to 4, 5 = "C.S."). Returns false for any other
+    // index. The window shows WordChoice::LevelText(index) in the level text panel.
+    bool ChooseWordLevel(int index);
+    int WordLevelIndex() const { return m_words.WordLevelIndex(); }
+    // The Hangman Display options: InOrder or InRandomOrder.
+    void ChooseDisplayOrder(int order) { m_round.SetDisplayOrder(order); }
+    int DisplayOrder() const { return m_round.DisplayOrder(); }
+
+    struct StartOutcome {
+        std::optional<Notice> notice; // "Word Usage": show it (no beep) before the board
+        int level = 0;                // 1 to 5
+        QString word;
+    };
+    // Start or Next, up to the word choice: the board cleared (NewRound), the generator reseeded
+    // from the clock, the word drawn. Letters stay refused until ShowBoard.
+    StartOutcome StartRound();
+    // The rest of the start: the word's boxes shown empty, counts at 0, letters accepted.
+    void ShowBoard();
+
+    // A letter button or typed letter; see Round::GuessLetter. Call FinishGuess once the
+    // outcome has been shown. A Checked outcome is shown in this order: the letter flashes in
+    // the letter display (black) and its button is disabled; "CHECKING" "FOR", one second; the
+    // filled boxes; the beep with its second; then either messages::found() (and, when won:
+    // letter display hidden, PlayCorrectSound, one second, rope gone, counter, whole figure,
+    // one second, figure::walkOff(), gallows hidden, thank-you panel, one second) or each miss
+    // step (and, when lost: PlayIncorrectSound, counter, revealed letters in red, rope flicker,
+    // figure::fall(), two seconds, gallows hidden and tombstone shown); a finished round ends
+    // with messages::clickNext() and the options unlocked. Finally the letter display is hidden.
+    GuessOutcome GuessLetter(int index, const QString &correctSound) { return m_round.GuessLetter(index, correctSound); }
+    void FinishGuess() { m_round.FinishGuess(); }
+
+    // "&Start" until a round starts, "&Next" from then on; a load or the Gospel list puts
+    // "&Start" back, the Other list keeps it.
+    QString StartCaption() const;
+    // The menu shows "&Next" (and hides "&Start") once a round has started since the load.
+    bool StartedSinceLoad() const { return m_startedSinceLoad; }
+
+    const WordChoice &Words() const { return m_words; }
+    const Round &GetRound() const { return m_round; }
+
+private:
+    void loadGospelWords();
+
+    WordChoice m_words;
+    Round m_round;
+    bool m_nextCaption = false;
+    bool m_startedSinceLoad = false;
+    int m_level = 0; // level of the word drawn by StartRound until ShowBoard puts it on the board
+};
+
+} // namespace hangman
