@@ -104,6 +104,8 @@ Startfrm::Startfrm()
 
 void Startfrm::setLauncher(const QString &menuItem, Launcher launcher) { launchers().insert(menuItem, launcher); }
 
+Startfrm::Launcher Startfrm::launcher(const QString &menuItem) { return launchers().value(menuItem); }
+
 void Startfrm::createControls()
 {
     setWindowTitle(MainCaption);

@@ -67,6 +67,7 @@ public:
     // Launching handlers are looked up by menu-item name; the launching module fills the table.
     using Launcher = void (*)();
     static void setLauncher(const QString &menuItem, Launcher launcher);
+    static Launcher launcher(const QString &menuItem);
 
 protected:
     void createControls() override;

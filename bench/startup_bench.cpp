@@ -29,6 +29,7 @@ namespace {
 class NoWaits : public svc::Waits {
 public:
     void waitSeconds(int) override {}
+    void pauseMilliseconds(int) override {}
 };
 
 int childBare(int argc, char **argv)

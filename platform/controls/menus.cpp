@@ -21,9 +21,8 @@ void addItems(MenuSet &set, QMenu *menu, const QList<MenuSpec> &items)
             action = menu->addSeparator();
         } else {
             action = menu->addAction(item.caption);
-            // The check mark is the window's to set: a click must not toggle it on its own.
-            action->setCheckable(true);
-            action->setChecked(false);
+            // The check mark is the window's to set: a click must not toggle it on its own, and an
+            // item without its mark shows nothing in its place.
             action->setProperty("zelmChecked", false);
             QObject::connect(action, &QAction::triggered, action,
                              [action] { action->setChecked(action->property("zelmChecked").toBool()); });
@@ -34,6 +33,8 @@ void addItems(MenuSet &set, QMenu *menu, const QList<MenuSpec> &items)
         }
         if (item.hidden)
             action->setVisible(false);
+        if (item.disabled)
+            action->setEnabled(false);
     }
 }
 } // namespace
@@ -48,6 +49,7 @@ void MenuSet::setChecked(const QString &name, bool on) const
 {
     if (QAction *a = action(name)) {
         a->setProperty("zelmChecked", on);
+        a->setCheckable(on);
         a->setChecked(on);
     }
 }
@@ -74,6 +76,14 @@ MenuSet buildMenus(QMenuBar *bar, const QList<MenuSpec> &menus)
 {
     MenuSet set;
     for (const MenuSpec &top : menus) {
+        if (top.items.isEmpty()) {
+            // A command straight on the menu bar, without a menu under it.
+            QAction *action = bar->addAction(top.caption);
+            action->setObjectName(top.name);
+            set.actions_.insert(top.name, action);
+            action->setVisible(!top.hidden);
+            continue;
+        }
         QMenu *menu = bar->addMenu(top.caption);
         menu->setObjectName(top.name);
         set.menus_.insert(top.name, menu);

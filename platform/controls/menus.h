@@ -17,6 +17,7 @@ struct MenuSpec {
     QString caption;            // "-" makes a separator
     QList<MenuSpec> items;      // a non-empty list makes a sub-menu
     bool hidden = false;        // hidden when the window is created
+    bool disabled = false;      // disabled when the window is created
 };
 
 class MenuSet {

@@ -20,6 +20,7 @@ struct RuntimeState {
     int unloadDepth = 0;
     QList<QPointer<Form>> zorder; // visible forms, the most recently shown last
     std::function<void(Form *)> modalHook;
+    std::function<void(Form *)> loadObserver;
     QSize screenOverride;
     QList<QPair<Form *, void (*)()>> instances;
 };
@@ -63,6 +64,8 @@ void Runtime::activate(Form *form)
 
 void Runtime::setModalHook(std::function<void(Form *)> hook) { rs().modalHook = std::move(hook); }
 
+void Runtime::setLoadObserver(std::function<void(Form *)> observer) { rs().loadObserver = std::move(observer); }
+
 void Runtime::runModalHook(Form *form)
 {
     if (rs().modalHook)
@@ -96,6 +99,7 @@ void Runtime::destroyAllForms()
     rs().unloadDepth = 0;
     rs().zorder.clear();
     rs().modalHook = nullptr;
+    rs().loadObserver = nullptr;
 }
 
 void Runtime::formShown(Form *form)
@@ -171,6 +175,8 @@ void Form::load()
     loading_ = false;
     qApp->installEventFilter(this);
     applyBackColor();
+    if (rs().loadObserver)
+        rs().loadObserver(this);
     formLoad();
 }
 
@@ -328,7 +334,12 @@ void Form::setWindowStateVB(WindowState state)
     switch (state) {
     case WindowState::Normal: setWindowState(Qt::WindowNoState); break;
     case WindowState::Minimized: setWindowState(Qt::WindowMinimized); break;
-    case WindowState::Maximized: setWindowState(Qt::WindowMaximized); break;
+    case WindowState::Maximized:
+        // Without a window manager nothing would fill the screen, so the window does it itself.
+        if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+            setGeometry(screen->availableGeometry());
+        setWindowState(Qt::WindowMaximized);
+        break;
     }
     // The window's Resize hears of the change at once, as the program expects.
     if (loaded_ && !isVisible())
@@ -343,13 +354,12 @@ void Form::setBackColor(rt::ColorNum color)
 
 void Form::applyBackColor()
 {
-    QPalette pal = palette();
+    // The colour is the window's surface; menu bar, toolbars and status bar keep the desktop's.
+    QWidget *target = centralWidget() ? centralWidget() : static_cast<QWidget *>(this);
+    QPalette pal = target->palette();
     pal.setColor(QPalette::Window, rt::toQColor(backColor_));
-    setPalette(pal);
-    setAutoFillBackground(true);
-    if (QWidget *central = centralWidget()) {
-        central->setAutoFillBackground(false);
-    }
+    target->setPalette(pal);
+    target->setAutoFillBackground(true);
 }
 
 void Form::resizeEvent(QResizeEvent *event)

@@ -7,6 +7,7 @@
 #include "platform/basic/basic.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <QPointer>
 #include <functional>
 
@@ -122,6 +123,8 @@ public:
     // Forgets every form instance (deleting them), so that the next reference creates it anew.
     static void destroyAllForms();
     static void registerInstance(Form *form, void (*forget)());
+    // Called with every form just before its Load event; tests watch the program through it.
+    static void setLoadObserver(std::function<void(Form *)> observer);
 
     // Used by Form.
     static void formShown(Form *form);

@@ -24,6 +24,7 @@ public:
 class ClockWaits : public Waits {
 public:
     void waitSeconds(int seconds) override;
+    void pauseMilliseconds(int ms) override;
 };
 
 class SystemClock : public Clock {

@@ -155,6 +155,12 @@ void ClockWaits::waitSeconds(int seconds)
     }
 }
 
+void ClockWaits::pauseMilliseconds(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(static_cast<unsigned long>(qMin(ms, 10000)));
+}
+
 QDateTime SystemClock::now() { return QDateTime::currentDateTime(); }
 
 SeededRandom::SeededRandom() : engine_(0x5EED1234u) {}

@@ -45,6 +45,8 @@ public:
     virtual ~Waits() = default;
     // Blocks until the clock's second has moved on by `seconds` (1 or 2); no input is handled.
     virtual void waitSeconds(int seconds) = 0;
+    // Holds the program still for a short designed pause; no input is handled meanwhile.
+    virtual void pauseMilliseconds(int ms) = 0;
 };
 
 class Clock {

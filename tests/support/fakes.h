@@ -54,6 +54,8 @@ public:
     QList<int> calls;
     std::function<void(int)> onWait;
     void waitSeconds(int seconds) override;
+    QList<int> pauses;
+    void pauseMilliseconds(int ms) override { pauses << ms; }
 };
 
 class Clock : public svc::Clock {

@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 
 ProgramFixture::ProgramFixture()
 {
@@ -54,6 +57,28 @@ bool ProgramFixture::copyFromBuild(const QString &name) const
     const QString from = QDir(qEnvironmentVariable("ZELM_DATA_DIR")).filePath(name);
     QFile::remove(path(name));
     return QFile::copy(from, path(name));
+}
+
+int ProgramFixture::copyAllFromBuild(const QStringList &patterns) const
+{
+    int copied = 0;
+    const QDir build(qEnvironmentVariable("ZELM_DATA_DIR"));
+    for (const QString &name : build.entryList(patterns, QDir::Files))
+        copied += copyFromBuild(name) ? 1 : 0;
+    return copied;
+}
+
+QString ProgramFixture::saveScreen(const QString &name)
+{
+    QString dir = qEnvironmentVariable("ZELM_SCREENS_DIR");
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    QDir().mkpath(dir);
+    const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || !screen->grabWindow(0).save(path))
+        return QString();
+    return path;
 }
 
 QByteArray recordBytes(int recordLength, const QList<QPair<int, QByteArray>> &records)

@@ -22,6 +22,10 @@ public:
     bool exists(const QString &name) const;
     // Copies a file the build made beside the program (sounds, pictures, data) into the folder.
     bool copyFromBuild(const QString &name) const;
+    // Copies every file of the build's program folder that matches one of the patterns.
+    int copyAllFromBuild(const QStringList &patterns) const;
+    // Saves a picture of the whole screen for a person to look at, in ZELM_SCREENS_DIR.
+    static QString saveScreen(const QString &name);
 
 private:
     QTemporaryDir dir_;

@@ -1,5 +1,5 @@
 // Starts the program: the main window is the start-up object; loading and showing it is the start.
-#include "app/main_window.h"
+#include "app/launch/launching.h"
 #include "app/start.h"
 
 #include <QApplication>
@@ -7,6 +7,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    app::registerLaunchers();
     app::startProgram();
     return application.exec();
 }

@@ -1,0 +1,100 @@
+#include "app/launch/launching.h"
+
+#include "activities/arrange/articles_window.h"
+#include "activities/arrange/new_president_dialog.h"
+#include "activities/arrange/ordering_window.h"
+#include "activities/crossword/crossword_window.h"
+#include "activities/history/church_history_window.h"
+#include "activities/history/map_window.h"
+#include "activities/matching/family_names_dialog.h"
+#include "activities/matching/matching_window.h"
+#include "activities/questions/gospel_tictac_window.h"
+#include "activities/questions/knowledge_tictac_window.h"
+#include "activities/questions/scripture_window.h"
+#include "activities/thoughts/thoughts_window.h"
+#include "activities/words/hangman_window.h"
+#include "activities/words/scrambler_window.h"
+#include "app/date/date_window.h"
+#include "app/main_window.h"
+#include "app/zelmact.h"
+#include "platform/services/services.h"
+
+namespace app {
+
+namespace {
+
+struct LaunchRow {
+    const char *menuItem;
+    void (*sets)();             // the mode variables, in the order the window expects them
+    const char *caption;        // given before showing, which loads the window; nullptr: its own
+    forms::Form &(*window)();
+    bool modal;
+};
+
+template <typename W> forms::Form &form() { return W::instance(); }
+
+void scripture(qint16 discussion, qint16 review, qint16 book)
+{
+    Z.DiscussionFlag = discussion;
+    Z.ReviewMode = review;
+    if (book)
+        Z.ScriptureBook = book;
+}
+
+const LaunchRow rows[] = {
+    {"mAA", nullptr, nullptr, form<Form64>, false},
+    {"mABM", [] { Z.ActivityMode = 2; }, "Books of the Book of Mormon", form<Form5>, false},
+    {"mANT", [] { Z.ActivityMode = 3; }, "Books of the New Testament", form<Form5>, false},
+    {"mAC", nullptr, nullptr, form<Form25>, false},
+    {"mAG1", [] { Z.VintrelLevel = 1; }, nullptr, form<Form3>, false},
+    {"mAG2", [] { Z.VintrelLevel = 0; }, nullptr, form<Form3>, false},
+    {"mAG", nullptr, nullptr, form<TicTacFrm>, false},
+    {"mAH", nullptr, nullptr, form<Hangman>, false},
+    {"mAGTTT", nullptr, nullptr, form<Form9>, false},
+    {"mAP", [] { Z.ActivityMode = 1; }, "Presidents of the Church", form<Form5>, false},
+    {"mAW", nullptr, nullptr, form<Form6>, false},
+    {"mCHA", [] { Z.ReviewMode = 0; }, nullptr, form<Form8a>, false},
+    {"mCHR", [] { Z.DiscussionFlag = 0; Z.ReviewMode = 1; }, "Church History Review", form<Form8a>, false},
+    {"mCHM", nullptr, nullptr, form<Form7>, false},
+    {"mTG", [] { Z.ShowMode = 0; }, nullptr, form<Form10>, false},
+    // The humorous thoughts open after a short pause in which the program does not respond.
+    {"mTH", [] { svc::waits().pauseMilliseconds(250); Z.ShowMode = 1; }, nullptr, form<Form10>, false},
+    {"mSS", [] { scripture(0, 0, 5); }, "The Standard Works", form<Form9a>, false},
+    {"mSBM", [] { scripture(0, 0, 3); }, "Book of Mormon", form<Form9a>, false},
+    {"mSNT", [] { scripture(0, 0, 1); }, "New Testament", form<Form9a>, false},
+    {"mSOT", [] { scripture(0, 0, 2); }, "Old Testament", form<Form9a>, false},
+    {"mSDC", [] { scripture(0, 0, 4); }, "Doctrine and Covenants  Pearl of Great Price", form<Form9a>, false},
+    {"mSDA", [] { scripture(1, 0, 0); }, "Discussion Scriptures Activity", form<Form9a>, false},
+    {"mSDR", [] { scripture(1, 2, 0); }, "Discussion Scriptures Review", form<Form9a>, false},
+    {"mTDate", nullptr, nullptr, form<DateF>, false},
+    {"mUF", nullptr, nullptr, form<Form12>, true},
+    {"mUP", nullptr, nullptr, form<Form27>, true},
+};
+
+template <std::size_t I> void launch()
+{
+    const LaunchRow &row = rows[I];
+    if (row.sets)
+        row.sets();
+    forms::Form &window = row.window();
+    if (row.caption)
+        window.setCaption(QString::fromLatin1(row.caption));
+    if (row.modal)
+        window.showModal();
+    else
+        window.showForm();
+}
+
+template <std::size_t... I> void registerAll(std::index_sequence<I...>)
+{
+    (Startfrm::setLauncher(QString::fromLatin1(rows[I].menuItem), &launch<I>), ...);
+}
+
+} // namespace
+
+void registerLaunchers()
+{
+    registerAll(std::make_index_sequence<std::size(rows)>{});
+}
+
+} // namespace app

@@ -1,0 +1,663 @@
+#include "frame/activity_window.h"
+
+#include "app/activity_index.h"
+#include "app/main_window.h"
+#include "app/program.h"
+#include "app/zelmact.h"
+#include "platform/files/program_folder.h"
+#include "platform/services/services.h"
+
+#include <QAbstractButton>
+#include <QCursor>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QRegularExpression>
+
+namespace frame {
+
+namespace {
+const QString RestoreTopText = QStringLiteral("Click to Restore Top Toolbar");
+const QString RestoreSideText = QStringLiteral("Click to Restore Side Toolbars");
+
+// Pictures of the side-toolbar commands, by command.
+QString sidePicture(const QString &command)
+{
+    static const QHash<QString, QString> pictures = {
+        {QStringLiteral("mOC"), QStringLiteral("tb2_01.png")},   {QStringLiteral("mOColor"), QStringLiteral("tb2_01.png")},
+        {QStringLiteral("mOM"), QStringLiteral("tb2_01.png")},   {QStringLiteral("mH"), QStringLiteral("tb2_07.png")},
+        {QStringLiteral("mOE"), QStringLiteral("tb2_08.png")},   {QStringLiteral("mOExit"), QStringLiteral("tb2_08.png")},
+        {QStringLiteral("mOSO"), QStringLiteral("tb1_28.png")},  {QStringLiteral("mOSND"), QStringLiteral("tb1_28.png")},
+        {QStringLiteral("sound"), QStringLiteral("tb1_28.png")}, {QStringLiteral("mONames"), QStringLiteral("tb1_26.png")},
+    };
+    return pictures.value(command);
+}
+
+void setPanelColor(QWidget *panel, rt::ColorNum color)
+{
+    if (!panel)
+        return;
+    panel->setProperty("zelmColor", color);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, rt::toQColor(color));
+    panel->setPalette(pal);
+    panel->setAutoFillBackground(true);
+}
+
+rt::ColorNum panelColor(const QWidget *panel)
+{
+    if (!panel)
+        return 0;
+    const QVariant stored = panel->property("zelmColor");
+    return stored.isValid() ? rt::ColorNum(stored.toInt()) : rt::fromQColor(panel->palette().color(QPalette::Window));
+}
+
+// A stored panel colour: a decimal whole number that is a colour (0 to &HFFFFFF) or a system
+// colour reference (&H80000000 to &H80000018).
+bool parseStoredColor(const QString &text, rt::ColorNum *out)
+{
+    static const QRegularExpression decimal(QStringLiteral("^-?[0-9]{1,11}$"));
+    if (!decimal.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    if (!ok || value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
+        return false;
+    const auto bits = quint32(qint32(value));
+    const bool colour = value >= 0 && value <= 0xFFFFFF;
+    const bool system = (bits & 0xFFFFFF00u) == 0x80000000u && (bits & 0xFFu) <= 0x18u;
+    if (!colour && !system)
+        return false;
+    *out = rt::ColorNum(value);
+    return true;
+}
+} // namespace
+
+PanelPlace placeActivityPanel(double H, double W, double h, double w, double S, double T, double t, double d,
+                              bool toolbarVisible)
+{
+    PanelPlace place{};
+    if (toolbarVisible) {
+        const float hh = float(H - h);
+        const float s = float((double(hh) - S / 2) / 2);
+        place.top = float((double(s) - T) / 2 + (T + t) + d);
+    } else {
+        place.top = float(float(H) / 2 - float(h) / 2 - 400);
+    }
+    place.left = float(float(W) / 2 - float(w) / 2 - 30);
+    return place;
+}
+
+ActivityWindow::ActivityWindow(const ActivitySpec &spec) : spec_(spec)
+{
+    setObjectName(spec.name);
+    for (int i = 0; i < spec.colorSlots.size(); ++i)
+        ColorIsDefault.append(0);
+}
+
+void ActivityWindow::setCommand(const QString &menuItem, std::function<void()> handler)
+{
+    commands_.insert(menuItem, std::move(handler));
+}
+
+void ActivityWindow::runCommand(const QString &menuItem)
+{
+    if (auto handler = commands_.value(menuItem)) {
+        handler();
+        return;
+    }
+    if (menuItem == QLatin1String("mH"))
+        ShowActivityHelp();
+    else if (menuItem == QLatin1String("mOE") || menuItem == QLatin1String("mOExit"))
+        ExitActivityWindow();
+    else if (menuItem == QLatin1String("mOSO") || menuItem == QLatin1String("mOSND"))
+        ShowSoundSettings();
+    else if (menuItem == QLatin1String("mOC") || menuItem == QLatin1String("mOColor") || menuItem == QLatin1String("mOM"))
+        ChoosePanelColor(0);
+}
+
+// ---- controls -----------------------------------------------------------------------------
+
+void ActivityWindow::createControls()
+{
+    setWindowTitle(spec_.caption);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    const QString icon = files::ProgramFolder::resolve(QStringLiteral("ZelmAct.png"));
+    if (!icon.isEmpty())
+        setWindowIcon(QIcon(icon));
+    setKeyPreview(true);
+    setDesignSizeTwips(spec_.designSize.width(), spec_.designSize.height());
+
+    QList<controls::MenuSpec> bar = {{QStringLiteral("mO"), QStringLiteral("&Options"), spec_.options},
+                                     {QStringLiteral("mH"), QStringLiteral("&Help")}};
+    menus = controls::buildMenus(menuBar(), bar);
+    for (auto it = menus.actions_.cbegin(); it != menus.actions_.cend(); ++it) {
+        const QString name = it.key();
+        if (!menus.menu(name) || name == QLatin1String("mH"))
+            connect(it.value(), &QAction::triggered, this, [this, name] { runCommand(name); });
+    }
+
+    Toolbar1 = new controls::Toolbar(QStringLiteral("Toolbar1"), this);
+    Toolbar1->setButtons(app::topToolbarButtons());
+    Toolbar1->setFixedHeight(rt::twipsToPixels(420));
+    connect(Toolbar1, &controls::Toolbar::buttonClick, this, &ActivityWindow::NavigateToActivity);
+
+    Toolbar2 = new controls::Toolbar(QStringLiteral("Toolbar2"), this, controls::Align::Left);
+    QList<controls::ToolButtonSpec> side;
+    for (int i = 0; i < spec_.side.size(); ++i)
+        side.append({QStringLiteral("S%1").arg(i + 1), QString(), spec_.side.at(i).tip, sidePicture(spec_.side.at(i).command)});
+    Toolbar2->setButtons(side);
+    for (int i = 0; i < spec_.side.size(); ++i)
+        Toolbar2->setButtonEnabled(i + 1, spec_.side.at(i).enabled);
+    connect(Toolbar2, &controls::Toolbar::buttonClick, this, &ActivityWindow::DispatchSideToolbar);
+
+    Toolbar3 = new controls::Toolbar(QStringLiteral("Toolbar3"), this, controls::Align::Right);
+    Toolbar3->setButtons({{QStringLiteral("R1"), QString(), QString(), QStringLiteral("tb3_01.png")}});
+
+    StatusBar1 = new controls::StatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setPanels({{QString(), QString(), true, 3000, true},
+                           {RestoreTopText, RestoreTopText, false},
+                           {RestoreSideText, RestoreSideText, false}});
+    setStatusBar(StatusBar1);
+    connect(StatusBar1, &controls::StatusBar::panelClick, this, &ActivityWindow::RestoreToolbars);
+
+    auto *surface = new QWidget(this);
+    surface->setObjectName(QStringLiteral("surface"));
+    setCentralWidget(surface);
+    wallpaperImage = new QLabel(surface);
+    wallpaperImage->setObjectName(QStringLiteral("wallpaperImage"));
+    wallpaperImage->setScaledContents(true);
+    wallpaperImage->hide();
+    mainPanel = new QFrame(surface);
+    mainPanel->setObjectName(QStringLiteral("mainPanel"));
+    mainPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    mainPanel->setLineWidth(2);
+    mainPanel->resize(rt::twipsToPixels(spec_.panelSize.width()), rt::twipsToPixels(spec_.panelSize.height()));
+    mainPanel->hide();
+    createContent(mainPanel);
+    elastic.capture(mainPanel, QSizeF(rt::twipsToPixels(spec_.designSize.width()),
+                                      rt::twipsToPixels(spec_.designSize.height())));
+    HelpContextID = spec_.helpContextId;
+}
+
+void ActivityWindow::setStatus(const QString &text)
+{
+    if (StatusBar1)
+        StatusBar1->setPanelText(1, text);
+}
+
+QList<QWidget *> ActivityWindow::colorPanels(int) const { return {mainPanel.data()}; }
+
+// ---- load ---------------------------------------------------------------------------------
+
+void ActivityWindow::formLoad() { PrepareActivityWindow(); }
+
+void ActivityWindow::PrepareActivityWindow()
+{
+    prepareModes();
+    elastic.setEnabled(Z.DisplayMode != 9);
+    if (spec_.clearsRequest)
+        Z.RequestedActivity = 0;
+    const Startfrm &main = Startfrm::instance();
+    moveTwips(main.twipsLeft(), main.twipsTop(), main.twipsWidth(), main.twipsHeight());
+    if (spec_.sizesWallpaperAtLoad)
+        sizeWallpaper();
+    applyBackground();
+    forms::doEvents();
+    if (spec_.disabledButtons)
+        for (int index : spec_.disabledButtons())
+            Toolbar1->setButtonEnabled(index, false);
+    ApplyToolbarStates();
+    if (spec_.showsStartText)
+        setStatus(StartText);
+    if (spec_.panelColorAt == PanelColorAt::BeforeContent)
+        LoadPanelColor();
+    loadContent();
+    if (!isLoaded())
+        return;
+    if (spec_.panelColorAt == PanelColorAt::AfterContent)
+        LoadPanelColor();
+    // The side toolbars go back to their sides, wherever they had been docked.
+    Toolbar2->setAlign(controls::Align::Left);
+    Toolbar3->setAlign(controls::Align::Right);
+    forms::doEvents();
+    elastic.apply(QSizeF(size()));
+}
+
+bool ActivityWindow::wallpaperSet() const
+{
+    return Z.BackgroundSetting.typeId() == QMetaType::QString
+           && Z.BackgroundSetting.toString().left(2).toUpper() == QLatin1String("WP");
+}
+
+void ActivityWindow::sizeWallpaper()
+{
+    if (!wallpaperImage)
+        return;
+    const Startfrm &main = Startfrm::instance();
+    const QPoint origin = -clientOffset();
+    wallpaperImage->setGeometry(origin.x(), origin.y(), rt::twipsToPixels(main.twipsWidth()),
+                                rt::twipsToPixels(main.twipsHeight()));
+    wallpaperImage->lower();
+}
+
+void ActivityWindow::applyBackground()
+{
+    if (wallpaperSet()) {
+        // The whole setting names the picture; only a bare name in the program folder is loaded.
+        const QString path = files::ProgramFolder::resolve(Z.BackgroundSetting.toString() + QStringLiteral(".jpg"));
+        QPixmap picture;
+        if (!path.isEmpty())
+            picture.load(path);
+        wallpaperImage->setPixmap(picture);
+        return;
+    }
+    rt::ColorNum color = 0;
+    if (!Z.BackgroundSetting.isValid() || rt::colorFromVariant(Z.BackgroundSetting, &color))
+        setBackColor(color);
+    wallpaperImage->hide();
+}
+
+void ActivityWindow::ApplyToolbarStates()
+{
+    if (Z.TopToolbarState == 99) {
+        Toolbar1->hide();
+        StatusBar1->setPanelVisible(2, true);
+    }
+    if (Z.SideToolbarsState == 88) {
+        Toolbar2->hide();
+        Toolbar3->hide();
+        StatusBar1->setPanelVisible(3, true);
+    }
+}
+
+// ---- activation, focus, resize ------------------------------------------------------------
+
+void ActivityWindow::formActivate() { ActivateActivityWindow(); }
+
+void ActivityWindow::ActivateActivityWindow()
+{
+    if (spec_.hidesMainFirst)
+        HideMainWindow();
+    if (spec_.restoresLayoutFirst)
+        restoreTopLayout();
+    PlaceActivityPanel(true);
+    activateContent();
+    if (!isLoaded())
+        return;
+    if (spec_.wallpaper == Wallpaper::Always || (spec_.wallpaper == Wallpaper::WhenSet && wallpaperSet())) {
+        sizeWallpaper();
+        forms::doEvents();
+        if (wallpaperImage)
+            wallpaperImage->show();
+    }
+    if (mainPanel)
+        mainPanel->show();
+    if (spec_.captionInStatus)
+        setStatus(caption());
+    if (spec_.closesOnFailedLoad && Z.ActivityMode == zelm::LoadFailed) {
+        Z.ActivityMode = 0;
+        unload();
+        return;
+    }
+    if (QAbstractButton *start = startButton()) {
+        bool take = false;
+        switch (spec_.startFocus) {
+        case StartFocus::None: break;
+        case StartFocus::WhenEnabled: take = start->isEnabled(); break;
+        case StartFocus::WhenVisible: take = !start->isHidden(); break;
+        case StartFocus::WhenEnabledAndVisible: take = start->isEnabled() && !start->isHidden(); break;
+        }
+        if (take)
+            start->setFocus();
+    }
+    SetDefaultPointer();
+}
+
+void ActivityWindow::formGotFocus() { HideMainWindow(); }
+
+void ActivityWindow::HideMainWindow()
+{
+    if (!Startfrm::exists())
+        return;
+    Startfrm &main = Startfrm::instance();
+    if (main.isVisible())
+        main.hideForm();
+}
+
+void ActivityWindow::restoreTopLayout()
+{
+    Toolbar1->refresh();
+    Toolbar1->restoreLayout(app::ToolbarStoreKey, app::ToolbarStoreSection, app::ToolbarStoreValue);
+}
+
+void ActivityWindow::RefreshTopToolbar()
+{
+    restoreTopLayout();
+    // A repaint must not run the message loop inside itself.
+    if (!paintRefreshing_)
+        forms::doEvents();
+}
+
+void ActivityWindow::formResize()
+{
+    if (spec_.refreshOn == RefreshOn::Resize && isVisible())
+        RefreshTopToolbar();
+    elastic.apply(QSizeF(size()));
+}
+
+void ActivityWindow::paintEvent(QPaintEvent *event)
+{
+    forms::Form::paintEvent(event);
+    if (spec_.refreshOn == RefreshOn::Paint && isLoaded() && !paintRefreshing_) {
+        paintRefreshing_ = true;
+        RefreshTopToolbar();
+        paintRefreshing_ = false;
+    }
+}
+
+// ---- unload -------------------------------------------------------------------------------
+
+void ActivityWindow::formUnload(bool &)
+{
+    if (spec_.askColorAt == AskColorAt::AtUnload && ColorChanged == 1) {
+        AskSavePanelColor();
+        ColorChanged = 0;
+    }
+    unloadContent();
+    ReturnToMainWindow();
+}
+
+void ActivityWindow::resetFormState() { ColorChanged = 0; }
+
+void ActivityWindow::ReturnToMainWindow()
+{
+    Startfrm &main = Startfrm::instance();
+    main.moveTwips(twipsLeft(), twipsTop());
+    main.showForm();
+    if (spec_.unloadYields)
+        forms::doEvents();
+}
+
+// ---- top toolbar --------------------------------------------------------------------------
+
+void ActivityWindow::NavigateToActivity(int index)
+{
+    Z.RequestedActivity = qint16(index);
+    if (index >= 1 && index <= 25) {
+        setStatus(QStringLiteral("Loading"));
+        ExitActivityWindow();
+    } else if (index == 26 && spec_.handles26) {
+        setStatus(QStringLiteral("Family Names Entry"));
+        showFamilyNames();
+        setStatus(caption());
+    } else if (index == 28 && spec_.handles28) {
+        setStatus(QStringLiteral("Sound Information"));
+        const qint16 saved = Z.ActivityMode;
+        Z.ActivityMode = 0;
+        if (auto dialog = Startfrm::launcher(QStringLiteral("mUSd")))
+            dialog();
+        Z.ActivityMode = saved;
+        setStatus(caption());
+    } else if (index == 29) {
+        setStatus(QStringLiteral("Launching Web Site"));
+        OpenWebSite();
+        setStatus(caption());
+    } else if (index == 30) {
+        runCommand(QStringLiteral("mH"));
+    } else if (index == 31) {
+        ExitActivityWindow();
+    }
+}
+
+void ActivityWindow::OpenWebSite() { svc::shell().openUrl(app::WebAddress); }
+
+// ---- side toolbar, status panels, placement -------------------------------------------------
+
+void ActivityWindow::DispatchSideToolbar(int index)
+{
+    if (index < 1 || index > spec_.side.size())
+        return;
+    const QString command = spec_.side.at(index - 1).command;
+    if (command == QLatin1String("sound"))
+        NavigateToActivity(28);
+    else
+        runCommand(command);
+}
+
+void ActivityWindow::RestoreToolbars(int panel)
+{
+    const QString text = StatusBar1->panelText(panel);
+    if (text == RestoreTopText) {
+        Z.TopToolbarState = 0;
+        if (spec_.layoutFirst) {
+            restoreTopLayout();
+            forms::doEvents();
+            Toolbar1->show();
+            forms::doEvents();
+        } else {
+            Toolbar1->show();
+            restoreTopLayout();
+            forms::doEvents();
+        }
+        records::TopToolbarRecord.write(QString());
+        StatusBar1->setPanelVisible(2, false);
+    } else if (text == RestoreSideText) {
+        Toolbar2->show();
+        Toolbar3->show();
+        Z.SideToolbarsState = 0;
+        records::SideToolbarsRecord.writeInteger(0);
+        StatusBar1->setPanelVisible(3, false);
+    }
+    PlaceActivityPanel(false);
+}
+
+QPoint ActivityWindow::clientOffset() const
+{
+    // Where the surface that holds the panel lies in the client area below the menu bar.
+    const QWidget *surface = centralWidget();
+    if (!surface)
+        return {};
+    const int menuHeight = menuWidget() && !menuWidget()->isHidden() ? menuWidget()->sizeHint().height() : 0;
+    int x = 0, y = 0;
+    if (Toolbar2 && !Toolbar2->isHidden())
+        x += Toolbar2->sizeHint().width();
+    if (Toolbar1 && !Toolbar1->isHidden())
+        y += Toolbar1->height();
+    Q_UNUSED(menuHeight);
+    return {x, y};
+}
+
+QPointF ActivityWindow::panelPosTwips() const
+{
+    if (!mainPanel)
+        return {};
+    const QPoint p = mainPanel->pos() + clientOffset();
+    return {rt::pixelsToTwips(p.x()), rt::pixelsToTwips(p.y())};
+}
+
+void ActivityWindow::setPanelPosTwips(double left, double top)
+{
+    if (!mainPanel)
+        return;
+    const QPoint offset = clientOffset();
+    mainPanel->move(rt::twipsToPixels(left) - offset.x(), rt::twipsToPixels(top) - offset.y());
+}
+
+QSizeF ActivityWindow::panelSizeTwips() const
+{
+    return mainPanel ? QSizeF(rt::pixelsToTwips(mainPanel->width()), rt::pixelsToTwips(mainPanel->height())) : QSizeF();
+}
+
+void ActivityWindow::PlaceActivityPanel(bool atActivation)
+{
+    if (!mainPanel)
+        return;
+    const Startfrm &main = Startfrm::instance();
+    const bool toolbarVisible = !Toolbar1->isHidden();
+    if (!atActivation && !toolbarVisible)
+        return;
+    const QSizeF panel = panelSizeTwips();
+    const PanelPlace place = placeActivityPanel(
+        main.twipsHeight(), main.twipsWidth(), panel.height(), panel.width(), rt::pixelsToTwips(StatusBar1->sizeHint().height()),
+        rt::pixelsToTwips(Toolbar1->height()), 0, spec_.panelOffset, toolbarVisible);
+    const QPointF now = panelPosTwips();
+    setPanelPosTwips(atActivation ? place.left : now.x(), place.top);
+}
+
+// ---- panel colours ------------------------------------------------------------------------
+
+void ActivityWindow::LoadPanelColor()
+{
+    for (int slot = 0; slot < spec_.colorSlots.size(); ++slot) {
+        const ColorSlot &s = spec_.colorSlots.at(slot);
+        records::Record record{};
+        QString text;
+        if (s.record && s.record(&record))
+            text = rt::RTrim(record.readString());
+        const QList<QWidget *> panels = colorPanels(slot);
+        rt::ColorNum color = 0;
+        bool failed = false;
+        if (text == QLatin1String("Default"))
+            color = defaultColor();
+        else
+            failed = !parseStoredColor(text, &color);
+        for (int i = 0; i < panels.size(); ++i) {
+            const rt::ColorNum fallback = s.fallback.value(i, KeepColor);
+            if (!failed)
+                setPanelColor(panels.at(i), color);
+            else if (fallback != KeepColor)
+                setPanelColor(panels.at(i), fallback);
+        }
+    }
+}
+
+void ActivityWindow::SavePanelColor()
+{
+    for (int slot = 0; slot < spec_.colorSlots.size(); ++slot) {
+        const ColorSlot &s = spec_.colorSlots.at(slot);
+        const QList<QWidget *> panels = colorPanels(slot);
+        const QString text = ColorIsDefault.value(slot) == 1
+                                 ? QStringLiteral("Default")
+                                 : QString::number(panelColor(panels.value(0)));
+        records::Record record{};
+        if (s.record && s.record(&record))
+            record.write(text);
+        ColorIsDefault[slot] = 0;
+    }
+}
+
+void ActivityWindow::AskSavePanelColor()
+{
+    const int answer = svc::dialogs().msgBox(spec_.colorQuestion, svc::Question | svc::YesNo, QStringLiteral("Color Changes"));
+    if (answer == svc::AnswerYes)
+        SavePanelColor();
+}
+
+void ActivityWindow::ChoosePanelColor(int slot)
+{
+    const bool status = !spec_.colorStatus.isEmpty();
+    if (status)
+        setStatus(spec_.colorStatus);
+    const QChar cr(13);
+    const QString question = QStringLiteral("Select New Color or Use System Default Color?") + cr + cr
+                             + QStringLiteral("Yes = Color Selection Panel will appear.") + cr
+                             + QStringLiteral("No = Current System Default Color will be selected.");
+    const int answer = svc::dialogs().msgBox(question, svc::Information | svc::YesNoCancel, QStringLiteral("Panel Color"));
+    const QList<QWidget *> panels = colorPanels(slot);
+    auto apply = [&](rt::ColorNum color, qint16 isDefault) {
+        if (refusesColor(color, slot)) {
+            ShowColorConflict();
+            return;
+        }
+        for (QWidget *panel : panels)
+            setPanelColor(panel, color);
+        ColorChanged = 1;
+        if (slot < ColorIsDefault.size())
+            ColorIsDefault[slot] = isDefault;
+    };
+    if (answer == svc::AnswerYes) {
+        QColor chosen;
+        if (svc::dialogs().chooseColor(rt::toQColor(panelColor(panels.value(0))), &chosen))
+            apply(rt::fromQColor(chosen), 0);
+    } else if (answer == svc::AnswerNo) {
+        apply(defaultColor(), 1);
+    }
+    if (status && isLoaded())
+        setStatus(caption());
+}
+
+// ---- pop-up, help, exit, sound --------------------------------------------------------------
+
+void ActivityWindow::ShowOptionsPopup()
+{
+    if (QMenu *options = menus.menu(QStringLiteral("mO")))
+        options->exec(QCursor::pos());
+}
+
+void ActivityWindow::formMouseUp(Qt::MouseButton button, const QPoint &)
+{
+    if (button == Qt::RightButton)
+        ShowOptionsPopup();
+}
+
+bool ActivityWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A right-button release on the panel, anything in it, or the window's background opens the
+    // Options menu; toolbars, the menu bar and the status bar carry none.
+    if (event->type() == QEvent::MouseButtonRelease && isLoaded() && mainPanel) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        QWidget *w = qobject_cast<QWidget *>(watched);
+        if (mouse->button() == Qt::RightButton && w && w->window() == this
+            && (w == centralWidget() || w == mainPanel || mainPanel->isAncestorOf(w) || w == wallpaperImage)) {
+            ShowOptionsPopup();
+            return true;
+        }
+    }
+    return forms::Form::eventFilter(watched, event);
+}
+
+void ActivityWindow::ShowActivityHelp()
+{
+    const int context = spec_.helpTopic ? spec_.helpTopic() : spec_.helpContextId;
+    svc::help().show(app::HelpFile, context);
+}
+
+void ActivityWindow::formKeyDown(int &key, Qt::KeyboardModifiers)
+{
+    if (key == Qt::Key_F1) {
+        if (spec_.helpTopic)
+            HelpContextID = spec_.helpTopic();
+        svc::help().show(app::HelpFile, HelpContextID);
+    }
+    if (spec_.keyShowsCaption)
+        setStatus(caption());
+}
+
+void ActivityWindow::ExitActivityWindow()
+{
+    if (spec_.askColorAt == AskColorAt::AtExit && ColorChanged == 1)
+        AskSavePanelColor();
+    beforeExitUnload();
+    unload();
+    afterExitUnload();
+}
+
+void ActivityWindow::ShowSoundSettings()
+{
+    if (spec_.soundShowsStatus)
+        setStatus(QStringLiteral("Sound Information"));
+    const qint16 saved = Z.ActivityMode;
+    Z.ActivityMode = 0;
+    if (auto dialog = Startfrm::launcher(QStringLiteral("mUSd")))
+        dialog();
+    Z.ActivityMode = saved;
+    if (spec_.soundShowsStatus && isLoaded())
+        setStatus(caption());
+}
+
+} // namespace frame

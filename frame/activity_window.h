@@ -1,0 +1,134 @@
+// The furniture every activity window shares: toolbars, status bar, Options menu and pop-up,
+// panel colours, help, exit, sound, and the hand-over of the screen with the main window. A
+// window class fills in its row of the frame's tables and adds its own content.
+#pragma once
+
+#include "frame/activity_spec.h"
+#include "platform/controls/elastic.h"
+#include "platform/controls/menus.h"
+#include "platform/controls/statusbar.h"
+#include "platform/controls/toolbar.h"
+#include "platform/forms/form.h"
+
+#include <QHash>
+#include <QPointer>
+#include <functional>
+
+class QFrame;
+class QLabel;
+
+namespace frame {
+
+inline const QString StartText = QStringLiteral("Click Start to begin this activity");
+
+// The placement rule of the main panel, in twips. H, W: the main window's size; h, w: the
+// panel's; S: the status bar's height; T, t: the top toolbar's height and top; d: the window's
+// offset.
+struct PanelPlace {
+    double top;
+    double left;
+};
+PanelPlace placeActivityPanel(double H, double W, double h, double w, double S, double T, double t, double d,
+                              bool toolbarVisible);
+
+class ActivityWindow : public forms::Form {
+    Q_OBJECT
+public:
+    explicit ActivityWindow(const ActivitySpec &spec);
+
+    const ActivitySpec &spec() const { return spec_; }
+
+    // Furniture.
+    QPointer<controls::Toolbar> Toolbar1;
+    QPointer<controls::Toolbar> Toolbar2;
+    QPointer<controls::Toolbar> Toolbar3;
+    QPointer<controls::StatusBar> StatusBar1;
+    QPointer<QFrame> mainPanel;
+    QPointer<QLabel> wallpaperImage;
+    controls::MenuSet menus;
+    controls::ElasticResize elastic;
+
+    // Window-level state of the frame.
+    qint16 ColorChanged = 0;
+    QList<qint16> ColorIsDefault; // one marker per colour record
+    int HelpContextID = 0;
+
+    // Frame operations.
+    void PrepareActivityWindow();
+    void ActivateActivityWindow();
+    void HideMainWindow();
+    void RefreshTopToolbar();
+    void ReturnToMainWindow();
+    void NavigateToActivity(int index);
+    static void OpenWebSite();
+    void DispatchSideToolbar(int index);
+    void ApplyToolbarStates();
+    void RestoreToolbars(int panel);
+    void PlaceActivityPanel(bool atActivation);
+    void LoadPanelColor();
+    void SavePanelColor();
+    void AskSavePanelColor();
+    void ChoosePanelColor(int slot = 0);
+    void ShowOptionsPopup();
+    void ShowActivityHelp();
+    void ExitActivityWindow();
+    void ShowSoundSettings();
+
+    // Runs the handler of a menu item by name, as a click on it does.
+    void runCommand(const QString &menuItem);
+    // The panel's place in twips, in the window's client area (below the menu bar).
+    QPointF panelPosTwips() const;
+    void setPanelPosTwips(double left, double top);
+    QSizeF panelSizeTwips() const;
+    // The panels one colour record colours, in order.
+    virtual QList<QWidget *> colorPanels(int slot) const;
+
+    // Designed colour of every window's default-colour control: the system button face.
+    static rt::ColorNum defaultColor() { return rt::SysButtonFace; }
+
+protected:
+    // The window's own parts. Content goes into the main panel.
+    virtual void createContent(QFrame *panel) {}
+    // The window's first load steps, before the frame disables its buttons: the modes it reads.
+    virtual void prepareModes() {}
+    virtual void loadContent() {}
+    virtual void activateContent() {}
+    virtual void unloadContent() {}
+    virtual QAbstractButton *startButton() const { return nullptr; }
+    virtual bool refusesColor(rt::ColorNum color, int slot) const { return false; }
+    // Extra steps of Exit before the unload (pictures emptied, markers).
+    virtual void beforeExitUnload() {}
+    virtual void afterExitUnload() {}
+    // The family names entry (button 26), in the windows that have it.
+    virtual void showFamilyNames() {}
+    // Registers the window's own menu commands.
+    void setCommand(const QString &menuItem, std::function<void()> handler);
+
+    void createControls() final;
+    void formLoad() final;
+    void formActivate() final;
+    void formGotFocus() final;
+    void formResize() final;
+    void formUnload(bool &cancel) final;
+    // Every window clears the frame's change marker when it closes; windows add their own state.
+    void resetFormState() override;
+    void formKeyDown(int &key, Qt::KeyboardModifiers mods) override;
+    void formMouseUp(Qt::MouseButton button, const QPoint &pos) final;
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void applyBackground();
+    bool wallpaperSet() const;
+    void sizeWallpaper();
+    void restoreTopLayout();
+    void setStatus(const QString &text);
+    QPoint clientOffset() const;
+    void installPopupCarriers(QWidget *root);
+
+    const ActivitySpec &spec_;
+    QHash<QString, std::function<void()>> commands_;
+    bool paintRefreshing_ = false;
+};
+
+} // namespace frame

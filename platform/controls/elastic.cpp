@@ -1,0 +1,51 @@
+#include "platform/controls/elastic.h"
+
+#include <QWidget>
+#include <cmath>
+
+namespace controls {
+
+void ElasticResize::capture(QWidget *root, const QSizeF &designSizePx)
+{
+    designs_.clear();
+    root_ = root;
+    designSize_ = designSizePx;
+    if (!root)
+        return;
+    designs_.append({root, root->geometry(), root->font().pointSizeF()});
+    for (QWidget *w : root->findChildren<QWidget *>())
+        if (!w->isWindow())
+            designs_.append({w, w->geometry(), w->font().pointSizeF()});
+}
+
+void ElasticResize::apply(const QSizeF &windowSizePx)
+{
+    sx_ = sy_ = 1.0;
+    if (enabled_ && designSize_.width() > 0 && designSize_.height() > 0 && windowSizePx.width() > 0
+        && windowSizePx.height() > 0) {
+        sx_ = windowSizePx.width() / designSize_.width();
+        sy_ = windowSizePx.height() / designSize_.height();
+    }
+    const double fontScale = std::min(sx_, sy_);
+    for (const Design &d : designs_) {
+        if (!d.widget)
+            continue;
+        // The container itself keeps its place (the window positions it); only its size scales.
+        const bool isRoot = d.widget == root_;
+        const QRect g = d.geometry;
+        const QRect scaled(isRoot ? d.widget->x() : int(std::lround(g.x() * sx_)),
+                           isRoot ? d.widget->y() : int(std::lround(g.y() * sy_)),
+                           int(std::lround(g.width() * sx_)), int(std::lround(g.height() * sy_)));
+        d.widget->setGeometry(scaled);
+        if (d.pointSize > 0) {
+            QFont f = d.widget->font();
+            const double size = std::max(1.0, d.pointSize * fontScale);
+            if (std::abs(f.pointSizeF() - size) > 0.01) {
+                f.setPointSizeF(size);
+                d.widget->setFont(f);
+            }
+        }
+    }
+}
+
+} // namespace controls

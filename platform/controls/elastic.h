@@ -1,0 +1,41 @@
+// Elastic resize: while on, the controls inside a container keep their places and sizes in
+// proportion to the window, scaled from the size the window was designed at; while off they
+// keep their designed geometry.
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QRect>
+#include <QSizeF>
+
+class QWidget;
+
+namespace controls {
+
+class ElasticResize {
+public:
+    // Notes the designed geometry and font size of `root` and every widget inside it.
+    void capture(QWidget *root, const QSizeF &designSizePx);
+    void setEnabled(bool on) { enabled_ = on; }
+    bool isEnabled() const { return enabled_; }
+    // Lays the widgets out for a window of `windowSizePx`: scaled while on, as designed while off.
+    void apply(const QSizeF &windowSizePx);
+    // The factors last applied.
+    double scaleX() const { return sx_; }
+    double scaleY() const { return sy_; }
+
+private:
+    struct Design {
+        QPointer<QWidget> widget;
+        QRect geometry;
+        double pointSize;
+    };
+    QList<Design> designs_;
+    QPointer<QWidget> root_;
+    QSizeF designSize_;
+    bool enabled_ = false;
+    double sx_ = 1.0;
+    double sy_ = 1.0;
+};
+
+} // namespace controls
