@@ -19,3 +19,10 @@ void Form7::resetFormState()
 {
     frame::ActivityWindow::resetFormState();
 }
+
+bool Form7::refusesColor(rt::ColorNum color, int) const
+{
+    // The map's black, dark red and red markings would vanish on those colours; the default
+    // colour is never refused.
+    return color != defaultColor() && (color == rt::QBColor(0) || color == rt::QBColor(4) || color == rt::QBColor(12));
+}

@@ -11,6 +11,7 @@ protected:
     void loadContent() override;
     void unloadContent() override;
     void resetFormState() override;
+    bool refusesColor(rt::ColorNum color, int slot) const override;
 
 private:
     Form7();

@@ -1,0 +1,604 @@
+// The furniture every activity window shares: the hand-over with the main window, navigation,
+// toolbars and status panels, panel placement, panel colours, the Options pop-up, help, exit
+// and sound.
+#include "activities/arrange/articles_window.h"
+#include "activities/arrange/ordering_window.h"
+#include "activities/crossword/crossword_window.h"
+#include "activities/history/church_history_window.h"
+#include "activities/history/map_window.h"
+#include "activities/matching/matching_window.h"
+#include "activities/questions/gospel_tictac_window.h"
+#include "activities/questions/knowledge_tictac_window.h"
+#include "activities/questions/scripture_window.h"
+#include "activities/thoughts/thoughts_window.h"
+#include "app/launch/launching.h"
+#include "app/main_window.h"
+#include "app/settings_records.h"
+#include "app/zelmact.h"
+#include "frame/activity_window.h"
+#include "tests/support/program_fixture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QtTest>
+
+namespace {
+Startfrm &startProgram()
+{
+    app::registerLaunchers();
+    Startfrm::instance().showForm();
+    return Startfrm::instance();
+}
+
+frame::ActivityWindow *active() { return qobject_cast<frame::ActivityWindow *>(forms::Runtime::activeForm()); }
+
+// Opens a window the way its menu item does.
+frame::ActivityWindow *open(const char *menuItem)
+{
+    Startfrm::instance().menus.action(QString::fromLatin1(menuItem))->trigger();
+    return active();
+}
+
+QByteArray text(const QByteArray &s) { return QByteArray(1, char(s.size())) + QByteArray(1, '\0') + s; }
+} // namespace
+
+class FrameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void handOver();
+    void elasticByDisplayMode_data();
+    void elasticByDisplayMode();
+    void wallpaper_data();
+    void wallpaper();
+    void failedLoadClosesAtActivation();
+    void colourQuestionWhileMainHidden();
+    void navigation();
+    void jumpThroughMainWindow();
+    void soundAndWebKeepCaptionAndMode();
+    void disabledButtons_data();
+    void disabledButtons();
+    void restoreFromStatusPanels();
+    void placementRule_data();
+    void placementRule();
+    void placementInWindow();
+    void colourRecordRead_data();
+    void colourRecordRead();
+    void everyColourRecord_data();
+    void everyColourRecord();
+    void colourChoiceSavedByteExact();
+    void refusedColour();
+    void optionsPopup();
+    void helpContexts_data();
+    void helpContexts();
+    void exitAsksWhereTheWindowAsks_data();
+    void exitAsksWhereTheWindowAsks();
+};
+
+void FrameTest::handOver()
+{
+    ProgramFixture fx;
+    forms::Runtime::setScreenSizeOverride(QSize(1280, 1024));
+    fx.writeFile(QStringLiteral("GColor3.Fil"), recordBytes(20, {{35, text("Yes")}}));
+    Startfrm &main = startProgram();
+    const QPointF mainPos(main.twipsLeft(), main.twipsTop());
+    const QSizeF mainSize(main.twipsWidth(), main.twipsHeight());
+    frame::ActivityWindow *w = open("mAC");
+    QCOMPARE(w->objectName(), QStringLiteral("Form25"));
+    QCOMPARE(QPointF(w->twipsLeft(), w->twipsTop()), mainPos);
+    QCOMPARE(QSizeF(w->twipsWidth(), w->twipsHeight()), mainSize);
+    QVERIFY(!main.isVisible());
+    // The focus event while the main window is hidden changes nothing.
+    w->raiseGotFocus();
+    QVERIFY(!main.isVisible());
+    QVERIFY(w->isVisible());
+    // Moved and closed: the main window comes back at the window's corner, with its own size.
+    w->moveTwips(3000, 1500);
+    w->resizeTwips(9000, 7000);
+    w->ExitActivityWindow();
+    QVERIFY(main.isVisible());
+    QCOMPARE(QPointF(main.twipsLeft(), main.twipsTop()), QPointF(3000, 1500));
+    QCOMPARE(QSizeF(main.twipsWidth(), main.twipsHeight()), mainSize);
+    QVERIFY(main.isMainMenuState());
+}
+
+void FrameTest::elasticByDisplayMode_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<bool>("elastic");
+    QTest::newRow("full screen") << text("No") << true;
+    QTest::newRow("smaller screen") << text("Yes") << false;
+}
+
+void FrameTest::elasticByDisplayMode()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(bool, elastic);
+    ProgramFixture fx;
+    forms::Runtime::setScreenSizeOverride(QSize(1280, 1024));
+    fx.writeFile(QStringLiteral("GColor3.Fil"), recordBytes(20, {{35, record}}));
+    startProgram();
+    frame::ActivityWindow *w = open("mCHM");
+    QCOMPARE(w->elastic.isEnabled(), elastic);
+    const QSize panel = w->mainPanel->size();
+    w->resize(w->size() * 2);
+    QCoreApplication::processEvents();
+    if (elastic)
+        QVERIFY(w->mainPanel->width() > panel.width());
+    else
+        QCOMPARE(w->mainPanel->size(), panel);
+}
+
+void FrameTest::wallpaper_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("WP") << "WPSky" << "WPSky.jpg" << true;
+    QTest::newRow("lower case wp, file in other case") << "wpsky" << "WPSKY.JPG" << true;
+    QTest::newRow("mixed case") << "wPHill" << "wPHill.jpg" << true;
+    QTest::newRow("missing picture") << "WPNone" << "" << false;
+}
+
+void FrameTest::wallpaper()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, file);
+    QFETCH(bool, picture);
+    ProgramFixture fx;
+    if (!file.isEmpty()) {
+        QImage image(32, 24, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QVERIFY(image.save(fx.path(file), "JPG"));
+    }
+    fx.writeFile(QStringLiteral("HINV3.Fil"), recordBytes(10, {{3, QByteArray("\x08\x00", 2) + text(setting.toLatin1())}}));
+    startProgram();
+    QCOMPARE(Z.BackgroundSetting.toString(), setting);
+    frame::ActivityWindow *w = open("mAC"); // shows its wallpaper when one is set
+    const QPixmap shown = w->wallpaperImage->pixmap();
+    QCOMPARE(!shown.isNull(), picture);
+    QVERIFY(!w->wallpaperImage->isHidden());
+}
+
+void FrameTest::failedLoadClosesAtActivation()
+{
+    ProgramFixture fx;
+    Startfrm &main = startProgram();
+    // The map's data cannot be read: its load says so, as every such window does.
+    forms::Runtime::setLoadObserver([](forms::Form *f) {
+        if (f->objectName() == QLatin1String("Form7"))
+            Z.ActivityMode = zelm::LoadFailed;
+    });
+    main.menus.action(QStringLiteral("mCHM"))->trigger();
+    forms::Runtime::setLoadObserver(nullptr);
+    QVERIFY(!Form7::instance().isLoaded());
+    QCOMPARE(Z.ActivityMode, qint16(0));
+    QVERIFY(main.isVisible());
+    QVERIFY(main.isMainMenuState());
+    QCOMPARE(forms::Runtime::activeForm(), static_cast<forms::Form *>(&main));
+}
+
+void FrameTest::colourQuestionWhileMainHidden()
+{
+    ProgramFixture fx;
+    Startfrm &main = startProgram();
+    frame::ActivityWindow *w = open("mAG"); // asks in its unload
+    w->ColorChanged = 1;
+    bool mainShownDuringQuestion = true;
+    fx.services.dialogs.onMessage = [&](const fake::MessageCall &m) {
+        if (m.title == QLatin1String("Color Changes"))
+            mainShownDuringQuestion = main.isVisible();
+    };
+    fx.services.dialogs.answers = {svc::AnswerNo};
+    w->close(); // the title bar's close box: the unload still asks
+    QCOMPARE(fx.services.dialogs.messages.size(), 1);
+    QCOMPARE(fx.services.dialogs.messages[0].text, QStringLiteral("Save changes made to Panel and or Text Color?"));
+    QVERIFY(!mainShownDuringQuestion);
+    QVERIFY(main.isVisible());
+    QCOMPARE(w->ColorChanged, qint16(0));
+}
+
+void FrameTest::navigation()
+{
+    ProgramFixture fx;
+    Startfrm &main = startProgram();
+    frame::ActivityWindow *w = open("mCHM");
+    w->Toolbar1->buttonAction(1)->trigger();
+    QVERIFY(!w->isLoaded());
+    QVERIFY(main.isMainMenuState());
+    QCOMPARE(Z.RequestedActivity, qint16(0));
+    // 31 is Exit, back to the main menu as well.
+    w = open("mCHM");
+    w->Toolbar1->buttonAction(31)->trigger();
+    QVERIFY(!w->isLoaded());
+    QVERIFY(main.isMainMenuState());
+    // 30 is the window's help, which leaves the window open.
+    w = open("mCHM");
+    w->Toolbar1->buttonAction(30)->trigger();
+    QVERIFY(w->isLoaded());
+    QCOMPARE(fx.services.help.calls.last().context, 4020);
+    QCOMPARE(Z.RequestedActivity, qint16(30));
+    // Closed any other way later, the stored 30 brings up the main menu.
+    w->ExitActivityWindow();
+    QVERIFY(main.isMainMenuState());
+}
+
+void FrameTest::jumpThroughMainWindow()
+{
+    ProgramFixture fx;
+    Startfrm &main = startProgram();
+    frame::ActivityWindow *crossword = open("mAC");
+    QStringList loads;
+    forms::Runtime::setLoadObserver([&](forms::Form *f) { loads << f->objectName(); });
+    crossword->Toolbar1->buttonAction(15)->trigger();
+    forms::Runtime::setLoadObserver(nullptr);
+    QVERIFY(!crossword->isLoaded());
+    QCOMPARE(loads, QStringList{QStringLiteral("Form7")});
+    QCOMPARE(active()->objectName(), QStringLiteral("Form7"));
+    QVERIFY(!main.isVisible());
+    QCOMPARE(main.caption(), QStringLiteral("Map of Historical Events")); // the loading state's caption
+    QCOMPARE(Z.RequestedActivity, qint16(0));
+}
+
+void FrameTest::soundAndWebKeepCaptionAndMode()
+{
+    ProgramFixture fx;
+    startProgram();
+    // The sound dialog: here a stand-in that tries a wrong-answer sound, as the user may.
+    static qint16 modeInDialog = -1;
+    Startfrm::setLauncher(QStringLiteral("mUSd"), [] {
+        modeInDialog = Z.ActivityMode;
+        Z.ActivityMode = 88;
+    });
+    frame::ActivityWindow *w = open("mCHA");
+    Z.ActivityMode = 5;
+    w->Toolbar1->buttonAction(28)->trigger();
+    QCOMPARE(modeInDialog, qint16(0));
+    QCOMPARE(Z.ActivityMode, qint16(5));
+    QCOMPARE(w->StatusBar1->panelText(1), w->caption());
+    w->Toolbar2->buttonAction(4)->trigger(); // the side toolbar's Sound Information
+    QCOMPARE(Z.ActivityMode, qint16(5));
+    w->Toolbar1->buttonAction(29)->trigger();
+    QCOMPARE(fx.services.shell.urls.size(), 1);
+    QCOMPARE(w->StatusBar1->panelText(1), w->caption());
+    QVERIFY(w->isLoaded());
+    Startfrm::setLauncher(QStringLiteral("mUSd"), nullptr);
+}
+
+void FrameTest::disabledButtons_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QList<int>>("disabled");
+    QTest::newRow("Form5 presidents") << "mAP" << QList<int>{11, 25, 26, 27, 28};
+    QTest::newRow("Form5 Book of Mormon") << "mABM" << QList<int>{3, 25, 26, 27, 28};
+    QTest::newRow("Form5 New Testament") << "mANT" << QList<int>{4, 25, 26, 27, 28};
+    QTest::newRow("Form64") << "mAA" << QList<int>{2, 26, 27, 28};
+    QTest::newRow("Form6") << "mAW" << QList<int>{12, 26, 27};
+    QTest::newRow("Form7") << "mCHM" << QList<int>{15, 26, 27};
+    QTest::newRow("Form8a activity") << "mCHA" << QList<int>{13, 26, 27};
+    QTest::newRow("Form8a review") << "mCHR" << QList<int>{14, 26, 27, 28};
+    QTest::newRow("Form9a standard works") << "mSS" << QList<int>{18, 26, 27};
+    QTest::newRow("Form9a Book of Mormon") << "mSBM" << QList<int>{19, 26, 27};
+    QTest::newRow("Form9a New Testament") << "mSNT" << QList<int>{20, 26, 27};
+    QTest::newRow("Form9a Old Testament") << "mSOT" << QList<int>{21, 26, 27};
+    QTest::newRow("Form9a D&C") << "mSDC" << QList<int>{22, 26, 27};
+    QTest::newRow("Form9a discussion activity") << "mSDA" << QList<int>{23, 26, 27};
+    QTest::newRow("Form9a discussion review") << "mSDR" << QList<int>{23, 26, 27};
+    QTest::newRow("Form10 general") << "mTG" << QList<int>{16, 26, 27, 28};
+    QTest::newRow("Form10 humorous") << "mTH" << QList<int>{17, 26, 27, 28};
+    QTest::newRow("Form25") << "mAC" << QList<int>{5, 26, 27, 28};
+    QTest::newRow("TicTacFrm") << "mAG" << QList<int>{8, 26, 27};
+    QTest::newRow("Form9") << "mAGTTT" << QList<int>{10, 26, 27};
+    QTest::newRow("Hangman") << "mAH" << QList<int>{9, 26, 27};
+    QTest::newRow("Form3 level 1") << "mAG1" << QList<int>{6, 27};
+    QTest::newRow("Form3 level 2") << "mAG2" << QList<int>{7, 27};
+    QTest::newRow("DateF") << "mTDate" << QList<int>{25, 26, 27, 28};
+}
+
+void FrameTest::disabledButtons()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(QList<int>, disabled);
+    ProgramFixture fx;
+    fx.copyFromBuild(QStringLiteral("Wsctxt.Fil"));
+    startProgram();
+    frame::ActivityWindow *w = open(menuItem.toLatin1().constData());
+    QVERIFY(w);
+    QList<int> off;
+    for (int i = 1; i <= 31; ++i)
+        if (!w->Toolbar1->buttonEnabled(i))
+            off << i;
+    QCOMPARE(off, disabled);
+}
+
+void FrameTest::restoreFromStatusPanels()
+{
+    ProgramFixture fx;
+    Startfrm &main = startProgram();
+    main.Toolbar2->buttonAction(4)->trigger(); // top toolbar removed
+    main.Toolbar2->buttonAction(5)->trigger(); // side toolbars removed
+    frame::ActivityWindow *w = open("mAGTTT");
+    QVERIFY(w->Toolbar1->isHidden() && w->Toolbar2->isHidden() && w->Toolbar3->isHidden());
+    QVERIFY(w->StatusBar1->panelVisible(2) && w->StatusBar1->panelVisible(3));
+    // Hidden toolbar: the panel stands by the hidden-toolbar rule.
+    const double hiddenTop = w->panelPosTwips().y();
+    w->StatusBar1->clickPanel(3);
+    QVERIFY(!w->Toolbar2->isHidden() && !w->Toolbar3->isHidden());
+    QVERIFY(!w->StatusBar1->panelVisible(3));
+    QCOMPARE(Z.SideToolbarsState, qint16(0));
+    QCOMPARE(fx.readFile(QStringLiteral("HINV3.Fil")).mid(90, 2), QByteArray("\x00\x00", 2));
+    QCOMPARE(w->panelPosTwips().y(), hiddenTop); // no move while the top toolbar is away
+    w->StatusBar1->clickPanel(2);
+    QVERIFY(!w->Toolbar1->isHidden());
+    QVERIFY(!w->StatusBar1->panelVisible(2));
+    QCOMPARE(Z.TopToolbarState, qint16(0));
+    QCOMPARE(fx.readFile(QStringLiteral("GColor1.Fil")).mid(1680, 20), QByteArray(20, '\0'));
+    QVERIFY(w->panelPosTwips().y() != hiddenTop);
+    // Back in the main window, both are shown; after a restart the top toolbar is too.
+    w->ExitActivityWindow();
+    QVERIFY(!main.Toolbar1->isHidden());
+    QVERIFY(!main.Toolbar2->isHidden());
+}
+
+void FrameTest::placementRule_data()
+{
+    QTest::addColumn<QList<double>>("in"); // H W h w S T t d
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("left");
+    const QList<double> hangman{9000, 12000, 7333, 9960, 240, 420, 0, 0};
+    QTest::newRow("worked example, toolbar shown") << hangman << true << 596.75 << 990.0;
+    QTest::newRow("worked example, toolbar hidden") << hangman << false << 433.5 << 990.0;
+    QTest::newRow("offset -30") << QList<double>{9000, 12000, 7333, 9960, 240, 420, 0, -30} << true << 566.75 << 990.0;
+    QTest::newRow("offset +100") << QList<double>{9000, 12000, 7333, 9960, 240, 420, 0, 100} << true << 696.75 << 990.0;
+    QTest::newRow("panel taller than window") << QList<double>{6000, 8000, 7333, 9960, 240, 420, 0, 0} << true << -153.25
+                                              << -1010.0;
+}
+
+void FrameTest::placementRule()
+{
+    QFETCH(QList<double>, in);
+    QFETCH(bool, visible);
+    QFETCH(double, top);
+    QFETCH(double, left);
+    const frame::PanelPlace p = frame::placeActivityPanel(in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], visible);
+    QCOMPARE(p.top, top);
+    QCOMPARE(p.left, left);
+}
+
+void FrameTest::placementInWindow()
+{
+    ProgramFixture fx;
+    Startfrm &main = startProgram();
+    frame::ActivityWindow *w = open("mAH");
+    const QSizeF panel = w->panelSizeTwips();
+    const frame::PanelPlace expected = frame::placeActivityPanel(
+        main.twipsHeight(), main.twipsWidth(), panel.height(), panel.width(),
+        rt::pixelsToTwips(w->StatusBar1->sizeHint().height()), rt::pixelsToTwips(w->Toolbar1->height()), 0, 0, true);
+    QCOMPARE(w->panelPosTwips().y(), double(rt::pixelsToTwips(rt::twipsToPixels(expected.top))));
+    QCOMPARE(w->panelPosTwips().x(), double(rt::pixelsToTwips(rt::twipsToPixels(expected.left))));
+}
+
+void FrameTest::colourRecordRead_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("color");
+    const int fallback = 0x8000;
+    QTest::newRow("never written") << QByteArray() << fallback;
+    QTest::newRow("blue") << text("16711680") << 0xFF0000;
+    QTest::newRow("black") << text("0") << 0;
+    QTest::newRow("Default") << text("Default") << int(rt::SysButtonFace);
+    QTest::newRow("Default and blanks") << text("Default   ") << int(rt::SysButtonFace);
+    QTest::newRow("default") << text("default") << fallback;
+    QTest::newRow("blank Default") << text(" Default") << fallback;
+    QTest::newRow("empty text") << text("") << fallback;
+    QTest::newRow("a word") << text("Green") << fallback;
+    QTest::newRow("past the colours") << text("16777216") << fallback;
+    QTest::newRow("past 32 bits") << text("99999999999") << fallback;
+    QTest::newRow("system colour") << text("-2147483633") << int(rt::SysButtonFace);
+    QTest::newRow("other negative") << text("-5") << fallback;
+    QTest::newRow("count past the record") << QByteArray("\x30\x00" "123", 5) << fallback;
+}
+
+void FrameTest::colourRecordRead()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, color);
+    ProgramFixture fx;
+    if (!stored.isEmpty())
+        fx.writeFile(QStringLiteral("GColor1.Fil"), recordBytes(20, {{64, stored}}));
+    startProgram();
+    frame::ActivityWindow *w = open("mCHA");
+    QCOMPARE(w->colorPanels(0).first()->property("zelmColor").toInt(), color);
+}
+
+void FrameTest::everyColourRecord_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<int>("fallback");
+    QTest::newRow("Form5 presidents") << "mAP" << "GColor1.Fil" << 61 << 0x8000;
+    QTest::newRow("Form5 Book of Mormon") << "mABM" << "GColor1.Fil" << 62 << 0x8000;
+    QTest::newRow("Form5 New Testament") << "mANT" << "GColor1.Fil" << 63 << 0x8000;
+    QTest::newRow("Form64 upper") << "mAA" << "GColor1.Fil" << 47 << 0x8000;
+    QTest::newRow("Form7") << "mCHM" << "GColor1.Fil" << 66 << 0xC0FFC0;
+    QTest::newRow("Form8a activity") << "mCHA" << "GColor1.Fil" << 64 << 0x8000;
+    QTest::newRow("Form8a review") << "mCHR" << "GColor1.Fil" << 65 << 0x8000;
+    QTest::newRow("Form9a standard works") << "mSS" << "GColor1.Fil" << 67 << 0xFFFF80;
+    QTest::newRow("Form9a Book of Mormon") << "mSBM" << "GColor1.Fil" << 68 << 0xFFFF80;
+    QTest::newRow("Form9a New Testament") << "mSNT" << "GColor1.Fil" << 69 << 0xFFFF80;
+    QTest::newRow("Form9a Old Testament") << "mSOT" << "GColor1.Fil" << 70 << 0xFFFF80;
+    QTest::newRow("Form9a D&C") << "mSDC" << "GColor1.Fil" << 71 << 0xFFFF80;
+    QTest::newRow("Form9a discussion activity") << "mSDA" << "GColor1.Fil" << 72 << 0xFFFF80;
+    QTest::newRow("Form9a discussion review") << "mSDR" << "GColor1.Fil" << 73 << 0xFFFF80;
+    QTest::newRow("TicTacFrm") << "mAG" << "GColor1.Fil" << 51 << 0x808000;
+    QTest::newRow("Form9") << "mAGTTT" << "GColor2.Fil" << 19 << 0x808000;
+    QTest::newRow("Form3") << "mAG1" << "GColor1.Fil" << 38 << 0x808000;
+}
+
+void FrameTest::everyColourRecord()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(QString, file);
+    QFETCH(int, record);
+    QFETCH(int, fallback);
+    for (const QByteArray &stored : {text("255"), text("Default"), text("garbage"), QByteArray()}) {
+        ProgramFixture fx;
+        if (!stored.isEmpty())
+            fx.writeFile(file, recordBytes(20, {{record, stored}}));
+        startProgram();
+        frame::ActivityWindow *w = open(menuItem.toLatin1().constData());
+        const int expected = stored == text("255") ? 255 : stored == text("Default") ? int(rt::SysButtonFace) : fallback;
+        QCOMPARE(w->colorPanels(0).first()->property("zelmColor").toInt(), expected);
+    }
+}
+
+void FrameTest::colourChoiceSavedByteExact()
+{
+    ProgramFixture fx;
+    startProgram();
+    frame::ActivityWindow *w = open("mCHR"); // review: record 65
+    fx.services.dialogs.answers = {svc::AnswerYes, svc::AnswerYes};
+    fx.services.dialogs.colorAnswers = {QColor(0, 0, 255)};
+    w->menus.action(QStringLiteral("mOC"))->trigger();
+    QCOMPARE(w->ColorChanged, qint16(1));
+    QCOMPARE(w->StatusBar1->panelText(1), w->caption());
+    w->ExitActivityWindow();
+    QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Color Changes"));
+    QCOMPARE(fx.services.dialogs.messages.last().text, QStringLiteral("Save changes made to Panel Colors?"));
+    const QByteArray file = fx.readFile(QStringLiteral("GColor1.Fil"));
+    QCOMPARE(file.size(), 65 * 20);
+    QCOMPARE(file.mid(64 * 20, 20), QByteArray("\x08\x00" "16711680", 10) + QByteArray(10, '\0'));
+    // The default colour, answered Yes, is written as "Default".
+    w = open("mCHR");
+    fx.services.dialogs.answers = {svc::AnswerNo, svc::AnswerYes};
+    w->menus.action(QStringLiteral("mOC"))->trigger();
+    w->ExitActivityWindow();
+    QCOMPARE(fx.readFile(QStringLiteral("GColor1.Fil")).mid(64 * 20, 9), QByteArray("\x07\x00" "Default", 9));
+    // Yes then a cancelled colour dialog: nothing changed, nothing asked at exit.
+    w = open("mCHR");
+    const int asked = int(fx.services.dialogs.messages.size());
+    fx.services.dialogs.answers = {svc::AnswerYes};
+    fx.services.dialogs.colorAnswers = {std::nullopt};
+    w->menus.action(QStringLiteral("mOC"))->trigger();
+    QCOMPARE(w->ColorChanged, qint16(0));
+    w->ExitActivityWindow();
+    QCOMPARE(fx.services.dialogs.messages.size(), asked + 1);
+}
+
+void FrameTest::refusedColour()
+{
+    ProgramFixture fx;
+    startProgram();
+    frame::ActivityWindow *w = open("mCHM");
+    const int before = w->colorPanels(0).first()->property("zelmColor").toInt();
+    for (const QColor &c : {QColor(0, 0, 0), QColor(0x80, 0, 0), QColor(0xFF, 0, 0)}) {
+        fx.services.dialogs.answers = {svc::AnswerYes};
+        fx.services.dialogs.colorAnswers = {c};
+        w->menus.action(QStringLiteral("mOM"))->trigger();
+        QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Color Conflict"));
+        QCOMPARE(w->colorPanels(0).first()->property("zelmColor").toInt(), before);
+        QCOMPARE(w->ColorChanged, qint16(0));
+    }
+    fx.services.dialogs.answers = {svc::AnswerYes};
+    fx.services.dialogs.colorAnswers = {QColor(1, 0, 0)};
+    w->menus.action(QStringLiteral("mOM"))->trigger();
+    QCOMPARE(w->colorPanels(0).first()->property("zelmColor").toInt(), 1);
+    QCOMPARE(fx.services.dialogs.messages.first().text.left(45), QStringLiteral("Select New Color or Use System Default Color?"));
+}
+
+void FrameTest::optionsPopup()
+{
+    ProgramFixture fx;
+    startProgram();
+    frame::ActivityWindow *w = open("mAC");
+    QMenu *shown = nullptr;
+    QTimer::singleShot(0, [&] {
+        shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (shown)
+            shown->close();
+    });
+    QTest::mouseClick(w->mainPanel, Qt::RightButton, Qt::ShiftModifier, QPoint(20, 20));
+    QCOMPARE(shown, w->menus.menu(QStringLiteral("mO")));
+    // The left button opens nothing.
+    shown = nullptr;
+    QTest::mouseClick(w->mainPanel, Qt::LeftButton, {}, QPoint(20, 20));
+    QCoreApplication::processEvents();
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void FrameTest::helpContexts_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<int>("context");
+    QTest::newRow("Form5 presidents") << "mAP" << 4001;
+    QTest::newRow("Form5 books") << "mANT" << 4010;
+    QTest::newRow("Form64") << "mAA" << 2011;
+    QTest::newRow("Form7") << "mCHM" << 4020;
+    QTest::newRow("Form8a activity") << "mCHA" << 4015;
+    QTest::newRow("Form8a review") << "mCHR" << 4016;
+    QTest::newRow("Form9a book") << "mSOT" << 4030;
+    QTest::newRow("Form9a discussion activity") << "mSDA" << 4035;
+    QTest::newRow("Form9a discussion review") << "mSDR" << 4025;
+    QTest::newRow("Form10") << "mTG" << 2007;
+    QTest::newRow("Form25") << "mAC" << 2002;
+    QTest::newRow("TicTacFrm") << "mAG" << 2008;
+    QTest::newRow("Form9") << "mAGTTT" << 2008;
+    QTest::newRow("Form3") << "mAG1" << 2006;
+}
+
+void FrameTest::helpContexts()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(int, context);
+    ProgramFixture fx;
+    startProgram();
+    frame::ActivityWindow *w = open(menuItem.toLatin1().constData());
+    w->menus.action(QStringLiteral("mH"))->trigger();
+    QTest::keyClick(w, Qt::Key_F1);
+    QCOMPARE(fx.services.help.calls.size(), 2);
+    for (const auto &call : fx.services.help.calls) {
+        QCOMPARE(call.file, QStringLiteral("ZelmAct.hlp"));
+        QCOMPARE(call.context, context);
+    }
+}
+
+void FrameTest::exitAsksWhereTheWindowAsks_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("Form7 Exit") << "mCHM" << false << true;
+    QTest::newRow("Form7 close box: change lost") << "mCHM" << true << false;
+    QTest::newRow("Form9 Exit") << "mAGTTT" << false << true;
+    QTest::newRow("Form9 close box") << "mAGTTT" << true << true;
+    QTest::newRow("Form25 has no colour") << "mAC" << false << false;
+}
+
+void FrameTest::exitAsksWhereTheWindowAsks()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(bool, byCloseBox);
+    QFETCH(bool, asked);
+    ProgramFixture fx;
+    startProgram();
+    frame::ActivityWindow *w = open(menuItem.toLatin1().constData());
+    w->ColorChanged = menuItem == QLatin1String("mAC") ? 0 : 1;
+    fx.services.dialogs.answers = {svc::AnswerNo};
+    if (byCloseBox)
+        w->close();
+    else
+        w->ExitActivityWindow();
+    QVERIFY(!w->isLoaded());
+    QCOMPARE(fx.services.dialogs.messages.size(), asked ? 1 : 0);
+    // Every window starts its next visit without a pending change.
+    QCOMPARE(w->ColorChanged, qint16(0));
+    w = open(menuItem.toLatin1().constData());
+    w->ExitActivityWindow();
+    QCOMPARE(fx.services.dialogs.messages.size(), asked ? 1 : 0);
+}
+
+QTEST_MAIN(FrameTest)
+#include "frame_test.moc"
