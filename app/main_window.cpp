@@ -8,6 +8,7 @@
 #include "platform/files/program_folder.h"
 #include "platform/services/services.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QHash>
 #include <QLabel>
@@ -113,7 +114,8 @@ void Startfrm::createControls()
     const QString icon = files::ProgramFolder::resolve(QStringLiteral("ZelmAct.png"));
     if (!icon.isEmpty())
         setWindowIcon(QIcon(icon));
-    QFont f(QStringLiteral("Sans Serif"));
+    // The desktop's own sans-serif face, in the designed size and weight.
+    QFont f = QApplication::font();
     f.setPointSizeF(8.25);
     f.setBold(true);
     setFont(f);

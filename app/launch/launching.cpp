@@ -14,6 +14,7 @@
 #include "activities/thoughts/thoughts_window.h"
 #include "activities/words/hangman_window.h"
 #include "activities/words/scrambler_window.h"
+#include "app/about_box.h"
 #include "app/date/date_window.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
@@ -95,6 +96,7 @@ template <std::size_t... I> void registerAll(std::index_sequence<I...>)
 void registerLaunchers()
 {
     registerAll(std::make_index_sequence<std::size(rows)>{});
+    registerAboutBox();
 }
 
 } // namespace app

@@ -211,6 +211,9 @@ void Toolbar::customize()
     emit change();
 }
 
-void Toolbar::refresh() { update(); }
+void Toolbar::refresh()
+{
+    // Qt repaints a changed bar by itself; a forced repaint here would only paint it twice.
+}
 
 } // namespace controls
