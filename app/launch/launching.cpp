@@ -17,6 +17,7 @@
 #include "app/about_box.h"
 #include "app/date/date_window.h"
 #include "app/main_window.h"
+#include "app/sound_settings.h"
 #include "app/zelmact.h"
 #include "platform/services/services.h"
 
@@ -97,6 +98,7 @@ void registerLaunchers()
 {
     registerAll(std::make_index_sequence<std::size(rows)>{});
     registerAboutBox();
+    registerSoundSettings();
 }
 
 } // namespace app

@@ -1,0 +1,542 @@
+#include "app/sound_settings.h"
+
+#include "app/main_window.h"
+#include "app/program.h"
+#include "app/settings_records.h"
+#include "app/zelmact.h"
+#include "platform/basic/basic.h"
+#include "platform/services/services.h"
+
+#include <QCursor>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <utility>
+
+namespace {
+const QString Yes = QStringLiteral("Yes");
+const QString No = QStringLiteral("No");
+const QChar CR(13);
+
+// Watches the right-button releases of the dialog's controls: a carrying control opens the
+// Options menu, any other swallows the release so that it does not reach the window below it.
+class RightButtonWatch : public QObject {
+public:
+    RightButtonWatch(QObject *owner, Form2 *form, bool carries) : QObject(owner), form_(form), carries_(carries) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::RightButton)
+            return false;
+        if (carries_)
+            form_->ShowOptionsPopup();
+        return true;
+    }
+
+private:
+    Form2 *form_;
+    bool carries_;
+};
+
+void placeTwips(QWidget *w, double left, double top, double width, double height)
+{
+    w->setGeometry(rt::twipsRect(left, top, width, height));
+}
+
+QFrame *makePanel(QWidget *parent, const char *name)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    return frame;
+}
+
+QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    return option;
+}
+
+QLabel *makeBorderLabel(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+} // namespace
+
+Form2::Form2()
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+QString Form2::nameTooLongText(const QString &name)
+{
+    return QStringLiteral("The sound file name \"") + name
+           + QStringLiteral("\" is too long to be saved: a saved sound name may have at most 18 characters.") + CR
+           + CR
+           + QStringLiteral("The sound will be used until the program ends.  The next time the program starts, the "
+                            "sound saved before will be used again.  To keep this sound, give its file a shorter "
+                            "name and choose it again.");
+}
+
+void Form2::createControls()
+{
+    setWindowTitle(Caption);
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    setFont(f);
+    setKeyPreview(true);
+    setDesignSizeTwips(5910, 7600);
+
+    auto *surface = new QWidget(this);
+    surface->setObjectName(QStringLiteral("surface"));
+    setCentralWidget(surface);
+
+    // Right answer.
+    Panel3D1 = makePanel(surface, "Panel3D1");
+    placeTwips(Panel3D1, 135, 105, 5655, 2520);
+    Frame3D1 = makeFrame(Panel3D1, "Frame3D1", QStringLiteral("Sound When &Correct"));
+    placeTwips(Frame3D1, 75, 30, 5490, 2400);
+    const char *correctCaptions[] = {"None", "Beep", "Select Sound:"};
+    const double correctPlaces[3][4] = {{295, 294, 1127, 382}, {295, 594, 1053, 382}, {300, 913, 1305, 376}};
+    for (int i = 0; i < 3; ++i) {
+        Option3D1[i] = makeOption(Frame3D1, QStringLiteral("Option3D1_%1").arg(i), QString::fromLatin1(correctCaptions[i]));
+        placeTwips(Option3D1[i], correctPlaces[i][0], correctPlaces[i][1], correctPlaces[i][2], correctPlaces[i][3]);
+        connect(Option3D1[i], &QRadioButton::clicked, this, [this, i] { Option3D1_Click(i); });
+    }
+    Label3 = makeBorderLabel(Frame3D1, "Label3");
+    placeTwips(Label3, 1665, 908, 3510, 345);
+    File1 = new controls::FileList(Frame3D1);
+    File1->setObjectName(QStringLiteral("File1"));
+    placeTwips(File1, 585, 1410, 2970, 810);
+    File1->setPattern(QStringLiteral("*.wav"));
+    connect(File1, &controls::FileList::click, this, &Form2::File1_Click);
+    connect(File1, &controls::FileList::keyUp, this, [this] { File1_KeyUp(); });
+    connect(File1, &controls::FileList::mouseUp, this, [this](Qt::MouseButton b) { File1_MouseUp(b); });
+    Command3 = makeButton(Frame3D1, "Command3", QStringLiteral("&Test Sound"));
+    placeTwips(Command3, 3767, 1787, 1465, 479);
+    connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
+
+    // Wrong answer.
+    Panel3D2 = makePanel(surface, "Panel3D2");
+    placeTwips(Panel3D2, 129, 2700, 5651, 2520);
+    Frame3D2 = makeFrame(Panel3D2, "Frame3D2", QStringLiteral("Sound When &Incorrect"));
+    placeTwips(Frame3D2, 75, 45, 5490, 2400);
+    const char *incorrectCaptions[] = {"None ", "Beep", "Select Sound:"};
+    const double incorrectPlaces[3][4] = {{295, 287, 1071, 382}, {295, 587, 942, 382}, {300, 893, 1290, 376}};
+    for (int i = 0; i < 3; ++i) {
+        Option3D2[i] = makeOption(Frame3D2, QStringLiteral("Option3D2_%1").arg(i), QString::fromLatin1(incorrectCaptions[i]));
+        placeTwips(Option3D2[i], incorrectPlaces[i][0], incorrectPlaces[i][1], incorrectPlaces[i][2], incorrectPlaces[i][3]);
+        connect(Option3D2[i], &QRadioButton::clicked, this, [this, i] { Option3D2_Click(i); });
+    }
+    Label1 = makeBorderLabel(Frame3D2, "Label1");
+    placeTwips(Label1, 1665, 908, 3495, 345);
+    File2 = new controls::FileList(Frame3D2);
+    File2->setObjectName(QStringLiteral("File2"));
+    placeTwips(File2, 585, 1410, 2970, 810);
+    File2->setPattern(QStringLiteral("*.waw"));
+    connect(File2, &controls::FileList::click, this, &Form2::File2_Click);
+    connect(File2, &controls::FileList::keyUp, this, [this] { File2_KeyUp(); });
+    connect(File2, &controls::FileList::mouseUp, this, [this](Qt::MouseButton b) { File2_MouseUp(b); });
+    Command4 = makeButton(Frame3D2, "Command4", QStringLiteral("Test &Sound"));
+    placeTwips(Command4, 3767, 1787, 1465, 479);
+    connect(Command4, &QPushButton::clicked, this, &Form2::Command4_Click);
+
+    // Welcome and exit sounds.
+    SSPanel1 = makePanel(surface, "SSPanel1");
+    placeTwips(SSPanel1, 129, 5300, 5651, 812);
+    SSFrame1 = makeFrame(SSPanel1, "SSFrame1", QStringLiteral("&Welcome/Exit Program Sounds"));
+    placeTwips(SSFrame1, 93, 46, 5485, 701);
+    SSOption1[0] = makeOption(SSFrame1, QStringLiteral("SSOption1_0"), QStringLiteral("On"));
+    placeTwips(SSOption1[0], 295, 264, 997, 335);
+    SSOption1[1] = makeOption(SSFrame1, QStringLiteral("SSOption1_1"), QStringLiteral("Off"));
+    placeTwips(SSOption1[1], 1576, 264, 997, 335);
+    for (int i = 0; i < 2; ++i)
+        connect(SSOption1[i], &QRadioButton::clicked, this, [this, i] { SSOption1_Click(i); });
+
+    Command1 = makeButton(surface, "Command1", QStringLiteral("Save &New Settings && Exit"));
+    placeTwips(Command1, 148, 6230, 2973, 479);
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    Command2 = makeButton(surface, "Command2", QStringLiteral("E&xit Without Saving"));
+    placeTwips(Command2, 3251, 6230, 2537, 479);
+    connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
+    setCancelButton(Command2);
+
+    Frame1 = new QFrame(surface);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    placeTwips(Frame1, 2789, 76, 185, 325);
+    Frame1->hide();
+
+    menus = controls::buildMenus(menuBar(), {{QStringLiteral("mO"), QStringLiteral("&Options"),
+                                              {{QStringLiteral("mOSE"), QStringLiteral("Save &New Settings && Exit"), {}},
+                                               {QStringLiteral("mOE"), QStringLiteral("E&xit Without Saving"), {}}}}});
+    connect(menus.action(QStringLiteral("mOSE")), &QAction::triggered, this, [this] { runMenuCommand(&Form2::mOSE_Click); });
+    connect(menus.action(QStringLiteral("mOE")), &QAction::triggered, this, [this] { runMenuCommand(&Form2::mOE_Click); });
+    QAction *help = menuBar()->addAction(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mH"));
+    menus.actions_.insert(QStringLiteral("mH"), help);
+    connect(help, &QAction::triggered, this, &Form2::mH_Click);
+
+    // Which controls open the Options menu on a right-button release; the welcome/exit choice
+    // and its panel do not. The file lists open it from their own MouseUp.
+    auto *carrying = new RightButtonWatch(surface, this, true);
+    for (QWidget *w : std::initializer_list<QWidget *>{Panel3D1, Panel3D2, Frame3D1, Frame3D2, SSFrame1, Label1,
+                                                        Label3, Command1, Command2, Command3, Command4, Frame1})
+        w->installEventFilter(carrying);
+    for (int i = 0; i < 3; ++i) {
+        Option3D1[i]->installEventFilter(carrying);
+        Option3D2[i]->installEventFilter(carrying);
+    }
+    auto *silent = new RightButtonWatch(surface, this, false);
+    SSPanel1->installEventFilter(silent);
+    SSOption1[0]->installEventFilter(silent);
+    SSOption1[1]->installEventFilter(silent);
+}
+
+void Form2::resetFormState()
+{
+    menus = {};
+}
+
+void Form2::formLoad()
+{
+    // The window is a fixed dialog: its size does not follow the main window's display mode.
+    const double height = 7600;
+    setFixedSize(rt::twipsToPixels(5910), rt::twipsToPixels(height));
+    Startfrm &main = Startfrm::instance();
+    moveTwips(Z.MainWindowWidth / 2 + main.twipsLeft() - twipsWidth() / 2,
+              Z.MainWindowHeight / 2 + main.twipsTop() - twipsHeight() / 2 + 400);
+
+    Z.CorrectSoundDraft = Z.CorrectSound;
+    Z.IncorrectSoundDraft = Z.IncorrectSound;
+    CorrectFileChosen = 0;
+    IncorrectFileChosen = 0;
+    Z.AnswerSoundFlag = 0;
+    Z.ActivityMode = 0;
+    SavedWelcomeExitSounds = Z.WelcomeExitSounds;
+
+    auto optionFor = [](const QString &sound) {
+        if (sound == zelm::SoundNone)
+            return 0;
+        if (sound == zelm::SoundBeep)
+            return 1;
+        return 2;
+    };
+    selectCorrectOption(optionFor(Z.CorrectSound));
+    selectIncorrectOption(optionFor(Z.IncorrectSound));
+    selectWelcomeOption(rt::LTrim(Z.WelcomeExitSounds) == Yes ? 0 : 1);
+
+    // The panels take the button-face colour of the hidden frame.
+    for (QFrame *panel : {Panel3D1.data(), Panel3D2.data(), SSPanel1.data()}) {
+        QPalette pal = panel->palette();
+        pal.setColor(QPalette::Window, rt::toQColor(rt::SysButtonFace));
+        panel->setPalette(pal);
+        panel->setAutoFillBackground(true);
+    }
+    forms::doEvents();
+}
+
+void Form2::formActivate() { SetDefaultPointer(); }
+
+void Form2::formUnload(bool &)
+{
+    Z.CorrectSoundDraft.clear();
+    Z.IncorrectSoundDraft.clear();
+    CorrectFileChosen = 0;
+    IncorrectFileChosen = 0;
+    Z.AnswerSoundFlag = 0;
+    Z.ActivityMode = 0;
+}
+
+void Form2::formMouseUp(Qt::MouseButton button, const QPoint &)
+{
+    if (button == Qt::RightButton)
+        ShowOptionsPopup();
+}
+
+void Form2::ShowOptionsPopup()
+{
+    QMenu *options = menus.menu(QStringLiteral("mO"));
+    if (!options || popupOpen_)
+        return;
+    // A command chosen in the pop-up runs once the menu is closed, still before this returns: both
+    // commands close the dialog, which takes its menus with it.
+    popupOpen_ = true;
+    pendingCommand_ = nullptr;
+    options->exec(QCursor::pos());
+    popupOpen_ = false;
+    if (auto command = std::exchange(pendingCommand_, nullptr); command && isLoaded())
+        (this->*command)();
+}
+
+void Form2::runMenuCommand(void (Form2::*command)())
+{
+    if (popupOpen_)
+        pendingCommand_ = command;
+    else
+        (this->*command)();
+}
+
+// ---- options -------------------------------------------------------------------------------
+
+void Form2::selectCorrectOption(int index)
+{
+    if (index < 0 || index > 2 || !Option3D1[index])
+        return;
+    Option3D1[index]->setChecked(true);
+    Option3D1_Click(index);
+}
+
+void Form2::selectIncorrectOption(int index)
+{
+    if (index < 0 || index > 2 || !Option3D2[index])
+        return;
+    Option3D2[index]->setChecked(true);
+    Option3D2_Click(index);
+}
+
+void Form2::selectWelcomeOption(int index)
+{
+    if (index < 0 || index > 1 || !SSOption1[index])
+        return;
+    SSOption1[index]->setChecked(true);
+    SSOption1_Click(index);
+}
+
+void Form2::Option3D1_Click(int index)
+{
+    if (index == 0)
+        Z.CorrectSoundDraft = zelm::SoundNone;
+    if (index == 1)
+        Z.CorrectSoundDraft = zelm::SoundBeep;
+    CorrectFileChosen = 0;
+    if (index == 2) {
+        CorrectFileChosen = 1;
+        // The working value stays as it is.
+        const bool file = Z.CorrectSound != zelm::SoundBeep && Z.CorrectSound != zelm::SoundNone;
+        Label3->setText(file ? Z.CorrectSound : NoneSelected);
+    }
+    File1->setEnabled(index == 2);
+    Command3->setEnabled(index == 2);
+    if (index != 2)
+        Label3->setText(NoneSelected);
+}
+
+void Form2::Option3D2_Click(int index)
+{
+    if (index == 0)
+        Z.IncorrectSoundDraft = zelm::SoundNone;
+    if (index == 1)
+        Z.IncorrectSoundDraft = zelm::SoundBeep;
+    IncorrectFileChosen = 0;
+    if (index == 2) {
+        IncorrectFileChosen = 1;
+        // With no file saved the label keeps what it shows.
+        if (Z.IncorrectSound != zelm::SoundBeep && Z.IncorrectSound != zelm::SoundNone)
+            Label1->setText(Z.IncorrectSound);
+    }
+    File2->setEnabled(index == 2);
+    Command4->setEnabled(index == 2);
+    if (index != 2)
+        Label1->setText(NoneSelected);
+}
+
+void Form2::SSOption1_Click(int index) { Z.WelcomeExitSounds = index == 0 ? Yes : No; }
+
+// ---- file lists ----------------------------------------------------------------------------
+
+void Form2::File1_Click() { Z.CorrectSoundDraft = File1->fileName(); }
+
+void Form2::File1_KeyUp()
+{
+    Z.CorrectSoundDraft = File1->fileName();
+    Z.AnswerSoundFlag = zelm::SoundTestFlag;
+    Label3->setText(Z.CorrectSoundDraft);
+}
+
+void Form2::File1_MouseUp(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton) {
+        Z.AnswerSoundFlag = zelm::SoundTestFlag;
+        Label3->setText(Z.CorrectSoundDraft);
+    } else if (button == Qt::RightButton) {
+        ShowOptionsPopup();
+    }
+}
+
+void Form2::File2_Click() { Z.IncorrectSoundDraft = File2->fileName(); }
+
+void Form2::File2_KeyUp()
+{
+    Z.IncorrectSoundDraft = File2->fileName();
+    Z.ActivityMode = zelm::SoundTestFlag;
+    Label1->setText(Z.IncorrectSoundDraft);
+}
+
+void Form2::File2_MouseUp(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton) {
+        Z.ActivityMode = zelm::SoundTestFlag;
+        Label1->setText(Z.IncorrectSoundDraft);
+    } else if (button == Qt::RightButton) {
+        ShowOptionsPopup();
+    }
+}
+
+// ---- buttons and menu ----------------------------------------------------------------------
+
+void Form2::Command3_Click()
+{
+    PlayCorrectSound();
+    // The user goes on choosing in the list.
+    if (File1)
+        File1->setFocus();
+}
+
+void Form2::Command4_Click()
+{
+    PlayIncorrectSound();
+    if (File2)
+        File2->setFocus();
+}
+
+QString Form2::describeSound(const QString &value)
+{
+    if (value == zelm::SoundBeep)
+        return QStringLiteral("Beep");
+    if (value == zelm::SoundNone)
+        return QStringLiteral("None");
+    if (value.size() > 3)
+        return value;
+    return QString();
+}
+
+QString Form2::saveQuestionText(const QString &correct, const QString &incorrect, bool welcomeOn)
+{
+    return QStringLiteral("Sound Settings are:") + CR + QStringLiteral("If  Correct: ") + describeSound(correct) + CR
+           + QStringLiteral("If Incorrect: ") + describeSound(incorrect) + CR + QStringLiteral("Welcome/Exit Sounds: ")
+           + (welcomeOn ? QStringLiteral("On") : QStringLiteral("Off")) + CR + CR + QStringLiteral("Save Settings?");
+}
+
+void Form2::Command1_Click() { saveSettings(); }
+
+void Form2::saveSettings()
+{
+    // The sounds and the welcome sound let pending events through; a second Save meanwhile waits
+    // for nothing and does nothing.
+    static bool saving = false;
+    if (saving || !isLoaded())
+        return;
+    saving = true;
+    struct Done { ~Done() { saving = false; } } done;
+
+    // A file option with no file tried keeps the saved sound.
+    if (Option3D1[2] && Option3D1[2]->isChecked() && Z.AnswerSoundFlag == 0)
+        Z.CorrectSoundDraft = Z.CorrectSound;
+    if (Option3D2[2] && Option3D2[2]->isChecked() && Z.ActivityMode == 0)
+        Z.IncorrectSoundDraft = Z.IncorrectSound;
+    if (Z.CorrectSoundDraft.isEmpty() || Z.CorrectSound.isEmpty()) {
+        Z.CorrectSoundDraft = zelm::SoundNone;
+        Z.CorrectSound = zelm::SoundNone;
+        CorrectFileChosen = 0;
+    }
+    if (Z.IncorrectSoundDraft.isEmpty() || Z.IncorrectSound.isEmpty()) {
+        Z.IncorrectSoundDraft = zelm::SoundNone;
+        Z.IncorrectSound = zelm::SoundNone;
+        IncorrectFileChosen = 0;
+    }
+    if (Z.CorrectSoundDraft != zelm::SoundNone)
+        PlayCorrectSound();
+    if (Z.IncorrectSoundDraft != zelm::SoundNone)
+        PlayIncorrectSound();
+    const bool welcomeOn = Z.WelcomeExitSounds == Yes;
+    if (welcomeOn)
+        PlayWelcomeSound();
+    if (!isLoaded())
+        return;
+
+    const int answer = svc::dialogs().msgBox(saveQuestionText(Z.CorrectSoundDraft, Z.IncorrectSoundDraft, welcomeOn),
+                                             svc::Question | svc::YesNo, QStringLiteral("Sound Settings"));
+    if (answer != svc::AnswerYes || !isLoaded())
+        return;
+
+    // The file selected in the list is the one saved. A list with nothing selected keeps the
+    // choice the summary showed rather than saving an empty name.
+    if (Z.CorrectSoundDraft != Z.CorrectSound && CorrectFileChosen == 1 && File1 && !File1->fileName().isEmpty())
+        Z.CorrectSoundDraft = File1->fileName();
+    if (Z.IncorrectSoundDraft != Z.IncorrectSound && IncorrectFileChosen == 1 && File2
+        && !File2->fileName().isEmpty())
+        Z.IncorrectSoundDraft = File2->fileName();
+    Z.CorrectSound = Z.CorrectSoundDraft;
+    Z.IncorrectSound = Z.IncorrectSoundDraft;
+
+    // Each write stands alone; a value that does not fit keeps the record as it was and stays in
+    // force for this run, and the user is told.
+    QStringList tooLong;
+    bool failed = false;
+    auto store = [&](const records::Record &record, const QString &value) {
+        if (record.write(value))
+            return;
+        if (value.size() > MaxStoredNameLength) {
+            if (!tooLong.contains(value))
+                tooLong << value;
+        } else {
+            failed = true;
+        }
+    };
+    store(records::CorrectSoundRecord, Z.CorrectSound);
+    store(records::IncorrectSoundRecord, Z.IncorrectSound);
+    store(records::WelcomeExitSoundsRecord, Z.WelcomeExitSounds);
+    for (const QString &name : tooLong)
+        svc::dialogs().msgBox(nameTooLongText(name), svc::Information | svc::OkOnly, QStringLiteral("Sound Settings"));
+    if (failed)
+        svc::dialogs().msgBox(SaveFailedText, svc::Information | svc::OkOnly, QStringLiteral("Sound Settings"));
+    unload();
+}
+
+void Form2::Command2_Click()
+{
+    Z.WelcomeExitSounds = SavedWelcomeExitSounds;
+    unload();
+}
+
+void Form2::mOSE_Click() { Command1_Click(); }
+void Form2::mOE_Click() { Command2_Click(); }
+void Form2::mH_Click() { svc::help().show(app::HelpFile, 1010); }
+
+void registerSoundSettings()
+{
+    Startfrm::setLauncher(QStringLiteral("mUSd"), [] { Form2::instance().showModal(); });
+}

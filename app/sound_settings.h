@@ -1,0 +1,104 @@
+// The sound settings dialog: the sounds for a right and a wrong answer (none, the beep or a sound
+// file of the program folder), trying a file before choosing it, and the welcome and exit sounds.
+// It works on drafts of the two answer sounds; only Save puts them in force and stores them.
+#pragma once
+
+#include "platform/controls/file_list.h"
+#include "platform/controls/menus.h"
+#include "platform/forms/form.h"
+
+#include <QPointer>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+class Form2 : public forms::Form {
+    Q_OBJECT
+    ZELM_FORM_INSTANCE(Form2)
+public:
+    static inline const QString Caption = QStringLiteral("Sound Information");
+    static inline const QString NoneSelected = QStringLiteral("None Selected");
+    // Told when a name chosen in the dialog is too long for its settings record.
+    static QString nameTooLongText(const QString &name);
+    static inline const QString SaveFailedText = QStringLiteral(
+        "The sound settings could not be saved to the settings file \"QNV2.BMP\".  The new settings will be used "
+        "until the program ends.");
+    // Record texts hold at most this many characters.
+    static constexpr int MaxStoredNameLength = 18;
+
+    // Controls.
+    QPointer<QFrame> Panel3D1;
+    QPointer<QGroupBox> Frame3D1;
+    QPointer<QRadioButton> Option3D1[3];
+    QPointer<QLabel> Label3;
+    QPointer<controls::FileList> File1;
+    QPointer<QPushButton> Command3;
+    QPointer<QFrame> Panel3D2;
+    QPointer<QGroupBox> Frame3D2;
+    QPointer<QRadioButton> Option3D2[3];
+    QPointer<QLabel> Label1;
+    QPointer<controls::FileList> File2;
+    QPointer<QPushButton> Command4;
+    QPointer<QFrame> SSPanel1;
+    QPointer<QGroupBox> SSFrame1;
+    QPointer<QRadioButton> SSOption1[2];
+    QPointer<QPushButton> Command1;
+    QPointer<QPushButton> Command2;
+    QPointer<QFrame> Frame1;
+    controls::MenuSet menus;
+
+    // Form-level state.
+    qint16 CorrectFileChosen = 0;
+    qint16 IncorrectFileChosen = 0;
+    QString SavedWelcomeExitSounds;
+
+    // Handlers.
+    void Option3D1_Click(int index);
+    void Option3D2_Click(int index);
+    void SSOption1_Click(int index);
+    void File1_Click();
+    void File1_KeyUp();
+    void File1_MouseUp(Qt::MouseButton button);
+    void File2_Click();
+    void File2_KeyUp();
+    void File2_MouseUp(Qt::MouseButton button);
+    void Command1_Click(); // Save New Settings & Exit
+    void Command2_Click(); // Exit Without Saving
+    void Command3_Click(); // Test Sound (right answer)
+    void Command4_Click(); // Test Sound (wrong answer)
+    void mOSE_Click();
+    void mOE_Click();
+    void mH_Click();
+    void ShowOptionsPopup();
+
+    // Selects an option by code; its handler runs once, as for a user's click.
+    void selectCorrectOption(int index);
+    void selectIncorrectOption(int index);
+    void selectWelcomeOption(int index);
+
+    // The summary shown before saving.
+    static QString describeSound(const QString &value);
+    static QString saveQuestionText(const QString &correct, const QString &incorrect, bool welcomeOn);
+
+protected:
+    void createControls() override;
+    void formLoad() override;
+    void formActivate() override;
+    void formUnload(bool &cancel) override;
+    void formMouseUp(Qt::MouseButton button, const QPoint &pos) override;
+    void resetFormState() override;
+
+private:
+    Form2();
+    void saveSettings();
+    void runMenuCommand(void (Form2::*command)());
+
+    bool popupOpen_ = false;
+    void (Form2::*pendingCommand_)() = nullptr;
+};
+
+// Puts the dialog behind the main window's Sound Information command.
+void registerSoundSettings();
