@@ -1,10 +1,460 @@
 #include "app/date/date_window.h"
 
+#include "app/date/date_fields.h"
+#include "app/date/date_page.h"
+#include "app/zelmact.h"
+#include "platform/services/printer.h"
+#include "platform/services/services.h"
+
+#include <QCalendarWidget>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Design places in twips, inside the main panel (the fields inside their own panel).
+constexpr double FieldHeight = 311;
+constexpr double ListHeight = 315;
+
+QFrame *makePanel(QWidget *parent, const char *name, double left, double top, double width, double height)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    panel->setGeometry(rt::twipsRect(left, top, width, height));
+    return panel;
+}
+
+QLineEdit *makeField(QWidget *parent, const char *name, double left, double top, double width, bool readOnly)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setGeometry(rt::twipsRect(left, top, width, FieldHeight));
+    field->setAlignment(Qt::AlignCenter);
+    field->setReadOnly(readOnly);
+    // The right button opens the window's Options menu here, not the text box's own menu.
+    field->setContextMenuPolicy(Qt::NoContextMenu);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    field->setFont(font);
+    field->setTextMargins(0, 0, 0, 0);
+    return field;
+}
+
+DateList *makeList(QWidget *parent, const char *name, double left, double top, double width, bool editable)
+{
+    auto *list = new DateList(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setEditable(editable);
+    if (editable)
+        list->setInsertPolicy(QComboBox::NoInsert);
+    list->setGeometry(rt::twipsRect(left, top, width, ListHeight));
+    return list;
+}
+
+// The handlers' yields let the screen repaint; the user's next click waits until the handler
+// has ended, so that nothing closes the window under a text box whose change is being handled.
+void yieldForRepaint() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+QDate today() { return svc::clock().now().date(); }
+
+// The side toolbar's Print button, drawn when no picture is installed for it.
+QIcon printIcon()
+{
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(7.5, 2.5, 9, 8));              // paper going in
+    p.setBrush(QColor(120, 130, 145));
+    p.drawRoundedRect(QRectF(2.5, 9.5, 19, 9), 2, 2); // the printer's body
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6.5, 15.5, 11, 7));             // the printed page
+    p.setPen(QPen(QColor(40, 90, 170), 1));
+    p.drawLine(QPointF(8.5, 18), QPointF(15.5, 18));
+    p.drawLine(QPointF(8.5, 20), QPointF(13.5, 20));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 200, 90));
+    p.drawEllipse(QPointF(18, 12.5), 1.2, 1.2);
+    return QIcon(pixmap);
+}
+} // namespace
+
+void WeekdayLabel::paintEvent(QPaintEvent *event)
+{
+    // A long weekday in a wide face is drawn smaller rather than cut off at the label's edges.
+    const QRectF room = contentsRect().adjusted(2, 0, -2, 0);
+    const qreal width = QFontMetricsF(font()).horizontalAdvance(text());
+    if (width <= room.width() || width <= 0) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    QFont smaller = font();
+    smaller.setPointSizeF(std::max(1.0, font().pointSizeF() * room.width() / width));
+    p.setFont(smaller);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(room, Qt::AlignCenter, text());
+}
+
+void DateList::showPopup()
+{
+    if (dropDown)
+        dropDown();
+    QComboBox::showPopup();
+}
+
 DateF::DateF() : frame::ActivityWindow(*frame::activitySpec(QStringLiteral("DateF"))) {}
+
+// ---- controls -----------------------------------------------------------------------------
+
+void DateF::createContent(QFrame *panel)
+{
+    Panel3D1 = panel;
+    Image1 = wallpaperImage;
+
+    Label4 = new QLabel(panel);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->hide();
+
+    Label2 = new QLabel(panel);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(panel->contentsRect());
+    Label2->setAutoFillBackground(true);
+
+    SSPanel1 = makePanel(panel, "SSPanel1", 3060, 730, 3750, 3138);
+    MonthView1 = new QCalendarWidget(SSPanel1);
+    MonthView1->setObjectName(QStringLiteral("MonthView1"));
+    MonthView1->setDateRange(datef::FirstCalendarDate, datef::LastCalendarDate);
+    MonthView1->setFirstDayOfWeek(Qt::Sunday);
+    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    MonthView1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    MonthView1->setGridVisible(false);
+    MonthView1->setGeometry(rt::twipsRect(120, 114, 3510, 2910));
+    centreCalendar();
+
+    SSPanel2 = makePanel(panel, "SSPanel2", 3060, 3967, 3750, 466);
+    Combo1 = makeList(SSPanel2, "Combo1", 60, 62, 1500, false);
+    Combo1->addItems(datef::monthNames());
+    Text1 = makeField(SSPanel2, "Text1", 75, 62, 1235, true);
+    Combo2 = makeList(SSPanel2, "Combo2", 1640, 62, 800, false);
+    for (int day = 1; day <= 31; ++day)
+        Combo2->addItem(QString::number(day));
+    Text2 = makeField(SSPanel2, "Text2", 1655, 62, 530, true);
+    Combo3 = makeList(SSPanel2, "Combo3", 2520, 62, 1150, true);
+    Text3 = makeField(SSPanel2, "Text3", 2535, 62, 880, false);
+    Text3->setMaxLength(4);
+
+    SSPanel3 = makePanel(panel, "SSPanel3", 3060, 4661, 3750, 870);
+    Label3 = new WeekdayLabel(SSPanel3);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(rt::twipsRect(75, 78, 3600, 715));
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setTextFormat(Qt::PlainText);
+    QFont weekday(QStringLiteral("Times New Roman"));
+    weekday.setStyleHint(QFont::Serif);
+    weekday.setPointSizeF(27.75);
+    Label3->setFont(weekday);
+
+    Command2 = new QPushButton(QStringLiteral("&Print"), panel);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(rt::twipsRect(2945, 5935, 1575, 388));
+    Command1 = new QPushButton(QStringLiteral("E&xit"), panel);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(rt::twipsRect(5390, 5935, 1575, 388));
+    setCancelButton(Command1);
+
+    // Each field lies over its list so that only the list's arrow shows.
+    Text1->raise();
+    Text2->raise();
+    Text3->raise();
+    Label2->lower();
+
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
+    connect(Combo3, &QComboBox::activated, this, [this] { Combo3_Click(); });
+    Combo1->dropDown = [this] { syncList(Combo1, Text1); };
+    Combo2->dropDown = [this] { syncList(Combo2, Text2); };
+    Combo3->dropDown = [this] { syncList(Combo3, Text3); };
+    connect(Text3, &QLineEdit::textChanged, this, [this] { Text3_Change(); });
+    connect(MonthView1, &QCalendarWidget::selectionChanged, this, [this] { MonthView1_SelChange(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { mOPrint_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { runCommand(QStringLiteral("mOExit")); });
+    setCommand(QStringLiteral("mOPrint"), [this] { mOPrint_Click(); });
+
+    if (QAction *print = Toolbar2 ? Toolbar2->buttonAction(2) : nullptr; print && print->icon().isNull())
+        print->setIcon(printIcon());
+}
+
+QList<QWidget *> DateF::colorPanels(int) const { return {Label2.data()}; }
+
+void DateF::centreCalendar()
+{
+    if (!MonthView1 || !SSPanel1)
+        return;
+    MonthView1->move(SSPanel1->width() / 2 - MonthView1->width() / 2, SSPanel1->height() / 2 - MonthView1->height() / 2);
+}
+
+// ---- load, activation, unload --------------------------------------------------------------
+
+void DateF::loadContent()
+{
+    setCalendar(today());
+    for (int year = datef::MinimumYear; year <= datef::MaximumYear; ++year)
+        Combo3->addItem(QString::number(year));
+    const QDate date = shownDate();
+    Text1->setText(datef::monthText(date));
+    Text2->setText(datef::dayText(date));
+    Text3->setText(datef::yearText(date)); // runs the year box's change handling
+    if (!isLoaded())
+        return;
+    showWeekday();
+    // The inner panels show the button face; the chosen panel colour lies on Label2 behind them.
+    const QColor face = rt::toQColor(defaultColor());
+    for (QWidget *w : {static_cast<QWidget *>(Panel3D1.data()), static_cast<QWidget *>(SSPanel1.data()),
+                       static_cast<QWidget *>(SSPanel2.data()), static_cast<QWidget *>(SSPanel3.data())}) {
+        if (!w)
+            continue;
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, face);
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+    syncLists();
+}
+
+void DateF::activateContent() { centreCalendar(); }
 
 void DateF::unloadContent()
 {
     // Asked in the unload; the markers go back for the next visit.
     ColorChanged = 0;
     ColorIsDefault[0] = 0;
+}
+
+void DateF::resetFormState()
+{
+    frame::ActivityWindow::resetFormState();
+    MonthNumber = 0;
+    settingCalendar_ = false;
+}
+
+bool DateF::eventFilter(QObject *watched, QEvent *event)
+{
+    // Label2 fills the main panel inside its border at every size the panel takes.
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && Label2 && Panel3D1
+        && (watched == Label2 || watched == Panel3D1) && Label2->geometry() != Panel3D1->contentsRect())
+        Label2->setGeometry(Panel3D1->contentsRect());
+    // The lists keep the right button to themselves: no Options menu over them.
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        for (QComboBox *list : {static_cast<QComboBox *>(Combo1.data()), static_cast<QComboBox *>(Combo2.data()),
+                                static_cast<QComboBox *>(Combo3.data())})
+            if (w && list && (w == list || list->isAncestorOf(w)))
+                return forms::Form::eventFilter(watched, event);
+    }
+    return frame::ActivityWindow::eventFilter(watched, event);
+}
+
+// ---- the date ------------------------------------------------------------------------------
+
+QDate DateF::shownDate() const { return MonthView1 ? MonthView1->selectedDate() : QDate(); }
+
+void DateF::setCalendar(const QDate &date)
+{
+    if (!MonthView1 || !date.isValid())
+        return;
+    // Only the user's own selections raise the calendar's selection handling.
+    settingCalendar_ = true;
+    MonthView1->setSelectedDate(date);
+    settingCalendar_ = false;
+}
+
+void DateF::showWeekday()
+{
+    if (Label3)
+        Label3->setText(datef::weekdayText(shownDate()));
+}
+
+void DateF::syncList(QComboBox *list, QLineEdit *field)
+{
+    if (!list || !field)
+        return;
+    const int index = list->findText(field->text());
+    if (index >= 0)
+        list->setCurrentIndex(index);
+    if (list->isEditable())
+        list->setEditText(field->text());
+}
+
+void DateF::syncLists()
+{
+    syncList(Combo1, Text1);
+    syncList(Combo2, Text2);
+    syncList(Combo3, Text3);
+}
+
+void DateF::keepYearBox()
+{
+    // The lists form dates with a four-digit year in range only. A year box left half typed
+    // (or holding a number such as 2e03) takes the calendar's year back first.
+    if (!Text3 || datef::isFieldYear(Text3->text()))
+        return;
+    const int year = std::clamp(shownDate().year(), datef::MinimumYear, datef::MaximumYear);
+    Text3->setText(QString::number(year));
+}
+
+void DateF::Combo1_Click() { listChosen(Combo1, Text1); }
+
+void DateF::Combo3_Click() { listChosen(Combo3, Text3); }
+
+void DateF::listChosen(QComboBox *list, QLineEdit *field)
+{
+    if (!list || !field)
+        return;
+    field->setText(list->currentText());
+    yieldForRepaint();
+    if (!isLoaded())
+        return;
+    keepYearBox();
+    ApplyMonthAndClampDay();
+    setCalendar(today());
+    QDate date;
+    if (datef::formDate(MonthNumber, Text2->text(), Text3->text(), &date))
+        setCalendar(date);
+    showWeekday();
+    syncLists();
+}
+
+void DateF::Combo2_Click()
+{
+    if (!Combo2 || !Text2)
+        return;
+    Text2->setText(Combo2->currentText());
+    keepYearBox();
+    if (!isLoaded())
+        return;
+    setCalendar(today());
+    const int month = datef::monthNumber(Text1->text());
+    // A day the month lacks comes down one by one to the month's last day.
+    for (int tries = 0; tries < 31; ++tries) {
+        QDate date;
+        if (datef::formDate(month, Text2->text(), Text3->text(), &date)) {
+            setCalendar(date);
+            break;
+        }
+        const int day = int(rt::Val(Text2->text()));
+        if (day <= 1)
+            break;
+        Text2->setText(QString::number(day - 1));
+    }
+    showWeekday();
+    syncLists();
+}
+
+void DateF::ApplyMonthAndClampDay()
+{
+    if (const int month = datef::monthNumber(Text1->text()))
+        MonthNumber = month;
+    const double day = rt::Val(Text2->text());
+    if (MonthNumber == 4 || MonthNumber == 6 || MonthNumber == 9 || MonthNumber == 11) {
+        if (day == 31)
+            Text2->setText(QStringLiteral("30"));
+    } else if (MonthNumber == 2) {
+        if (day > 29)
+            Text2->setText(QStringLiteral("29"));
+        QDate date;
+        if (datef::formDate(MonthNumber, Text2->text(), Text3->text(), &date))
+            setCalendar(date);
+        else
+            Text2->setText(QStringLiteral("28"));
+    }
+}
+
+void DateF::Text3_Change()
+{
+    yieldForRepaint();
+    if (!isLoaded() || !Text3)
+        return;
+    const QString text = Text3->text();
+    if (text.size() != 4)
+        return;
+    const double v = rt::Val(text);
+    if (v <= 1752) {
+        ShowMinimumYear();
+        if (Text3)
+            Text3->setText(QString::number(datef::MinimumYear));
+        return;
+    }
+    if (v > 2500) {
+        ShowMaximumYear();
+        if (Text3)
+            Text3->setText(QString::number(datef::MaximumYear));
+        return;
+    }
+    if (!datef::isFieldYear(text)) {
+        // A year written as a number of another form (2e03) is put in its four digits.
+        Text3->setText(QString::number(std::clamp(int(std::floor(v)), datef::MinimumYear, datef::MaximumYear)));
+        return;
+    }
+    Combo3->setEditText(text);
+    Combo3_Click();
+}
+
+void DateF::ShowMinimumYear()
+{
+    svc::dialogs().msgBox(QStringLiteral("Lower value cannot be less then 1753!"), svc::Information | svc::OkOnly,
+                          QStringLiteral("Minimum Year"));
+    setCalendar(datef::withYear(shownDate(), datef::MinimumYear));
+}
+
+void DateF::ShowMaximumYear()
+{
+    svc::dialogs().msgBox(QStringLiteral("Upper value cannot be more then 2500!"), svc::Information | svc::OkOnly,
+                          QStringLiteral("Maximum Year"));
+    setCalendar(datef::withYear(shownDate(), datef::MaximumYear));
+}
+
+void DateF::MonthView1_SelChange()
+{
+    if (settingCalendar_ || !isLoaded())
+        return;
+    const QDate date = shownDate();
+    Text1->setText(datef::monthText(date));
+    Text2->setText(datef::dayText(date));
+    Text3->setText(datef::yearText(date)); // a new year runs the year box's change handling
+    if (!isLoaded())
+        return;
+    showWeekday();
+    syncLists();
+}
+
+// ---- printing ------------------------------------------------------------------------------
+
+void DateF::mOPrint_Click()
+{
+    if (StatusBar1)
+        StatusBar1->setPanelText(1, QStringLiteral("Printing Date"));
+    SetHourglassPointer();
+    const QString family = datef::printFontFamily(Text1 ? Text1->font().family() : QString());
+    const QList<datef::PageLine> lines = datef::datePageLines(shownDate(), today());
+    svc::printer().printPage(caption(), [&](QPainter &painter, const QRectF &page) {
+        datef::paintPage(painter, page, family, lines);
+    });
+    SetDefaultPointer();
+    if (StatusBar1)
+        StatusBar1->setPanelText(1, caption());
 }

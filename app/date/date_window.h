@@ -4,13 +4,98 @@
 
 #include "frame/activity_window.h"
 
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QPointer>
+#include <functional>
+
+class QCalendarWidget;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+
+// A drop-down list that tells its window when it is about to open.
+class DateList : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> dropDown;
+    void showPopup() override;
+};
+
+// The weekday in large type, drawn smaller when the face is too wide for the label.
+class WeekdayLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 class DateF : public frame::ActivityWindow {
     Q_OBJECT
     ZELM_FORM_INSTANCE(DateF)
 
+public:
+    // The frame's main panel and wallpaper picture, by their names in this window.
+    QPointer<QFrame> Panel3D1;
+    QPointer<QLabel> Image1;
+
+    QPointer<QLabel> Label2; // fills Panel3D1 behind the inner panels; shows the panel colour
+    QPointer<QLabel> Label4; // hidden; its colour (the button face) is the inner panels' colour
+    QPointer<QFrame> SSPanel1;
+    QPointer<QCalendarWidget> MonthView1;
+    QPointer<QFrame> SSPanel2;
+    QPointer<DateList> Combo1; // month list
+    QPointer<QLineEdit> Text1; // month field, over the month list
+    QPointer<DateList> Combo2; // day list
+    QPointer<QLineEdit> Text2; // day field
+    QPointer<DateList> Combo3; // year list
+    QPointer<QLineEdit> Text3; // year box, the one field the user types in
+    QPointer<QFrame> SSPanel3;
+    QPointer<WeekdayLabel> Label3; // the weekday
+    QPointer<QPushButton> Command2; // "&Print"
+    QPointer<QPushButton> Command1; // "E&xit"
+
+    // The month named in the month field, 1 to 12 (0 until a month has been applied).
+    int MonthNumber = 0;
+
+    // The date shown: the calendar's value.
+    QDate shownDate() const;
+
+    // Handlers, run by the controls' events as the user works them.
+    void Combo1_Click();
+    void Combo2_Click();
+    void Combo3_Click();
+    void Text3_Change();
+    void MonthView1_SelChange();
+    void mOPrint_Click();
+
+    void ApplyMonthAndClampDay();
+    void ShowMinimumYear();
+    void ShowMaximumYear();
+
+    QList<QWidget *> colorPanels(int slot) const override;
+
 protected:
+    void createContent(QFrame *panel) override;
+    void loadContent() override;
+    void activateContent() override;
     void unloadContent() override;
+    void resetFormState() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     DateF();
+    void listChosen(QComboBox *list, QLineEdit *field);
+    void keepYearBox();
+    void setCalendar(const QDate &date);
+    void showWeekday();
+    void syncList(QComboBox *list, QLineEdit *field);
+    void syncLists();
+    void centreCalendar();
+
+    bool settingCalendar_ = false;
 };

@@ -13,9 +13,23 @@ void ElasticResize::capture(QWidget *root, const QSizeF &designSizePx)
     if (!root)
         return;
     designs_.append({root, root->geometry(), root->font().pointSizeF()});
-    for (QWidget *w : root->findChildren<QWidget *>())
-        if (!w->isWindow())
-            designs_.append({w, w->geometry(), w->font().pointSizeF()});
+    captureChildren(root);
+}
+
+void ElasticResize::captureChildren(QWidget *parent)
+{
+    // The parts inside a list, a combo box, a calendar or a button lay themselves out; only the
+    // control as a whole scales.
+    for (QWidget *w : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow())
+            continue;
+        designs_.append({w, w->geometry(), w->font().pointSizeF()});
+        const bool composite = w->inherits("QAbstractScrollArea") || w->inherits("QComboBox")
+                               || w->inherits("QCalendarWidget") || w->inherits("QAbstractSpinBox")
+                               || w->inherits("QAbstractButton") || w->inherits("QAbstractSlider");
+        if (!composite)
+            captureChildren(w);
+    }
 }
 
 void ElasticResize::apply(const QSizeF &windowSizePx)

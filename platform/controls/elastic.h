@@ -25,6 +25,8 @@ public:
     double scaleY() const { return sy_; }
 
 private:
+    void captureChildren(QWidget *parent);
+
     struct Design {
         QPointer<QWidget> widget;
         QRect geometry;

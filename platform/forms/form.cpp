@@ -401,6 +401,12 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     QWidget *w = qobject_cast<QWidget *>(watched);
     if (!w || (w != this && !isAncestorOf(w)) || !isVisible())
         return QMainWindow::eventFilter(watched, event);
+    // A key its first receiver leaves unused travels on to the receiver's parents; the window
+    // hears it once, at the first.
+    if (event == lastKey_ && lastKeyReceiver_ && w != lastKeyReceiver_ && w->isAncestorOf(lastKeyReceiver_))
+        return QMainWindow::eventFilter(watched, event);
+    lastKey_ = event;
+    lastKeyReceiver_ = w;
     auto *key = static_cast<QKeyEvent *>(event);
     if (keyPreview_) {
         int code = key->key();

@@ -104,6 +104,8 @@ private:
     rt::ColorNum backColor_ = -2147483633; // button face
     QSizeF designSize_;
     QEventLoop *modalLoop_ = nullptr;
+    const QEvent *lastKey_ = nullptr;
+    QPointer<QWidget> lastKeyReceiver_;
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
 };

@@ -1,4 +1,6 @@
 // Puts the desktop's own services in force for a real run of the program.
+#include "platform/services/help_window.h"
+#include "platform/services/printer.h"
 #include "platform/services/production.h"
 #include "platform/services/sound_pulse.h"
 
@@ -13,6 +15,7 @@ void installProductionServices()
     static SeededRandom random;
     static OverridePointer pointer;
     static DesktopShell shell;
+    static WindowHelp help;
     setDialogs(&dialogs);
     setSound(&sound);
     setWaits(&waits);
@@ -21,6 +24,8 @@ void installProductionServices()
     setRandom(&random);
     setPointer(&pointer);
     setShell(&shell);
+    setHelp(&help);
+    static DialogPrinter printer; setPrinter(&printer);
 }
 
 } // namespace svc

@@ -237,6 +237,11 @@ void FormRuntimeTest::keyPreviewAndDefaultButtons()
     QTest::keyClick(m.edit, Qt::Key_A);
     QTest::keyClick(m.edit, Qt::Key_X);
     QCOMPARE(m.keys, (QList<int>{'a', 'x'}));
+    // A key the focused button does not use travels to its parents: the window hears it once.
+    m.keys.clear();
+    m.ok->setFocus();
+    QTest::keyClick(m.ok, Qt::Key_Q);
+    QCOMPARE(m.keys, QList<int>{'q'});
     QCOMPARE(m.edit->text(), QStringLiteral("a")); // 'x' swallowed by the window
     events.clear();
     QTest::keyClick(m.edit, Qt::Key_Return);

@@ -1,0 +1,31 @@
+// The printer: one page at a time, drawn by the caller on a painter. Production asks the user
+// for the printer in the print dialog; tests put a fake in place that writes a PDF file.
+#pragma once
+
+#include <QRectF>
+#include <QString>
+#include <functional>
+
+class QPainter;
+
+namespace svc {
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // Prints one page: `paint` draws it on the painter within the page rectangle (device pixels);
+    // false when cancelled or failed.
+    virtual bool printPage(const QString &documentName, const std::function<void(QPainter &, const QRectF &)> &paint) = 0;
+};
+
+// The printer in force; the dialog printer until another is set.
+Printer &printer();
+void setPrinter(Printer *);
+
+// The production printer: the print dialog chooses the printer, then the page is printed on it.
+class DialogPrinter : public Printer {
+public:
+    bool printPage(const QString &documentName, const std::function<void(QPainter &, const QRectF &)> &paint) override;
+};
+
+} // namespace svc

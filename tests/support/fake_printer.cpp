@@ -1,0 +1,54 @@
+#include "tests/support/fake_printer.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+
+namespace fake {
+
+Printer::Printer(const QString &path) : pdfPath(path) { svc::setPrinter(this); }
+
+Printer::~Printer() { svc::setPrinter(nullptr); }
+
+bool Printer::printPage(const QString &documentName, const std::function<void(QPainter &, const QRectF &)> &paint)
+{
+    documents << documentName;
+    if (onPrint)
+        onPrint();
+    if (cancel || pdfPath.isEmpty())
+        return false;
+    QPrinter device(QPrinter::HighResolution);
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setOutputFileName(pdfPath);
+    device.setPageSize(QPageSize(QPageSize::Letter));
+    device.setDocName(documentName);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    lastPage = QRectF(QPointF(0, 0), device.pageRect(QPrinter::DevicePixel).size());
+    lastResolution = device.resolution();
+    paint(painter, lastPage);
+    if (!painter.end())
+        return false;
+    ++pagesPrinted;
+    return true;
+}
+
+int pdfPageCount(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.read(16 * 1024 * 1024);
+    if (!bytes.startsWith("%PDF-"))
+        return -1;
+    // Page objects carry "/Type /Page"; the page tree carries "/Type /Pages".
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![A-Za-z])"));
+    int pages = 0;
+    for (auto it = page.globalMatch(QString::fromLatin1(bytes)); it.hasNext(); it.next())
+        ++pages;
+    return pages;
+}
+
+} // namespace fake
