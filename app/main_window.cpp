@@ -27,8 +27,6 @@ QHash<QString, Startfrm::Launcher> &launchers()
     return table;
 }
 
-const QString RestoreTopText = QStringLiteral("Click to Restore Top Toolbar");
-const QString RestoreSideText = QStringLiteral("Click to Restore Side Toolbars");
 
 QList<MenuSpec> mainMenus()
 {
@@ -139,8 +137,7 @@ void Startfrm::createControls()
     connect(menus.menu(QStringLiteral("mO")), &QMenu::aboutToShow, this, &Startfrm::mOP_Opened);
     connect(menus.menu(QStringLiteral("mOP")), &QMenu::aboutToShow, this, &Startfrm::mOP_Opened);
 
-    Toolbar1 = new controls::Toolbar(QStringLiteral("Toolbar1"), this);
-    Toolbar1->setButtons(app::topToolbarButtons());
+    Toolbar1 = app::createTopToolbar(this);
     connect(Toolbar1, &controls::Toolbar::buttonClick, this, &Startfrm::Toolbar1_ButtonClick);
     connect(Toolbar1, &controls::Toolbar::change, this, &Startfrm::Toolbar1_Change);
     addToolBarBreak(Qt::TopToolBarArea);
@@ -149,15 +146,9 @@ void Startfrm::createControls()
     Toolbar2->setButtons(sideToolbarButtons());
     connect(Toolbar2, &controls::Toolbar::buttonClick, this, &Startfrm::Toolbar2_ButtonClick);
 
-    Toolbar3 = new controls::Toolbar(QStringLiteral("Toolbar3"), this, controls::Align::Right);
-    Toolbar3->setButtons({{QStringLiteral("R1"), QString(), QString(), QStringLiteral("tb3_01.png")}});
+    Toolbar3 = app::createRightToolbar(this);
 
-    StatusBar1 = new controls::StatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setPanels({{QString(), QString(), true, 3000, true},
-                           {RestoreTopText, RestoreTopText, false},
-                           {RestoreSideText, RestoreSideText, false}});
-    setStatusBar(StatusBar1);
+    StatusBar1 = app::createStatusBar(this);
     connect(StatusBar1, &controls::StatusBar::panelClick, this, &Startfrm::StatusBar1_PanelClick);
 }
 
@@ -535,9 +526,9 @@ void Startfrm::mORside_Click()
 void Startfrm::StatusBar1_PanelClick(int index)
 {
     const QString text = StatusBar1->panelText(index);
-    if (text == RestoreTopText)
+    if (text == app::RestoreTopText)
         mORD_Click();
-    else if (text == RestoreSideText)
+    else if (text == app::RestoreSideText)
         mORside_Click();
 }
 

@@ -1,6 +1,7 @@
 // Program-wide facts: the web address, the help file, the toolbar pictures, and ending the run.
 #pragma once
 
+#include "platform/controls/statusbar.h"
 #include "platform/controls/toolbar.h"
 
 #include <QList>
@@ -15,8 +16,18 @@ inline const QString ToolbarStoreKey = QStringLiteral("ZelmAct72");
 inline const QString ToolbarStoreSection = QStringLiteral("User1");
 inline const QString ToolbarStoreValue = QStringLiteral("Toolbar1");
 
+inline const QString RestoreTopText = QStringLiteral("Click to Restore Top Toolbar");
+inline const QString RestoreSideText = QStringLiteral("Click to Restore Side Toolbars");
+
 // The 31 buttons of the top toolbar every window shares, in ActivityIndex order.
 QList<controls::ToolButtonSpec> topToolbarButtons();
+
+// The furniture the main window and every activity window share: the top toolbar with its 31
+// buttons, the right-hand toolbar with its one button, and the status bar with the status text
+// and the two restore panels (hidden until a toolbar is removed).
+controls::Toolbar *createTopToolbar(QMainWindow *window);
+controls::Toolbar *createRightToolbar(QMainWindow *window);
+controls::StatusBar *createStatusBar(QMainWindow *window);
 
 // Ends the program at once; no further handler of any window runs.
 void endProgram();

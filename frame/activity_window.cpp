@@ -20,8 +20,6 @@
 namespace frame {
 
 namespace {
-const QString RestoreTopText = QStringLiteral("Click to Restore Top Toolbar");
-const QString RestoreSideText = QStringLiteral("Click to Restore Side Toolbars");
 
 // Pictures of the side-toolbar commands, by command.
 QString sidePicture(const QString &command)
@@ -140,9 +138,7 @@ void ActivityWindow::createControls()
             connect(it.value(), &QAction::triggered, this, [this, name] { runCommand(name); });
     }
 
-    Toolbar1 = new controls::Toolbar(QStringLiteral("Toolbar1"), this);
-    Toolbar1->setButtons(app::topToolbarButtons());
-    Toolbar1->setFixedHeight(rt::twipsToPixels(420));
+    Toolbar1 = app::createTopToolbar(this);
     connect(Toolbar1, &controls::Toolbar::buttonClick, this, &ActivityWindow::NavigateToActivity);
 
     Toolbar2 = new controls::Toolbar(QStringLiteral("Toolbar2"), this, controls::Align::Left);
@@ -154,15 +150,8 @@ void ActivityWindow::createControls()
         Toolbar2->setButtonEnabled(i + 1, spec_.side.at(i).enabled);
     connect(Toolbar2, &controls::Toolbar::buttonClick, this, &ActivityWindow::DispatchSideToolbar);
 
-    Toolbar3 = new controls::Toolbar(QStringLiteral("Toolbar3"), this, controls::Align::Right);
-    Toolbar3->setButtons({{QStringLiteral("R1"), QString(), QString(), QStringLiteral("tb3_01.png")}});
-
-    StatusBar1 = new controls::StatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setPanels({{QString(), QString(), true, 3000, true},
-                           {RestoreTopText, RestoreTopText, false},
-                           {RestoreSideText, RestoreSideText, false}});
-    setStatusBar(StatusBar1);
+    Toolbar3 = app::createRightToolbar(this);
+    StatusBar1 = app::createStatusBar(this);
     connect(StatusBar1, &controls::StatusBar::panelClick, this, &ActivityWindow::RestoreToolbars);
 
     auto *surface = new QWidget(this);
@@ -432,7 +421,7 @@ void ActivityWindow::DispatchSideToolbar(int index)
 void ActivityWindow::RestoreToolbars(int panel)
 {
     const QString text = StatusBar1->panelText(panel);
-    if (text == RestoreTopText) {
+    if (text == app::RestoreTopText) {
         Z.TopToolbarState = 0;
         if (spec_.layoutFirst) {
             restoreTopLayout();
@@ -446,7 +435,7 @@ void ActivityWindow::RestoreToolbars(int panel)
         }
         records::TopToolbarRecord.write(QString());
         StatusBar1->setPanelVisible(2, false);
-    } else if (text == RestoreSideText) {
+    } else if (text == app::RestoreSideText) {
         Toolbar2->show();
         Toolbar3->show();
         Z.SideToolbarsState = 0;
