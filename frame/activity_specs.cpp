@@ -111,9 +111,21 @@ QHash<QString, ActivitySpec> buildSpecs()
         s.soundShowsStatus = true;
         s.side = {button("Panel Color", "mOC"), button("Check", "mOChk", false), button("Help Display", "mOHD"),
                   button("View Panels", "mOV"), button("Sound", "mOSO"), button("Help", "mH"), button("Exit", "mOExit")};
-        s.options = {item("mOC", "Panel C&olor", false, true), item("mOI", "Panel P&icture"), item("mOChk", "&Check"),
-                     item("mOHD", "H&elp Display"), item("mOV", "&View Panels"), item("mOSO", "So&und"), separator(),
-                     item("mOExit", "E&xit")};
+        s.panelSize = {9960, 7000};
+        s.options = {item("mOS", "&Start"), item("mON", "&Next", true, true), item("mOChk", "&Check", false, true),
+                     separator(),
+                     {QStringLiteral("mOF"), QStringLiteral("&File Options"),
+                      {item("mOFG", "&Gospel Words"), item("mOFO", "&Other Words")}},
+                     {QStringLiteral("mOPl"), QStringLiteral("&Players"),
+                      {item("mOPl1", "&1"), item("mOPl2", "&2"), item("mOPl3", "&3"), item("mOPl4", "&4")}},
+                     {QStringLiteral("mOPO"), QStringLiteral("P&layer Option"),
+                      {item("mOPOUntil", "&Until Wrong"), item("mOPONext", "&Next Player")}, false, true},
+                     {QStringLiteral("mOL"), QStringLiteral("&Difficulty Level"),
+                      {item("mOL1", "&1"), item("mOL2", "&2"), item("mOL3", "&3"), item("mOL4", "&4"), item("mOL5", "&5"),
+                       item("mOL6", "&6")}},
+                     item("mOT", "&Timer"), separator(), item("mOHD", "H&elp Display"), item("mOV", "&View Panels"),
+                     separator(), item("mOBP", "&Background Picture", true), item("mOC", "Panel C&olor", false, true),
+                     item("mOI", "Panel P&icture"), item("mOSO", "So&und"), separator(), item("mOExit", "E&xit")};
         specs.insert(s.name, s);
     }
     {
@@ -301,7 +313,18 @@ QHash<QString, ActivitySpec> buildSpecs()
         s.helpContextId = 2005;
         s.soundShowsStatus = true;
         s.side = {button("Panel Color", "mOC"), button("Sound", "mOSND"), button("Help", "mH"), button("Exit", "mOE")};
-        s.options = {item("mOC", "Panel &Color"), item("mOSND", "So&und"), separator(), item("mOE", "&Exit")};
+        auto sub = [](const char *name, const char *caption, const QList<MenuSpec> &items) {
+            return MenuSpec{QString::fromLatin1(name), QString::fromLatin1(caption), items};
+        };
+        s.options = {item("mOC", "Panel &Color"), separator(),
+                     sub("mOF", "&File Options", {item("mOFG", "&Gospel Related Words"), item("mOFO", "&Other Words")}),
+                     separator(),
+                     sub("mOW", "&Word Level",
+                         {item("mOW1(0)", "&1"), item("mOW1(1)", "&2"), item("mOW1(2)", "&3"), item("mOW1(3)", "&4"),
+                          item("mOW1(4)", "&5"), item("mOW1(5)", "&Computer Selects")}),
+                     sub("mOH", "&Hangman Display", {item("mOHO", "In &Order"), item("mOHR", "In &Random Order")}),
+                     separator(), item("mOS", "&Start"), item("mON", "&Next", true), separator(), item("mOSND", "So&und"),
+                     separator(), item("mOE", "&Exit")};
         specs.insert(s.name, s);
     }
     {

@@ -25,8 +25,10 @@
 #include <QtTest>
 
 namespace {
-Startfrm &startProgram()
+Startfrm &startProgram(ProgramFixture &fx)
 {
+    // The word scrambler reads its word file at load; without it the window closes at once.
+    fx.copyFromBuild(QStringLiteral("Wsctxt.Fil"));
     app::registerLaunchers();
     Startfrm::instance().showForm();
     return Startfrm::instance();
@@ -81,7 +83,7 @@ void FrameTest::handOver()
     ProgramFixture fx;
     forms::Runtime::setScreenSizeOverride(QSize(1280, 1024));
     fx.writeFile(QStringLiteral("GColor3.Fil"), recordBytes(20, {{35, text("Yes")}}));
-    Startfrm &main = startProgram();
+    Startfrm &main = startProgram(fx);
     const QPointF mainPos(main.twipsLeft(), main.twipsTop());
     const QSizeF mainSize(main.twipsWidth(), main.twipsHeight());
     frame::ActivityWindow *w = open("mAC");
@@ -118,7 +120,7 @@ void FrameTest::elasticByDisplayMode()
     ProgramFixture fx;
     forms::Runtime::setScreenSizeOverride(QSize(1280, 1024));
     fx.writeFile(QStringLiteral("GColor3.Fil"), recordBytes(20, {{35, record}}));
-    startProgram();
+    startProgram(fx);
     frame::ActivityWindow *w = open("mCHM");
     QCOMPARE(w->elastic.isEnabled(), elastic);
     const QSize panel = w->mainPanel->size();
@@ -153,7 +155,7 @@ void FrameTest::wallpaper()
         QVERIFY(image.save(fx.path(file), "JPG"));
     }
     fx.writeFile(QStringLiteral("HINV3.Fil"), recordBytes(10, {{3, QByteArray("\x08\x00", 2) + text(setting.toLatin1())}}));
-    startProgram();
+    startProgram(fx);
     QCOMPARE(Z.BackgroundSetting.toString(), setting);
     frame::ActivityWindow *w = open("mAC"); // shows its wallpaper when one is set
     const QPixmap shown = w->wallpaperImage->pixmap();
@@ -164,7 +166,7 @@ void FrameTest::wallpaper()
 void FrameTest::failedLoadClosesAtActivation()
 {
     ProgramFixture fx;
-    Startfrm &main = startProgram();
+    Startfrm &main = startProgram(fx);
     // The map's data cannot be read: its load says so, as every such window does.
     forms::Runtime::setLoadObserver([](forms::Form *f) {
         if (f->objectName() == QLatin1String("Form7"))
@@ -182,7 +184,7 @@ void FrameTest::failedLoadClosesAtActivation()
 void FrameTest::colourQuestionWhileMainHidden()
 {
     ProgramFixture fx;
-    Startfrm &main = startProgram();
+    Startfrm &main = startProgram(fx);
     frame::ActivityWindow *w = open("mAG"); // asks in its unload
     w->ColorChanged = 1;
     bool mainShownDuringQuestion = true;
@@ -202,7 +204,7 @@ void FrameTest::colourQuestionWhileMainHidden()
 void FrameTest::navigation()
 {
     ProgramFixture fx;
-    Startfrm &main = startProgram();
+    Startfrm &main = startProgram(fx);
     frame::ActivityWindow *w = open("mCHM");
     w->Toolbar1->buttonAction(1)->trigger();
     QVERIFY(!w->isLoaded());
@@ -227,7 +229,7 @@ void FrameTest::navigation()
 void FrameTest::jumpThroughMainWindow()
 {
     ProgramFixture fx;
-    Startfrm &main = startProgram();
+    Startfrm &main = startProgram(fx);
     frame::ActivityWindow *crossword = open("mAC");
     QStringList loads;
     forms::Runtime::setLoadObserver([&](forms::Form *f) { loads << f->objectName(); });
@@ -244,7 +246,7 @@ void FrameTest::jumpThroughMainWindow()
 void FrameTest::soundAndWebKeepCaptionAndMode()
 {
     ProgramFixture fx;
-    startProgram();
+    startProgram(fx);
     // The sound dialog: here a stand-in that tries a wrong-answer sound, as the user may.
     static qint16 modeInDialog = -1;
     Startfrm::setLauncher(QStringLiteral("mUSd"), [] {
@@ -301,8 +303,7 @@ void FrameTest::disabledButtons()
     QFETCH(QString, menuItem);
     QFETCH(QList<int>, disabled);
     ProgramFixture fx;
-    fx.copyFromBuild(QStringLiteral("Wsctxt.Fil"));
-    startProgram();
+    startProgram(fx);
     frame::ActivityWindow *w = open(menuItem.toLatin1().constData());
     QVERIFY(w);
     QList<int> off;
@@ -315,7 +316,7 @@ void FrameTest::disabledButtons()
 void FrameTest::restoreFromStatusPanels()
 {
     ProgramFixture fx;
-    Startfrm &main = startProgram();
+    Startfrm &main = startProgram(fx);
     main.Toolbar2->buttonAction(4)->trigger(); // top toolbar removed
     main.Toolbar2->buttonAction(5)->trigger(); // side toolbars removed
     frame::ActivityWindow *w = open("mAGTTT");
@@ -370,7 +371,7 @@ void FrameTest::placementRule()
 void FrameTest::placementInWindow()
 {
     ProgramFixture fx;
-    Startfrm &main = startProgram();
+    Startfrm &main = startProgram(fx);
     frame::ActivityWindow *w = open("mAH");
     const QSizeF panel = w->panelSizeTwips();
     const frame::PanelPlace expected = frame::placeActivityPanel(
@@ -408,7 +409,7 @@ void FrameTest::colourRecordRead()
     ProgramFixture fx;
     if (!stored.isEmpty())
         fx.writeFile(QStringLiteral("GColor1.Fil"), recordBytes(20, {{64, stored}}));
-    startProgram();
+    startProgram(fx);
     frame::ActivityWindow *w = open("mCHA");
     QCOMPARE(w->colorPanels(0).first()->property("zelmColor").toInt(), color);
 }
@@ -448,7 +449,7 @@ void FrameTest::everyColourRecord()
         ProgramFixture fx;
         if (!stored.isEmpty())
             fx.writeFile(file, recordBytes(20, {{record, stored}}));
-        startProgram();
+        startProgram(fx);
         frame::ActivityWindow *w = open(menuItem.toLatin1().constData());
         const int expected = stored == text("255") ? 255 : stored == text("Default") ? int(rt::SysButtonFace) : fallback;
         QCOMPARE(w->colorPanels(0).first()->property("zelmColor").toInt(), expected);
@@ -458,7 +459,7 @@ void FrameTest::everyColourRecord()
 void FrameTest::colourChoiceSavedByteExact()
 {
     ProgramFixture fx;
-    startProgram();
+    startProgram(fx);
     frame::ActivityWindow *w = open("mCHR"); // review: record 65
     fx.services.dialogs.answers = {svc::AnswerYes, svc::AnswerYes};
     fx.services.dialogs.colorAnswers = {QColor(0, 0, 255)};
@@ -491,7 +492,7 @@ void FrameTest::colourChoiceSavedByteExact()
 void FrameTest::refusedColour()
 {
     ProgramFixture fx;
-    startProgram();
+    startProgram(fx);
     frame::ActivityWindow *w = open("mCHM");
     const int before = w->colorPanels(0).first()->property("zelmColor").toInt();
     for (const QColor &c : {QColor(0, 0, 0), QColor(0x80, 0, 0), QColor(0xFF, 0, 0)}) {
@@ -512,7 +513,7 @@ void FrameTest::refusedColour()
 void FrameTest::optionsPopup()
 {
     ProgramFixture fx;
-    startProgram();
+    startProgram(fx);
     frame::ActivityWindow *w = open("mAC");
     QMenu *shown = nullptr;
     QTimer::singleShot(0, [&] {
@@ -554,7 +555,7 @@ void FrameTest::helpContexts()
     QFETCH(QString, menuItem);
     QFETCH(int, context);
     ProgramFixture fx;
-    startProgram();
+    startProgram(fx);
     frame::ActivityWindow *w = open(menuItem.toLatin1().constData());
     w->menus.action(QStringLiteral("mH"))->trigger();
     QTest::keyClick(w, Qt::Key_F1);
@@ -583,7 +584,7 @@ void FrameTest::exitAsksWhereTheWindowAsks()
     QFETCH(bool, byCloseBox);
     QFETCH(bool, asked);
     ProgramFixture fx;
-    startProgram();
+    startProgram(fx);
     frame::ActivityWindow *w = open(menuItem.toLatin1().constData());
     w->ColorChanged = menuItem == QLatin1String("mAC") ? 0 : 1;
     fx.services.dialogs.answers = {svc::AnswerNo};

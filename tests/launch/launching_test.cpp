@@ -52,8 +52,10 @@ const Row rows[] = {
     {25, "DateF", "Date Function", -1, -1, -1, -1, -1, -1},
 };
 
-Startfrm &startProgram()
+Startfrm &startProgram(ProgramFixture &fx)
 {
+    // The word scrambler reads its word file at load; without it the window closes at once.
+    fx.copyFromBuild(QStringLiteral("Wsctxt.Fil"));
     app::registerLaunchers();
     Startfrm::instance().showForm();
     return Startfrm::instance();
@@ -97,7 +99,7 @@ void LaunchingTest::everyActivity()
     QFETCH(bool, fromToolbar);
     const Row &r = rows[row];
     ProgramFixture fx;
-    Startfrm &main = startProgram();
+    Startfrm &main = startProgram(fx);
     // Values no launch sets, to see which ones a launch leaves alone.
     Z.ActivityMode = Z.VintrelLevel = Z.ReviewMode = Z.DiscussionFlag = Z.ScriptureBook = Z.ShowMode = 7;
     QList<Seen> seen;
@@ -142,7 +144,7 @@ void LaunchingTest::requestDispatch()
     QFETCH(int, row);
     const Row &r = rows[row];
     ProgramFixture fx;
-    Startfrm &main = startProgram();
+    Startfrm &main = startProgram(fx);
     QString captionAtLaunch;
     qint16 requestAtLoad = -1;
     forms::Runtime::setLoadObserver([&](forms::Form *) {
@@ -163,7 +165,7 @@ void LaunchingTest::requestDispatch()
 void LaunchingTest::modalUtilityButtonDisabledWhileOpen()
 {
     ProgramFixture fx;
-    Startfrm &main = startProgram();
+    Startfrm &main = startProgram(fx);
     bool disabledWhileOpen = false;
     QString statusWhileOpen;
     forms::Runtime::setModalHook([&](forms::Form *dialog) {
@@ -184,7 +186,7 @@ void LaunchingTest::modalUtilityButtonDisabledWhileOpen()
 void LaunchingTest::customisedLayoutEverywhere()
 {
     ProgramFixture fx;
-    Startfrm &main = startProgram();
+    Startfrm &main = startProgram(fx);
     main.Toolbar1->setLayoutOrder({1, 12, 9, 31});
     emit main.Toolbar1->change(); // what the customise dialog raises
     // Saved at once, under the program's key.
@@ -201,7 +203,7 @@ void LaunchingTest::customisedLayoutEverywhere()
     // And the next start.
     forms::Runtime::destroyAllForms();
     Z = {};
-    Startfrm &again = startProgram();
+    Startfrm &again = startProgram(fx);
     QCOMPARE(again.Toolbar1->layoutOrder(), (QList<int>{1, 12, 9, 31}));
 }
 
@@ -209,7 +211,7 @@ void LaunchingTest::programResizeBeforeOptionsOpened()
 {
     ProgramFixture fx;
     forms::Runtime::setScreenSizeOverride(QSize(1280, 1024));
-    Startfrm &main = startProgram();
+    Startfrm &main = startProgram(fx);
     // Neither mark is set yet: the first press runs the full-screen command, which stores "No".
     main.Toolbar2->buttonAction(2)->trigger();
     QCOMPARE(Z.DisplayMode, qint16(0));
@@ -242,7 +244,7 @@ void LaunchingTest::backgroundColour()
     QFETCH(QByteArray, record);
     QFETCH(int, color);
     ProgramFixture fx;
-    Startfrm &main = startProgram();
+    Startfrm &main = startProgram(fx);
     fx.services.dialogs.answers = {answer};
     fx.services.dialogs.colorAnswers = {dialogCancelled ? std::optional<QColor>() : QColor(0, 128, 0)};
     main.menus.action(QStringLiteral("mOC"))->trigger();
@@ -265,7 +267,7 @@ void LaunchingTest::backgroundColour()
 void LaunchingTest::customiseWithToolbarRemoved()
 {
     ProgramFixture fx;
-    Startfrm &main = startProgram();
+    Startfrm &main = startProgram(fx);
     main.Toolbar2->buttonAction(4)->trigger(); // remove the top toolbar
     QVERIFY(main.Toolbar1->isHidden());
     QVERIFY(main.StatusBar1->panelVisible(2));
@@ -284,7 +286,7 @@ void LaunchingTest::customiseWithToolbarRemoved()
 void LaunchingTest::toolbarRemovalAcrossRestart()
 {
     ProgramFixture fx;
-    Startfrm &main = startProgram();
+    Startfrm &main = startProgram(fx);
     main.Toolbar2->buttonAction(4)->trigger(); // top toolbar removed
     main.Toolbar2->buttonAction(5)->trigger(); // side toolbars removed
     QVERIFY(main.Toolbar2->isHidden());
@@ -294,7 +296,7 @@ void LaunchingTest::toolbarRemovalAcrossRestart()
     QCOMPARE(records::TopToolbarRecord.readString(), QStringLiteral("OFF"));
     forms::Runtime::destroyAllForms();
     Z = {};
-    Startfrm &again = startProgram();
+    Startfrm &again = startProgram(fx);
     QVERIFY(again.Toolbar1->isHidden());
     QVERIFY(!again.Toolbar2->isHidden());
     QVERIFY(!again.Toolbar3->isHidden());
@@ -324,7 +326,7 @@ void LaunchingTest::exitQuestion()
     QFETCH(int, ends);
     ProgramFixture fx;
     fx.writeFile(QStringLiteral("QNV2.BMP"), recordBytes(20, {{6, QByteArray(1, char(sounds.size())) + '\0' + sounds}}));
-    Startfrm &main = startProgram();
+    Startfrm &main = startProgram(fx);
     fx.services.sound.played.clear();
     fx.services.dialogs.answers = {answer};
     main.menus.action(QStringLiteral("mOExit"))->trigger();
@@ -340,7 +342,7 @@ void LaunchingTest::exitQuestion()
 void LaunchingTest::helpAndWebSite()
 {
     ProgramFixture fx;
-    Startfrm &main = startProgram();
+    Startfrm &main = startProgram(fx);
     main.menus.action(QStringLiteral("mHCont"))->trigger();
     main.menus.action(QStringLiteral("mHPO"))->trigger();
     main.Toolbar2->buttonAction(7)->trigger();

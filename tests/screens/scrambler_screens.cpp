@@ -1,0 +1,118 @@
+// Pictures of the word scrambler in a real X window: a word in play with the countdown running,
+// a second attempt with its hint, and a word found by the second of two players.
+#include "activities/words/scrambler_window.h"
+#include "app/launch/launching.h"
+#include "app/main_window.h"
+#include "app/settings_records.h"
+#include "app/zelmact.h"
+#include "tests/support/program_fixture.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+class ScramblerScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void wordInPlay();
+    void smallerDisplay();
+};
+
+namespace {
+void settle()
+{
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(25);
+    }
+}
+
+void type(Form6 &w, const QString &text)
+{
+    for (const QChar c : text)
+        w.Command3D_KeyPress(w.game().AttemptNumber() == 2 ? 2 : 1, c.unicode());
+}
+} // namespace
+
+void ScramblerScreens::wordInPlay()
+{
+    ProgramFixture fx;
+    QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp")}) > 40);
+    QVERIFY(fx.copyFromBuild(QStringLiteral("Wsctxt.Fil")));
+    app::registerLaunchers();
+    Startfrm::instance().showForm();
+    settle();
+    Form6 &w = Form6::instance();
+    w.showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    settle();
+    QVERIFY(w.isLoaded());
+
+    // One player, the timer on with 20 seconds, a few letters typed.
+    w.runCommand(QStringLiteral("mOT"));
+    fx.services.dialogs.inputAnswers = {QStringLiteral("20")};
+    fx.services.random.fallback = 0.37f;
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    for (int i = 0; i < 6; ++i)
+        w.Timer1_Timer();
+    type(w, w.game().TargetWord().left(2).toLower());
+    settle();
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("scrambler-first-attempt")).isEmpty());
+
+    // A wrong first attempt with Help Display on: the hint and the second box.
+    w.runCommand(QStringLiteral("mOHD"));
+    w.Command1_Click();
+    type(w, w.game().TargetWord().left(3));
+    settle();
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("scrambler-second-attempt")).isEmpty());
+    type(w, w.game().TargetWord().mid(3));
+    w.Command1_Click();
+
+    // Two players: the second player finds the word at the first attempt.
+    w.runCommand(QStringLiteral("mOT"));
+    w.runCommand(QStringLiteral("mOPl2"));
+    w.runCommand(QStringLiteral("mOPONext"));
+    for (int word = 0; word < 2; ++word) {
+        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        type(w, w.game().TargetWord());
+        QTest::keyClick(w.Command3D1, Qt::Key_Return);
+    }
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    type(w, w.game().TargetWord());
+    w.Command1_Click();
+    settle();
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("scrambler-two-players")).isEmpty());
+    w.unload();
+}
+
+// The smaller display mode: the window at its designed size, without the elastic resize.
+void ScramblerScreens::smallerDisplay()
+{
+    ProgramFixture fx;
+    QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp")}) > 40);
+    QVERIFY(fx.copyFromBuild(QStringLiteral("Wsctxt.Fil")));
+    QVERIFY(records::DisplayModeRecord.write(QStringLiteral("Yes")));
+    app::registerLaunchers();
+    Startfrm::instance().showForm();
+    settle();
+    QCOMPARE(Z.DisplayMode, qint16(9));
+    Form6 &w = Form6::instance();
+    w.showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.runCommand(QStringLiteral("mOPl4"));
+    fx.services.random.fallback = 0.61f;
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    type(w, w.game().TargetWord());
+    w.Command1_Click();
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    type(w, QStringLiteral("XYZ"));
+    w.Command1_Click();
+    settle();
+    QVERIFY(!w.elastic.isEnabled());
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("scrambler-smaller-display")).isEmpty());
+    w.unload();
+}
+
+QTEST_MAIN(ScramblerScreens)
+#include "scrambler_screens.moc"
