@@ -1,20 +1,823 @@
 #include "activities/words/hangman_window.h"
 
 #include "app/zelmact.h"
+#include "platform/services/services.h"
 
-Hangman::Hangman() : frame::ActivityWindow(*frame::activitySpec(QStringLiteral("Hangman"))) {}
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegion>
+#include <QTimer>
+
+using namespace hangman;
+
+namespace {
+
+// Places in twips inside their containers.
+constexpr int LetterLefts[13] = {75, 400, 730, 1060, 1390, 1730, 2060, 2390, 2715, 3045, 3375, 3700, 4030};
+constexpr int BoxLefts[13] = {300, 795, 1305, 1800, 2295, 2805, 3300, 3795, 4305, 4800, 5295, 5805, 6315};
+// The figure panel as designed, before the first Start moves it under the rope.
+constexpr figure::Pose DesignedPose{1490, 529, RopePanel::DesignedEnd};
+
+QString menuItemOfLevel(int index) { return QStringLiteral("mOW1(%1)").arg(index); }
+
+QColor consoleColour(int n) { return rt::toQColor(rt::QBColor(n)); }
+
+void setPanelColour(QWidget *panel, rt::ColorNum color)
+{
+    if (!panel)
+        return;
+    panel->setProperty("zelmColor", color);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, rt::toQColor(color));
+    panel->setPalette(pal);
+    panel->setAutoFillBackground(true);
+}
+
+rt::ColorNum panelColour(const QWidget *panel)
+{
+    if (!panel)
+        return frame::ActivityWindow::defaultColor();
+    const QVariant stored = panel->property("zelmColor");
+    return stored.isValid() ? rt::ColorNum(stored.toInt()) : rt::fromQColor(panel->palette().color(QPalette::Window));
+}
+
+void setTextColour(QWidget *w, const QColor &c)
+{
+    if (!w)
+        return;
+    // A disabled control keeps its greyed text.
+    QPalette pal = w->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, c);
+        pal.setColor(group, QPalette::ButtonText, c);
+        pal.setColor(group, QPalette::Text, c);
+    }
+    w->setPalette(pal);
+}
+
+void setFontOf(QWidget *w, double points, bool bold = true)
+{
+    QFont f = w->font();
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+QLabel *makePanel(QWidget *parent, const char *name, const QRect &geometry, QFrame::Shadow shadow = QFrame::Raised)
+{
+    auto *panel = new QLabel(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setGeometry(geometry);
+    panel->setFrameStyle(QFrame::Panel | shadow);
+    panel->setLineWidth(2);
+    panel->setTextFormat(Qt::PlainText);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setWordWrap(true);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+QFrame *makeFrame(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setGeometry(geometry);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+} // namespace
+
+Hangman::Hangman() : frame::ActivityWindow(*frame::activitySpec(QStringLiteral("Hangman")))
+{
+    m_motionTimer = new QTimer;
+    m_motionTimer->setTimerType(Qt::PreciseTimer);
+    m_motionTimer->setInterval(figure::FrameIntervalMs);
+    connect(m_motionTimer, &QTimer::timeout, this, &Hangman::motionTick);
+
+    setCommand(QStringLiteral("mOFG"), [this] { mOFG_Click(); });
+    setCommand(QStringLiteral("mOFO"), [this] { mOFO_Click(); });
+    for (int i = 0; i <= WordChoice::ComputerSelects; ++i)
+        setCommand(menuItemOfLevel(i), [this, i] { mOW1_Click(i); });
+    setCommand(QStringLiteral("mOHO"), [this] { mOHO_Click(); });
+    setCommand(QStringLiteral("mOHR"), [this] { mOHR_Click(); });
+    setCommand(QStringLiteral("mOS"), [this] { StartRound(); });
+    setCommand(QStringLiteral("mON"), [this] { StartRound(); });
+}
+
+Hangman::~Hangman() { delete m_motionTimer; }
+
+// ---- controls -----------------------------------------------------------------------------
+
+void Hangman::createContent(QFrame *panel)
+{
+    SSPanel19 = panel;
+    m_pose = DesignedPose;
+
+    Panel3D1 = makeFrame(panel, "Panel3D1", rt::twipsRect(225, 218, 9495, 6944));
+    setFontOf(Panel3D1, 8.25);
+
+    // Word Level.
+    Panel3D13 = makeFrame(Panel3D1, "Panel3D13", rt::twipsRect(300, 311, 2235, 1167));
+    Frame3D1 = new QGroupBox(QStringLiteral(" &Word Level"), Panel3D13);
+    Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
+    Frame3D1->setGeometry(rt::twipsRect(45, 30, 2145, 1095));
+    const char *levels[6] = {"1", "2", "3", "4", "5", "C.S."};
+    for (int i = 0; i < 6; ++i) {
+        auto *option = new QRadioButton(QString::fromLatin1(levels[i]), Frame3D1);
+        option->setObjectName(QStringLiteral("Option3D1(%1)").arg(i));
+        option->setGeometry(rt::twipsRect(165 + (i % 3) * 645, i < 3 ? 300 : 660, i == 5 ? 780 : 600, 300));
+        setFontOf(option, 8.25, false);
+        connect(option, &QRadioButton::clicked, this, [this, i] { Option3D1_Click(i); });
+        Option3D1[i] = option;
+    }
+
+    // Hangman Display.
+    SSPanel11 = makeFrame(Panel3D1, "SSPanel11", rt::twipsRect(2670, 311, 2175, 1167));
+    Frame1 = new QGroupBox(QStringLiteral(" &Hangman Display"), SSPanel11);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(rt::twipsRect(45, 30, 2085, 1095));
+    const char *orders[2] = {"In Order", "In Random Order"};
+    for (int i = 0; i < 2; ++i) {
+        auto *option = new QRadioButton(QString::fromLatin1(orders[i]), Frame1);
+        option->setObjectName(QStringLiteral("SSOption1(%1)").arg(i));
+        option->setGeometry(rt::twipsRect(165, i == 0 ? 280 : 592, 1890, 300));
+        setFontOf(option, 8.25, false);
+        connect(option, &QRadioButton::clicked, this, [this, i] { SSOption1_Click(i); });
+        SSOption1[i] = option;
+    }
+
+    // The counters.
+    SSPanel9 = makePanel(Panel3D1, "SSPanel9", rt::twipsRect(300, 1622, 2235, 853));
+    SSPanel9->setText(QStringLiteral("Words Correct"));
+    SSPanel9->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SSPanel9->setContentsMargins(0, rt::twipsToPixels(45), 0, 0);
+    SSPanel12 = makePanel(SSPanel9, "SSPanel12", rt::twipsRect(330, 331, 1590, 366), QFrame::Sunken);
+    SSPanel12->setText(QStringLiteral("0"));
+    setFontOf(SSPanel12, 12);
+    SSPanel13 = makePanel(Panel3D1, "SSPanel13", rt::twipsRect(2670, 1622, 2175, 853));
+    SSPanel13->setText(QStringLiteral("Words Wrong"));
+    SSPanel13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SSPanel13->setContentsMargins(0, rt::twipsToPixels(45), 0, 0);
+    SSPanel14 = makePanel(SSPanel13, "SSPanel14", rt::twipsRect(300, 331, 1590, 366), QFrame::Sunken);
+    SSPanel14->setText(QStringLiteral("0"));
+    setFontOf(SSPanel14, 12);
+
+    // The message panel.
+    SSPanel8 = makePanel(Panel3D1, "SSPanel8", rt::twipsRect(300, 2701, 4545, 2091), QFrame::Sunken);
+    SSPanel8->setText(messages::welcome().lines.join(QLatin1Char('\n')));
+    SSPanel8->setContentsMargins(6, 4, 6, 4);
+    setFontOf(SSPanel8, 13);
+
+    // The letter buttons, and the letter display over them.
+    Panel3D6 = makeFrame(Panel3D1, "Panel3D6", rt::twipsRect(375, 4914, 4410, 1062));
+    for (int i = 0; i < 26; ++i) {
+        auto *button = new QPushButton(QString(QChar(u'A' + i)), Panel3D6);
+        button->setObjectName(QStringLiteral("SSCommand1(%1)").arg(i));
+        button->setGeometry(rt::twipsRect(LetterLefts[i % 13], i < 13 ? 87 : 534, 300, 435));
+        button->setFocusPolicy(Qt::TabFocus);
+        setFontOf(button, 9);
+        connect(button, &QPushButton::clicked, this, [this, i] { GuessLetter(i); });
+        SSCommand1[i] = button;
+    }
+    SSPanel16 = makePanel(Panel3D6, "SSPanel16", rt::twipsRect(60, 69, 4290, 923));
+    setFontOf(SSPanel16, 30);
+    SSPanel16->hide();
+
+    // The letter boxes, and the level text over them.
+    for (int i = 0; i < 13; ++i) {
+        QLabel *box = makePanel(Panel3D1, "", rt::twipsRect(BoxLefts[i], 6115, 465, 645), QFrame::Sunken);
+        box->setObjectName(QStringLiteral("SSPanel3(%1)").arg(i));
+        setFontOf(box, 16);
+        box->hide();
+        SSPanel3[i] = box;
+    }
+    SSPanel15 = makePanel(Panel3D1, "SSPanel15", rt::twipsRect(300, 6115, 5970, 645));
+    setFontOf(SSPanel15, 9);
+
+    // Start/Next and Exit.
+    Command2 = new QPushButton(QStringLiteral("&Start"), Panel3D1);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(rt::twipsRect(7335, 5908, 730, 813));
+    connect(Command2, &QPushButton::clicked, this, [this] { StartRound(); });
+    Command1 = new QPushButton(QStringLiteral("E&xit"), Panel3D1);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(rt::twipsRect(8235, 5908, 730, 813));
+    connect(Command1, &QPushButton::clicked, this, [this] { ExitActivityWindow(); });
+    setCancelButton(Command1);
+
+    // The list strip and the gallows panel.
+    SSPanel17 = makePanel(Panel3D1, "SSPanel17", rt::twipsRect(5520, 249, 3345, 295));
+    SSPanel17->setText(listName(WordList::Gospel));
+    SSPanel7 = new GallowsPanel(Panel3D1);
+    SSPanel7->setObjectName(QStringLiteral("SSPanel7"));
+    SSPanel7->setGeometry(rt::twipsRect(5400, 622, GallowsPanel::Width, GallowsPanel::Height));
+    // Lowest first: the rope, the figure in front of it, the floor it falls through, and the two
+    // panels that take the figure's place when a round ends.
+    SSPanel18 = new RopePanel(SSPanel7);
+    SSPanel18->setObjectName(QStringLiteral("SSPanel18"));
+    SSPanel18->setGeometry(rt::twipsRect(2280, 383, RopePanel::Width, RopePanel::Height));
+    SSPanel1 = new FigurePanel(SSPanel7);
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    SSPanel1->setGeometry(rt::twipsRect(DesignedPose.left, DesignedPose.top, FigurePanel::Width, FigurePanel::Height));
+    SSPanel2[1] = makeFrame(SSPanel7, "SSPanel2(1)", rt::twipsRect(45, 4494, 3615, 435));
+    SSPanel10 = makePanel(SSPanel7, "SSPanel10", rt::twipsRect(735, 1515, 2475, 2212));
+    SSPanel10->setText(designedThankYou().join(QLatin1Char('\n')));
+    SSPanel10->setContentsMargins(6, 6, 6, 6);
+    setFontOf(SSPanel10, 14);
+    setTextColour(SSPanel10, consoleColour(Blue));
+    SSPanel10->hide();
+    SSPanel4 = new TombstonePanel(SSPanel7);
+    SSPanel4->setObjectName(QStringLiteral("SSPanel4"));
+    SSPanel4->setGeometry(rt::twipsRect(600, 383, TombstonePanel::Width, TombstonePanel::Height));
+    SSPanel4->hide();
+
+    // Hidden holders of the window's default colour and of the letter boxes' colour.
+    Label1 = new QLabel(Panel3D1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    setPanelColour(Label1, defaultColor());
+    Label1->hide();
+    Text1 = new QLineEdit(Panel3D1);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    setPanelColour(Text1, rt::SysWindowBackground);
+    Text1->hide();
+
+    menus.setChecked(QStringLiteral("mOFG"), true);
+}
+
+QList<QWidget *> Hangman::colorPanels(int) const
+{
+    return {Panel3D1.data(), SSPanel17.data(), SSPanel1.data(), SSPanel4.data(),
+            SSPanel7.data(), SSPanel18.data(), SSPanel19.data()};
+}
+
+bool Hangman::refusesColor(rt::ColorNum color, int) const
+{
+    // A panel the colour of the gallows upright would hide the gallows.
+    return rt::toQColor(color).rgb() == GallowsPanel::shapeColor().rgb();
+}
+
+// ---- load, unload, reset ------------------------------------------------------------------
 
 void Hangman::loadContent()
 {
-    // The activity's content comes here.
+    ++m_session;
+    m_sequenceRunning = false;
+    m_pose = DesignedPose;
+
+    // The stored panel colour spreads from Panel3D1 to the gallows' panels; the others take the
+    // window's default colour.
+    const rt::ColorNum panelColor = panelColour(Panel3D1);
+    for (QWidget *w : QList<QWidget *>{SSPanel19, SSPanel17, SSPanel7, SSPanel18, SSPanel1, SSPanel4})
+        setPanelColour(w, panelColor);
+    const rt::ColorNum defaultColour = panelColour(Label1);
+    for (QWidget *w : QList<QWidget *>{Panel3D6, Panel3D13, SSPanel11, SSPanel9, SSPanel12, SSPanel13, SSPanel14,
+                                       SSPanel8, SSPanel15, SSPanel16, SSPanel2[1], SSPanel10})
+        setPanelColour(w, defaultColour);
+
+    selectWordLevel(0);
+    selectDisplayOrder(InOrder);
+    m_game.Load();
+    showListLoaded(true);
+    placeFigure();
+
+    Z.PrinterFontUnderline = false;
+    Z.PrinterFontStrikethru = false;
+    SetDefaultPointer();
 }
 
 void Hangman::unloadContent()
 {
-    // Nothing of the module's to clear.
+    // Closing ends a running round without a count: the sequence stops here and touches nothing
+    // of this window again.
+    stopMotion();
+    ++m_session;
+    m_sequenceRunning = false;
+    m_game.ResetFormState();
 }
 
 void Hangman::resetFormState()
 {
     frame::ActivityWindow::resetFormState();
+    stopMotion();
+    m_sequenceRunning = false;
+    m_game.ResetFormState();
+}
+
+// ---- word lists, levels, display order ----------------------------------------------------
+
+void Hangman::showListLoaded(bool gospel)
+{
+    if (!isLoaded())
+        return;
+    SSPanel17->setText(listName(gospel ? WordList::Gospel : WordList::Other));
+    if (gospel) {
+        SSPanel12->setText(QStringLiteral("0"));
+        SSPanel14->setText(QStringLiteral("0"));
+    }
+    const rt::ColorNum boxColour = panelColour(Text1);
+    for (const auto &box : SSPanel3) {
+        box->hide();
+        setPanelColour(box, boxColour);
+    }
+    if (gospel)
+        Command2->setText(m_game.StartCaption());
+}
+
+void Hangman::mOFG_Click()
+{
+    if (!isLoaded() || menus.isChecked(QStringLiteral("mOFG")))
+        return;
+    menus.setChecked(QStringLiteral("mOFG"), true);
+    menus.setChecked(QStringLiteral("mOFO"), false);
+    m_game.ChooseList(WordList::Gospel);
+    // The Gospel list starts the window afresh, a pending panel colour change included.
+    ColorChanged = 0;
+    showListLoaded(true);
+    selectWordLevel(0);
+}
+
+void Hangman::mOFO_Click()
+{
+    if (!isLoaded() || menus.isChecked(QStringLiteral("mOFO")))
+        return;
+    menus.setChecked(QStringLiteral("mOFO"), true);
+    menus.setChecked(QStringLiteral("mOFG"), false);
+    m_game.ChooseList(WordList::Other);
+    showListLoaded(false);
+    selectWordLevel(0);
+}
+
+void Hangman::Ck1()
+{
+    for (int i = 0; i <= WordChoice::ComputerSelects; ++i)
+        menus.setChecked(menuItemOfLevel(i), false);
+}
+
+void Hangman::selectWordLevel(int index)
+{
+    if (!isLoaded() || index < 0 || index > WordChoice::ComputerSelects)
+        return;
+    Option3D1[index]->setChecked(true);
+    Option3D1_Click(index);
+}
+
+void Hangman::Option3D1_Click(int index)
+{
+    if (!isLoaded() || !m_game.ChooseWordLevel(index))
+        return;
+    Ck1();
+    menus.setChecked(menuItemOfLevel(index), true);
+    SSPanel15->setText(WordChoice::LevelText(index));
+    SSPanel15->show();
+}
+
+void Hangman::mOW1_Click(int index)
+{
+    if (!isLoaded() || index < 0 || index > WordChoice::ComputerSelects)
+        return;
+    Ck1();
+    menus.setChecked(menuItemOfLevel(index), true);
+    selectWordLevel(index);
+}
+
+void Hangman::selectDisplayOrder(int index)
+{
+    if (!isLoaded() || index < 0 || index > 1)
+        return;
+    SSOption1[index]->setChecked(true);
+    SSOption1_Click(index);
+}
+
+void Hangman::SSOption1_Click(int index)
+{
+    if (!isLoaded() || index < 0 || index > 1)
+        return;
+    m_game.ChooseDisplayOrder(index);
+    const bool inOrder = SSOption1[0]->isChecked();
+    menus.setChecked(QStringLiteral("mOHO"), inOrder);
+    menus.setChecked(QStringLiteral("mOHR"), !inOrder);
+}
+
+void Hangman::mOHO_Click() { selectDisplayOrder(InOrder); }
+void Hangman::mOHR_Click() { selectDisplayOrder(InRandomOrder); }
+
+void Hangman::SSPanel15_Click()
+{
+    if (SSPanel15)
+        SSPanel15->hide();
+}
+
+// ---- the board ----------------------------------------------------------------------------
+
+void Hangman::showMessage(const Message &message)
+{
+    if (!SSPanel8)
+        return;
+    if (message.colour >= 0)
+        setMessageColour(message.colour);
+    SSPanel8->setText(message.lines.join(QLatin1Char('\n')));
+}
+
+void Hangman::setMessageColour(int colour) { setTextColour(SSPanel8, consoleColour(colour)); }
+void Hangman::setLetterDisplayColour(int colour) { setTextColour(SSPanel16, consoleColour(colour)); }
+
+void Hangman::setLetterButtonColour(int index, int colour)
+{
+    if (index >= 0 && index < 26)
+        setTextColour(SSCommand1[index], consoleColour(colour));
+}
+
+void Hangman::setBoxColour(int box, int colour)
+{
+    if (box >= 0 && box < 13)
+        setTextColour(SSPanel3[box], consoleColour(colour));
+}
+
+void Hangman::placeFigure()
+{
+    if (!SSPanel7 || !SSPanel1 || !SSPanel18)
+        return;
+    // The gallows panel may be scaled with the window: place the figure in its twips.
+    const double kx = SSPanel7->width() / GallowsPanel::Width;
+    const double ky = SSPanel7->height() / GallowsPanel::Height;
+    SSPanel1->move(qRound(m_pose.left * kx), qRound(m_pose.top * ky));
+    SSPanel18->setRopeEnd(m_pose.ropeEnd);
+    // The figure falls through the floor: nothing of it shows below the base strip.
+    const int below = SSPanel2[1] ? SSPanel2[1]->geometry().bottom() + 1 - SSPanel1->y() : SSPanel1->height();
+    if (below < SSPanel1->height())
+        SSPanel1->setMask(QRegion(0, 0, SSPanel1->width(), qMax(0, below)));
+    else if (!SSPanel1->mask().isEmpty())
+        SSPanel1->clearMask();
+    // The figure hides the rope behind it; it draws the rope's last piece down to the head, in
+    // line with the rope as the rope panel draws it.
+    const QRect rope = SSPanel18->geometry();
+    const QPoint figurePos = SSPanel1->pos();
+    SSPanel1->setRope(!SSPanel18->isHidden(),
+                      rope.x() + GallowsPanel::RopeX * rope.width() / RopePanel::Width - figurePos.x(),
+                      rope.y() + m_pose.ropeEnd * rope.height() / RopePanel::Height - figurePos.y());
+}
+
+void Hangman::setRopeShown(bool on)
+{
+    if (!SSPanel18)
+        return;
+    SSPanel18->setVisible(on);
+    placeFigure();
+}
+
+void Hangman::applyPose(const figure::Pose &pose)
+{
+    m_pose = pose;
+    placeFigure();
+}
+
+void Hangman::resizeEvent(QResizeEvent *event)
+{
+    frame::ActivityWindow::resizeEvent(event);
+    // The resize puts every control back at its designed place; the figure goes where it stands.
+    placeFigure();
+}
+
+void Hangman::changeEvent(QEvent *event)
+{
+    frame::ActivityWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        placeFigure();
+}
+
+bool Hangman::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && SSPanel15 && watched == SSPanel15.data()
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        SSPanel15_Click();
+        return true;
+    }
+    return frame::ActivityWindow::eventFilter(watched, event);
+}
+
+// ---- the round ----------------------------------------------------------------------------
+
+bool Hangman::alive(quint64 session) const { return isLoaded() && session == m_session; }
+
+void Hangman::StartRound()
+{
+    if (!isLoaded() || m_sequenceRunning)
+        return;
+    const quint64 session = m_session;
+    m_sequenceRunning = true;
+
+    StatusBar1->setPanelText(1, caption());
+    applyPose(figure::startPose());
+
+    // The board is cleared for the new word.
+    SSPanel4->hide();
+    SSPanel10->hide();
+    SSPanel1->hideAllStages();
+    SSPanel7->setGallowsShown(true);
+    SSPanel2[1]->show();
+    for (int i = 0; i < 26; ++i) {
+        SSCommand1[i]->setEnabled(true);
+        setLetterButtonColour(i, Black);
+    }
+    for (int i = 0; i < 13; ++i) {
+        SSPanel3[i]->clear();
+        SSPanel3[i]->hide();
+    }
+    showMessage(messages::newRound());
+
+    menus.setVisible(QStringLiteral("mOS"), false);
+    menus.setVisible(QStringLiteral("mON"), true);
+    menus.setEnabled(QStringLiteral("mON"), false);
+    for (const char *menu : {"mOF", "mOW", "mOH"})
+        menus.setEnabled(QString::fromLatin1(menu), false);
+    SSPanel15->hide();
+    setRopeShown(true);
+    SSPanel1->setFocus();
+    forms::doEvents();
+    if (!alive(session))
+        return;
+
+    const Game::StartOutcome start = m_game.StartRound();
+    if (start.notice)
+        svc::dialogs().msgBox(start.notice->text, start.notice->style, start.notice->title);
+    if (!alive(session))
+        return;
+    forms::doEvents();
+    if (!alive(session))
+        return;
+
+    m_game.ShowBoard();
+    const int length = m_game.GetRound().CurrentWordLength();
+    for (int i = 0; i < 13; ++i) {
+        SSPanel3[i]->hide();
+        setBoxColour(i, Blue);
+    }
+    for (int i = 0; i < length && i < 13; ++i)
+        SSPanel3[i]->show();
+    Frame1->setEnabled(false);
+    Frame3D1->setEnabled(false);
+    Command2->setText(m_game.StartCaption());
+    Command2->setEnabled(false);
+    m_sequenceRunning = false;
+}
+
+void Hangman::formKeyPress(int &ascii)
+{
+    // "a" to "z" choose their letter; every other key, capitals included, is left alone. The key
+    // still goes on to the focused control.
+    const int index = Round::LetterIndexForKey(ascii);
+    if (index >= 0)
+        GuessLetter(index);
+}
+
+void Hangman::GuessLetter(int index)
+{
+    if (!isLoaded())
+        return;
+    const GuessOutcome out = m_game.GuessLetter(index, Z.CorrectSound);
+    if (out.response == GuessResponse::Ignored)
+        return;
+    if (out.response == GuessResponse::AskToStart) {
+        svc::dialogs().msgBox(out.notice.text, out.notice.style, out.notice.title);
+        return;
+    }
+    const quint64 session = m_session;
+    m_sequenceRunning = true;
+    m_guess = out;
+
+    // The letter flashes in the letter display.
+    setMessageColour(Black);
+    setLetterDisplayColour(Black);
+    SSPanel16->setText(QString(out.letter));
+    SSPanel16->show();
+    SSPanel16->hide();
+    SSPanel16->show();
+    forms::doEvents();
+    if (!alive(session))
+        return;
+    SSCommand1[out.index]->setEnabled(false);
+    showMessage(messages::checking());
+    WaitOneSecond();
+    if (!alive(session))
+        return;
+
+    for (int box : out.filledBoxes)
+        if (box >= 0 && box < 13)
+            SSPanel3[box]->setText(QString(out.letter));
+    if (out.beep) {
+        setMessageColour(Blue);
+        setLetterDisplayColour(Blue);
+        forms::doEvents();
+        if (!alive(session))
+            return;
+        svc::sound().beep();
+        WaitOneSecond();
+        if (!alive(session))
+            return;
+    }
+
+    if (out.found) {
+        showMessage(messages::found());
+        if (out.end == RoundEnd::Won) {
+            SSPanel16->hide();
+            forms::doEvents();
+            if (!alive(session))
+                return;
+            winRound(session);
+            return;
+        }
+    } else {
+        for (const MissStep &step : out.misses)
+            if (!showMissStep(step, session))
+                return;
+        if (out.end == RoundEnd::Lost) {
+            loseRound(session);
+            return;
+        }
+    }
+    finishGuess();
+}
+
+bool Hangman::showMissStep(const MissStep &step, quint64 session)
+{
+    setMessageColour(Red);
+    setLetterDisplayColour(Red);
+    forms::doEvents();
+    if (!alive(session))
+        return false;
+    if (step.lastMiss) {
+        SSPanel16->hide();
+        forms::doEvents();
+        if (!alive(session))
+            return false;
+        showMessage(step.message);
+    } else {
+        showMessage(step.message);
+        WaitOneSecond();
+        if (!alive(session))
+            return false;
+    }
+    SSPanel1->setStageShown(step.stage, true);
+    return true;
+}
+
+void Hangman::winRound(quint64 session)
+{
+    showMessage(messages::won());
+    PlayCorrectSound();
+    if (!alive(session))
+        return;
+    WaitOneSecond();
+    if (!alive(session))
+        return;
+    // The rope is cut.
+    setRopeShown(false);
+    setRopeShown(true);
+    setRopeShown(false);
+    forms::doEvents();
+    if (!alive(session))
+        return;
+    SSPanel12->setText(QString::number(m_guess.wordsCorrect));
+    SSPanel1->showAllStages();
+    forms::doEvents();
+    if (!alive(session))
+        return;
+    WaitOneSecond();
+    if (!alive(session))
+        return;
+
+    runMotion(figure::walkOff(), [this, session] {
+        SSPanel7->setGallowsShown(false);
+        SSPanel2[1]->hide();
+        SSPanel10->setText(m_guess.thankYouLines.join(QLatin1Char('\n')));
+        SSPanel10->show();
+        WaitOneSecond();
+        if (!alive(session))
+            return;
+        showMessage(messages::clickNext());
+        endRoundControls();
+        finishGuess();
+    });
+}
+
+void Hangman::loseRound(quint64 session)
+{
+    PlayIncorrectSound();
+    if (!alive(session))
+        return;
+    SSPanel14->setText(QString::number(m_guess.wordsWrong));
+    forms::doEvents();
+    if (!alive(session))
+        return;
+    const QString word = m_game.GetRound().CurrentWord();
+    for (int box : m_guess.revealedBoxes) {
+        if (box < 0 || box >= 13 || box >= word.size())
+            continue;
+        setBoxColour(box, Red);
+        SSPanel3[box]->setText(QString(word.at(box)));
+    }
+    for (int button : m_guess.redButtons)
+        setLetterButtonColour(button, Red);
+    SSPanel1->setFocus();
+    setRopeShown(true);
+    setRopeShown(false);
+    setRopeShown(true);
+    forms::doEvents();
+    if (!alive(session))
+        return;
+
+    runMotion(figure::fall(), [this, session] {
+        WaitTwoSeconds();
+        if (!alive(session))
+            return;
+        SSPanel7->setGallowsShown(false);
+        SSPanel2[1]->hide();
+        SSPanel4->show();
+        showMessage(messages::clickNext());
+        endRoundControls();
+        finishGuess();
+    });
+}
+
+void Hangman::endRoundControls()
+{
+    Command2->setEnabled(true);
+    Frame1->setEnabled(true);
+    Frame3D1->setEnabled(true);
+    for (const char *item : {"mON", "mOF", "mOW", "mOH"})
+        menus.setEnabled(QString::fromLatin1(item), true);
+    Command2->setFocus();
+}
+
+void Hangman::finishGuess()
+{
+    if (SSPanel16)
+        SSPanel16->hide();
+    m_game.FinishGuess();
+    m_sequenceRunning = false;
+}
+
+// ---- the walk-off and the fall ------------------------------------------------------------
+
+void Hangman::runMotion(const figure::Motion &motion, std::function<void()> then)
+{
+    m_motion = motion;
+    m_motionThen = std::move(then);
+    m_motionOffsetMs = 0;
+    m_motionActive = true;
+    applyPose(motion.poseAt(0));
+    m_motionClock.start();
+    m_motionTimer->start();
+}
+
+void Hangman::motionTick()
+{
+    if (!m_motionActive || !isLoaded()) {
+        stopMotion();
+        return;
+    }
+    const qint64 elapsed = m_motionClock.elapsed() + m_motionOffsetMs;
+    const bool done = m_motion.finished(elapsed);
+    applyPose(m_motion.poseAt(done ? m_motion.durationMs : elapsed));
+    if (!done)
+        return;
+    // The movement is over: the round goes on from where it left off.
+    m_motionTimer->stop();
+    m_motionActive = false;
+    std::function<void()> then = std::move(m_motionThen);
+    m_motionThen = nullptr;
+    if (then)
+        then();
+}
+
+void Hangman::stopMotion()
+{
+    m_motionTimer->stop();
+    m_motionActive = false;
+    m_motionThen = nullptr;
+}
+
+void Hangman::advanceMotion(qint64 ms)
+{
+    if (!m_motionActive)
+        return;
+    m_motionOffsetMs += ms;
+    motionTick();
+}
+
+void Hangman::finishMotion()
+{
+    if (!m_motionActive)
+        return;
+    m_motionOffsetMs = m_motion.durationMs;
+    motionTick();
 }
