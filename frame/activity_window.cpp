@@ -21,36 +21,41 @@ namespace frame {
 
 namespace {
 
-// Pictures of the side-toolbar commands, by command.
-QString sidePicture(const QString &command)
+// Pictures of the side-toolbar commands, by command. "mOP" is a different command in each window
+// that has it, so its picture goes by the button's tip.
+QString sidePicture(const SideButton &button)
 {
     static const QHash<QString, QString> pictures = {
-        {QStringLiteral("mOC"), QStringLiteral("tb2_01.png")},   {QStringLiteral("mOColor"), QStringLiteral("tb2_01.png")},
-        {QStringLiteral("mOM"), QStringLiteral("tb2_01.png")},   {QStringLiteral("mH"), QStringLiteral("tb2_07.png")},
-        {QStringLiteral("mOE"), QStringLiteral("tb2_08.png")},   {QStringLiteral("mOExit"), QStringLiteral("tb2_08.png")},
-        {QStringLiteral("mOSO"), QStringLiteral("tb1_28.png")},  {QStringLiteral("mOSND"), QStringLiteral("tb1_28.png")},
-        {QStringLiteral("sound"), QStringLiteral("tb1_28.png")}, {QStringLiteral("mONames"), QStringLiteral("tb1_26.png")},
+        {QStringLiteral("mOC"), QStringLiteral("tb2_01.png")},
+        {QStringLiteral("mOColor"), QStringLiteral("tb2_01.png")},
+        {QStringLiteral("mOM"), QStringLiteral("tb2_01.png")},
+        {QStringLiteral("mH"), QStringLiteral("tb2_07.png")},
+        {QStringLiteral("mOE"), QStringLiteral("tb2_08.png")},
+        {QStringLiteral("mOExit"), QStringLiteral("tb2_08.png")},
+        {QStringLiteral("mOSO"), QStringLiteral("tb1_28.png")},
+        {QStringLiteral("mOSND"), QStringLiteral("tb1_28.png")},
+        {QStringLiteral("sound"), QStringLiteral("tb1_28.png")},
+        {QStringLiteral("mONames"), QStringLiteral("tb1_26.png")},
+        {QStringLiteral("mOChk"), QStringLiteral("side_check.png")},
+        {QStringLiteral("mOHD"), QStringLiteral("side_helpdisplay.png")},
+        {QStringLiteral("mOV"), QStringLiteral("side_viewpanels.png")},
+        {QStringLiteral("mOPrint"), QStringLiteral("side_print.png")},
+        {QStringLiteral("mODD"), QStringLiteral("side_font.png")},
+        {QStringLiteral("mOSr"), QStringLiteral("side_search.png")},
+        {QStringLiteral("mOCopy"), QStringLiteral("side_copy.png")},
+        {QStringLiteral("mODOpt"), QStringLiteral("side_displayoption.png")},
+        {QStringLiteral("mOEr"), QStringLiteral("side_errors.png")},
+        {QStringLiteral("mOWH"), QStringLiteral("side_wordhelp.png")},
+        {QStringLiteral("mOEnd"), QStringLiteral("side_puzzlewords.png")},
     };
-    return pictures.value(command);
-}
-
-void setPanelColor(QWidget *panel, rt::ColorNum color)
-{
-    if (!panel)
-        return;
-    panel->setProperty("zelmColor", color);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, rt::toQColor(color));
-    panel->setPalette(pal);
-    panel->setAutoFillBackground(true);
-}
-
-rt::ColorNum panelColor(const QWidget *panel)
-{
-    if (!panel)
-        return 0;
-    const QVariant stored = panel->property("zelmColor");
-    return stored.isValid() ? rt::ColorNum(stored.toInt()) : rt::fromQColor(panel->palette().color(QPalette::Window));
+    if (button.command == QLatin1String("mOP")) {
+        if (button.tip == QLatin1String("Print"))
+            return QStringLiteral("side_print.png");
+        if (button.tip == QLatin1String("Picture of President"))
+            return QStringLiteral("side_portrait.png");
+        return QStringLiteral("side_picture.png");
+    }
+    return pictures.value(button.command);
 }
 
 // A stored panel colour: a decimal whole number that is a colour (0 to &HFFFFFF) or a system
@@ -73,6 +78,25 @@ bool parseStoredColor(const QString &text, rt::ColorNum *out)
     return true;
 }
 } // namespace
+
+void setPanelColor(QWidget *panel, rt::ColorNum color)
+{
+    if (!panel)
+        return;
+    panel->setProperty("zelmColor", color);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, rt::toQColor(color));
+    panel->setPalette(pal);
+    panel->setAutoFillBackground(true);
+}
+
+rt::ColorNum panelColor(const QWidget *panel)
+{
+    if (!panel)
+        return ActivityWindow::defaultColor();
+    const QVariant stored = panel->property("zelmColor");
+    return stored.isValid() ? rt::ColorNum(stored.toInt()) : rt::fromQColor(panel->palette().color(QPalette::Window));
+}
 
 PanelPlace placeActivityPanel(double H, double W, double h, double w, double S, double T, double t, double d,
                               bool toolbarVisible)
@@ -144,7 +168,7 @@ void ActivityWindow::createControls()
     Toolbar2 = new controls::Toolbar(QStringLiteral("Toolbar2"), this, controls::Align::Left);
     QList<controls::ToolButtonSpec> side;
     for (int i = 0; i < spec_.side.size(); ++i)
-        side.append({QStringLiteral("S%1").arg(i + 1), QString(), spec_.side.at(i).tip, sidePicture(spec_.side.at(i).command)});
+        side.append({QStringLiteral("S%1").arg(i + 1), QString(), spec_.side.at(i).tip, sidePicture(spec_.side.at(i))});
     Toolbar2->setButtons(side);
     for (int i = 0; i < spec_.side.size(); ++i)
         Toolbar2->setButtonEnabled(i + 1, spec_.side.at(i).enabled);
@@ -386,12 +410,9 @@ void ActivityWindow::NavigateToActivity(int index)
         setStatus(caption());
     } else if (index == 28 && spec_.handles28) {
         setStatus(QStringLiteral("Sound Information"));
-        const qint16 saved = Z.ActivityMode;
-        Z.ActivityMode = 0;
-        if (auto dialog = Startfrm::launcher(QStringLiteral("mUSd")))
-            dialog();
-        Z.ActivityMode = saved;
-        setStatus(caption());
+        showSoundDialog();
+        if (isLoaded())
+            setStatus(caption());
     } else if (index == 29) {
         setStatus(QStringLiteral("Launching Web Site"));
         OpenWebSite();
@@ -636,15 +657,21 @@ void ActivityWindow::ExitActivityWindow()
     afterExitUnload();
 }
 
-void ActivityWindow::ShowSoundSettings()
+void ActivityWindow::showSoundDialog()
 {
-    if (spec_.soundShowsStatus)
-        setStatus(QStringLiteral("Sound Information"));
+    // The dialog uses ActivityMode for its own trials; the window gets its value back.
     const qint16 saved = Z.ActivityMode;
     Z.ActivityMode = 0;
     if (auto dialog = Startfrm::launcher(QStringLiteral("mUSd")))
         dialog();
     Z.ActivityMode = saved;
+}
+
+void ActivityWindow::ShowSoundSettings()
+{
+    if (spec_.soundShowsStatus)
+        setStatus(QStringLiteral("Sound Information"));
+    showSoundDialog();
     if (spec_.soundShowsStatus && isLoaded())
         setStatus(caption());
 }

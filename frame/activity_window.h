@@ -28,6 +28,10 @@ struct PanelPlace {
     double top;
     double left;
 };
+// A panel's background as a colour number, kept exactly as given (system colours included).
+void setPanelColor(QWidget *panel, rt::ColorNum color);
+rt::ColorNum panelColor(const QWidget *panel);
+
 PanelPlace placeActivityPanel(double H, double W, double h, double w, double S, double T, double t, double d,
                               bool toolbarVisible);
 
@@ -119,6 +123,7 @@ protected:
 
 private:
     void applyBackground();
+    void showSoundDialog();
     bool wallpaperSet() const;
     void sizeWallpaper();
     void restoreTopLayout();

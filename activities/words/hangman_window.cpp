@@ -28,25 +28,6 @@ QString menuItemOfLevel(int index) { return QStringLiteral("mOW1(%1)").arg(index
 
 QColor consoleColour(int n) { return rt::toQColor(rt::QBColor(n)); }
 
-void setPanelColour(QWidget *panel, rt::ColorNum color)
-{
-    if (!panel)
-        return;
-    panel->setProperty("zelmColor", color);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, rt::toQColor(color));
-    panel->setPalette(pal);
-    panel->setAutoFillBackground(true);
-}
-
-rt::ColorNum panelColour(const QWidget *panel)
-{
-    if (!panel)
-        return frame::ActivityWindow::defaultColor();
-    const QVariant stored = panel->property("zelmColor");
-    return stored.isValid() ? rt::ColorNum(stored.toInt()) : rt::fromQColor(panel->palette().color(QPalette::Window));
-}
-
 void setTextColour(QWidget *w, const QColor &c)
 {
     if (!w)
@@ -243,11 +224,11 @@ void Hangman::createContent(QFrame *panel)
     // Hidden holders of the window's default colour and of the letter boxes' colour.
     Label1 = new QLabel(Panel3D1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    setPanelColour(Label1, defaultColor());
+    frame::setPanelColor(Label1, defaultColor());
     Label1->hide();
     Text1 = new QLineEdit(Panel3D1);
     Text1->setObjectName(QStringLiteral("Text1"));
-    setPanelColour(Text1, rt::SysWindowBackground);
+    frame::setPanelColor(Text1, rt::SysWindowBackground);
     Text1->hide();
 
     menus.setChecked(QStringLiteral("mOFG"), true);
@@ -275,13 +256,13 @@ void Hangman::loadContent()
 
     // The stored panel colour spreads from Panel3D1 to the gallows' panels; the others take the
     // window's default colour.
-    const rt::ColorNum panelColor = panelColour(Panel3D1);
+    const rt::ColorNum panelColor = frame::panelColor(Panel3D1);
     for (QWidget *w : QList<QWidget *>{SSPanel19, SSPanel17, SSPanel7, SSPanel18, SSPanel1, SSPanel4})
-        setPanelColour(w, panelColor);
-    const rt::ColorNum defaultColour = panelColour(Label1);
+        frame::setPanelColor(w, panelColor);
+    const rt::ColorNum defaultColour = frame::panelColor(Label1);
     for (QWidget *w : QList<QWidget *>{Panel3D6, Panel3D13, SSPanel11, SSPanel9, SSPanel12, SSPanel13, SSPanel14,
                                        SSPanel8, SSPanel15, SSPanel16, SSPanel2[1], SSPanel10})
-        setPanelColour(w, defaultColour);
+        frame::setPanelColor(w, defaultColour);
 
     selectWordLevel(0);
     selectDisplayOrder(InOrder);
@@ -323,10 +304,10 @@ void Hangman::showListLoaded(bool gospel)
         SSPanel12->setText(QStringLiteral("0"));
         SSPanel14->setText(QStringLiteral("0"));
     }
-    const rt::ColorNum boxColour = panelColour(Text1);
+    const rt::ColorNum boxColour = frame::panelColor(Text1);
     for (const auto &box : SSPanel3) {
         box->hide();
-        setPanelColour(box, boxColour);
+        frame::setPanelColor(box, boxColour);
     }
     if (gospel)
         Command2->setText(m_game.StartCaption());

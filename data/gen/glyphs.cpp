@@ -1,5 +1,5 @@
 // The toolbar pictures: one 24 x 24 glyph per button, drawn from a table. Each row names the file,
-// the kind of glyph, its colours and an optional badge (tick, plus or cross) in the corner.
+// the kind of glyph, its colours and an optional badge (tick, plus, cross or alert) in the corner.
 #include "media.h"
 
 #include <QImage>
@@ -20,20 +20,23 @@ enum class Kind {
     House, Scroll, BookRow, Crossword, Tile, TicTacToe, Gallows, Bust, TilesSwap, Church, Map,
     Thought, Smiley, Book, Bubbles, Calendar, Family, Speaker, Globe, Help, Door, Palette, Resize,
     ToolbarGear, ToolbarToggle, SideRemove, Star,
+    TickBox, Bulb, Panels, Printer, Picture, Letters, Magnifier, Sheets, EyeSlider, Page, WordHelp,
+    GridEye,
 };
 
-enum class Badge { None, Tick, Plus, Cross };
+enum class Badge { None, Tick, Plus, Cross, Alert };
 
 struct Glyph {
     const char *file;
     Kind kind;
     QRgb a, b, c, d;  // colours; which ones a kind uses is up to the kind
-    int n;            // a variant: numeral of a tile, emblem of a book
+    int n;            // a variant: numeral of a tile, emblem of a book, subject of a picture
     Badge badge;
 };
 
 // Top toolbar: one button per activity or command, in button order; then the side toolbar's
-// eight commands; then the right toolbar's single button.
+// eight commands; then the right toolbar's single button; then the activity windows' side
+// toolbar commands that have no picture above (colour, sound, help and exit share those).
 const std::vector<Glyph> &glyphs()
 {
     static const std::vector<Glyph> table = {
@@ -79,6 +82,20 @@ const std::vector<Glyph> &glyphs()
         {"tb2_08.png", Kind::Door, 0x9a6a3a, 0x3f9a45, 0, 0, 0, Badge::None},          // Exit
 
         {"tb3_01.png", Kind::Star, 0xf4b82e, 0, 0, 0, 0, Badge::None},                 // right toolbar
+
+        {"side_check.png", Kind::TickBox, 0xf8faff, 0x2f9a40, 0, 0, 0, Badge::None},           // Check
+        {"side_helpdisplay.png", Kind::Bulb, 0xf7d44a, 0x8a929c, 0xf0a830, 0, 0, Badge::None}, // Help Display
+        {"side_viewpanels.png", Kind::Panels, 0x2a9d8f, 0x3b7dd8, 0x7b4fc4, 0, 0, Badge::None}, // View Panels
+        {"side_print.png", Kind::Printer, 0x6e7a8a, 0x3b7dd8, 0x3fbf55, 0, 0, Badge::None},    // Print
+        {"side_picture.png", Kind::Picture, 0xb07a3a, 0x8cc8f0, 0x4c9a4a, 0xf4c430, 0, Badge::None}, // Picture
+        {"side_portrait.png", Kind::Picture, 0xc09a40, 0xd8e6ee, 0x2d3e5c, 0xc8453b, 1, Badge::None}, // Picture of President
+        {"side_font.png", Kind::Letters, 0x2f5fa8, 0xc8453b, 0, 0, 0, Badge::None},            // Display Font
+        {"side_search.png", Kind::Magnifier, 0x56606c, 0xbfe2f8, 0x8b5a2b, 0, 0, Badge::None}, // Search
+        {"side_copy.png", Kind::Sheets, 0xdce9f8, 0xffffff, 0x3b7dd8, 0, 0, Badge::None},      // Copy
+        {"side_displayoption.png", Kind::EyeSlider, 0x3b7dd8, 0x8a929c, 0xf0a830, 0, 0, Badge::None}, // Display Option
+        {"side_errors.png", Kind::Page, 0xffffff, 0x9aa4b0, 0xd03a30, 0, 0, Badge::Alert},     // Show Errors
+        {"side_wordhelp.png", Kind::WordHelp, 0xf3e0b0, 0x3b7dd8, 0, 0, 0, Badge::None},       // Word Help
+        {"side_puzzlewords.png", Kind::GridEye, 0xf5d36b, 0x2b3a55, 0x2f8f4a, 0, 0, Badge::None}, // View Puzzle Words
     };
     return table;
 }
@@ -178,6 +195,62 @@ void arrow(QPainter &p, QPointF a, QPointF b, QColor c, double width, double hea
     p.drawPath(tip);
 }
 
+// An open eye centred on c: white almond, coloured iris, dark pupil and a glint.
+void eye(QPainter &p, QPointF c, double halfWidth, double halfHeight, QColor iris)
+{
+    QPainterPath almond(QPointF(c.x() - halfWidth, c.y()));
+    almond.quadTo(c.x(), c.y() - 2 * halfHeight, c.x() + halfWidth, c.y());
+    almond.quadTo(c.x(), c.y() + 2 * halfHeight, c.x() - halfWidth, c.y());
+    almond.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xfc, 0xfd, 0xff));
+    p.drawPath(almond);
+    p.save();
+    p.setClipPath(almond);
+    const double r = halfHeight * 0.95;
+    QRadialGradient g(c + QPointF(-r * 0.3, -r * 0.3), r * 1.2);
+    g.setColorAt(0, iris.lighter(140));
+    g.setColorAt(1, iris.darker(115));
+    p.setBrush(g);
+    p.drawEllipse(c, r, r);
+    p.setBrush(QColor(0x1e, 0x22, 0x2a));
+    p.drawEllipse(c, r * 0.45, r * 0.45);
+    p.setBrush(QColor(255, 255, 255, 230));
+    p.drawEllipse(c + QPointF(r * 0.35, -r * 0.35), r * 0.22, r * 0.22);
+    p.restore();
+    stroke(p, almond, QColor(0x2e, 0x34, 0x40), 1.1);
+}
+
+// A question mark centred on x, from top to bottom, in the Help glyph's hand.
+void questionMark(QPainter &p, double x, double top, double bottom, QColor c, double width)
+{
+    const double h = bottom - top, w = h * 0.5;
+    QPainterPath mark(QPointF(x - w / 2, top + h * 0.28));
+    mark.cubicTo(x - w / 2, top - h * 0.02, x + w / 2, top - h * 0.02, x + w / 2, top + h * 0.28);
+    mark.cubicTo(x + w / 2, top + h * 0.48, x, top + h * 0.5, x, top + h * 0.7);
+    stroke(p, mark, c, width);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(QPointF(x, bottom - width * 0.55), width * 0.6, width * 0.6);
+}
+
+// A sheet of paper with a folded corner and grey lines of text.
+void sheet(QPainter &p, QRectF r, QColor paper, QColor lines, int count)
+{
+    const double fold = 3.5;
+    QPainterPath page = polygon({r.topLeft(), {r.right() - fold, r.top()}, {r.right(), r.top() + fold},
+                                 r.bottomRight(), r.bottomLeft()});
+    shape(p, page, paper);
+    p.setPen(QPen(paper.darker(175), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(paper.darker(112));
+    p.drawPath(polygon({{r.right() - fold, r.top()}, {r.right() - fold, r.top() + fold}, {r.right(), r.top() + fold}}));
+    for (int k = 0; k < count; ++k) {
+        const double y = r.top() + 4.5 + 2.8 * k;
+        const double end = k == count - 1 ? r.left() + r.width() * 0.55 : r.right() - 2.5;
+        strokeLine(p, QPointF(r.left() + 2.5, y), QPointF(end, y), lines, 1.1);
+    }
+}
+
 void toolbarStrip(QPainter &p, QColor bar)
 {
     shapeRect(p, QRectF(2.5, 2.5, 19, 6.5), bar, 1.5);
@@ -190,7 +263,7 @@ void badge(QPainter &p, Badge b)
     if (b == Badge::None)
         return;
     const QPointF c(18, 18);
-    const QColor fill = b == Badge::Cross ? QColor(0xd0, 0x3a, 0x30) : QColor(0x2f, 0x9a, 0x40);
+    const QColor fill = b == Badge::Cross || b == Badge::Alert ? QColor(0xd0, 0x3a, 0x30) : QColor(0x2f, 0x9a, 0x40);
     shapeCircle(p, c, 5.3, fill);
     const QColor white(255, 255, 255);
     switch (b) {
@@ -208,6 +281,12 @@ void badge(QPainter &p, Badge b)
     case Badge::Cross:
         strokeLine(p, QPointF(16, 16), QPointF(20, 20), white, 1.8);
         strokeLine(p, QPointF(20, 16), QPointF(16, 20), white, 1.8);
+        break;
+    case Badge::Alert:
+        strokeLine(p, QPointF(18, 15.1), QPointF(18, 18.4), white, 1.9);
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawEllipse(QPointF(18, 20.6), 1.05, 1.05);
         break;
     case Badge::None:
         break;
@@ -623,6 +702,203 @@ void draw(QPainter &p, const Glyph &g)
     case Kind::Star:
         shape(p, starPath(QPointF(12, 12.8), 10.5), a);
         break;
+    case Kind::TickBox: {
+        shapeRect(p, QRectF(3, 6.5, 14.5, 14.5), a, 2.5);
+        QPainterPath tick(QPointF(6.6, 13.2));
+        tick.lineTo(10.4, 17.4);
+        tick.lineTo(20.6, 3.6);
+        stroke(p, tick, b.darker(150), 4.2);
+        stroke(p, tick, b, 2.6);
+        break;
+    }
+    case Kind::Bulb: {
+        for (double ang : {200.0, 235.0, 270.0, 305.0, 340.0}) {
+            const double rad = ang * M_PI / 180;
+            const QPointF u(std::cos(rad), std::sin(rad));
+            strokeLine(p, QPointF(12, 9.5) + u * 8.2, QPointF(12, 9.5) + u * 10.2, c, 1.5);
+        }
+        QPainterPath glass;
+        glass.addEllipse(QPointF(12, 9.5), 5.8, 5.8);
+        QPainterPath neck = polygon({{8.2, 12.6}, {15.8, 12.6}, {14.6, 16.6}, {9.4, 16.6}});
+        glass = glass.united(neck);
+        QRadialGradient light(QPointF(10.4, 7.6), 8);
+        light.setColorAt(0, QColor(0xff, 0xfb, 0xe0));
+        light.setColorAt(0.45, a.lighter(112));
+        light.setColorAt(1, a.darker(108));
+        p.setBrush(light);
+        p.setPen(QPen(a.darker(170), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(glass);
+        QPainterPath filament(QPointF(10.4, 15.8));
+        filament.lineTo(10.4, 11.8);
+        filament.lineTo(11.2, 11);
+        filament.lineTo(12, 11.8);
+        filament.lineTo(12.8, 11);
+        filament.lineTo(13.6, 11.8);
+        filament.lineTo(13.6, 15.8);
+        stroke(p, filament, a.darker(190), 0.8);
+        shapeRect(p, QRectF(9.2, 16.6, 5.6, 4.2), b, 1);
+        strokeLine(p, QPointF(9.6, 18.1), QPointF(14.4, 18.1), b.darker(150), 0.8);
+        strokeLine(p, QPointF(9.6, 19.5), QPointF(14.4, 19.5), b.darker(150), 0.8);
+        shapeRect(p, QRectF(10.6, 20.6, 2.8, 1.8), b.darker(140), 0.8);
+        break;
+    }
+    case Kind::Panels: {
+        const QColor colours[] = {c, b, a};
+        for (int k = 0; k < 3; ++k) {
+            const QRectF r(2.5 + 3.5 * k, 2.5 + 4 * k, 12.5, 10.5);
+            shapeRect(p, r, QColor(0xf8, 0xfa, 0xff), 1.5);
+            QPainterPath title;
+            title.addRoundedRect(QRectF(r.left(), r.top(), r.width(), 3.5), 1.5, 1.5);
+            title.addRect(QRectF(r.left(), r.top() + 1.8, r.width(), 1.7));
+            shape(p, title.simplified(), colours[k]);
+        }
+        const QRectF front(9.5, 10.5, 12.5, 10.5);
+        strokeLine(p, QPointF(front.left() + 2.3, 16.6), QPointF(front.right() - 2.3, 16.6), a.lighter(130), 1.1);
+        strokeLine(p, QPointF(front.left() + 2.3, 18.8), QPointF(front.right() - 5, 18.8), a.lighter(130), 1.1);
+        break;
+    }
+    case Kind::Printer: {
+        shapeRect(p, QRectF(6.5, 2.5, 11, 8), white);
+        shapeRect(p, QRectF(2.5, 8.5, 19, 9.5), a, 2);
+        shapeRect(p, QRectF(5.5, 13.5, 13, 2), a.darker(150), 0.8);
+        shapeCircle(p, QPointF(18.6, 11), 1.05, c);
+        shapeRect(p, QRectF(6.5, 14.5, 11, 8), white);
+        strokeLine(p, QPointF(8.5, 17.3), QPointF(15.5, 17.3), b, 1.1);
+        strokeLine(p, QPointF(8.5, 19.7), QPointF(13.5, 19.7), b, 1.1);
+        break;
+    }
+    case Kind::Picture: {
+        shapeRect(p, QRectF(2.5, 3.5, 19, 17), a, 1.2);
+        const QRectF inner(5, 6, 14, 12);
+        QPainterPath view;
+        view.addRect(inner);
+        p.save();
+        p.setClipPath(view);
+        QLinearGradient sky(0, inner.top(), 0, inner.bottom());
+        sky.setColorAt(0, b);
+        sky.setColorAt(1, b.lighter(118));
+        p.setPen(Qt::NoPen);
+        p.setBrush(sky);
+        p.drawRect(inner);
+        if (g.n == 0) {  // a landscape: sun and hills
+            shapeCircle(p, QPointF(15.6, 9.2), 1.8, d);
+            QPainterPath far(QPointF(4, 19));
+            far.lineTo(4, 14.5);
+            far.quadTo(9, 9.5, 14, 15);
+            far.lineTo(14, 19);
+            far.closeSubpath();
+            shape(p, far, c.lighter(125), 0);
+            QPainterPath near(QPointF(7, 19));
+            near.quadTo(13.5, 11, 20, 15.5);
+            near.lineTo(20, 19);
+            near.closeSubpath();
+            shape(p, near, c, 0);
+        } else {  // a portrait: head and shoulders
+            QPainterPath body;
+            body.moveTo(6.5, 19);
+            body.cubicTo(6.5, 15, 9, 14.4, 12, 14.4);
+            body.cubicTo(15, 14.4, 17.5, 15, 17.5, 19);
+            body.closeSubpath();
+            shape(p, body, c, 0.8);
+            shape(p, polygon({{10.9, 14.5}, {12, 16}, {13.1, 14.5}}), white, 0.5);
+            shape(p, polygon({{12, 15.5}, {12.6, 16.3}, {12, 19}, {11.4, 16.3}}), d, 0.5);
+            shapeCircle(p, QPointF(12, 10.6), 2.9, QColor(0xf2, 0xc6, 0x9c));
+        }
+        p.restore();
+        p.setPen(QPen(a.darker(160), 1.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(inner);
+        break;
+    }
+    case Kind::Letters: {
+        QPainterPath big(QPointF(2.2, 20.5));
+        big.lineTo(8, 3.8);
+        big.lineTo(13.8, 20.5);
+        big.moveTo(4.4, 14.6);
+        big.lineTo(11.6, 14.6);
+        stroke(p, big, a, 2.6);
+        QPainterPath small;
+        small.addEllipse(QPointF(17.6, 16.9), 2.9, 3.2);
+        small.moveTo(20.5, 13.7);
+        small.lineTo(20.5, 20.4);
+        stroke(p, small, b, 2.1);
+        break;
+    }
+    case Kind::Magnifier: {
+        strokeLine(p, QPointF(14.5, 14.5), QPointF(20.6, 20.6), c.darker(150), 4.6);
+        strokeLine(p, QPointF(14.5, 14.5), QPointF(20.6, 20.6), c, 3);
+        QRadialGradient glass(QPointF(8, 7.5), 8);
+        glass.setColorAt(0, white);
+        glass.setColorAt(1, b);
+        p.setPen(QPen(a, 2.4));
+        p.setBrush(glass);
+        p.drawEllipse(QPointF(10, 10), 6.6, 6.6);
+        QPainterPath shine;
+        shine.arcMoveTo(QRectF(6, 6, 8, 8), 110);
+        shine.arcTo(QRectF(6, 6, 8, 8), 110, 70);
+        stroke(p, shine, white, 1.3);
+        break;
+    }
+    case Kind::Sheets:
+        sheet(p, QRectF(2.5, 2.5, 12.5, 15), a, a.darker(130), 3);
+        sheet(p, QRectF(9, 7, 12.5, 15), b, c, 4);
+        break;
+    case Kind::EyeSlider:
+        eye(p, QPointF(12, 8), 9.6, 5, a);
+        strokeLine(p, QPointF(3.5, 18.5), QPointF(20.5, 18.5), b.darker(130), 2.4);
+        strokeLine(p, QPointF(3.5, 18.5), QPointF(13.5, 18.5), c, 2.4);
+        shapeRect(p, QRectF(11.5, 15.2, 4.2, 6.6), QColor(0xf4, 0xf6, 0xfa), 1.5);
+        break;
+    case Kind::Page: {
+        sheet(p, QRectF(3.5, 2.5, 15, 19.5), a, b, 0);
+        // Lines of text, one word of them wrong: red, with a wavy line under it.
+        strokeLine(p, QPointF(6, 7), QPointF(14.5, 7), b, 1.1);
+        strokeLine(p, QPointF(6, 10.5), QPointF(11.5, 10.5), c, 1.1);
+        strokeLine(p, QPointF(13.5, 10.5), QPointF(16, 10.5), b, 1.1);
+        QPainterPath wavy(QPointF(5.8, 12.6));
+        for (int k = 0; k < 4; ++k)
+            wavy.quadTo(6.55 + 1.5 * k, k % 2 ? 13.5 : 11.7, 7.3 + 1.5 * k, 12.6);
+        stroke(p, wavy, c, 0.9);
+        strokeLine(p, QPointF(6, 16), QPointF(16, 16), b, 1.1);
+        strokeLine(p, QPointF(6, 19), QPointF(11, 19), b, 1.1);
+        break;
+    }
+    case Kind::WordHelp: {
+        shapeRect(p, QRectF(1.5, 12.5, 21, 9.5), QColor(0xf8, 0xfa, 0xff), 1.5);
+        const QColor ink(0x3a, 0x2e, 0x22);
+        for (int k = 0; k < 4; ++k)
+            shapeRect(p, QRectF(3.2 + 4.5 * k, 14.2, 3.8, 6), k == 2 ? b.lighter(160) : a, 0.8);
+        // Letters on the tiles the player has; the third is the one asked about.
+        QPainterPath letters(QPointF(3.9, 18.9));
+        letters.lineTo(5.1, 15.5);
+        letters.lineTo(6.3, 18.9);
+        letters.moveTo(8.6, 15.6);
+        letters.lineTo(8.6, 18.8);
+        letters.lineTo(10.7, 18.8);
+        letters.moveTo(19.9, 16.1);
+        letters.cubicTo(18.8, 15, 17.1, 15.7, 17.1, 17.2);
+        letters.cubicTo(17.1, 18.7, 18.8, 19.4, 19.9, 18.3);
+        stroke(p, letters, ink, 1.0);
+        shapeCircle(p, QPointF(15.8, 7.2), 6.3, b);
+        questionMark(p, 15.8, 3.4, 11.4, white, 1.9);
+        break;
+    }
+    case Kind::GridEye: {
+        static const char *rows[] = {"..#.", "....", ".#..", "...."};
+        const double cell = 4.5, x0 = 3, y0 = 2;
+        for (int r = 0; r < 4; ++r) {
+            for (int k = 0; k < 4; ++k) {
+                p.setPen(QPen(b, 0.9));
+                p.setBrush(rows[r][k] == '#' ? b : (k == 1 ? a : white));
+                p.drawRect(QRectF(x0 + k * cell, y0 + r * cell, cell, cell));
+            }
+        }
+        p.setPen(QPen(b, 1.4));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(x0, y0, 4 * cell, 4 * cell));
+        eye(p, QPointF(13.5, 17.5), 9.2, 4.6, c);
+        break;
+    }
     }
     badge(p, g.badge);
 }
