@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QMainWindow>
+#include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -209,6 +210,19 @@ void Toolbar::customize()
         return;
     setLayoutOrder(chosen);
     emit change();
+}
+
+void Toolbar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Button));
+    painter.setPen(palette().color(QPalette::Mid));
+    switch (align_) {
+    case Align::Top: painter.drawLine(rect().bottomLeft(), rect().bottomRight()); break;
+    case Align::Bottom: painter.drawLine(rect().topLeft(), rect().topRight()); break;
+    case Align::Left: painter.drawLine(rect().topRight(), rect().bottomRight()); break;
+    case Align::Right: painter.drawLine(rect().topLeft(), rect().bottomLeft()); break;
+    }
 }
 
 void Toolbar::refresh()

@@ -63,6 +63,10 @@ signals:
     void buttonClick(int index);
     void change();
 
+protected:
+    // A flat bar in the button-face colour with a thin edge, as the program's toolbars look.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void rebuild();
 
