@@ -102,11 +102,12 @@ void Runtime::destroyAllForms()
     rs().loadObserver = nullptr;
 }
 
-void Runtime::formShown(Form *form)
+void Runtime::formShown(Form *form, bool modal)
 {
     removeFromZorder(form);
     rs().zorder.append(form);
-    if (rs().unloadDepth > 0) {
+    // A modal dialog is active at once, even in the middle of another window's unload.
+    if (rs().unloadDepth > 0 && !modal) {
         rs().pending = form;
         return;
     }
@@ -127,11 +128,13 @@ void Runtime::formHidden(Form *form)
 
 void Runtime::beginUnload() { ++rs().unloadDepth; }
 
-void Runtime::endUnload(Form *form)
+void Runtime::endUnload(Form *form, bool unloaded)
 {
-    removeFromZorder(form);
-    if (rs().active == form)
-        rs().active = nullptr;
+    if (unloaded) {
+        removeFromZorder(form);
+        if (rs().active == form)
+            rs().active = nullptr;
+    }
     if (--rs().unloadDepth > 0)
         return;
     Form *next = rs().pending;
@@ -183,16 +186,21 @@ void Form::load()
 bool Form::unload(UnloadMode mode)
 {
     if (!loaded_ || unloading_)
-        return loaded_ ? false : true;
+        return !loaded_;
     bool cancel = false;
     formQueryUnload(cancel, mode);
     if (cancel || !loaded_)
         return !loaded_;
-    formUnload(cancel);
-    if (cancel || !loaded_)
-        return !loaded_;
+    // From here on a window shown by the unload (the main window, say) becomes active only once
+    // this window has gone.
     unloading_ = true;
     Runtime::beginUnload();
+    formUnload(cancel);
+    if (cancel || !loaded_) {
+        unloading_ = false;
+        Runtime::endUnload(this, false);
+        return !loaded_;
+    }
     if (modalLoop_)
         modalLoop_->quit();
     qApp->removeEventFilter(this);
@@ -201,28 +209,38 @@ bool Form::unload(UnloadMode mode)
     loaded_ = false;
     resetFormState();
     unloading_ = false;
-    Runtime::endUnload(this);
+    Runtime::endUnload(this, true);
     return true;
 }
 
 void Form::destroyControls()
 {
+    // A control may be in the middle of an event of its own (a toolbar button whose click closed
+    // the window): the controls leave the window at once and are deleted once that event is over.
+    QList<QObject *> doomed;
     for (QToolBar *tb : findChildren<QToolBar *>(Qt::FindDirectChildrenOnly)) {
         removeToolBar(tb);
-        delete tb;
-    }
-    if (QWidget *mb = menuWidget()) {
-        setMenuWidget(nullptr);
-        delete mb;
+        doomed << tb;
     }
     if (QWidget *central = takeCentralWidget())
-        delete central;
-    setStatusBar(nullptr);
-    // Pop-up menus, dialogs, timers and actions the window owned go too.
+        doomed << central;
     for (QObject *child : children()) {
         const bool window = child->isWidgetType() && static_cast<QWidget *>(child)->isWindow();
-        if (window || qobject_cast<QTimer *>(child) || qobject_cast<QAction *>(child))
-            delete child;
+        const bool furniture = child == menuWidget() || qobject_cast<QStatusBar *>(child);
+        if (window || furniture || qobject_cast<QTimer *>(child) || qobject_cast<QAction *>(child))
+            doomed << child;
+    }
+    for (QObject *o : doomed) {
+        // Nothing they do any more reaches the window's handlers.
+        o->blockSignals(true);
+        for (QObject *inner : o->findChildren<QObject *>())
+            inner->blockSignals(true);
+        if (auto *timer = qobject_cast<QTimer *>(o))
+            timer->stop();
+        if (o->isWidgetType())
+            static_cast<QWidget *>(o)->hide();
+        o->setParent(nullptr);
+        o->deleteLater();
     }
     defaultButton_ = nullptr;
     cancelButton_ = nullptr;
@@ -247,7 +265,7 @@ void Form::showModal()
     Form *previous = Runtime::activeForm();
     setWindowModality(Qt::ApplicationModal);
     QMainWindow::show();
-    Runtime::formShown(this);
+    Runtime::formShown(this, true);
     if (loaded_ && isVisible()) {
         QEventLoop loop;
         modalLoop_ = &loop;

@@ -129,10 +129,10 @@ public:
     static void setLoadObserver(std::function<void(Form *)> observer);
 
     // Used by Form.
-    static void formShown(Form *form);
+    static void formShown(Form *form, bool modal = false);
     static void formHidden(Form *form);
     static void beginUnload();
-    static void endUnload(Form *form);
+    static void endUnload(Form *form, bool unloaded);
     static void runModalHook(Form *form);
 };
 

@@ -100,6 +100,7 @@ private slots:
     void titleBarCloseUnloads();
     void keyPreviewAndDefaultButtons();
     void twipsGeometry();
+    void closedByItsOwnButton();
 };
 
 void FormRuntimeTest::oneInstancePerClass()
@@ -127,6 +128,7 @@ void FormRuntimeTest::loadShowUnloadOrder()
     QCOMPARE(events, (QStringList{"main:queryunload(code)", "main:unload"}));
     QVERIFY(!m.isLoaded());
     QVERIFY(!m.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(oldEdit.isNull()); // controls destroyed, object kept
     QCOMPARE(m.windowVariable, 0);
     events.clear();
@@ -265,6 +267,25 @@ void FormRuntimeTest::twipsGeometry()
     QCOMPARE(m.twipsTop(), 3000.0);
     QCOMPARE(m.twipsWidth(), 6000.0);
     QCOMPARE(m.twipsHeight(), 4500.0);
+}
+
+void FormRuntimeTest::closedByItsOwnButton()
+{
+    // A button whose click unloads its own window, and the window loaded again at once, as a
+    // jump from one activity to another does: nothing is deleted while it is still in use.
+    ProgramFixture fx;
+    MainProbe &m = MainProbe::instance();
+    m.showForm();
+    QPointer<QPushButton> first = m.ok;
+    QObject::connect(m.ok, &QPushButton::clicked, &m, [&m] {
+        m.unload();
+        m.showForm();
+    });
+    QTest::mouseClick(m.ok, Qt::LeftButton);
+    QVERIFY(m.isLoaded());
+    QVERIFY(m.ok && m.ok != first);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first.isNull());
 }
 
 QTEST_MAIN(FormRuntimeTest)
