@@ -521,6 +521,10 @@ void Hangman::StartRound()
     for (const char *menu : {"mOF", "mOW", "mOH"})
         menus.setEnabled(QString::fromLatin1(menu), false);
     SSPanel15->hide();
+    // The options are locked before the message loop runs, so that no click in the pauses
+    // changes the level of the word being drawn.
+    Frame1->setEnabled(false);
+    Frame3D1->setEnabled(false);
     setRopeShown(true);
     SSPanel1->setFocus();
     forms::doEvents();

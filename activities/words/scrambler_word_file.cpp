@@ -45,7 +45,7 @@ bool isPlayableWord(const QString &word)
         return false;
     bool twoDifferent = false;
     for (const QChar c : word) {
-        if (c.unicode() < 32 || c.unicode() == 127)
+        if (!c.isPrint())
             return false;
         if (c != word.front())
             twoDifferent = true;

@@ -79,10 +79,14 @@ void ScramblerDataTest::wordFile()
             QVERIFY2(c >= QLatin1Char('A') && c <= QLatin1Char('Z'), qPrintable(word));
         QVERIFY2(!seen.contains(word), qPrintable(word));
         seen.insert(word);
-        // A hint of its own that does not give the word away.
-        const QRegularExpression giveaway(QStringLiteral("\\b%1\\b").arg(word),
-                                          QRegularExpression::CaseInsensitiveOption);
-        QVERIFY2(hint.size() >= 10 && !giveaway.match(hint).hasMatch(), qPrintable(word + " " + hint));
+        // A hint of its own that does not give the word away, whole or by a large piece.
+        bool givesAway = QRegularExpression(QStringLiteral("\\b%1\\b").arg(word),
+                                            QRegularExpression::CaseInsensitiveOption)
+                             .match(hint)
+                             .hasMatch();
+        for (int at = 0; at + 5 <= word.size() && !givesAway; ++at)
+            givesAway = hint.contains(word.mid(at, 5), Qt::CaseInsensitive);
+        QVERIFY2(hint.size() >= 10 && !givesAway, qPrintable(word + " " + hint));
         // Levels go by length: 3-4 letters, 5, 6, 7, 8-9, then 10 and more.
         static const int shortest[] = {3, 5, 6, 7, 8, 10};
         static const int longest[] = {4, 5, 6, 7, 9, MaxWordLength};

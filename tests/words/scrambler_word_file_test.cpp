@@ -134,10 +134,11 @@ void ScramblerWordFileTest::sections()
 
 void ScramblerWordFileTest::unplayableWordsAreDropped()
 {
-    // Empty, one letter, one repeated letter, 31 letters, a control character: dropped, but each
-    // still takes its place in the section (the room counts records).
+    // Empty, one letter, one repeated letter, 31 letters, a control character (a tab, or a
+    // code-page byte that stands for one): dropped, but each still takes its place in the section
+    // (the room counts records).
     QByteArray level1 = ",empty\r\nA,one\r\nzzz,same\r\n" + QByteArray(31, 'Q').replace(0, 1, "R")
-        + ",long\r\n\"A\tB\",tab\r\nok,\"two letters, lower case\"\r\n" + QByteArray(30, 'K').replace(0, 1, "J")
+        + ",long\r\n\"A\tB\",tab\r\n\"A\x81" "B\",c1\r\nok,\"two letters, lower case\"\r\n" + QByteArray(30, 'K').replace(0, 1, "J")
         + ",thirty\r\nEND,x\r\n";
     const WordFileContents contents = readWordFileBytes(level1 + section(2, 1));
     QCOMPARE(contents.levels[0].size(), 2);
@@ -145,7 +146,7 @@ void ScramblerWordFileTest::unplayableWordsAreDropped()
     QCOMPARE(contents.levels[0][0].hint, QStringLiteral("two letters, lower case"));
     QCOMPARE(contents.levels[0][1].word.size(), 30);
     QCOMPARE(contents.levels[1].size(), 1);
-    QCOMPARE(contents.dropped, 5);
+    QCOMPARE(contents.dropped, 6);
 
     // A section full of unplayable records still ends at its room.
     QByteArray full;
