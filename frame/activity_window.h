@@ -3,7 +3,7 @@
 // window class fills in its row of the frame's tables and adds its own content.
 #pragma once
 
-#include "frame/activity_spec.h"
+#include "frame/window_table.h"
 #include "platform/controls/elastic.h"
 #include "platform/controls/menus.h"
 #include "platform/controls/statusbar.h"

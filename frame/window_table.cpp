@@ -1,6 +1,6 @@
 // The frame's tables, one row per activity window.
 #include "app/zelmact.h"
-#include "frame/activity_spec.h"
+#include "frame/window_table.h"
 
 #include <QHash>
 
