@@ -385,7 +385,11 @@ void ActivityWindow::formUnload(bool &)
     ReturnToMainWindow();
 }
 
-void ActivityWindow::resetFormState() { ColorChanged = 0; }
+void ActivityWindow::resetFormState()
+{
+    ColorChanged = 0;
+    menus = {};
+}
 
 void ActivityWindow::ReturnToMainWindow()
 {

@@ -315,6 +315,9 @@ double Form::twipsHeight() const { return rt::pixelsToTwips(height()); }
 
 void Form::moveTwips(double left, double top)
 {
+    // A maximised or minimised window cannot be moved or sized; the step is passed over.
+    if (windowStateVB() != WindowState::Normal)
+        return;
     move(rt::twipsToPixels(left), rt::twipsToPixels(top));
 }
 
@@ -326,6 +329,8 @@ void Form::moveTwips(double left, double top, double width, double height)
 
 void Form::resizeTwips(double width, double height)
 {
+    if (windowStateVB() != WindowState::Normal)
+        return;
     resize(qMax(1, rt::twipsToPixels(width)), qMax(1, rt::twipsToPixels(height)));
 }
 
@@ -349,6 +354,8 @@ void Form::setWindowStateVB(WindowState state)
 {
     if (windowStateVB() == state)
         return;
+    // The change is one event for the window: the resizes it causes on the way are not heard.
+    changingState_ = true;
     switch (state) {
     case WindowState::Normal: setWindowState(Qt::WindowNoState); break;
     case WindowState::Minimized: setWindowState(Qt::WindowMinimized); break;
@@ -359,8 +366,8 @@ void Form::setWindowStateVB(WindowState state)
         setWindowState(Qt::WindowMaximized);
         break;
     }
-    // The window's Resize hears of the change at once, as the program expects.
-    if (loaded_ && !isVisible())
+    changingState_ = false;
+    if (loaded_ && !unloading_)
         formResize();
 }
 
@@ -383,14 +390,14 @@ void Form::applyBackColor()
 void Form::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    if (loaded_ && !unloading_)
+    if (loaded_ && !unloading_ && !changingState_)
         formResize();
 }
 
 void Form::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && loaded_ && !unloading_ && isVisible())
+    if (event->type() == QEvent::WindowStateChange && loaded_ && !unloading_ && !changingState_ && isVisible())
         formResize();
 }
 
@@ -408,12 +415,21 @@ void Form::closeEvent(QCloseEvent *event)
 void Form::mouseReleaseEvent(QMouseEvent *event)
 {
     QMainWindow::mouseReleaseEvent(event);
-    if (loaded_)
-        formMouseUp(event->button(), event->pos());
+    if (!loaded_)
+        return;
+    // A release over the menu bar, a toolbar or the status bar is theirs, not the window's.
+    for (QWidget *w = childAt(event->position().toPoint()); w && w != this; w = w->parentWidget())
+        if (w == menuWidget() || qobject_cast<QToolBar *>(w) || qobject_cast<QStatusBar *>(w))
+            return;
+    formMouseUp(event->button(), event->pos());
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
+    // Every key starts at the window system's window (not a widget) and ends with its release:
+    // either tells that the next key press is a new one, even at the same address.
+    if (event->type() == QEvent::KeyRelease || (event->type() == QEvent::KeyPress && !watched->isWidgetType()))
+        lastKey_ = nullptr;
     if (!loaded_ || (event->type() != QEvent::KeyPress))
         return QMainWindow::eventFilter(watched, event);
     QWidget *w = qobject_cast<QWidget *>(watched);

@@ -100,6 +100,7 @@ private:
     bool loaded_ = false;
     bool loading_ = false;
     bool unloading_ = false;
+    bool changingState_ = false;
     bool keyPreview_ = false;
     rt::ColorNum backColor_ = -2147483633; // button face
     QSizeF designSize_;

@@ -50,6 +50,7 @@ class FrameTest : public QObject {
     Q_OBJECT
 private slots:
     void handOver();
+    void handOverKeepsFullScreen();
     void elasticByDisplayMode_data();
     void elasticByDisplayMode();
     void wallpaper_data();
@@ -103,6 +104,30 @@ void FrameTest::handOver()
     QCOMPARE(QPointF(main.twipsLeft(), main.twipsTop()), QPointF(3000, 1500));
     QCOMPARE(QSizeF(main.twipsWidth(), main.twipsHeight()), mainSize);
     QVERIFY(main.isMainMenuState());
+}
+
+void FrameTest::handOverKeepsFullScreen()
+{
+    // A full-screen main window cannot be moved: the activity's return leaves it maximised, and
+    // no display mode is switched or stored.
+    ProgramFixture fx;
+    Startfrm &main = startProgram(fx);
+    QCOMPARE(main.windowStateVB(), forms::WindowState::Maximized);
+    frame::ActivityWindow *w = open("mAC");
+    w->moveTwips(w->twipsLeft() + 600, w->twipsTop() + 450);
+    w->ExitActivityWindow();
+    QCoreApplication::processEvents();
+    QCOMPARE(main.windowStateVB(), forms::WindowState::Maximized);
+    QCOMPARE(Z.DisplayMode, qint16(0));
+    QCOMPARE(records::DisplayModeRecord.readString(), QString());
+    // Choosing the smaller display and back switches each way and stores each choice.
+    main.menus.action(QStringLiteral("mOPS"))->trigger();
+    QCOMPARE(main.windowStateVB(), forms::WindowState::Normal);
+    QCOMPARE(records::DisplayModeRecord.readString(), QStringLiteral("Yes"));
+    main.menus.action(QStringLiteral("mOPF"))->trigger();
+    QCOMPARE(main.windowStateVB(), forms::WindowState::Maximized);
+    QCOMPARE(records::DisplayModeRecord.readString(), QStringLiteral("No"));
+    QCOMPARE(Z.DisplayMode, qint16(0));
 }
 
 void FrameTest::elasticByDisplayMode_data()
@@ -523,6 +548,17 @@ void FrameTest::optionsPopup()
     });
     QTest::mouseClick(w->mainPanel, Qt::RightButton, Qt::ShiftModifier, QPoint(20, 20));
     QCOMPARE(shown, w->menus.menu(QStringLiteral("mO")));
+    // The toolbars and the status bar carry none.
+    shown = nullptr;
+    QTimer::singleShot(0, [&] {
+        shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (shown)
+            shown->close();
+    });
+    QTest::mouseClick(w->StatusBar1->panel(1), Qt::RightButton);
+    QTest::mouseClick(w->Toolbar2, Qt::RightButton, {}, QPoint(2, w->Toolbar2->height() - 3));
+    QCoreApplication::processEvents();
+    QVERIFY(!shown);
     // The left button opens nothing.
     shown = nullptr;
     QTest::mouseClick(w->mainPanel, Qt::LeftButton, {}, QPoint(20, 20));

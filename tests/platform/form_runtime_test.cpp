@@ -244,6 +244,12 @@ void FormRuntimeTest::keyPreviewAndDefaultButtons()
     m.ok->setFocus();
     QTest::keyClick(m.ok, Qt::Key_Q);
     QCOMPARE(m.keys, QList<int>{'q'});
+    // Later keys are new keys, even when the window itself is the first to get them.
+    m.keys.clear();
+    QTest::keyClick(m.ok, Qt::Key_B);
+    QTest::keyClick(&m, Qt::Key_C);
+    QTest::keyClick(&m, Qt::Key_D);
+    QCOMPARE(m.keys, (QList<int>{'b', 'c', 'd'}));
     QCOMPARE(m.edit->text(), QStringLiteral("a")); // 'x' swallowed by the window
     events.clear();
     QTest::keyClick(m.edit, Qt::Key_Return);
