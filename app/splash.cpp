@@ -51,7 +51,9 @@ void Splash1::createControls()
     font.setBold(true);
     font.setItalic(true);
     Label1->setFont(font);
-    Label1->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
+    QPalette blue = Label1->palette();
+    blue.setColor(QPalette::WindowText, rt::toQColor(0xFF0000));
+    Label1->setPalette(blue);
 }
 
 void Splash1::formLoad()
