@@ -239,6 +239,7 @@ void ActivityWindow::PrepareActivityWindow()
     Toolbar3->setAlign(controls::Align::Right);
     forms::doEvents();
     elastic.apply(QSizeF(size()));
+    afterElasticResize();
 }
 
 bool ActivityWindow::wallpaperSet() const
@@ -361,6 +362,7 @@ void ActivityWindow::formResize()
     if (spec_.refreshOn == RefreshOn::Resize && isVisible())
         RefreshTopToolbar();
     elastic.apply(QSizeF(size()));
+    afterElasticResize();
 }
 
 void ActivityWindow::paintEvent(QPaintEvent *event)

@@ -100,6 +100,9 @@ protected:
     virtual void unloadContent() {}
     virtual QAbstractButton *startButton() const { return nullptr; }
     virtual bool refusesColor(rt::ColorNum color, int slot) const { return false; }
+    // Runs after the elastic resize has laid the controls out again, for controls the window
+    // places itself (a moving figure, say).
+    virtual void afterElasticResize() {}
     // Extra steps of Exit before the unload (pictures emptied, markers).
     virtual void beforeExitUnload() {}
     virtual void afterExitUnload() {}

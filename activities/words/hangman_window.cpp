@@ -461,18 +461,10 @@ void Hangman::applyPose(const figure::Pose &pose)
     placeFigure();
 }
 
-void Hangman::resizeEvent(QResizeEvent *event)
+void Hangman::afterElasticResize()
 {
-    frame::ActivityWindow::resizeEvent(event);
     // The resize puts every control back at its designed place; the figure goes where it stands.
     placeFigure();
-}
-
-void Hangman::changeEvent(QEvent *event)
-{
-    frame::ActivityWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        placeFigure();
 }
 
 bool Hangman::eventFilter(QObject *watched, QEvent *event)

@@ -92,8 +92,7 @@ protected:
     void resetFormState() override;
     bool refusesColor(rt::ColorNum color, int slot) const override;
     void formKeyPress(int &ascii) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void afterElasticResize() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
