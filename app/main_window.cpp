@@ -15,7 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-using controls::MenuSpec;
+using controls::MenuRow;
 
 const QStringList Startfrm::ActivityMenus = {QStringLiteral("mA"), QStringLiteral("mCH"), QStringLiteral("mT"),
                                              QStringLiteral("mS"), QStringLiteral("mU"), QStringLiteral("mH")};
@@ -28,9 +28,9 @@ QHash<QString, Startfrm::Launcher> &launchers()
 }
 
 
-QList<MenuSpec> mainMenus()
+QList<MenuRow> mainMenus()
 {
-    auto sep = [] { return MenuSpec{QString(), QStringLiteral("-")}; };
+    auto sep = [] { return MenuRow{QString(), QStringLiteral("-")}; };
     return {
         {QStringLiteral("mO"), QStringLiteral("&Options"),
          {{QStringLiteral("mOC"), QStringLiteral("&Background Color")},
@@ -84,11 +84,11 @@ QList<MenuSpec> mainMenus()
     };
 }
 
-QList<controls::ToolButtonSpec> sideToolbarButtons()
+QList<controls::ToolButtonRow> sideToolbarButtons()
 {
     const char *tips[] = {"Background Color", "Program Resize", "Customize Top Toolbar", "Remove/Restore Top Toolbar",
                           "Remove Side Toolbars", "Web Site", "Help", "Exit"};
-    QList<controls::ToolButtonSpec> buttons;
+    QList<controls::ToolButtonRow> buttons;
     for (int i = 0; i < 8; ++i)
         buttons.append({QStringLiteral("S%1").arg(i + 1), QString(), QString::fromLatin1(tips[i]),
                         QStringLiteral("tb2_%1.png").arg(i + 1, 2, 10, QLatin1Char('0'))});

@@ -16,9 +16,9 @@ std::function<void()> &endHook()
 }
 } // namespace
 
-QList<controls::ToolButtonSpec> topToolbarButtons()
+QList<controls::ToolButtonRow> topToolbarButtons()
 {
-    QList<controls::ToolButtonSpec> buttons;
+    QList<controls::ToolButtonRow> buttons;
     for (const ActivityRow &row : ActivityIndex)
         buttons.append({QStringLiteral("A%1").arg(row.index), QString(), QString::fromLatin1(row.buttonText),
                         QStringLiteral("tb1_%1.png").arg(row.index, 2, 10, QLatin1Char('0'))});

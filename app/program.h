@@ -20,7 +20,7 @@ inline const QString RestoreTopText = QStringLiteral("Click to Restore Top Toolb
 inline const QString RestoreSideText = QStringLiteral("Click to Restore Side Toolbars");
 
 // The 31 buttons of the top toolbar every window shares, in ActivityIndex order.
-QList<controls::ToolButtonSpec> topToolbarButtons();
+QList<controls::ToolButtonRow> topToolbarButtons();
 
 // The furniture the main window and every activity window share: the top toolbar with its 31
 // buttons, the right-hand toolbar with its one button, and the status bar with the status text

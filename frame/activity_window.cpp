@@ -113,7 +113,7 @@ PanelPlace placeActivityPanel(double H, double W, double h, double w, double S, 
     return place;
 }
 
-ActivityWindow::ActivityWindow(const ActivitySpec &spec) : spec_(spec)
+ActivityWindow::ActivityWindow(const WindowRow &spec) : spec_(spec)
 {
     setObjectName(spec.name);
     for (int i = 0; i < spec.colorSlots.size(); ++i)
@@ -153,7 +153,7 @@ void ActivityWindow::createControls()
     setKeyPreview(true);
     setDesignSizeTwips(spec_.designSize.width(), spec_.designSize.height());
 
-    QList<controls::MenuSpec> bar = {{QStringLiteral("mO"), QStringLiteral("&Options"), spec_.options},
+    QList<controls::MenuRow> bar = {{QStringLiteral("mO"), QStringLiteral("&Options"), spec_.options},
                                      {QStringLiteral("mH"), QStringLiteral("&Help")}};
     menus = controls::buildMenus(menuBar(), bar);
     for (auto it = menus.actions_.cbegin(); it != menus.actions_.cend(); ++it) {
@@ -166,7 +166,7 @@ void ActivityWindow::createControls()
     connect(Toolbar1, &controls::Toolbar::buttonClick, this, &ActivityWindow::NavigateToActivity);
 
     Toolbar2 = new controls::Toolbar(QStringLiteral("Toolbar2"), this, controls::Align::Left);
-    QList<controls::ToolButtonSpec> side;
+    QList<controls::ToolButtonRow> side;
     for (int i = 0; i < spec_.side.size(); ++i)
         side.append({QStringLiteral("S%1").arg(i + 1), QString(), spec_.side.at(i).tip, sidePicture(spec_.side.at(i))});
     Toolbar2->setButtons(side);

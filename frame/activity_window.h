@@ -38,9 +38,9 @@ PanelPlace placeActivityPanel(double H, double W, double h, double w, double S, 
 class ActivityWindow : public forms::Form {
     Q_OBJECT
 public:
-    explicit ActivityWindow(const ActivitySpec &spec);
+    explicit ActivityWindow(const WindowRow &spec);
 
-    const ActivitySpec &spec() const { return spec_; }
+    const WindowRow &spec() const { return spec_; }
 
     // Furniture.
     QPointer<controls::Toolbar> Toolbar1;
@@ -134,7 +134,7 @@ private:
     QPoint clientOffset() const;
     void installPopupCarriers(QWidget *root);
 
-    const ActivitySpec &spec_;
+    const WindowRow &spec_;
     QHash<QString, std::function<void()>> commands_;
     bool paintRefreshing_ = false;
 };

@@ -8,14 +8,14 @@ namespace frame {
 
 namespace {
 
-using controls::MenuSpec;
+using controls::MenuRow;
 using records::Record;
 
-MenuSpec item(const char *name, const char *caption, bool hidden = false, bool disabled = false)
+MenuRow item(const char *name, const char *caption, bool hidden = false, bool disabled = false)
 {
     return {QString::fromLatin1(name), QString::fromLatin1(caption), {}, hidden, disabled};
 }
-MenuSpec separator() { return {QString(), QStringLiteral("-")}; }
+MenuRow separator() { return {QString(), QStringLiteral("-")}; }
 SideButton button(const char *tip, const char *command, bool enabled = true)
 {
     return {QString::fromLatin1(tip), QString::fromLatin1(command), enabled};
@@ -28,12 +28,12 @@ constexpr rt::ColorNum LightGreen = 0xC0FFC0;
 constexpr rt::ColorNum PaleCyan = 0xFFFF80;
 constexpr rt::ColorNum LightCyan = 0xFFFF00;
 
-QHash<QString, ActivitySpec> buildSpecs()
+QHash<QString, WindowRow> buildRows()
 {
-    QHash<QString, ActivitySpec> specs;
+    QHash<QString, WindowRow> specs;
 
     {
-        ActivitySpec s;
+        WindowRow s;
         s.name = QStringLiteral("Form5");
         s.caption = QStringLiteral("Presidents of the Church");
         s.clearsRequest = true;
@@ -69,7 +69,7 @@ QHash<QString, ActivitySpec> buildSpecs()
         specs.insert(s.name, s);
     }
     {
-        ActivitySpec s;
+        WindowRow s;
         s.name = QStringLiteral("Form64");
         s.caption = QStringLiteral("Articles of Faith");
         s.showsStartText = true;
@@ -95,7 +95,7 @@ QHash<QString, ActivitySpec> buildSpecs()
         specs.insert(s.name, s);
     }
     {
-        ActivitySpec s;
+        WindowRow s;
         s.name = QStringLiteral("Form6");
         s.caption = QStringLiteral("Vevazi Ravo Dozedezoz");
         s.showsStartText = true;
@@ -129,7 +129,7 @@ QHash<QString, ActivitySpec> buildSpecs()
         specs.insert(s.name, s);
     }
     {
-        ActivitySpec s;
+        WindowRow s;
         s.name = QStringLiteral("Form7");
         s.caption = QStringLiteral("Map of Historical Events");
         s.sizesWallpaperAtLoad = false;
@@ -153,7 +153,7 @@ QHash<QString, ActivitySpec> buildSpecs()
         specs.insert(s.name, s);
     }
     {
-        ActivitySpec s;
+        WindowRow s;
         s.name = QStringLiteral("Form8a");
         s.caption = QStringLiteral("Church History Activity");
         s.clearsRequest = true;
@@ -191,7 +191,7 @@ QHash<QString, ActivitySpec> buildSpecs()
         specs.insert(s.name, s);
     }
     {
-        ActivitySpec s;
+        WindowRow s;
         s.name = QStringLiteral("Form9a");
         s.caption = QStringLiteral("The Standard Works");
         s.clearsRequest = true;
@@ -236,7 +236,7 @@ QHash<QString, ActivitySpec> buildSpecs()
         specs.insert(s.name, s);
     }
     {
-        ActivitySpec s;
+        WindowRow s;
         s.name = QStringLiteral("Form10");
         s.caption = QStringLiteral("General Thoughts");
         s.clearsRequest = true;
@@ -259,7 +259,7 @@ QHash<QString, ActivitySpec> buildSpecs()
         specs.insert(s.name, s);
     }
     {
-        ActivitySpec s;
+        WindowRow s;
         s.name = QStringLiteral("Form25");
         s.caption = QStringLiteral("Crossword Puzzles");
         s.clearsRequest = true;
@@ -277,7 +277,7 @@ QHash<QString, ActivitySpec> buildSpecs()
         specs.insert(s.name, s);
     }
     for (const bool knowledge : {false, true}) {
-        ActivitySpec s;
+        WindowRow s;
         s.name = knowledge ? QStringLiteral("Form9") : QStringLiteral("TicTacFrm");
         s.caption = knowledge ? QStringLiteral("Tic-Tac-Toe") : QStringLiteral("Gospel Tic-Tac-Toe");
         s.showsStartText = true;
@@ -299,7 +299,7 @@ QHash<QString, ActivitySpec> buildSpecs()
         specs.insert(s.name, s);
     }
     {
-        ActivitySpec s;
+        WindowRow s;
         s.name = QStringLiteral("Hangman");
         s.caption = QStringLiteral("Hangman");
         s.showsStartText = true;
@@ -313,8 +313,8 @@ QHash<QString, ActivitySpec> buildSpecs()
         s.helpContextId = 2005;
         s.soundShowsStatus = true;
         s.side = {button("Panel Color", "mOC"), button("Sound", "mOSND"), button("Help", "mH"), button("Exit", "mOE")};
-        auto sub = [](const char *name, const char *caption, const QList<MenuSpec> &items) {
-            return MenuSpec{QString::fromLatin1(name), QString::fromLatin1(caption), items};
+        auto sub = [](const char *name, const char *caption, const QList<MenuRow> &items) {
+            return MenuRow{QString::fromLatin1(name), QString::fromLatin1(caption), items};
         };
         s.options = {item("mOC", "Panel &Color"), separator(),
                      sub("mOF", "&File Options", {item("mOFG", "&Gospel Related Words"), item("mOFO", "&Other Words")}),
@@ -328,7 +328,7 @@ QHash<QString, ActivitySpec> buildSpecs()
         specs.insert(s.name, s);
     }
     {
-        ActivitySpec s;
+        WindowRow s;
         s.name = QStringLiteral("Form3");
         s.caption = QStringLiteral("Vintrel - Level 1");
         s.clearsRequest = true;
@@ -353,7 +353,7 @@ QHash<QString, ActivitySpec> buildSpecs()
         specs.insert(s.name, s);
     }
     {
-        ActivitySpec s;
+        WindowRow s;
         s.name = QStringLiteral("DateF");
         s.caption = QStringLiteral("Date Function");
         s.panelColorAt = PanelColorAt::BeforeContent;
@@ -374,26 +374,26 @@ QHash<QString, ActivitySpec> buildSpecs()
     return specs;
 }
 
-const QHash<QString, ActivitySpec> &allSpecs()
+const QHash<QString, WindowRow> &allRows()
 {
-    static const QHash<QString, ActivitySpec> specs = buildSpecs();
+    static const QHash<QString, WindowRow> specs = buildRows();
     return specs;
 }
 
 } // namespace
 
-const ActivitySpec *activitySpec(const QString &name)
+const WindowRow *windowRowNamed(const QString &name)
 {
-    auto it = allSpecs().constFind(name);
-    return it == allSpecs().cend() ? nullptr : &it.value();
+    auto it = allRows().constFind(name);
+    return it == allRows().cend() ? nullptr : &it.value();
 }
 
-QStringList activityNames()
+const WindowRow &windowRow(Window window)
 {
-    return {QStringLiteral("Form5"), QStringLiteral("Form64"), QStringLiteral("Form6"), QStringLiteral("Form7"),
-            QStringLiteral("Form8a"), QStringLiteral("Form9a"), QStringLiteral("Form10"), QStringLiteral("Form25"),
-            QStringLiteral("TicTacFrm"), QStringLiteral("Form9"), QStringLiteral("Hangman"), QStringLiteral("Form3"),
-            QStringLiteral("DateF")};
+    static const char *const names[] = {"Form5", "Form64", "Form6", "Form7", "Form8a", "Form9a", "Form10",
+                                        "Form25", "TicTacFrm", "Form9", "Hangman", "Form3", "DateF"};
+    // Every name above has its row in the table; the table test holds them together.
+    return *windowRowNamed(QString::fromLatin1(names[int(window)]));
 }
 
 } // namespace frame

@@ -36,7 +36,7 @@ struct ColorSlot {
     QList<rt::ColorNum> fallback; // one per coloured panel, in the window's panel order
 };
 
-struct ActivitySpec {
+struct WindowRow {
     QString name;
     QString caption;
     QSizeF designSize{11910, 8100};
@@ -80,11 +80,15 @@ struct ActivitySpec {
     bool soundShowsStatus = false;
 
     QList<SideButton> side;
-    QList<controls::MenuSpec> options; // the Options menu's items
+    QList<controls::MenuRow> options; // the Options menu's items
 };
 
-// The rows of the thirteen activity windows, by class name; nullptr for an unknown name.
-const ActivitySpec *activitySpec(const QString &name);
-QStringList activityNames();
+// The thirteen windows built on the frame.
+enum class Window { Form5, Form64, Form6, Form7, Form8a, Form9a, Form10, Form25, TicTacFrm, Form9, Hangman, Form3, DateF };
+
+// A window's row; every window has one.
+const WindowRow &windowRow(Window window);
+// The row of a window by class name; nullptr for an unknown name.
+const WindowRow *windowRowNamed(const QString &name);
 
 } // namespace frame

@@ -2,7 +2,7 @@
 
 #include "app/zelmact.h"
 
-Form64::Form64() : frame::ActivityWindow(*frame::activitySpec(QStringLiteral("Form64"))) {}
+Form64::Form64() : frame::ActivityWindow(frame::windowRow(frame::Window::Form64)) {}
 
 void Form64::createContent(QFrame *panel)
 {

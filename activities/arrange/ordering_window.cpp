@@ -2,7 +2,7 @@
 
 #include "app/zelmact.h"
 
-Form5::Form5() : frame::ActivityWindow(*frame::activitySpec(QStringLiteral("Form5"))) {}
+Form5::Form5() : frame::ActivityWindow(frame::windowRow(frame::Window::Form5)) {}
 
 void Form5::loadContent()
 {

@@ -2,7 +2,7 @@
 
 #include "app/zelmact.h"
 
-Form25::Form25() : frame::ActivityWindow(*frame::activitySpec(QStringLiteral("Form25"))) {}
+Form25::Form25() : frame::ActivityWindow(frame::windowRow(frame::Window::Form25)) {}
 
 void Form25::loadContent()
 {

@@ -2,7 +2,7 @@
 
 #include "app/zelmact.h"
 
-Form8a::Form8a() : frame::ActivityWindow(*frame::activitySpec(QStringLiteral("Form8a"))) {}
+Form8a::Form8a() : frame::ActivityWindow(frame::windowRow(frame::Window::Form8a)) {}
 
 void Form8a::loadContent()
 {

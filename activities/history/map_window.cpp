@@ -2,7 +2,7 @@
 
 #include "app/zelmact.h"
 
-Form7::Form7() : frame::ActivityWindow(*frame::activitySpec(QStringLiteral("Form7"))) {}
+Form7::Form7() : frame::ActivityWindow(frame::windowRow(frame::Window::Form7)) {}
 
 void Form7::loadContent()
 {

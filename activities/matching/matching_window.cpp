@@ -2,7 +2,7 @@
 
 #include "app/zelmact.h"
 
-Form3::Form3() : frame::ActivityWindow(*frame::activitySpec(QStringLiteral("Form3"))) {}
+Form3::Form3() : frame::ActivityWindow(frame::windowRow(frame::Window::Form3)) {}
 
 void Form3::prepareModes()
 {

@@ -2,7 +2,7 @@
 
 #include "app/zelmact.h"
 
-TicTacFrm::TicTacFrm() : frame::ActivityWindow(*frame::activitySpec(QStringLiteral("TicTacFrm"))) {}
+TicTacFrm::TicTacFrm() : frame::ActivityWindow(frame::windowRow(frame::Window::TicTacFrm)) {}
 
 void TicTacFrm::prepareModes()
 {

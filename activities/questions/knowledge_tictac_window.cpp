@@ -2,7 +2,7 @@
 
 #include "app/zelmact.h"
 
-Form9::Form9() : frame::ActivityWindow(*frame::activitySpec(QStringLiteral("Form9"))) {}
+Form9::Form9() : frame::ActivityWindow(frame::windowRow(frame::Window::Form9)) {}
 
 void Form9::prepareModes()
 {

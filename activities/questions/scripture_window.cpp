@@ -2,7 +2,7 @@
 
 #include "app/zelmact.h"
 
-Form9a::Form9a() : frame::ActivityWindow(*frame::activitySpec(QStringLiteral("Form9a"))) {}
+Form9a::Form9a() : frame::ActivityWindow(frame::windowRow(frame::Window::Form9a)) {}
 
 void Form9a::prepareModes()
 {

@@ -2,7 +2,7 @@
 
 #include "app/zelmact.h"
 
-Form10::Form10() : frame::ActivityWindow(*frame::activitySpec(QStringLiteral("Form10"))) {}
+Form10::Form10() : frame::ActivityWindow(frame::windowRow(frame::Window::Form10)) {}
 
 void Form10::prepareModes()
 {

@@ -77,7 +77,7 @@ QFrame *makeFrame(QWidget *parent, const char *name, const QRect &geometry)
 
 } // namespace
 
-Hangman::Hangman() : frame::ActivityWindow(*frame::activitySpec(QStringLiteral("Hangman")))
+Hangman::Hangman() : frame::ActivityWindow(frame::windowRow(frame::Window::Hangman))
 {
     m_motionTimer = new QTimer;
     m_motionTimer->setTimerType(Qt::PreciseTimer);

@@ -13,10 +13,10 @@
 #include <QTimer>
 
 using scrambler::AttemptBox;
-using scrambler::Panel3D;
-using scrambler::PercentBar;
-using scrambler::placeScaled;
-using scrambler::placeTwips;
+using controls::Panel3D;
+using controls::PercentBar;
+using controls::placeScaled;
+using controls::placeTwips;
 
 namespace {
 
@@ -46,7 +46,7 @@ void setFontOf(QWidget *w, double points, bool bold)
 
 } // namespace
 
-Form6::Form6() : frame::ActivityWindow(*frame::activitySpec(QStringLiteral("Form6")))
+Form6::Form6() : frame::ActivityWindow(frame::windowRow(frame::Window::Form6))
 {
     createCommands();
 }
@@ -92,14 +92,14 @@ void Form6::createContent(QFrame *panel)
     Command3D2 = new AttemptBox(QStringLiteral("Command3D2"), scrambler::SecondAttemptCaption, Panel3D16);
     at(Command3D2, 105, 105, 5580, 690);
     setFontOf(Command3D2, 20, true);
-    scrambler::setBackColor(Panel3D15, 0xFFFFFF);
-    scrambler::setBackColor(Panel3D16, 0xC0C0C0);
+    controls::setBackColor(Panel3D15, 0xFFFFFF);
+    controls::setBackColor(Panel3D16, 0xC0C0C0);
 
     // The words-used panel.
     Panel3D17 = new Panel3D(QStringLiteral("Panel3D17"), main, Qt::AlignTop | Qt::AlignHCenter);
     at(Panel3D17, 8190, 1200, 1560, 2160);
     setFontOf(Panel3D17, 10, true);
-    Gauge1 = new scrambler::WordsGauge(QStringLiteral("Gauge1"), Panel3D17);
+    Gauge1 = new controls::Gauge(QStringLiteral("Gauge1"), Panel3D17);
     const double gaugeLeft = 1560 / 2.0 - 975 / 2.0 + 30;
     at(Gauge1, gaugeLeft, 513, 975, 761);
     Label2 = new QLabel(Panel3D17);
@@ -113,14 +113,14 @@ void Form6::createContent(QFrame *panel)
     Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), main);
     at(Panel3D3, 120, 3480, 9630, 600);
     setFontOf(Panel3D3, 15, true);
-    scrambler::setBackColor(Panel3D3, Navy);
+    controls::setBackColor(Panel3D3, Navy);
     Panel3D3->setForeColor(rt::QBColor(10));
     Panel3D3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     Panel3D2 = new Panel3D(QStringLiteral("Panel3D2"), main);
     at(Panel3D2, 120, 4170, 9630, 480);
     setFontOf(Panel3D2, 11, false);
-    scrambler::setBackColor(Panel3D2, PaleYellow);
+    controls::setBackColor(Panel3D2, PaleYellow);
     Panel3D2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     // The control area.
@@ -225,7 +225,7 @@ void Form6::createContent(QFrame *panel)
     Label1 = new QLabel(main);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->hide();
-    scrambler::setBackColor(Label1, rt::SysButtonFace);
+    controls::setBackColor(Label1, rt::SysButtonFace);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -378,19 +378,19 @@ void Form6::loadContent()
 
     // Colours: the groups and boxes take the plain frame's colour, the word and control areas
     // the default colour; the main panels take the stored panel colour (the frame's step).
-    const rt::ColorNum face = scrambler::backColor(Frame1);
-    const rt::ColorNum defaultColor = scrambler::backColor(Label1);
+    const rt::ColorNum face = controls::backColor(Frame1);
+    const rt::ColorNum defaultColor = controls::backColor(Label1);
     for (const auto &p : Panel3D6)
-        scrambler::setBackColor(p, face);
-    scrambler::setBackColor(Panel3D1, defaultColor);
-    scrambler::setBackColor(Panel3D5, defaultColor);
+        controls::setBackColor(p, face);
+    controls::setBackColor(Panel3D1, defaultColor);
+    controls::setBackColor(Panel3D5, defaultColor);
     for (QWidget *w : {static_cast<QWidget *>(Panel3D13.data()), static_cast<QWidget *>(Panel3D17.data()),
                        static_cast<QWidget *>(Panel3D18.data()), static_cast<QWidget *>(Panel3D19.data()),
                        static_cast<QWidget *>(Panel3D20.data()), static_cast<QWidget *>(Label2.data())})
-        scrambler::setBackColor(w, face);
+        controls::setBackColor(w, face);
     for (int i = 0; i < 4; ++i) {
-        scrambler::setBackColor(Panel3D8[i], face);
-        scrambler::setBackColor(Panel3D10[i], face);
+        controls::setBackColor(Panel3D8[i], face);
+        controls::setBackColor(Panel3D10[i], face);
     }
     Z.PrinterFontUnderline = false;
     Z.PrinterFontStrikethru = false;

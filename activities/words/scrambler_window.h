@@ -5,6 +5,7 @@
 
 #include "activities/words/scrambler_game.h"
 #include "activities/words/scrambler_window_controls.h"
+#include "platform/controls/panels.h"
 #include "frame/activity_window.h"
 
 #include <QPointer>
@@ -23,22 +24,22 @@ class Form6 : public frame::ActivityWindow {
 public:
     // ---- controls ----
     QPointer<QFrame> SSPanel1; // the frame's main panel
-    QPointer<scrambler::Panel3D> Panel3D4;
-    QPointer<scrambler::Panel3D> Panel3D1;  // the scrambled word
-    QPointer<scrambler::Panel3D> Panel3D2;  // help panel: hints
-    QPointer<scrambler::Panel3D> Panel3D3;  // information panel: prompts and verdicts
-    QPointer<scrambler::Panel3D> Panel3D5;  // control area
-    std::array<QPointer<scrambler::Panel3D>, 5> Panel3D6;
-    QPointer<scrambler::Panel3D> Panel3D7;  // reward picture panel
-    std::array<QPointer<scrambler::Panel3D>, 4> Panel3D8;  // score values
-    std::array<QPointer<scrambler::Panel3D>, 4> Panel3D10; // score boxes
-    QPointer<scrambler::PercentBar> Panel3D13; // countdown bar
-    QPointer<scrambler::Panel3D> Panel3D15;
-    QPointer<scrambler::Panel3D> Panel3D16;
-    QPointer<scrambler::Panel3D> Panel3D17; // words used
-    QPointer<scrambler::PercentBar> Panel3D18; // one-player accuracy
-    QPointer<scrambler::Panel3D> Panel3D19; // picture panel
-    QPointer<scrambler::Panel3D> Panel3D20; // "Type=>"
+    QPointer<controls::Panel3D> Panel3D4;
+    QPointer<controls::Panel3D> Panel3D1;  // the scrambled word
+    QPointer<controls::Panel3D> Panel3D2;  // help panel: hints
+    QPointer<controls::Panel3D> Panel3D3;  // information panel: prompts and verdicts
+    QPointer<controls::Panel3D> Panel3D5;  // control area
+    std::array<QPointer<controls::Panel3D>, 5> Panel3D6;
+    QPointer<controls::Panel3D> Panel3D7;  // reward picture panel
+    std::array<QPointer<controls::Panel3D>, 4> Panel3D8;  // score values
+    std::array<QPointer<controls::Panel3D>, 4> Panel3D10; // score boxes
+    QPointer<controls::PercentBar> Panel3D13; // countdown bar
+    QPointer<controls::Panel3D> Panel3D15;
+    QPointer<controls::Panel3D> Panel3D16;
+    QPointer<controls::Panel3D> Panel3D17; // words used
+    QPointer<controls::PercentBar> Panel3D18; // one-player accuracy
+    QPointer<controls::Panel3D> Panel3D19; // picture panel
+    QPointer<controls::Panel3D> Panel3D20; // "Type=>"
     QPointer<scrambler::AttemptBox> Command3D1;
     QPointer<scrambler::AttemptBox> Command3D2;
     QPointer<QPushButton> Command1; // Check
@@ -52,7 +53,7 @@ public:
     std::array<QPointer<QRadioButton>, 2> Option3D4;
     QPointer<QCheckBox> Check3D1; // Help Display
     QPointer<QCheckBox> Check3D2; // View Panels
-    QPointer<scrambler::WordsGauge> Gauge1;
+    QPointer<controls::Gauge> Gauge1;
     QPointer<QLabel> Label1; // hidden: the default colour
     QPointer<QLabel> Label2; // words used, in per cent
     QPointer<QLabel> Label3; // seconds left

@@ -63,7 +63,7 @@ void Form6::placeTypeMarker(double fraction)
         return;
     const QSizeF design = Panel3D19->property("designTwips").toSizeF();
     const QRectF place(design.width() - 1320 - 105, fraction * design.height(), 1320, 420);
-    scrambler::placeTwips(Panel3D20, place);
+    controls::placeTwips(Panel3D20, place);
 }
 
 void Form6::stopTimer1()
@@ -123,8 +123,8 @@ void Form6::Command2_Click()
     Panel3D2->setCaption(QString());
     Panel3D1->setCaption(start.scrambledWord);
 
-    scrambler::setBackColor(Panel3D15, White);
-    scrambler::setBackColor(Panel3D16, LightGrey);
+    controls::setBackColor(Panel3D15, White);
+    controls::setBackColor(Panel3D16, LightGrey);
     Command2->setEnabled(false);
     menus.setEnabled(QStringLiteral("mON"), false);
     Command1->setEnabled(true);
@@ -269,8 +269,8 @@ void Form6::showCheck(const scrambler::CheckOutcome &check)
         ColorCode = 4;
         ColorFirstAttempt();
         Panel3D3->setCaption(QStringLiteral("Incorrect - Please Type Second Attempt"));
-        scrambler::setBackColor(Panel3D15, LightGrey);
-        scrambler::setBackColor(Panel3D16, White);
+        controls::setBackColor(Panel3D15, LightGrey);
+        controls::setBackColor(Panel3D16, White);
         Command3D1->setWrongAttemptMark(true);
         PlayIncorrectSound();
         if (!isLoaded())
@@ -292,7 +292,7 @@ void Form6::showCheck(const scrambler::CheckOutcome &check)
         ColorCode = 4;
         ColorSecondAttempt();
         Command3D2->setTypingEmphasis(0);
-        scrambler::setBackColor(Panel3D16, LightGrey);
+        controls::setBackColor(Panel3D16, LightGrey);
         Command3D2->setWrongAttemptMark(true);
         Panel3D3->setCaption(QStringLiteral("SORRY - Both Attempts Incorrect"));
         Panel3D2->setCaption(QStringLiteral("Correct word is: ") + game_.TargetWord());

@@ -117,7 +117,7 @@ void DateList::showPopup()
     QComboBox::showPopup();
 }
 
-DateF::DateF() : frame::ActivityWindow(*frame::activitySpec(QStringLiteral("DateF"))) {}
+DateF::DateF() : frame::ActivityWindow(frame::windowRow(frame::Window::DateF)) {}
 
 // ---- controls -----------------------------------------------------------------------------
 

@@ -7,9 +7,9 @@
 namespace controls {
 
 namespace {
-void addItems(MenuSet &set, QMenu *menu, const QList<MenuSpec> &items)
+void addItems(MenuSet &set, QMenu *menu, const QList<MenuRow> &items)
 {
-    for (const MenuSpec &item : items) {
+    for (const MenuRow &item : items) {
         QAction *action = nullptr;
         if (!item.items.isEmpty()) {
             QMenu *sub = menu->addMenu(item.caption);
@@ -72,10 +72,10 @@ bool MenuSet::isChecked(const QString &name) const
     return a && a->property("zelmChecked").toBool();
 }
 
-MenuSet buildMenus(QMenuBar *bar, const QList<MenuSpec> &menus)
+MenuSet buildMenus(QMenuBar *bar, const QList<MenuRow> &menus)
 {
     MenuSet set;
-    for (const MenuSpec &top : menus) {
+    for (const MenuRow &top : menus) {
         if (top.items.isEmpty()) {
             // A command straight on the menu bar, without a menu under it.
             QAction *action = bar->addAction(top.caption);

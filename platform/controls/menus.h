@@ -12,10 +12,10 @@ class QWidget;
 
 namespace controls {
 
-struct MenuSpec {
+struct MenuRow {
     QString name;
     QString caption;            // "-" makes a separator
-    QList<MenuSpec> items;      // a non-empty list makes a sub-menu
+    QList<MenuRow> items;      // a non-empty list makes a sub-menu
     bool hidden = false;        // hidden when the window is created
     bool disabled = false;      // disabled when the window is created
 };
@@ -36,6 +36,6 @@ public:
 };
 
 // Builds the menu bar's menus. Items carry a check mark only when the window sets one.
-MenuSet buildMenus(QMenuBar *bar, const QList<MenuSpec> &menus);
+MenuSet buildMenus(QMenuBar *bar, const QList<MenuRow> &menus);
 
 } // namespace controls

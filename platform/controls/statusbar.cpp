@@ -12,12 +12,12 @@ StatusBar::StatusBar(QWidget *parent) : QStatusBar(parent)
     setSizeGripEnabled(false);
 }
 
-void StatusBar::setPanels(const QList<PanelSpec> &panels)
+void StatusBar::setPanels(const QList<PanelRow> &panels)
 {
     qDeleteAll(panels_);
     panels_.clear();
     visible_.clear();
-    for (const PanelSpec &spec : panels) {
+    for (const PanelRow &spec : panels) {
         auto *label = new QLabel(this);
         label->setTextFormat(Qt::PlainText);
         label->setText(spec.text);

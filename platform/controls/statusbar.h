@@ -8,7 +8,7 @@ class QLabel;
 
 namespace controls {
 
-struct PanelSpec {
+struct PanelRow {
     QString text;
     QString toolTip;
     bool visible = true;
@@ -21,7 +21,7 @@ class StatusBar : public QStatusBar {
 public:
     explicit StatusBar(QWidget *parent = nullptr);
 
-    void setPanels(const QList<PanelSpec> &panels);
+    void setPanels(const QList<PanelRow> &panels);
     int panelCount() const { return int(panels_.size()); }
 
     void setPanelText(int index, const QString &text);

@@ -38,13 +38,13 @@ Toolbar::Toolbar(const QString &name, QMainWindow *window, Align align)
         window_->addToolBar(toolBarArea(align), this);
 }
 
-void Toolbar::setButtons(const QList<ToolButtonSpec> &buttons)
+void Toolbar::setButtons(const QList<ToolButtonRow> &buttons)
 {
     qDeleteAll(actions_);
     actions_.clear();
     specs_ = buttons;
     for (int i = 0; i < specs_.size(); ++i) {
-        const ToolButtonSpec &spec = specs_.at(i);
+        const ToolButtonRow &spec = specs_.at(i);
         auto *action = new QAction(this);
         action->setObjectName(spec.key);
         action->setText(spec.caption.isEmpty() ? spec.toolTip : spec.caption);
@@ -56,7 +56,7 @@ void Toolbar::setButtons(const QList<ToolButtonSpec> &buttons)
         connect(action, &QAction::triggered, this, [this, index] { emit buttonClick(index); });
         actions_.append(action);
     }
-    if (std::any_of(specs_.begin(), specs_.end(), [](const ToolButtonSpec &s) { return !s.caption.isEmpty(); }))
+    if (std::any_of(specs_.begin(), specs_.end(), [](const ToolButtonRow &s) { return !s.caption.isEmpty(); }))
         setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     resetLayout();
 }

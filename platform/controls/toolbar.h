@@ -10,7 +10,7 @@ class QMainWindow;
 
 namespace controls {
 
-struct ToolButtonSpec {
+struct ToolButtonRow {
     QString key;      // a stable name for the button
     QString caption;  // text under the picture; empty for a picture-only button
     QString toolTip;
@@ -25,7 +25,7 @@ public:
     Toolbar(const QString &name, QMainWindow *window, Align align = Align::Top);
 
     // The designed buttons; every one is on the bar in this order until the layout is customised.
-    void setButtons(const QList<ToolButtonSpec> &buttons);
+    void setButtons(const QList<ToolButtonRow> &buttons);
     int buttonCount() const { return int(specs_.size()); }
 
     // Buttons by their 1-based index; an index out of range is ignored (getters give false / "").
@@ -71,7 +71,7 @@ private:
     void rebuild();
 
     QMainWindow *window_;
-    QList<ToolButtonSpec> specs_;
+    QList<ToolButtonRow> specs_;
     QList<QAction *> actions_; // index - 1
     QList<int> order_;
     Align align_ = Align::Top;

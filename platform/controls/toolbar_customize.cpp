@@ -11,7 +11,7 @@
 
 namespace controls {
 
-ToolbarCustomizeDialog::ToolbarCustomizeDialog(const QList<ToolButtonSpec> &buttons, const QList<int> &order,
+ToolbarCustomizeDialog::ToolbarCustomizeDialog(const QList<ToolButtonRow> &buttons, const QList<int> &order,
                                                QWidget *parent)
     : QDialog(parent), buttons_(buttons), available_(new QListWidget(this)), shown_(new QListWidget(this))
 {
@@ -62,7 +62,7 @@ void ToolbarCustomizeDialog::fill(const QList<int> &order)
     available_->clear();
     shown_->clear();
     auto makeItem = [this](int index) {
-        const ToolButtonSpec &spec = buttons_.at(index - 1);
+        const ToolButtonRow &spec = buttons_.at(index - 1);
         auto *item = new QListWidgetItem(spec.toolTip.isEmpty() ? spec.caption : spec.toolTip);
         const QString path = spec.image.isEmpty() ? QString() : files::ProgramFolder::resolve(spec.image);
         if (!path.isEmpty())

@@ -12,7 +12,7 @@ namespace controls {
 class ToolbarCustomizeDialog : public QDialog {
     Q_OBJECT
 public:
-    ToolbarCustomizeDialog(const QList<ToolButtonSpec> &buttons, const QList<int> &order, QWidget *parent);
+    ToolbarCustomizeDialog(const QList<ToolButtonRow> &buttons, const QList<int> &order, QWidget *parent);
     QList<int> chosenOrder() const;
 
     // The dialog's commands, also reachable by tests.
@@ -27,7 +27,7 @@ public:
 private:
     void fill(const QList<int> &order);
 
-    QList<ToolButtonSpec> buttons_;
+    QList<ToolButtonRow> buttons_;
     QListWidget *available_;
     QListWidget *shown_;
 };

@@ -12,9 +12,9 @@
 #include <QtTest>
 
 namespace {
-QList<controls::ToolButtonSpec> fiveButtons()
+QList<controls::ToolButtonRow> fiveButtons()
 {
-    QList<controls::ToolButtonSpec> b;
+    QList<controls::ToolButtonRow> b;
     for (int i = 1; i <= 5; ++i)
         b.append({QStringLiteral("K%1").arg(i), QString(), QStringLiteral("Tip %1").arg(i), QString()});
     return b;

@@ -460,8 +460,8 @@ void ScramblerWindowTest::checking()
     QCOMPARE(w.Panel3D3->caption(), QStringLiteral("Please Type First Attempt"));
     QVERIFY(visible(w.Panel3D20));
     QCOMPARE(w.Panel3D20->y(), qRound(0.11 * w.Panel3D19->height()));
-    QCOMPARE(scrambler::backColor(w.Panel3D15), White);
-    QCOMPARE(scrambler::backColor(w.Panel3D16), LightGrey);
+    QCOMPARE(controls::backColor(w.Panel3D15), White);
+    QCOMPARE(controls::backColor(w.Panel3D16), LightGrey);
     QCOMPARE(w.Command3D1->typingEmphasis(), 3);
     QVERIFY(!w.Command2->isEnabled() && w.Command1->isEnabled());
     QVERIFY(w.Toolbar2->buttonEnabled(2) && enabled(w, "mOChk"));
@@ -505,8 +505,8 @@ void ScramblerWindowTest::checking()
     QCOMPARE(w.Panel3D3->caption(), QStringLiteral("Incorrect - Please Type Second Attempt"));
     QCOMPARE(w.Panel3D3->foreColor(), rt::QBColor(12));
     QCOMPARE(w.Panel3D2->caption(), QStringLiteral("hint of ") + w.game().TargetWord());
-    QCOMPARE(scrambler::backColor(w.Panel3D15), LightGrey);
-    QCOMPARE(scrambler::backColor(w.Panel3D16), White);
+    QCOMPARE(controls::backColor(w.Panel3D15), LightGrey);
+    QCOMPARE(controls::backColor(w.Panel3D16), White);
     QCOMPARE(w.Panel3D20->y(), qRound(0.62 * w.Panel3D19->height()));
     QCOMPARE(w.focusWidget(), static_cast<QWidget *>(w.Command3D2.data()));
     QCOMPARE(fx.services.sound.played.size(), 2);
@@ -865,10 +865,10 @@ void ScramblerWindowTest::panelColourRecord()
     if (!stored.isNull())
         QVERIFY(records::gcolor1(36).write(stored));
     Form6 &w = open(fx);
-    QCOMPARE(scrambler::backColor(w.Panel3D4), mainPanel);
+    QCOMPARE(controls::backColor(w.Panel3D4), mainPanel);
     QCOMPARE(w.SSPanel1->property("zelmColor").isValid(), outerPanelColoured);
     if (outerPanelColoured)
-        QCOMPARE(scrambler::backColor(w.SSPanel1), mainPanel);
+        QCOMPARE(controls::backColor(w.SSPanel1), mainPanel);
 }
 
 void ScramblerWindowTest::colourQuestionAtUnload()
@@ -877,7 +877,7 @@ void ScramblerWindowTest::colourQuestionAtUnload()
     Form6 &w = open(fx);
     fx.services.dialogs.answers = {svc::AnswerNo, svc::AnswerYes};
     w.DispatchSideToolbar(1);
-    QCOMPARE(scrambler::backColor(w.Panel3D4), rt::SysButtonFace);
+    QCOMPARE(controls::backColor(w.Panel3D4), rt::SysButtonFace);
     QCOMPARE(w.ColorChanged, qint16(1));
     bool mainHiddenAtQuestion = false;
     fx.services.dialogs.onMessage = [&](const fake::MessageCall &call) {

@@ -1,0 +1,39 @@
+// A grid of text cells for performance reports and halls of fame: fixed rows at the top (the
+// column titles), column widths in twips, scrolling, one selected row. Rows and columns are
+// numbered from 0, fixed rows included, as the reports count them.
+#pragma once
+
+#include <QTableWidget>
+
+namespace controls {
+
+class Grid : public QTableWidget {
+    Q_OBJECT
+public:
+    Grid(const QString &name, QWidget *parent, int columns, int fixedRows = 1);
+
+    int fixedRows() const { return fixed_; }
+    void setColumnWidthsTwips(const QList<int> &twips);
+    void setColumnAlignment(int column, Qt::Alignment alignment);
+
+    int rows() const { return rowCount(); }
+    // Changes the number of rows (fixed rows included); new rows are empty.
+    void setRows(int rows);
+    QString textMatrix(int row, int column) const;
+    void setTextMatrix(int row, int column, const QString &text);
+    // Adds a row below the last and returns its number.
+    int addRow(const QStringList &cells);
+    // Removes every row below the fixed ones.
+    void clearRows();
+    // The selected row, or -1; selecting scrolls it into view.
+    int selectedRow() const;
+    void selectRowAt(int row);
+
+private:
+    void styleRow(int row);
+
+    int fixed_;
+    QList<Qt::Alignment> alignments_;
+};
+
+} // namespace controls

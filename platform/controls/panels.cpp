@@ -1,0 +1,308 @@
+// The 3-D controls, drawn with plain Qt painting.
+#include "platform/controls/panels.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtMath>
+
+namespace controls {
+
+namespace {
+// The fill of the percentage bars and gauges unless a window gives its own.
+const QColor DefaultFill(96, 156, 236);
+const QColor DialColor(236, 176, 40);
+
+QString shownText(const QString &caption)
+{
+    QString text = caption;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+} // namespace
+
+void setBackColor(QWidget *widget, rt::ColorNum color)
+{
+    if (!widget)
+        return;
+    widget->setProperty("zelmColor", color);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, rt::toQColor(color));
+    pal.setColor(QPalette::Button, rt::toQColor(color));
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+rt::ColorNum backColor(const QWidget *widget)
+{
+    if (!widget)
+        return 0;
+    const QVariant stored = widget->property("zelmColor");
+    return stored.isValid() ? rt::ColorNum(stored.toInt()) : rt::fromQColor(widget->palette().color(QPalette::Window));
+}
+
+void setForeColor(QWidget *widget, rt::ColorNum color)
+{
+    if (!widget)
+        return;
+    widget->setProperty("zelmForeColor", color);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, rt::toQColor(color));
+    pal.setColor(QPalette::ButtonText, rt::toQColor(color));
+    pal.setColor(QPalette::Text, rt::toQColor(color));
+    widget->setPalette(pal);
+}
+
+rt::ColorNum foreColor(const QWidget *widget)
+{
+    if (!widget)
+        return 0;
+    const QVariant stored = widget->property("zelmForeColor");
+    return stored.isValid() ? rt::ColorNum(stored.toInt())
+                            : rt::fromQColor(widget->palette().color(QPalette::WindowText));
+}
+
+void setDesignTwips(QWidget *container, const QSizeF &twips)
+{
+    if (container)
+        container->setProperty("designTwips", twips);
+}
+
+QRectF placedTwips(const QWidget *widget)
+{
+    return widget ? widget->property("placeTwips").toRectF() : QRectF();
+}
+
+void placeScaled(QWidget *w)
+{
+    if (!w || !w->parentWidget())
+        return;
+    const QWidget *parent = w->parentWidget();
+    const QSizeF design = parent->property("designTwips").toSizeF();
+    // At its designed size the container gives each control exactly its designed place.
+    const int designWidth = rt::twipsToPixels(design.width());
+    const int designHeight = rt::twipsToPixels(design.height());
+    const double sx = designWidth > 0 ? double(parent->width()) / designWidth : 1.0;
+    const double sy = designHeight > 0 ? double(parent->height()) / designHeight : 1.0;
+    const QRectF t = w->property("placeTwips").toRectF();
+    w->setGeometry(rt::twipsToPixels(t.x() * sx), rt::twipsToPixels(t.y() * sy), rt::twipsToPixels(t.width() * sx),
+                   rt::twipsToPixels(t.height() * sy));
+    for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->property("placeTwips").isValid())
+            placeScaled(child);
+}
+
+void placeTwips(QWidget *w, const QRectF &twips)
+{
+    if (!w)
+        return;
+    w->setProperty("placeTwips", twips);
+    placeScaled(w);
+}
+
+void placeTwips(QWidget *w, double left, double top, double width, double height)
+{
+    placeTwips(w, QRectF(left, top, width, height));
+}
+
+// ---- Panel3D ------------------------------------------------------------------------------
+
+Panel3D::Panel3D(const QString &name, QWidget *parent, Qt::Alignment alignment) : QLabel(parent)
+{
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    setAlignment(alignment);
+    setWordWrap(true);
+    setMargin(2);
+    setBackColor(this, rt::SysButtonFace);
+}
+
+void Panel3D::setCaption(const QString &caption)
+{
+    caption_ = caption;
+    setText(shownText(caption));
+}
+
+void Panel3D::setForeColor(rt::ColorNum color)
+{
+    foreColor_ = color;
+    controls::setForeColor(this, color);
+}
+
+void Panel3D::setBevel(Bevel bevel, int width)
+{
+    bevel_ = bevel;
+    switch (bevel) {
+    case Bevel::None:
+        setFrameStyle(QFrame::NoFrame);
+        break;
+    case Bevel::Raised:
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        break;
+    case Bevel::Inset:
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
+    }
+    setLineWidth(width);
+}
+
+void Panel3D::setFontSpec(const QString &family, double points, bool bold, bool italic)
+{
+    QFont f = font();
+    if (!family.isEmpty())
+        f.setFamily(family);
+    if (points > 0)
+        f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    setFont(f);
+}
+
+void Panel3D::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+// ---- PercentBar ---------------------------------------------------------------------------
+
+PercentBar::PercentBar(const QString &name, QWidget *parent, bool showsPercent)
+    : Panel3D(name, parent), showsPercent_(showsPercent), fillColor_(DefaultFill)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setMargin(0);
+}
+
+void PercentBar::setFillPercent(int percent)
+{
+    fill_ = qBound(0, percent, 100);
+    update();
+}
+
+void PercentBar::setFillColor(rt::ColorNum color)
+{
+    fillColor_ = rt::toQColor(color);
+    update();
+}
+
+void PercentBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect inside = contentsRect();
+    const int filled = inside.width() * fill_ / 100;
+    const QRect flood(inside.left(), inside.top(), filled, inside.height());
+    if (filled > 0)
+        p.fillRect(flood, fillColor_);
+    if (showsPercent_) {
+        const QString text = QString::number(fill_) + QLatin1Char('%');
+        QFont f = font();
+        f.setBold(true);
+        p.setFont(f);
+        // Dark over the empty part, white over the fill.
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(inside, Qt::AlignCenter, text);
+        p.save();
+        p.setClipRect(flood);
+        p.setPen(Qt::white);
+        p.drawText(inside, Qt::AlignCenter, text);
+        p.restore();
+    }
+    drawFrame(&p);
+}
+
+// ---- Gauge --------------------------------------------------------------------------------
+
+Gauge::Gauge(const QString &name, QWidget *parent, Style style) : QProgressBar(parent), style_(style)
+{
+    setObjectName(name);
+    setRange(0, 100);
+    setValue(0);
+    setTextVisible(false);
+    fillColor_ = style == Style::HalfDial ? DialColor : DefaultFill;
+}
+
+void Gauge::setFillColor(rt::ColorNum color)
+{
+    fillColor_ = rt::toQColor(color);
+    update();
+}
+
+void Gauge::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const int v = qBound(0, value(), 100);
+    if (style_ == Style::Bar) {
+        const QRect r = rect();
+        p.fillRect(r, palette().color(QPalette::Base));
+        const QRect inside = r.adjusted(2, 2, -2, -2);
+        p.fillRect(QRect(inside.left(), inside.top(), inside.width() * v / 100, inside.height()), fillColor_);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        return;
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
+
+    const double radius = qMax(4.0, qMin(box.width() / 2 - 3, box.height() * 0.8));
+    const QPointF centre(box.center().x(), box.top() + (box.height() + radius) / 2);
+    const QRectF arcBox(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    const double band = qMax(3.0, radius / 4);
+
+    // The scale: an empty band, the used part over it.
+    QPen pen(QColor(200, 200, 200), band, Qt::SolidLine, Qt::FlatCap);
+    p.setPen(pen);
+    const QRectF bandBox = arcBox.adjusted(band / 2, band / 2, -band / 2, -band / 2);
+    p.drawArc(bandBox, 180 * 16, -180 * 16);
+    if (v > 0) {
+        pen.setColor(fillColor_);
+        p.setPen(pen);
+        p.drawArc(bandBox, 180 * 16, -int(v * 1.8 * 16));
+    }
+    // Ticks at every quarter.
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    for (int q = 0; q <= 4; ++q) {
+        const double a = qDegreesToRadians(180.0 - q * 45.0);
+        const QPointF dir(std::cos(a), -std::sin(a));
+        p.drawLine(centre + dir * (radius - band - 1), centre + dir * (radius - band - 1 - band * 0.6));
+    }
+    // The pointer.
+    const double a = qDegreesToRadians(180.0 - v * 1.8);
+    const QPointF tip = centre + QPointF(std::cos(a), -std::sin(a)) * (radius - band * 0.5);
+    p.setPen(QPen(QColor(150, 20, 20), qMax(1.5, radius / 14), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(centre, tip);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 60, 60));
+    p.drawEllipse(centre, radius / 9 + 1, radius / 9 + 1);
+}
+
+// ---- frames and buttons -------------------------------------------------------------------
+
+Frame3D::Frame3D(const QString &name, const QString &caption, QWidget *parent) : QGroupBox(caption, parent)
+{
+    setObjectName(name);
+    setBackColor(this, rt::SysButtonFace);
+}
+
+OptionButton::OptionButton(const QString &name, const QString &caption, QWidget *parent)
+    : QRadioButton(caption, parent)
+{
+    setObjectName(name);
+}
+
+CheckButton::CheckButton(const QString &name, const QString &caption, QWidget *parent) : QCheckBox(caption, parent)
+{
+    setObjectName(name);
+}
+
+CommandButton::CommandButton(const QString &name, const QString &caption, QWidget *parent)
+    : QPushButton(caption, parent)
+{
+    setObjectName(name);
+    setAutoDefault(false);
+}
+
+} // namespace controls

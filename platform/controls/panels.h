@@ -1,0 +1,129 @@
+// The 3-D controls every window draws with: panels (also used as percentage bars), frames,
+// option and check buttons, command buttons and the gauge, with colour numbers for their fore
+// and back colours and places kept in design twips.
+#pragma once
+
+#include "platform/basic/basic.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace controls {
+
+// Gives a widget a background colour number (a colour or a system colour) and paints it; the
+// number is kept exactly as given, so that a system colour reads back as itself.
+void setBackColor(QWidget *widget, rt::ColorNum color);
+rt::ColorNum backColor(const QWidget *widget);
+// The colour of a widget's text (window text and button text alike).
+void setForeColor(QWidget *widget, rt::ColorNum color);
+rt::ColorNum foreColor(const QWidget *widget);
+
+// Controls keep their place in design twips ("placeTwips") and are scaled by their container's
+// present size against its design size ("designTwips", set with setDesignTwips), so that they
+// follow the window's elastic resize. Placing a control places the placed controls inside it too.
+void placeTwips(QWidget *widget, const QRectF &twips);
+void placeTwips(QWidget *widget, double left, double top, double width, double height);
+void placeScaled(QWidget *widget);
+void setDesignTwips(QWidget *container, const QSizeF &twips);
+QRectF placedTwips(const QWidget *widget);
+
+// How a 3-D panel's edge looks.
+enum class Bevel { None, Raised, Inset };
+
+// A 3-D panel showing a caption as plain text. A carriage return in the caption starts a new line
+// on the panel. A click anywhere on it raises clicked().
+class Panel3D : public QLabel {
+    Q_OBJECT
+public:
+    explicit Panel3D(const QString &name, QWidget *parent, Qt::Alignment alignment = Qt::AlignCenter);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString &caption);
+    rt::ColorNum foreColor() const { return foreColor_; }
+    void setForeColor(rt::ColorNum color);
+    Bevel bevel() const { return bevel_; }
+    void setBevel(Bevel bevel, int width = 2);
+    void setFontSpec(const QString &family, double points, bool bold = false, bool italic = false);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString caption_;
+    rt::ColorNum foreColor_ = 0;
+    Bevel bevel_ = Bevel::Raised;
+};
+
+// A 3-D panel used as a percentage bar: a fill from the left over 0 to 100 % of its inside, with
+// the percentage written across it when asked for.
+class PercentBar : public Panel3D {
+    Q_OBJECT
+public:
+    PercentBar(const QString &name, QWidget *parent, bool showsPercent);
+
+    int fillPercent() const { return fill_; }
+    void setFillPercent(int percent);
+    void setFillColor(rt::ColorNum color);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int fill_ = 0;
+    bool showsPercent_;
+    QColor fillColor_;
+};
+
+// A gauge from 0 to 100: a half dial with a pointer, or a straight bar filling from the left.
+class Gauge : public QProgressBar {
+    Q_OBJECT
+public:
+    enum class Style { HalfDial, Bar };
+    Gauge(const QString &name, QWidget *parent, Style style = Style::HalfDial);
+
+    Style style() const { return style_; }
+    void setFillColor(rt::ColorNum color);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Style style_;
+    QColor fillColor_;
+};
+
+// A 3-D frame: a captioned group that holds option buttons or other controls.
+class Frame3D : public QGroupBox {
+    Q_OBJECT
+public:
+    Frame3D(const QString &name, const QString &caption, QWidget *parent);
+};
+
+// An option button; a group of them in one container allows one choice.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    OptionButton(const QString &name, const QString &caption, QWidget *parent);
+};
+
+class CheckButton : public QCheckBox {
+    Q_OBJECT
+public:
+    CheckButton(const QString &name, const QString &caption, QWidget *parent);
+};
+
+// A command button. A caption "&Start" gives it Alt+S.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    CommandButton(const QString &name, const QString &caption, QWidget *parent);
+};
+
+} // namespace controls
