@@ -13,6 +13,9 @@ public:
     bool inputBox(const QString &prompt, const QString &title, const QString &defaultText, QString *answer) override;
     bool chooseColor(const QColor &initial, QColor *chosen) override;
     bool chooseFont(const QFont &initial, QFont *chosen) override;
+    bool chooseFontAndColor(const QFont &initial, const QColor &initialColor, QFont *chosen,
+                            QColor *chosenColor) override;
+    bool pageSetup(QPageLayout *layout) override;
 };
 
 class SilentSound : public Sound {
@@ -59,7 +62,8 @@ public:
 class DesktopShell : public Shell {
 public:
     void openUrl(const QString &url) override;
-    void setClipboardText(const QString &text) override;
+    bool setClipboardText(const QString &text) override;
+    bool setClipboardImage(const QImage &image) override;
 };
 
 } // namespace svc

@@ -5,6 +5,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPageSetupDialog>
+#include <QPixmap>
+#include <QPrinter>
+#include <QVBoxLayout>
 #include <QDesktopServices>
 #include <QFontDialog>
 #include <QGuiApplication>
@@ -133,6 +141,62 @@ bool QtDialogs::chooseFont(const QFont &initial, QFont *chosen)
     return ok;
 }
 
+bool QtDialogs::chooseFontAndColor(const QFont &initial, const QColor &initialColor, QFont *chosen,
+                                   QColor *chosenColor)
+{
+    // The font dialog with a colour swatch beside its buttons.
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Font"));
+    auto *fonts = new QFontDialog(initial, &dialog);
+    fonts->setWindowFlags(Qt::Widget);
+    fonts->setOptions(QFontDialog::NoButtons);
+    QColor colour = initialColor.isValid() ? initialColor : QColor(Qt::black);
+    auto *swatch = new QPushButton(QStringLiteral("&Color..."), &dialog);
+    const auto paintSwatch = [swatch, &colour] {
+        QPixmap chip(16, 16);
+        chip.fill(colour);
+        swatch->setIcon(QIcon(chip));
+    };
+    paintSwatch();
+    QObject::connect(swatch, &QPushButton::clicked, &dialog, [&] {
+        const QColor c = QColorDialog::getColor(colour, &dialog);
+        if (c.isValid()) {
+            colour = c;
+            paintSwatch();
+        }
+    });
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *row = new QHBoxLayout;
+    row->addWidget(swatch);
+    row->addStretch();
+    row->addWidget(buttons);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(fonts);
+    layout->addLayout(row);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (chosen)
+        *chosen = fonts->currentFont();
+    if (chosenColor)
+        *chosenColor = colour;
+    return true;
+}
+
+bool QtDialogs::pageSetup(QPageLayout *layout)
+{
+    QPrinter printer;
+    if (layout)
+        printer.setPageLayout(*layout);
+    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (layout)
+        *layout = printer.pageLayout();
+    return true;
+}
+
 // ---- waits, clock, random numbers ---------------------------------------------------------
 
 void ClockWaits::waitSeconds(int seconds)
@@ -197,10 +261,22 @@ void OverridePointer::setShape(int s)
 
 void DesktopShell::openUrl(const QString &url) { QDesktopServices::openUrl(QUrl(url)); }
 
-void DesktopShell::setClipboardText(const QString &text)
+bool DesktopShell::setClipboardText(const QString &text)
 {
-    if (QGuiApplication::clipboard())
-        QGuiApplication::clipboard()->setText(text);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return false;
+    clipboard->setText(text);
+    return clipboard->text() == text;
+}
+
+bool DesktopShell::setClipboardImage(const QImage &image)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard || image.isNull())
+        return false;
+    clipboard->setImage(image);
+    return !clipboard->image().isNull();
 }
 
 } // namespace svc

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
+#include <QImage>
+#include <QPageLayout>
 #include <QString>
 
 namespace svc {
@@ -30,6 +32,12 @@ public:
     virtual bool chooseColor(const QColor &initial, QColor *chosen) = 0;
     // Font chooser; returns false when cancelled.
     virtual bool chooseFont(const QFont &initial, QFont *chosen) = 0;
+    // Font chooser with the effects: colour, underline and strikethrough (the last two in the
+    // font); returns false when cancelled.
+    virtual bool chooseFontAndColor(const QFont &initial, const QColor &initialColor, QFont *chosen,
+                                    QColor *chosenColor) = 0;
+    // Page set-up (paper, orientation, margins) for the printer; returns false when cancelled.
+    virtual bool pageSetup(QPageLayout *layout) = 0;
 };
 
 class Sound {
@@ -85,7 +93,9 @@ class Shell {
 public:
     virtual ~Shell() = default;
     virtual void openUrl(const QString &url) = 0;
-    virtual void setClipboardText(const QString &text) = 0;
+    // Puts a text or a picture on the clipboard; false when the clipboard did not take it.
+    virtual bool setClipboardText(const QString &text) = 0;
+    virtual bool setClipboardImage(const QImage &image) = 0;
 };
 
 // The services in force. Production ones are installed by installProductionServices();

@@ -54,6 +54,37 @@ bool Dialogs::chooseFont(const QFont &, QFont *chosen)
     return true;
 }
 
+bool Dialogs::chooseFontAndColor(const QFont &initial, const QColor &initialColor, QFont *chosen,
+                                 QColor *chosenColor)
+{
+    ++fontColorCalls;
+    lastFontOffered = initial;
+    lastColorOffered = initialColor;
+    if (fontColorAnswers.isEmpty())
+        return false;
+    std::optional<FontAndColor> a = fontColorAnswers.takeFirst();
+    if (!a)
+        return false;
+    if (chosen)
+        *chosen = a->font;
+    if (chosenColor)
+        *chosenColor = a->color;
+    return true;
+}
+
+bool Dialogs::pageSetup(QPageLayout *layout)
+{
+    ++pageCalls;
+    if (pageAnswers.isEmpty())
+        return false;
+    std::optional<QPageLayout> a = pageAnswers.takeFirst();
+    if (!a)
+        return false;
+    if (layout)
+        *layout = *a;
+    return true;
+}
+
 bool Sound::play(const QString &bareName)
 {
     played << bareName;

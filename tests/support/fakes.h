@@ -37,6 +37,17 @@ public:
     QList<std::optional<QFont>> fontAnswers;
     int fontCalls = 0;
     bool chooseFont(const QFont &initial, QFont *chosen) override;
+    struct FontAndColor { QFont font; QColor color; };
+    QList<std::optional<FontAndColor>> fontColorAnswers;
+    int fontColorCalls = 0;
+    QFont lastFontOffered;
+    QColor lastColorOffered;
+    bool chooseFontAndColor(const QFont &initial, const QColor &initialColor, QFont *chosen,
+                            QColor *chosenColor) override;
+    // Each answer is the page layout chosen; nullopt or none left: cancelled.
+    QList<std::optional<QPageLayout>> pageAnswers;
+    int pageCalls = 0;
+    bool pageSetup(QPageLayout *layout) override;
 };
 
 class Sound : public svc::Sound {
@@ -94,7 +105,22 @@ public:
     QStringList urls;
     QString clipboard;
     void openUrl(const QString &url) override { urls << url; }
-    void setClipboardText(const QString &text) override { clipboard = text; }
+    QImage clipboardImage;
+    bool clipboardFails = false; // answers as a clipboard that does not take what it is given
+    bool setClipboardText(const QString &text) override
+    {
+        if (clipboardFails)
+            return false;
+        clipboard = text;
+        return true;
+    }
+    bool setClipboardImage(const QImage &image) override
+    {
+        if (clipboardFails)
+            return false;
+        clipboardImage = image;
+        return true;
+    }
 };
 
 // All fakes together, installed for the life of the object.
