@@ -1,0 +1,41 @@
+// The record of "NameTxt.Fil": the new president's name and the details of his sustaining (month,
+// day, year and age) in one line of two quoted texts, as the New President Entry writes it and
+// the ordering activity reads it.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace arrange {
+
+constexpr int NewPresidentFieldLength = 21;
+
+struct NewPresidentFields {
+    QString name;
+    QString month;
+    QString day;
+    QString year;
+    QString age;
+};
+
+// The details text: month, ". ", day, " ", year, "   AGE - ", age (day, year and age without
+// leading blanks), the whole without leading blanks and in capitals.
+QString NewPresidentDetails(const NewPresidentFields &fields);
+// The name as saved: without leading blanks, in capitals.
+QString NewPresidentSavedName(const QString &typed);
+
+// The line of the file for a name and details: "NAME","DETAILS" and CR LF. Delete writes it
+// with two empty texts.
+QByteArray NewPresidentRecordBytes(const QString &name, const QString &details);
+
+// The month, day, year and age read back from a details text. Details that do not read back (no
+// "." at the fourth character or later, or a year that is not a positive number) give four empty
+// fields.
+NewPresidentFields SplitNewPresidentDetails(const QString &details);
+
+// Checks the fields against their captions before a save. Empty when they may be saved,
+// otherwise the message that says what to put right; `field` gets the index of the field to
+// correct (0 name, 1 month, 2 day, 3 year, 4 age).
+QString CheckNewPresidentFields(const NewPresidentFields &fields, int *field);
+
+} // namespace arrange

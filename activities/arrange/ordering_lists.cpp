@@ -1,0 +1,116 @@
+#include "activities/arrange/ordering_lists.h"
+
+#include "platform/basic/basic.h"
+#include "platform/files/codepage.h"
+#include "platform/files/list_file.h"
+#include "platform/files/program_folder.h"
+
+#include <QFile>
+
+namespace arrange {
+
+bool ReadProgramFile(const QString &bareName, QByteArray *bytes)
+{
+    bytes->clear();
+    const QString path = files::ProgramFolder::resolve(bareName);
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxListFileBytes)
+        return false;
+    *bytes = file.read(MaxListFileBytes + 1);
+    return bytes->size() <= MaxListFileBytes;
+}
+
+QString FixedRecordText(const QByteArray &bytes, int recordLength, int n)
+{
+    if (recordLength < 3 || n < 1)
+        return QString();
+    const qint64 start = qint64(n - 1) * recordLength;
+    if (start + 2 > bytes.size())
+        return QString();
+    const int count = quint8(bytes.at(start)) | (quint8(bytes.at(start + 1)) << 8);
+    if (count > recordLength - 2 || start + 2 + count > bytes.size())
+        return QString();
+    return files::fromCp1252(bytes.mid(start + 2, count));
+}
+
+QString BookLineBreak(const QString &text)
+{
+    const int p = rt::InStr(text, QStringLiteral("#"));
+    if (p == 0)
+        return text;
+    return rt::Left(text, p - 1) + QChar(13) + rt::Mid(text, p + 1);
+}
+
+bool ParseNewPresident(const QByteArray &bytes, NamePair *out)
+{
+    files::ListReader reader;
+    reader.openBytes(bytes);
+    bool ok1 = false, ok2 = false;
+    const QString name = reader.readField(&ok1);
+    const QString details = reader.readField(&ok2);
+    if (!ok1 || !ok2)
+        return false;
+    out->name = name;
+    out->details = details;
+    return true;
+}
+
+bool IsNewPresident(const QString &name) { return !name.isEmpty() && name != QLatin1String(" "); }
+
+QString NewPresidentTermYear(const QString &details)
+{
+    const int p = rt::InStr(details, QStringLiteral("AGE"));
+    if (p - 7 < 1)
+        return QString();
+    const QString year = rt::Mid(details, p - 7, 4);
+    return year.size() == 4 ? year : QString();
+}
+
+bool ParseOrderedList(int mode, const QByteArray &bytes, const NamePair &newPresident, OrderedList *out)
+{
+    *out = {};
+    OrderedList list;
+    if (mode == PresidentsList) {
+        files::ListReader reader;
+        reader.openBytes(bytes);
+        for (int i = 0; i < PresidentRecords; ++i) {
+            list.names.append(reader.readField());
+            list.details.append(reader.readField());
+        }
+        if (IsNewPresident(newPresident.name)) {
+            list.names.append(newPresident.name);
+            list.details.append(newPresident.details);
+        }
+    } else if (mode == BookOfMormonList) {
+        for (int i = 1; i <= BookOfMormonBooks; ++i)
+            list.names.append(FixedRecordText(bytes, BookOfMormonRecordLength, i));
+    } else if (mode == NewTestamentList) {
+        for (int i = 1; i <= NewTestamentEntries; ++i)
+            list.names.append(BookLineBreak(FixedRecordText(bytes, NewTestamentRecordLength, i)));
+    } else {
+        return false;
+    }
+    // A list with a missing name could never be put right: it is a broken file.
+    for (const QString &name : list.names)
+        if (name.isEmpty())
+            return false;
+    *out = list;
+    return true;
+}
+
+bool LoadOrderedList(int mode, const NamePair &newPresident, OrderedList *out)
+{
+    *out = {};
+    const QString file = mode == PresidentsList      ? PresidentsFile
+                         : mode == BookOfMormonList  ? BookOfMormonFile
+                         : mode == NewTestamentList  ? NewTestamentFile
+                                                     : QString();
+    QByteArray bytes;
+    if (file.isEmpty() || !ReadProgramFile(file, &bytes))
+        return false;
+    return ParseOrderedList(mode, bytes, newPresident, out);
+}
+
+} // namespace arrange
