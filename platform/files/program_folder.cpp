@@ -83,7 +83,16 @@ QString ProgramFolder::resolveForWrite(const QString &bareName)
     const QString existing = resolve(bareName);
     if (!existing.isEmpty())
         return existing;
-    return QDir(path()).absoluteFilePath(bareName);
+    // Something that is not a file (a folder, a pipe) under the name in another case is the
+    // name's place too: the caller refuses it rather than making a twin beside it.
+    const QDir dir(path());
+    const QString exact = dir.absoluteFilePath(bareName);
+    if (QFileInfo(exact).exists() || QFileInfo(exact).isSymLink())
+        return exact;
+    for (const QString &n : dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+        if (QString::compare(n, bareName, Qt::CaseInsensitive) == 0)
+            return dir.absoluteFilePath(n);
+    return exact;
 }
 
 QStringList ProgramFolder::list(const QString &pattern)

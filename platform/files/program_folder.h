@@ -22,7 +22,8 @@ public:
     // matches.
     static QString resolve(const QString &bareName);
 
-    // The path to write `bareName` to: the existing file's path in whatever case, else the
+    // The path to write `bareName` to: the existing file's path in whatever case, else whatever
+    // else stands under the name in any case (a folder, a pipe: the writer refuses it), else the
     // folder joined with the name as given; empty when the name is not bare.
     static QString resolveForWrite(const QString &bareName);
 

@@ -4,11 +4,17 @@
 #include "platform/files/codepage.h"
 #include "platform/files/program_folder.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QRegularExpression>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace files {
 
@@ -55,19 +61,151 @@ void setOk(bool *ok, bool v)
         *ok = v;
 }
 
-// Opening a missing file creates it empty, as record access does.
-bool ensureExists(const QString &path)
+SaveFailureHandler &failureHandler()
 {
-    QFile f(path);
-    if (f.exists())
+    static SaveFailureHandler handler;
+    return handler;
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+const QString NotRegularReason = QStringLiteral("It is not a regular file");
+
+// What stands at `path`: 0 nothing, 1 a regular file (or a link to one), -1 anything else, -2
+// the system could not tell (errno says why).
+int kindOf(const QByteArray &path, struct stat *st)
+{
+    if (::stat(path.constData(), st) == 0)
+        return S_ISREG(st->st_mode) ? 1 : -1;
+    return errno == ENOENT ? 0 : -2;
+}
+
+// Opening a missing file creates it empty, as record access does. False (errno set) when it
+// cannot be made.
+bool createEmpty(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd >= 0) {
+        ::close(fd);
         return true;
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return QFile::exists(path); // someone else made it meanwhile
-    f.close();
+    }
+    return errno == EEXIST; // someone else made it meanwhile
+}
+
+// Opens a regular file only: the open never waits (a pipe put in the file's place would block
+// for good), and whatever turns out not to be a regular file is closed again at once.
+int openRegular(const QByteArray &path, int flags)
+{
+    const int fd = ::open(path.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+bool readAllAt(int fd, char *to, qint64 count, qint64 at, qint64 *got)
+{
+    *got = 0;
+    while (*got < count) {
+        const ssize_t n = ::pread(fd, to + *got, size_t(count - *got), off_t(at + *got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        *got += n;
+    }
     return true;
 }
 
+bool writeAllAt(int fd, const QByteArray &bytes, qint64 at)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(at + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+struct Fd {
+    int fd = -1;
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// The whole file behind `fd`, at most MaxFileSize bytes; false when it is longer or unreadable.
+bool readWhole(int fd, QByteArray *content)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || st.st_size > RecordFile::MaxFileSize)
+        return false;
+    content->resize(qsizetype(st.st_size));
+    qint64 got = 0;
+    if (!readAllAt(fd, content->data(), st.st_size, 0, &got) || got != st.st_size)
+        return false;
+    return true;
+}
+
+// Writes `content` to a new file beside `path` with the old file's owner and mode and renames it
+// over the old one. False, with nothing left behind, when any step cannot be made.
+bool replaceAtomically(const QByteArray &path, const QByteArray &content, const struct stat &old)
+{
+    QByteArray tmpl = path + ".XXXXXX";
+    const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    Fd guard{fd};
+    bool ok = writeAllAt(fd, content, 0) && ::fchmod(fd, old.st_mode & 07777) == 0;
+    if (ok && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
+        ok = ::fchown(fd, old.st_uid, old.st_gid) == 0;
+    ok = ok && ::fdatasync(fd) == 0;
+    ok = ok && ::rename(tmpl.constData(), path.constData()) == 0;
+    if (!ok)
+        ::unlink(tmpl.constData());
+    return ok;
+}
+
 } // namespace
+
+void setSaveFailureHandler(SaveFailureHandler handler)
+{
+    failureHandler() = std::move(handler);
+}
+
+int removeLeftoverTemporaries()
+{
+    static const QRegularExpression pattern(QStringLiteral("^.+\\.(fil|bmp)\\.[A-Za-z0-9]{6}$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QDir dir(ProgramFolder::path());
+    int removed = 0;
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!pattern.match(name).hasMatch())
+            continue;
+        struct stat st;
+        const QByteArray path = QFile::encodeName(dir.absoluteFilePath(name));
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.constData()) == 0)
+            ++removed;
+    }
+    return removed;
+}
 
 RecordFile::RecordFile(const QString &bareName, int recordLength)
     : m_name(bareName), m_length(recordLength)
@@ -84,18 +222,34 @@ bool RecordFile::readRecord(int record, QByteArray *bytes) const
     bytes->clear();
     if (!valid() || record < 1)
         return false;
-    const QString path = ProgramFolder::resolveForWrite(m_name);
-    if (path.isEmpty() || !ensureExists(path))
+    const QString name = ProgramFolder::resolveForWrite(m_name);
+    if (name.isEmpty())
         return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const QByteArray path = QFile::encodeName(name);
+    struct stat st;
+    switch (kindOf(path, &st)) {
+    case 0:
+        if (!createEmpty(path))
+            return false;
+        break;
+    case -1:
+        return true; // not a file: it reads as an empty one
+    case -2:
         return false;
+    default:
+        break;
+    }
+    Fd file{openRegular(path, O_RDONLY)};
+    if (file.fd < 0)
+        return errno == EINVAL; // replaced meanwhile by something that is not a file
     const qint64 offset = qint64(record - 1) * m_length;
-    if (offset >= f.size())
-        return true; // beyond the end: an empty record
-    if (!f.seek(offset))
+    bytes->resize(m_length);
+    qint64 got = 0;
+    if (!readAllAt(file.fd, bytes->data(), m_length, offset, &got)) {
+        bytes->clear();
         return false;
-    *bytes = f.read(m_length);
+    }
+    bytes->truncate(qsizetype(got));
     return true;
 }
 
@@ -103,38 +257,65 @@ bool RecordFile::writeRecord(int record, const QByteArray &value) const
 {
     if (!valid() || record < 1)
         return false;
-    const QString path = ProgramFolder::resolveForWrite(m_name);
-    if (path.isEmpty() || !ensureExists(path))
+    const QString name = ProgramFolder::resolveForWrite(m_name);
+    if (name.isEmpty())
         return false;
+    const QByteArray path = QFile::encodeName(name);
+    auto fail = [this](const QString &reason) {
+        if (failureHandler())
+            failureHandler()(m_name, reason);
+        return false;
+    };
+
+    struct stat st;
+    int kind = kindOf(path, &st);
+    if (kind == 0) {
+        if (!createEmpty(path))
+            return fail(systemReason(errno));
+        kind = kindOf(path, &st);
+    }
+    if (kind == -2)
+        return fail(systemReason(errno));
+    if (kind == -1)
+        return fail(S_ISDIR(st.st_mode) ? systemReason(EISDIR) : NotRegularReason);
     if (value.isNull() || value.size() > m_length)
         return false;
     const qint64 offset = qint64(record - 1) * m_length;
     if (offset + m_length > MaxFileSize)
         return false;
+    // A file the user has made read-only keeps what it holds.
+    if (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
+        return fail(systemReason(errno));
 
-    QByteArray content;
-    {
-        QFile old(path);
-        if (!old.open(QIODevice::ReadOnly) || old.size() > MaxFileSize)
-            return false;
-        content = old.readAll();
-        if (content.size() != old.size())
-            return false;
-    }
-    if (content.size() < offset + m_length)
-        content.append(QByteArray(offset + m_length - content.size(), '\0'));
     QByteArray rec = value;
     rec.append(QByteArray(m_length - value.size(), '\0'));
-    content.replace(offset, m_length, rec);
 
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(content) != content.size()) {
-        out.cancelWriting();
-        return false;
+    // The whole file with the new record, renamed into place, where that can be made.
+    struct stat link;
+    const bool symlink = ::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode);
+    {
+        Fd old{openRegular(path, O_RDONLY)};
+        QByteArray content;
+        if (old.fd >= 0 && readWhole(old.fd, &content)) {
+            if (content.size() > MaxFileSize)
+                return false;
+            if (content.size() < offset + m_length)
+                content.append(QByteArray(offset + m_length - content.size(), '\0'));
+            content.replace(offset, m_length, rec);
+            if (!symlink && replaceAtomically(path, content, st))
+                return true;
+        } else if (old.fd >= 0) {
+            return false; // longer than any settings file: not rewritten
+        }
     }
-    return out.commit();
+
+    // Otherwise the record alone, in place.
+    Fd out{openRegular(path, O_WRONLY)};
+    if (out.fd < 0)
+        return fail(errno == EINVAL ? NotRegularReason : systemReason(errno));
+    if (!writeAllAt(out.fd, rec, offset))
+        return fail(systemReason(errno));
+    return true;
 }
 
 QString RecordFile::readString(int record, bool *ok) const

@@ -8,13 +8,27 @@
 // read.
 //
 // Every call opens the file (creating it empty when it is missing, for reads as for writes),
-// does its one operation and closes it again; no file stays open between calls.
+// does its one operation and closes it again; no file stays open between calls. Only a regular
+// file is ever opened: a pipe, device or folder of the same name reads as an empty file and is
+// never written.
 #pragma once
 
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace files {
+
+// Told of every save that fails for a reason of the system (not of a value refused for its
+// size): the file's bare name and the system's reason, as "Permission denied".
+using SaveFailureHandler = std::function<void(const QString &bareName, const QString &reason)>;
+void setSaveFailureHandler(SaveFailureHandler handler);
+
+// Removes what a save cut off between its temporary file and the rename leaves in the program
+// folder: "<name>.XXXXXX" (six letters or digits) beside a ".Fil" or ".BMP" name. Returns how
+// many it removed.
+int removeLeftoverTemporaries();
 
 class RecordFile {
 public:
@@ -36,9 +50,12 @@ public:
     // Tag 0 gives an invalid QVariant, tag 3 a QVariant holding an int, tag 8 a QString.
     QVariant readVariant(int record, bool *ok = nullptr) const;
 
-    // Writes replace the file atomically (a temp file in the same folder renamed over it): on any
-    // failure they return false and the old file stays byte for byte as it was. Writing past the
-    // end extends the file with zero bytes. A text longer than the record allows (more than
+    // Writes replace the file atomically (a temp file in the same folder, given the old file's
+    // owner and mode, renamed over it). Where no such file can be made or given them (a read-only
+    // folder, a file of another user), the record is written in place. A file the user may not
+    // write (read-only) is left alone. On any failure they return false, tell the save-failure
+    // handler, and the old file stays byte for byte as it was. Writing past the end extends the
+    // file with zero bytes. A text longer than the record allows (more than
     // L - 2 bytes; for a variant more than L - 4) is refused.
     bool writeString(int record, const QString &value);
     bool writeInteger(int record, qint16 value);

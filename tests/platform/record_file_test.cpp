@@ -1,5 +1,6 @@
 // The fixed-length settings files: exact record bytes, empty and broken records, refused values,
-// atomic writes and bare names.
+// atomic writes (owner and mode kept), writes in place where no replace can be made, failures
+// told with their reason, pipes and folders in a file's place, and bare names.
 #include "platform/files/program_folder.h"
 #include "platform/files/record_file.h"
 
@@ -8,48 +9,26 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include "tests/support/without_root_powers.h"
 
-#include <cstring>
+#include <csignal>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using files::RecordFile;
 
 namespace {
 
-// Root ignores file permissions. For the life of this object the calling thread gives up the
-// powers that let it, so that a read-only folder is read-only for the test too.
-class WithoutRootPowers {
-public:
-    WithoutRootPowers()
-    {
-        if (geteuid() != 0) {
-            m_ok = true;
-            return;
-        }
-        m_header = {_LINUX_CAPABILITY_VERSION_3, 0};
-        if (syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct data[2];
-        std::memcpy(data, m_saved, sizeof data);
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-            data[cap / 32].effective &= ~(1u << (cap % 32));
-        m_dropped = m_ok = syscall(SYS_capset, &m_header, data) == 0;
-    }
-    ~WithoutRootPowers()
-    {
-        if (m_dropped)
-            syscall(SYS_capset, &m_header, m_saved);
-    }
-    bool ok() const { return m_ok; }
+// A call that blocks for good ends the test run instead of hanging it.
+struct Watchdog {
+    Watchdog() { alarm(20); }
+    ~Watchdog() { alarm(0); }
+};
 
-private:
-    __user_cap_header_struct m_header{};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_ok = false;
-    bool m_dropped = false;
+struct Failure {
+    QString name;
+    QString reason;
 };
 
 QByteArray hex(const char *h)
@@ -81,6 +60,13 @@ private slots:
     void codePage();
     void badRecordNumbers();
     void readOnlyFolderLeavesFileWhole();
+    void readOnlyFolderWritesInPlace();
+    void replaceKeepsOwnerAndMode();
+    void notAFile_data();
+    void notAFile();
+    void failuresAreTold_data();
+    void failuresAreTold();
+    void leftoverTemporariesRemoved();
     void namesOutsideFolderRefused_data();
     void namesOutsideFolderRefused();
     void nameInAnyCase();
@@ -101,6 +87,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_tmp;
     QString m_prog;
+    QList<Failure> m_failures;
 };
 
 void RecordFileTest::init()
@@ -111,11 +98,16 @@ void RecordFileTest::init()
     m_prog = m_tmp->filePath(QStringLiteral("prog"));
     QVERIFY(QDir().mkpath(m_prog));
     files::ProgramFolder::setPath(m_prog);
+    m_failures.clear();
+    files::setSaveFailureHandler([this](const QString &name, const QString &reason) {
+        m_failures << Failure{name, reason};
+    });
 }
 
 void RecordFileTest::cleanup()
 {
     QFile::setPermissions(m_prog, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    files::setSaveFailureHandler(nullptr);
     files::ProgramFolder::setPath(QString());
     m_tmp.reset();
 }
@@ -385,9 +377,11 @@ void RecordFileTest::badRecordNumbers()
 
 void RecordFileTest::readOnlyFolderLeavesFileWhole()
 {
+    // A read-only file in a read-only folder: nothing can be written, and the user is told why.
     RecordFile f = files::settings::gcolor3();
     QVERIFY(f.writeString(35, QStringLiteral("Yes")));
     const QByteArray before = contents(QStringLiteral("GColor3.Fil"));
+    QVERIFY(QFile::setPermissions(path(QStringLiteral("GColor3.Fil")), QFile::ReadOwner | QFile::ReadOther));
     QVERIFY(QFile::setPermissions(m_prog, QFile::ReadOwner | QFile::ExeOwner));
     WithoutRootPowers noRoot;
     if (!noRoot.ok())
@@ -397,12 +391,160 @@ void RecordFileTest::readOnlyFolderLeavesFileWhole()
     QVERIFY(!f.writeString(90, QStringLiteral("No")));
     QCOMPARE(contents(QStringLiteral("GColor3.Fil")), before);
     QCOMPARE(f.readString(35), QStringLiteral("Yes"));
+    QCOMPARE(m_failures.size(), 2);
+    QCOMPARE(m_failures.first().name, QStringLiteral("GColor3.Fil"));
+    QCOMPARE(m_failures.first().reason, QStringLiteral("Permission denied"));
     // A missing file cannot be created there: reads fail, and nothing is written.
     bool ok = true;
     QCOMPARE(files::settings::qnv2().readString(3, &ok), QString());
     QVERIFY(!ok);
     QVERIFY(!files::settings::qnv2().writeString(3, QStringLiteral("Ding.wav")));
     QVERIFY(!QFile::exists(path(QStringLiteral("QNV2.BMP"))));
+}
+
+void RecordFileTest::readOnlyFolderWritesInPlace()
+{
+    // The folder is read-only but the file may be written: no temporary file can be made beside
+    // it, so the record is written into the file itself.
+    put(QStringLiteral("HINV3.Fil"), hex("08000300446566000000"));
+    QVERIFY(QFile::setPermissions(path(QStringLiteral("HINV3.Fil")), QFile::ReadOwner | QFile::WriteOwner
+                                      | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+    QVERIFY(QFile::setPermissions(m_prog, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    WithoutRootPowers noRoot;
+    if (!noRoot.ok())
+        QSKIP("cannot give up root's file powers here");
+
+    RecordFile f = files::settings::hinv3();
+    QVERIFY(f.writeVariant(3, QVariant(255)));
+    QVERIFY(f.writeInteger(10, 88));
+    QCOMPARE(contents(QStringLiteral("HINV3.Fil")),
+             hex("08000300446566000000") + QByteArray(10, '\0') + hex("0300FF00000000000000") + QByteArray(60, '\0')
+                 + hex("58000000000000000000"));
+    QVERIFY(m_failures.isEmpty());
+    QCOMPARE(QDir(m_prog).entryList(QDir::Files), QStringList{"HINV3.Fil"});
+}
+
+void RecordFileTest::replaceKeepsOwnerAndMode()
+{
+    // A save made by someone other than the file's owner leaves the file the owner's, with the
+    // mode it had; where the owner cannot be kept, the record is written in place.
+    put(QStringLiteral("GColor1.Fil"), hex("0300414243"));
+    const QString file = path(QStringLiteral("GColor1.Fil"));
+    const QByteArray native = QFile::encodeName(file);
+    QCOMPARE(::chmod(native.constData(), 0646), 0);
+    const bool root = WithoutRootPowers::isRoot();
+    const uid_t owner = root ? 65534 : ::geteuid();
+    const gid_t group = root ? 65534 : ::getegid();
+    if (root)
+        QCOMPARE(::chown(native.constData(), owner, group), 0);
+    QCOMPARE(::chmod(m_prog.toLocal8Bit().constData(), 0777), 0);
+
+    RecordFile f = files::settings::gcolor1();
+    QVERIFY(f.writeString(2, QStringLiteral("One")));
+    struct stat st;
+    QCOMPARE(::stat(native.constData(), &st), 0);
+    QCOMPARE(st.st_uid, owner);
+    QCOMPARE(st.st_gid, group);
+    QCOMPARE(int(st.st_mode & 07777), 0646);
+    {
+        WithoutRootPowers noRoot;
+        if (!noRoot.ok())
+            QSKIP("cannot give up root's file powers here");
+        QVERIFY(f.writeString(3, QStringLiteral("Two")));
+    }
+    QCOMPARE(::stat(native.constData(), &st), 0);
+    QCOMPARE(st.st_uid, owner);
+    QCOMPARE(int(st.st_mode & 07777), 0646);
+    QCOMPARE(contents(QStringLiteral("GColor1.Fil")),
+             hex("0300414243") + QByteArray(15, '\0') + hex("03004F6E65") + QByteArray(15, '\0') + hex("030054776F")
+                 + QByteArray(15, '\0'));
+    QVERIFY(m_failures.isEmpty());
+    QCOMPARE(QDir(m_prog).entryList(QDir::Files), QStringList{"GColor1.Fil"});
+}
+
+void RecordFileTest::notAFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << "fifo" << "It is not a regular file";
+    QTest::newRow("folder") << "dir" << "Is a directory";
+}
+
+void RecordFileTest::notAFile()
+{
+    // Something other than a file under a settings file's name reads as an empty file, at once,
+    // and is never written over.
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QByteArray native = QFile::encodeName(path(QStringLiteral("GColor2.Fil")));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(native.constData(), 0666), 0);
+    else
+        QVERIFY(QDir(m_prog).mkdir(QStringLiteral("GColor2.Fil")));
+    Watchdog watchdog;
+    RecordFile f = files::settings::gcolor2();
+    bool ok = false;
+    QCOMPARE(f.readString(2, &ok), QString());
+    QVERIFY(ok);
+    QCOMPARE(RecordFile(QStringLiteral("gcolor2.fil"), 20).readInteger(1, &ok), qint16(0));
+    QVERIFY(ok);
+    QVERIFY(!f.writeString(2, QStringLiteral("Arial")));
+    QCOMPARE(m_failures.size(), 1);
+    QCOMPARE(m_failures.first().name, QStringLiteral("GColor2.Fil"));
+    QCOMPARE(m_failures.first().reason, reason);
+    struct stat st;
+    QCOMPARE(::lstat(native.constData(), &st), 0);
+    QVERIFY(kind == QLatin1String("fifo") ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode));
+    QCOMPARE(QDir(m_prog).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), kind == QLatin1String("fifo") ? 1 : 0);
+}
+
+void RecordFileTest::failuresAreTold_data()
+{
+    QTest::addColumn<bool>("folderWritable");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<bool>("written");
+    // A read-only file is the user's choice: it keeps what it holds, wherever it stands.
+    QTest::newRow("read-only file") << true << 0444 << false;
+    QTest::newRow("read-only file, read-only folder") << false << 0444 << false;
+    QTest::newRow("writable file, read-only folder") << false << 0666 << true;
+    QTest::newRow("writable file") << true << 0600 << true;
+}
+
+void RecordFileTest::failuresAreTold()
+{
+    QFETCH(bool, folderWritable);
+    QFETCH(int, fileMode);
+    QFETCH(bool, written);
+    const QByteArray old = hex("0200596573") + QByteArray(15, '\0');
+    put(QStringLiteral("GColor3.Fil"), old);
+    QCOMPARE(::chmod(QFile::encodeName(path(QStringLiteral("GColor3.Fil"))).constData(), mode_t(fileMode)), 0);
+    QCOMPARE(::chmod(QFile::encodeName(m_prog).constData(), folderWritable ? 0700 : 0500), 0);
+    WithoutRootPowers noRoot;
+    if (!noRoot.ok())
+        QSKIP("cannot give up root's file powers here");
+    QCOMPARE(files::settings::gcolor3().writeString(1, QStringLiteral("No")), written);
+    QCOMPARE(contents(QStringLiteral("GColor3.Fil")), written ? hex("02004E6F") + QByteArray(16, '\0') : old);
+    QCOMPARE(m_failures.size(), written ? 0 : 1);
+    if (!written)
+        QCOMPARE(m_failures.first().reason, QStringLiteral("Permission denied"));
+    QCOMPARE(QDir(m_prog).entryList(QDir::Files), QStringList{"GColor3.Fil"});
+}
+
+void RecordFileTest::leftoverTemporariesRemoved()
+{
+    // What a save cut off before its rename leaves goes; anything else stays.
+    const QStringList gone{"GColor3.Fil.a1B2c3", "QNV2.BMP.XyZ123", "hinv3.fil.000000", "Preshof.Fil.QWERTY"};
+    const QStringList kept{"GColor3.Fil", "GColor3.Fil.abc12", "GColor3.Fil.abc1234", "Notes.txt.abc123",
+                           "WPSky.jpg.abcdef", "GColor3.Fil.ab-123", "Start1.wa1"};
+    for (const QString &name : gone + kept)
+        put(name, "x");
+    QVERIFY(QDir(m_prog).mkdir(QStringLiteral("GColor1.Fil.Folder")));
+    QCOMPARE(files::removeLeftoverTemporaries(), gone.size());
+    QStringList left = QDir(m_prog).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList expected = kept + QStringList{"GColor1.Fil.Folder"};
+    left.sort();
+    expected.sort();
+    QCOMPARE(left, expected);
 }
 
 void RecordFileTest::namesOutsideFolderRefused_data()

@@ -1,0 +1,45 @@
+// Root ignores file permissions and may give files away. For the life of this object the calling
+// thread gives up those powers, so that a read-only folder or another user's file is what it is
+// for an ordinary user. Run as an ordinary user, it does nothing.
+#pragma once
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstring>
+
+class WithoutRootPowers {
+public:
+    WithoutRootPowers()
+    {
+        if (geteuid() != 0) {
+            m_ok = true;
+            return;
+        }
+        m_header = {_LINUX_CAPABILITY_VERSION_3, 0};
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct data[2];
+        std::memcpy(data, m_saved, sizeof data);
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER, CAP_CHOWN})
+            data[cap / 32].effective &= ~(1u << (cap % 32));
+        m_dropped = m_ok = syscall(SYS_capset, &m_header, data) == 0;
+    }
+    ~WithoutRootPowers()
+    {
+        if (m_dropped)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    WithoutRootPowers(const WithoutRootPowers &) = delete;
+    WithoutRootPowers &operator=(const WithoutRootPowers &) = delete;
+    // False when the powers could not be given up: the test cannot be made here.
+    bool ok() const { return m_ok; }
+    static bool isRoot() { return geteuid() == 0; }
+
+private:
+    __user_cap_header_struct m_header{};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_ok = false;
+    bool m_dropped = false;
+};
