@@ -2,6 +2,7 @@
 
 #include "app/activity_index.h"
 #include "app/program.h"
+#include "app/settings_failure.h"
 #include "app/settings_records.h"
 #include "app/splash.h"
 #include "app/zelmact.h"
@@ -159,7 +160,11 @@ void Startfrm::resetFormState()
     menus = {};
 }
 
-void Startfrm::formLoad() { runLoadProcedure(); }
+void Startfrm::formLoad()
+{
+    app::prepareSettingsFiles();
+    runLoadProcedure();
+}
 
 void Startfrm::runLoadProcedure()
 {

@@ -1,5 +1,7 @@
 #include "app/sound_settings.h"
 
+#include "platform/files/codepage.h"
+
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/settings_records.h"
@@ -108,6 +110,23 @@ QString Form2::nameTooLongText(const QString &name)
            + QStringLiteral("The sound will be used until the program ends.  The next time the program starts, the "
                             "sound saved before will be used again.  To keep this sound, give its file a shorter "
                             "name and choose it again.");
+}
+
+QString Form2::nameNotStorableText(const QString &name)
+{
+    return QStringLiteral("The sound file name \"") + name
+           + QStringLiteral("\" cannot be saved: it has characters that the settings file cannot hold.") + CR + CR
+           + QStringLiteral("The sound will be used until the program ends.  The next time the program starts, the "
+                            "sound saved before will be used again.  To keep this sound, give its file a name of "
+                            "plain letters and digits and choose it again.");
+}
+
+bool Form2::fitsCodePage(const QString &name)
+{
+    for (QChar c : name)
+        if (files::cp1252Byte(c.unicode()) < 0)
+            return false;
+    return true;
 }
 
 void Form2::createControls()
@@ -504,25 +523,24 @@ void Form2::saveSettings()
 
     // Each write stands alone; a value that does not fit keeps the record as it was and stays in
     // force for this run, and the user is told.
-    QStringList tooLong;
-    bool failed = false;
+    // A name with a character the settings file's code page lacks would come back as '?' at
+    // the next start: it is refused like a name too long. A failure of the file itself is told
+    // by the settings-file report, once per run.
+    QStringList refused;
     auto store = [&](const records::Record &record, const QString &value) {
-        if (record.write(value))
-            return;
-        if (value.size() > MaxStoredNameLength) {
-            if (!tooLong.contains(value))
-                tooLong << value;
-        } else {
-            failed = true;
+        const bool storable = fitsCodePage(value) && value.size() <= MaxStoredNameLength;
+        if (storable) {
+            record.write(value);
+        } else if (!refused.contains(value)) {
+            refused << value;
         }
     };
     store(records::CorrectSoundRecord, Z.CorrectSound);
     store(records::IncorrectSoundRecord, Z.IncorrectSound);
     store(records::WelcomeExitSoundsRecord, Z.WelcomeExitSounds);
-    for (const QString &name : tooLong)
-        svc::dialogs().msgBox(nameTooLongText(name), svc::Information | svc::OkOnly, QStringLiteral("Sound Settings"));
-    if (failed)
-        svc::dialogs().msgBox(SaveFailedText, svc::Information | svc::OkOnly, QStringLiteral("Sound Settings"));
+    for (const QString &name : refused)
+        svc::dialogs().msgBox(fitsCodePage(name) ? nameTooLongText(name) : nameNotStorableText(name),
+                              svc::Information | svc::OkOnly, QStringLiteral("Sound Settings"));
     unload();
 }
 

@@ -23,9 +23,9 @@ public:
     static inline const QString NoneSelected = QStringLiteral("None Selected");
     // Told when a name chosen in the dialog is too long for its settings record.
     static QString nameTooLongText(const QString &name);
-    static inline const QString SaveFailedText = QStringLiteral(
-        "The sound settings could not be saved to the settings file \"QNV2.BMP\".  The new settings will be used "
-        "until the program ends.");
+    // Told when a name chosen has characters the settings file's code page lacks.
+    static QString nameNotStorableText(const QString &name);
+    static bool fitsCodePage(const QString &name);
     // Record texts hold at most this many characters.
     static constexpr int MaxStoredNameLength = 18;
 

@@ -3,6 +3,7 @@
 #include "platform/files/program_folder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMainWindow>
 #include <QPainter>
@@ -168,8 +169,20 @@ QString userStorePath(const QString &appKey)
     return dir + QStringLiteral("/zelm-activities/") + appKey + QStringLiteral(".ini");
 }
 
+namespace {
+// The layout store is read and written only when it is a regular file or not there yet: a pipe
+// or a folder in its place would block the reader or be replaced by the writer.
+bool storeUsable(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.exists() ? !info.isSymLink() : info.isFile();
+}
+} // namespace
+
 void Toolbar::saveLayout(const QString &appKey, const QString &section, const QString &value) const
 {
+    if (!storeUsable(userStorePath(appKey)))
+        return;
     QSettings store(userStorePath(appKey), QSettings::IniFormat);
     QStringList keys;
     for (int index : order_)
@@ -183,6 +196,8 @@ void Toolbar::saveLayout(const QString &appKey, const QString &section, const QS
 
 bool Toolbar::restoreLayout(const QString &appKey, const QString &section, const QString &value)
 {
+    if (!storeUsable(userStorePath(appKey)))
+        return false;
     QSettings store(userStorePath(appKey), QSettings::IniFormat);
     store.beginGroup(section);
     if (!store.contains(value))

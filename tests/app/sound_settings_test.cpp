@@ -2,7 +2,9 @@
 // saving, what Save stores, a name too long for its record, and leaving without saving.
 #include "app/main_window.h"
 #include "app/settings_records.h"
+#include "app/settings_failure.h"
 #include "app/sound_settings.h"
+#include "platform/files/codepage.h"
 #include "app/zelmact.h"
 #include "tests/support/program_fixture.h"
 
@@ -463,6 +465,10 @@ void SoundSettingsTest::nameLengthLimit_data()
     QTest::newRow("18 characters") << "abcdefghijklmn.wav" << true;
     QTest::newRow("19 characters") << "abcdefghijklmno.wav" << false;
     QTest::newRow("30 characters") << "A very long name for a sou.wav" << false;
+    // The settings file holds single-byte text: a name it cannot hold is refused like a long one.
+    QTest::newRow("in the code page") << QStringLiteral("Caf\u00e9\u20ac.wav") << true;
+    QTest::newRow("outside the code page") << QStringLiteral("\u0417\u0432\u043e\u043d.wav") << false;
+    QTest::newRow("one character outside") << QStringLiteral("Bell\u2192.wav") << false;
 }
 
 void SoundSettingsTest::nameLengthLimit()
@@ -480,7 +486,7 @@ void SoundSettingsTest::nameLengthLimit()
     });
     QVERIFY(!Form2::instance().isLoaded());
     // The record keeps its earlier value when the name does not fit; the others are written.
-    const QByteArray correctRecord = stored ? text(name.toLatin1()) : text("Chime.wav");
+    const QByteArray correctRecord = stored ? text(files::toCp1252(name)) : text("Chime.wav");
     QCOMPARE(fx.readFile(QStringLiteral("QNV2.BMP")),
              recordBytes(20, {{3, correctRecord}, {4, text("10")}, {6, text("No")}}));
     // In force for this run either way.
@@ -496,9 +502,13 @@ void SoundSettingsTest::nameLengthLimit()
         QCOMPARE(m.title, QStringLiteral("Sound Settings"));
         QCOMPARE(m.icon(), int(svc::Information));
         QCOMPARE(m.buttons(), int(svc::OkOnly));
-        QCOMPARE(m.text, Form2::nameTooLongText(name));
         QVERIFY(m.text.contains(QLatin1Char('"') + name + QLatin1Char('"')));
-        QVERIFY(m.text.contains(QStringLiteral("at most 18 characters")));
+        if (name.size() > 18) {
+            QCOMPARE(m.text, Form2::nameTooLongText(name));
+            QVERIFY(m.text.contains(QStringLiteral("at most 18 characters")));
+        } else {
+            QCOMPARE(m.text, Form2::nameNotStorableText(name));
+        }
     }
 }
 
@@ -520,10 +530,11 @@ void SoundSettingsTest::unwritableSettingsFile()
     QVERIFY(!Form2::instance().isLoaded());
     QCOMPARE(Z.CorrectSound, QStringLiteral("Chime.wav"));
     QCOMPARE(Z.IncorrectSound, QStringLiteral("10"));
+    // Told once, with the file's name and the system's reason.
     const QList<fake::MessageCall> &messages = fx.services.dialogs.messages;
     QCOMPARE(messages.size(), 2);
-    QCOMPARE(messages.last().text, Form2::SaveFailedText);
-    QCOMPARE(messages.last().icon(), int(svc::Information));
+    QCOMPARE(messages.last().text, app::settingsNotStoredText(QStringLiteral("QNV2.BMP"), QStringLiteral("Is a directory")));
+    QCOMPARE(messages.last().icon(), int(svc::Exclamation));
 }
 
 void SoundSettingsTest::leavingWithoutSaving_data()

@@ -1,6 +1,7 @@
 #include "tests/support/program_fixture.h"
 
 #include "app/program.h"
+#include "app/settings_failure.h"
 #include "app/zelmact.h"
 #include "platform/files/program_folder.h"
 #include "platform/forms/form.h"
@@ -22,6 +23,7 @@ ProgramFixture::ProgramFixture()
     forms::Runtime::destroyAllForms();
     forms::Runtime::setScreenSizeOverride(QSize());
     Z = {};
+    app::forgetSettingsReport();
     app::setEndProgramHook([this] { ++endProgramCalls; });
 }
 

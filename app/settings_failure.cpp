@@ -1,0 +1,46 @@
+#include "app/settings_failure.h"
+
+#include "platform/files/record_file.h"
+#include "platform/services/services.h"
+
+namespace app {
+
+namespace {
+bool &reported()
+{
+    static bool shown = false;
+    return shown;
+}
+} // namespace
+
+// Failed saves are told from the program's first step on, whichever window makes them.
+static const bool reportInstalled = (files::setSaveFailureHandler(reportSettingsNotStored), true);
+
+QString settingsNotStoredText(const QString &fileName, const QString &reason)
+{
+    const QChar cr(13);
+    return QStringLiteral("Zelm Activities cannot store its settings in the file \"") + fileName
+           + QStringLiteral("\":") + cr + reason + QLatin1Char('.') + cr + cr
+           + QStringLiteral("Changes to the settings will be used until the program ends.");
+}
+
+void reportSettingsNotStored(const QString &fileName, const QString &reason)
+{
+    if (reported())
+        return;
+    reported() = true;
+    svc::dialogs().msgBox(settingsNotStoredText(fileName, reason), svc::Exclamation | svc::OkOnly,
+                          SettingsNotStoredTitle);
+}
+
+void forgetSettingsReport() { reported() = false; }
+
+void prepareSettingsFiles()
+{
+    (void)reportInstalled;
+    reported() = false;
+    files::setSaveFailureHandler(reportSettingsNotStored);
+    files::removeLeftoverTemporaries();
+}
+
+} // namespace app
