@@ -1,0 +1,184 @@
+// Reading, testing and writing the Articles of Faith hall of fame.
+#include "activities/arrange/articles_hall_of_fame.h"
+
+#include "activities/arrange/articles_texts.h"
+#include "platform/basic/basic.h"
+#include "platform/files/codepage.h"
+#include "platform/files/program_folder.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace articles {
+
+namespace {
+
+// Nothing the program writes comes near this; a larger file is not read.
+constexpr qint64 MaxFileSize = 1024 * 1024;
+
+struct MinSec {
+    int minutes = 0;
+    int seconds = 0;
+};
+
+MinSec readTime(const QString &time)
+{
+    const QString t = time.trimmed();
+    const int colon = int(t.indexOf(QLatin1Char(':')));
+    if (colon < 0)
+        return {int(rt::Val(t.left(1))), int(rt::Val(t.right(2)))};
+    return {int(rt::Val(t.left(colon))), int(rt::Val(t.mid(colon + 1, 2)))};
+}
+
+QByteArray recordBytes(const QString &text)
+{
+    QByteArray bytes = files::toCp1252(text).left(HallOfFameRecordLength - 2);
+    QByteArray record(HallOfFameRecordLength, '\0');
+    const int n = int(bytes.size());
+    record[0] = char(n & 0xFF);
+    record[1] = char((n >> 8) & 0xFF);
+    record.replace(2, n, bytes);
+    return record;
+}
+
+bool writeFile(const QByteArray &bytes)
+{
+    const QString path = files::ProgramFolder::resolveForWrite(HallOfFameFile);
+    if (path.isEmpty())
+        return false;
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+} // namespace
+
+bool HallOfFameEntry::isFree() const
+{
+    return text.isEmpty() || !hasMark || accuracy == QLatin1String("   ");
+}
+
+bool HallOfFameEntry::isListed() const { return hasMark && !rt::LTrim(name).isEmpty(); }
+
+HallOfFameEntry SplitHallOfFameText(const QString &text)
+{
+    HallOfFameEntry e;
+    e.text = text;
+    const int mark = int(text.indexOf(QLatin1Char('#')));
+    if (mark < 0)
+        return e;
+    e.hasMark = true;
+    e.name = text.left(mark);
+    e.accuracy = text.mid(mark + 1, 3);
+    e.time = text.mid(mark + 4).trimmed();
+    return e;
+}
+
+QString HallOfFameRecordText(const QByteArray &file, int record)
+{
+    if (record < 1)
+        return {};
+    const qint64 start = qint64(record - 1) * HallOfFameRecordLength;
+    if (start + 2 > file.size())
+        return {};
+    const int n = quint8(file.at(start)) | (quint8(file.at(start + 1)) << 8);
+    if (n > HallOfFameRecordLength - 2 || start + 2 + n > file.size())
+        return {};
+    return files::fromCp1252(file.mid(start + 2, n));
+}
+
+bool QualifiesForHallOfFame(const HallOfFameEntry &stored, const QString &accuracyText, const QString &timeText)
+{
+    if (stored.isFree())
+        return true;
+    const double newAccuracy = rt::Val(accuracyText);
+    const double oldAccuracy = rt::Val(stored.accuracy);
+    const MinSec now = readTime(timeText);
+    const MinSec before = readTime(stored.time);
+    if (newAccuracy < oldAccuracy || now.minutes > before.minutes)
+        return false;
+    return now.minutes < before.minutes || now.seconds <= before.seconds;
+}
+
+QString HallOfFameName(const QString &answer)
+{
+    QString name;
+    for (const QChar c : rt::LTrim(answer.left(8))) {
+        if (c == QLatin1Char('#') || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            continue;
+        name += c;
+    }
+    name = name.toUpper();
+    return name.trimmed().isEmpty() ? QString() : name;
+}
+
+QString HallOfFameText(const QString &name, const QString &accuracyText, const QString &timeText)
+{
+    const int accuracy = int(rt::Val(accuracyText));
+    return name + QLatin1Char('#') + QStringLiteral("%1").arg(accuracy, 3) + rt::LTrim(timeText);
+}
+
+QByteArray QuotHallOfFame::readAll() const
+{
+    const QString path = files::ProgramFolder::resolve(HallOfFameFile);
+    if (path.isEmpty())
+        return {};
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly) || in.size() > MaxFileSize)
+        return {};
+    return in.readAll();
+}
+
+HallOfFameEntry QuotHallOfFame::Read(int record) const
+{
+    return SplitHallOfFameText(HallOfFameRecordText(readAll(), record));
+}
+
+bool QuotHallOfFame::Write(int record, const QString &text)
+{
+    if (record < 1 || record > HallOfFameDeleteRecords)
+        return false;
+    const QString path = files::ProgramFolder::resolve(HallOfFameFile);
+    if (!path.isEmpty() && QFile(path).size() > MaxFileSize)
+        return false;
+    QByteArray file = readAll();
+    const qint64 start = qint64(record - 1) * HallOfFameRecordLength;
+    if (file.size() < start + HallOfFameRecordLength)
+        file.append(QByteArray(start + HallOfFameRecordLength - file.size(), '\0'));
+    file.replace(start, HallOfFameRecordLength, recordBytes(text));
+    return writeFile(file);
+}
+
+bool QuotHallOfFame::DeleteAll()
+{
+    QByteArray file = readAll();
+    const qint64 whole = qint64(HallOfFameDeleteRecords) * HallOfFameRecordLength;
+    if (file.size() < whole)
+        file.append(QByteArray(whole - file.size(), '\0'));
+    const QByteArray blank = recordBytes(BlankHallOfFameEntry);
+    for (int r = 0; r < HallOfFameDeleteRecords; ++r)
+        file.replace(qint64(r) * HallOfFameRecordLength, HallOfFameRecordLength, blank);
+    return writeFile(file);
+}
+
+QList<QPair<int, HallOfFameEntry>> QuotHallOfFame::Listed() const
+{
+    QList<QPair<int, HallOfFameEntry>> out;
+    const QByteArray file = readAll();
+    for (int a = 1; a <= ArticleCount; ++a) {
+        for (int w = 1; w <= 4; ++w) {
+            const int record = HallOfFameRecordOf(a, w);
+            const HallOfFameEntry e = SplitHallOfFameText(HallOfFameRecordText(file, record));
+            if (e.isListed())
+                out.append({record, e});
+        }
+    }
+    return out;
+}
+
+} // namespace articles
