@@ -1,0 +1,142 @@
+#include "activities/thoughts/display_settings.h"
+
+#include "app/settings_records.h"
+
+#include <QRegularExpression>
+
+namespace thoughts {
+
+namespace {
+QString readRecord(int number)
+{
+    return rt::RTrim(records::gcolor2(number).readString());
+}
+
+// A stored colour: "Default", or a decimal colour number (a system colour is negative).
+enum class StoredColor { Number, Default, Unusable };
+StoredColor parseColor(const QString &text, rt::ColorNum *out)
+{
+    if (text == QLatin1String("Default"))
+        return StoredColor::Default;
+    static const QRegularExpression decimal(QStringLiteral("^-?[0-9]{1,11}$"));
+    if (!decimal.match(text).hasMatch())
+        return StoredColor::Unusable;
+    const qlonglong value = text.toLongLong();
+    const auto bits = quint32(qint32(value));
+    const bool colour = value >= 0 && value <= 0xFFFFFF;
+    const bool system = value < 0 && value >= std::numeric_limits<qint32>::min() && (bits & 0xFFFFFF00u) == 0x80000000u
+                        && (bits & 0xFFu) <= 0x18u;
+    if (!colour && !system)
+        return StoredColor::Unusable;
+    *out = rt::ColorNum(value);
+    return StoredColor::Number;
+}
+
+void readColor(int number, rt::ColorNum fallback, rt::ColorNum *color, bool *isDefault)
+{
+    rt::ColorNum value = 0;
+    switch (parseColor(readRecord(number), &value)) {
+    case StoredColor::Number:
+        *color = value;
+        *isDefault = false;
+        break;
+    case StoredColor::Default:
+        *isDefault = true;
+        break;
+    case StoredColor::Unusable:
+        *color = fallback;
+        *isDefault = false;
+        break;
+    }
+}
+
+// "True" or "False", or any number (0 false, else true).
+bool readFlag(int number, bool fallback)
+{
+    const QString text = readRecord(number);
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    double value = 0;
+    if (parseSize(text, &value))
+        return value != 0;
+    return fallback;
+}
+
+QString colorText(rt::ColorNum color, bool isDefault)
+{
+    return isDefault ? QStringLiteral("Default") : QString::number(color);
+}
+} // namespace
+
+QString sizeText(double size)
+{
+    // Sizes come in halves of a point; a whole size is written without a fraction.
+    QString text = QString::number(size, 'f', 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+bool parseSize(const QString &text, double *size)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*-?[0-9]{1,4}([.,][0-9]{1,4})?\\s*$"));
+    if (!number.match(text).hasMatch())
+        return false;
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok)
+        return false;
+    *size = v;
+    return true;
+}
+
+DisplaySettings loadDisplaySettings(Kind kind, const DisplaySettings &start)
+{
+    DisplaySettings s = start;
+    if (kind == Kind::General) {
+        readColor(1, rt::QBColor(15), &s.areaColor, &s.areaIsDefault);
+        bool unusedDefault = false;
+        readColor(2, rt::QBColor(0), &s.fontColor, &unusedDefault);
+        if (unusedDefault)
+            s.fontColor = rt::QBColor(0);
+        const QString name = readRecord(3);
+        s.fontName = name.isEmpty() ? DesignFontName : name;
+        s.bold = readFlag(31, true);
+        s.italic = readFlag(32, false);
+        double size = 0;
+        // A size the display cannot take (none, or outside any font's range) falls back.
+        s.fontSize = parseSize(readRecord(4), &size) && size >= 1 && size <= 1638 ? size : 14;
+    } else {
+        readColor(7, 0x80FFFF, &s.upperColor, &s.upperIsDefault);
+        readColor(8, 0x80FFFF, &s.lowerColor, &s.lowerIsDefault);
+    }
+    return s;
+}
+
+QList<int> saveDisplaySettings(Kind kind, const DisplaySettings &s, bool colorIsDefault)
+{
+    QList<QPair<int, QString>> values;
+    if (kind == Kind::General) {
+        values = {{1, colorText(s.areaColor, colorIsDefault)},
+                  {2, QString::number(s.fontColor)},
+                  {3, s.fontName},
+                  {4, sizeText(s.fontSize)},
+                  {31, s.bold ? QStringLiteral("True") : QStringLiteral("False")},
+                  {32, s.italic ? QStringLiteral("True") : QStringLiteral("False")}};
+    } else {
+        values = {{7, colorText(s.upperColor, colorIsDefault)}, {8, colorText(s.lowerColor, colorIsDefault)}};
+    }
+    QList<int> failed;
+    for (const auto &[number, text] : values)
+        if (!records::gcolor2(number).write(text))
+            failed << number;
+    return failed;
+}
+
+} // namespace thoughts

@@ -1,0 +1,255 @@
+#include "platform/controls/print_preview.h"
+
+#include "platform/services/printer.h"
+#include "platform/services/services.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace controls {
+
+namespace {
+constexpr double TwipsPerInch = 1440;
+constexpr double PointsPerInch = 72;
+
+// Measures in twips: font metrics taken on a device of 1440 dots per inch.
+const QPaintDevice *twipsDevice()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMeter = qRound(TwipsPerInch / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return &device;
+}
+
+double toTwips(double points) { return points * TwipsPerInch / PointsPerInch; }
+
+// A font that draws `font`'s size in twips on a painter whose user units are twips.
+QFont fontInTwips(QFont font, const QPaintDevice *device)
+{
+    const double dpi = device ? device->logicalDpiY() : 96;
+    font.setPointSizeF(font.pointSizeF() * TwipsPerInch / dpi);
+    return font;
+}
+} // namespace
+
+PrintPreview::PrintPreview(const QString &name, QWidget *parent)
+    : QWidget(parent),
+      layout_(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(1, 1, 1, 1), QPageLayout::Inch)
+{
+    setObjectName(name);
+    font_.setFamily(QStringLiteral("Times New Roman"));
+    font_.setStyleHint(QFont::Serif);
+    font_.setPointSizeF(12);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PrintPreview::setDocumentFont(const QFont &font) { font_ = font; }
+
+void PrintPreview::setFontSize(double points)
+{
+    if (points > 0)
+        font_.setPointSizeF(points);
+}
+
+void PrintPreview::setTextColor(rt::ColorNum color) { color_ = rt::toQColor(color); }
+
+void PrintPreview::startDoc()
+{
+    pending_.clear();
+    open_ = true;
+    x_ = 0;
+    y_ = 0;
+}
+
+void PrintPreview::endDoc()
+{
+    lines_ = pending_;
+    pending_.clear();
+    open_ = false;
+    update();
+}
+
+double PrintPreview::textHeight(const QString &block) const
+{
+    const QFontMetricsF metrics(font_, twipsDevice());
+    const qsizetype lines = block.isEmpty() ? 1 : block.count(QChar(13)) + (block.endsWith(QChar(13)) ? 0 : 1);
+    return metrics.lineSpacing() * double(lines);
+}
+
+double PrintPreview::textWidth(const QString &line) const
+{
+    return QFontMetricsF(font_, twipsDevice()).horizontalAdvance(line);
+}
+
+void PrintPreview::writeLine(const QString &line)
+{
+    if (!open_)
+        startDoc();
+    pending_.append({QPointF(x_, y_), line, font_, color_});
+    y_ += QFontMetricsF(font_, twipsDevice()).lineSpacing();
+}
+
+QStringList PrintPreview::writtenLines() const
+{
+    QStringList out;
+    for (const Written &w : lines_)
+        out << w.text;
+    return out;
+}
+
+double PrintPreview::pageWidth() const { return layout_.fullRectPoints().width() * 20.0; }
+double PrintPreview::pageHeight() const { return layout_.fullRectPoints().height() * 20.0; }
+double PrintPreview::marginLeft() const { return layout_.margins(QPageLayout::Point).left() * 20.0; }
+double PrintPreview::marginTop() const { return layout_.margins(QPageLayout::Point).top() * 20.0; }
+double PrintPreview::marginRight() const { return layout_.margins(QPageLayout::Point).right() * 20.0; }
+double PrintPreview::marginBottom() const { return layout_.margins(QPageLayout::Point).bottom() * 20.0; }
+
+void PrintPreview::setMargins(double left, double top, double right, double bottom)
+{
+    layout_.setUnits(QPageLayout::Point);
+    layout_.setMinimumMargins(QMarginsF());
+    layout_.setMargins(QMarginsF(left / 20.0, top / 20.0, right / 20.0, bottom / 20.0));
+    update();
+}
+
+void PrintPreview::setPageLayout(const QPageLayout &layout)
+{
+    if (layout.isValid())
+        layout_ = layout;
+    update();
+}
+
+void PrintPreview::setZoom(int zoom)
+{
+    zoom_ = zoom == PageWidth ? PageWidth : WholePage;
+    scroll_ = 0;
+    update();
+}
+
+int PrintPreview::orientation() const { return layout_.orientation() == QPageLayout::Landscape ? 1 : 0; }
+
+void PrintPreview::setOrientation(int orientation)
+{
+    layout_.setOrientation(orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    update();
+}
+
+void PrintPreview::setGuideLines(int shown)
+{
+    guides_ = shown ? 1 : 0;
+    update();
+}
+
+bool PrintPreview::action(int what)
+{
+    switch (what) {
+    case PageSetup: {
+        QPageLayout chosen = layout_;
+        if (!svc::dialogs().pageSetup(&chosen))
+            return false;
+        setPageLayout(chosen);
+        return true;
+    }
+    case CopyPage:
+        return svc::shell().setClipboardImage(pageImage(96));
+    case PrintDocument:
+        return svc::printer().printPage(QStringLiteral("Thought"), [this](QPainter &painter, const QRectF &page) {
+            // The page keeps its proportions inside the printable area.
+            const double scale = qMin(page.width() / pageWidth(), page.height() / pageHeight());
+            paintPage(painter, QRectF(page.topLeft(), QSizeF(pageWidth() * scale, pageHeight() * scale)), false);
+        });
+    default:
+        return false;
+    }
+}
+
+void PrintPreview::paintPage(QPainter &painter, const QRectF &target, bool withGuides) const
+{
+    painter.save();
+    painter.fillRect(target, Qt::white);
+    painter.setClipRect(target);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / pageWidth(), target.height() / pageHeight());
+    if (withGuides) {
+        QPen dots(QColor(120, 120, 200), 0, Qt::DotLine);
+        painter.setPen(dots);
+        const double l = marginLeft(), t = marginTop(), r = pageWidth() - marginRight(), b = pageHeight() - marginBottom();
+        painter.drawLine(QPointF(l, 0), QPointF(l, pageHeight()));
+        painter.drawLine(QPointF(r, 0), QPointF(r, pageHeight()));
+        painter.drawLine(QPointF(0, t), QPointF(pageWidth(), t));
+        painter.drawLine(QPointF(0, b), QPointF(pageWidth(), b));
+    }
+    for (const Written &w : lines_) {
+        const QFont f = fontInTwips(w.font, painter.device());
+        painter.setFont(f);
+        painter.setPen(w.color);
+        const QFontMetricsF metrics(w.font, twipsDevice());
+        painter.drawText(QPointF(w.at.x(), w.at.y() + metrics.ascent()), w.text);
+    }
+    painter.restore();
+}
+
+QImage PrintPreview::pageImage(double dpi) const
+{
+    const QSize size(qMax(1, qRound(pageWidth() / TwipsPerInch * dpi)), qMax(1, qRound(pageHeight() / TwipsPerInch * dpi)));
+    QImage image(size, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paintPage(painter, QRectF(QPointF(0, 0), QSizeF(size)), false);
+    return image;
+}
+
+QRectF PrintPreview::pageOnScreen() const
+{
+    const QRectF room = QRectF(rect()).adjusted(8, 8, -8, -8);
+    if (room.width() <= 0 || room.height() <= 0)
+        return {};
+    const double aspect = pageHeight() / pageWidth();
+    if (zoom_ == PageWidth) {
+        const double w = room.width();
+        return QRectF(room.left(), room.top() - scroll_, w, w * aspect);
+    }
+    double w = room.width();
+    double h = w * aspect;
+    if (h > room.height()) {
+        h = room.height();
+        w = h / aspect;
+    }
+    return QRectF(room.center().x() - w / 2, room.center().y() - h / 2, w, h);
+}
+
+void PrintPreview::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(128, 128, 128));
+    const QRectF page = pageOnScreen();
+    if (page.isEmpty())
+        return;
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(page.translated(3, 3), QColor(60, 60, 60));
+    paintPage(painter, page, guides_ == 1);
+}
+
+void PrintPreview::wheelEvent(QWheelEvent *event)
+{
+    if (zoom_ != PageWidth) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    const QRectF page = pageOnScreen();
+    const int overhang = qMax(0, int(page.height()) + 16 - height());
+    scroll_ = qBound(0, scroll_ - event->angleDelta().y() / 2, overhang);
+    update();
+}
+
+} // namespace controls
