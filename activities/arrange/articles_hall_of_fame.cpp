@@ -60,7 +60,8 @@ bool writeFile(const QByteArray &bytes)
 
 bool HallOfFameEntry::isFree() const
 {
-    return text.isEmpty() || !hasMark || accuracy == QLatin1String("   ");
+    // A blank name lists nowhere, so it holds its place for no one.
+    return text.isEmpty() || !hasMark || accuracy == QLatin1String("   ") || name.trimmed().isEmpty();
 }
 
 bool HallOfFameEntry::isListed() const { return hasMark && !rt::LTrim(name).isEmpty(); }

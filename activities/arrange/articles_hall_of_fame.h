@@ -24,7 +24,7 @@ struct HallOfFameEntry {
     QString time;     // what follows the accuracy, blanks trimmed
     bool hasMark = false;
 
-    // Free for the test: empty, no "#", or a blank accuracy.
+    // Free for the test: empty, no "#", a blank accuracy or a blank name.
     bool isFree() const;
     // Listed by the view: a "#" and a name that is not blank.
     bool isListed() const;
