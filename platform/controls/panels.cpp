@@ -210,8 +210,17 @@ void PercentBar::paintEvent(QPaintEvent *)
         p.setPen(Qt::white);
         p.drawText(inside, Qt::AlignCenter, text);
         p.restore();
+    } else if (!caption().isEmpty()) {
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(inside, int(alignment()), text());
     }
     drawFrame(&p);
+}
+
+void PercentBar::setShowsPercent(bool on)
+{
+    showsPercent_ = on;
+    update();
 }
 
 // ---- Gauge --------------------------------------------------------------------------------

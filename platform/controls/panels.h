@@ -70,6 +70,9 @@ public:
 
     int fillPercent() const { return fill_; }
     void setFillPercent(int percent);
+    // With the percentage off the bar shows its caption instead, as a plain panel does.
+    bool showsPercent() const { return showsPercent_; }
+    void setShowsPercent(bool on);
     void setFillColor(rt::ColorNum color);
 
 protected:
