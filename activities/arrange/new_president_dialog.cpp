@@ -1,9 +1,307 @@
 #include "activities/arrange/new_president_dialog.h"
 
+#include "activities/arrange/new_president_record.h"
+#include "activities/arrange/ordering_lists.h"
 #include "app/dialog_frame.h"
+#include "app/program.h"
+#include "app/zelmact.h"
+#include "platform/files/list_file.h"
+#include "platform/services/services.h"
 
-Form27::Form27() { setObjectName(QStringLiteral("Form27")); }
+#include <QAction>
+#include <QCursor>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 
-void Form27::createControls() { app::buildPlainDialog(this, QStringLiteral("New President Entry"), 7200, 4200); }
+using controls::CommandButton;
+using controls::Panel3D;
 
-void Form27::formLoad() { app::centreOnMainWindow(this); }
+namespace {
+
+constexpr rt::ColorNum LightYellow = 14;
+const QChar CR(13);
+
+const char *const Captions[5] = {"New President's Name:", "Month Sustained: (3 Letters):",
+                                 "Day Sustained: (1 or 2 Numbers):", "Year Sustained: (4 Numbers):",
+                                 " Age When Sustained: (2 Numbers):"};
+const int FieldLeft[5] = {2010, 3090, 3090, 3090, 3090};
+const int FieldTop[5] = {195, 690, 1200, 1695, 2205};
+const int FieldWidth[5] = {2725, 990, 990, 990, 990};
+
+void at(QWidget *w, double l, double t, double wd, double h) { w->setGeometry(rt::twipsRect(l, t, wd, h)); }
+
+void setBase(QLineEdit *edit, rt::ColorNum color)
+{
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Base, rt::toQColor(color));
+    edit->setPalette(pal);
+    edit->setProperty("zelmColor", color);
+}
+
+} // namespace
+
+Form27::Form27()
+{
+    setObjectName(QStringLiteral("Form27"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+void Form27::createControls()
+{
+    setWindowTitle(QStringLiteral("New President Entry"));
+    setKeyPreview(true);
+    setDesignSizeTwips(5400, 4700);
+    using controls::MenuRow;
+    const QList<MenuRow> bar = {
+        {QStringLiteral("mO"), QStringLiteral("&Options"),
+         {{QStringLiteral("mOS"), QStringLiteral("&Save and Exit"), {}},
+          {QStringLiteral("mOD"), QStringLiteral("&Delete"), {}},
+          {QString(), QStringLiteral("-"), {}},
+          {QStringLiteral("mOE"), QStringLiteral("E&xit"), {}}}},
+        {QStringLiteral("mH"), QStringLiteral("&Help"), {}},
+    };
+    menus = controls::buildMenus(menuBar(), bar);
+    connect(menus.action(QStringLiteral("mOS")), &QAction::triggered, this, [this] { Command1_Click(); });
+    connect(menus.action(QStringLiteral("mOD")), &QAction::triggered, this, [this] { Command3_Click(); });
+    connect(menus.action(QStringLiteral("mOE")), &QAction::triggered, this, [this] { Command2_Click(); });
+    connect(menus.action(QStringLiteral("mH")), &QAction::triggered, this, [this] {
+        SetHourglassPointer();
+        ShowNewPresidentHelp();
+    });
+
+    auto *body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    setCentralWidget(body);
+    Label2 = new QLabel(body);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    at(Label2, 0, 0, 5400, 3240);
+    controls::setBackColor(Label2, rt::SysButtonFace);
+    Panel3D5 = new Panel3D(QStringLiteral("Panel3D5"), body);
+    at(Panel3D5, 90, 90, 5160, 3060);
+    Panel3D6 = new Panel3D(QStringLiteral("Panel3D6"), Panel3D5);
+    at(Panel3D6, 90, 90, 4980, 2880);
+    Panel3D6->setBevel(controls::Bevel::Inset);
+    Text2 = new QLineEdit(body);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->hide();
+    for (int i = 0; i < 5; ++i) {
+        Label1[i] = new QLabel(QString::fromLatin1(Captions[i]), Panel3D6);
+        Label1[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
+        Label1[i]->setTextFormat(Qt::PlainText);
+        Label1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        at(Label1[i], 60, FieldTop[i], FieldLeft[i] - 120, 300);
+        QFont f = Label1[i]->font();
+        f.setPointSizeF(8);
+        f.setBold(true);
+        Label1[i]->setFont(f);
+        Text1[i] = new QLineEdit(Panel3D6);
+        Text1[i]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+        Text1[i]->setMaxLength(arrange::NewPresidentFieldLength);
+        at(Text1[i], FieldLeft[i], FieldTop[i], FieldWidth[i], 300);
+        Text1[i]->installEventFilter(this);
+    }
+    Command1 = new CommandButton(QStringLiteral("Command1"), QStringLiteral("&Save and Exit"), body);
+    Command3 = new CommandButton(QStringLiteral("Command3"), QStringLiteral("&Delete"), body);
+    Command2 = new CommandButton(QStringLiteral("Command2"), QStringLiteral("E&xit"), body);
+    at(Command1, 360, 3300, 1500, 465);
+    at(Command3, 1990, 3300, 1425, 465);
+    at(Command2, 3560, 3300, 1500, 465);
+    Command1->installEventFilter(this);
+    connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command3, &QAbstractButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command2, &QAbstractButton::clicked, this, [this] { Command2_Click(); });
+    setDefaultButton(Command1);
+    setCancelButton(Command2);
+    for (QWidget *w : {(QWidget *)Panel3D5, (QWidget *)Panel3D6, (QWidget *)Label2, (QWidget *)Command1,
+                       (QWidget *)Command2, (QWidget *)Command3})
+        w->installEventFilter(this);
+    for (auto &l : Label1)
+        l->installEventFilter(this);
+    QWidget::setTabOrder(Text1[0], Text1[1]);
+    for (int i = 1; i < 4; ++i)
+        QWidget::setTabOrder(Text1[i], Text1[i + 1]);
+    QWidget::setTabOrder(Text1[4], Command1);
+    QWidget::setTabOrder(Command1, Command3);
+    QWidget::setTabOrder(Command3, Command2);
+}
+
+void Form27::ResetPresidentEntry()
+{
+    PresidentName.clear();
+    PresidentDetails.clear();
+    DeleteAnswer = 0;
+}
+
+void Form27::formLoad()
+{
+    ResetPresidentEntry();
+    QByteArray bytes;
+    arrange::NamePair read;
+    if (arrange::ReadProgramFile(arrange::NewPresidentFile, &bytes) && arrange::ParseNewPresident(bytes, &read)) {
+        PresidentName = read.name;
+        PresidentDetails = read.details;
+    }
+    Text1[0]->setText(PresidentName);
+    const arrange::NewPresidentFields f = arrange::SplitNewPresidentDetails(PresidentDetails);
+    Text1[1]->setText(f.month);
+    Text1[2]->setText(f.day);
+    Text1[3]->setText(f.year);
+    Text1[4]->setText(f.age);
+    resizeTwips(5400, 4700);
+    setFixedSize(size());
+    app::centreOnMainWindow(this);
+    controls::setBackColor(Panel3D5, controls::backColor(Label2));
+    controls::setBackColor(Panel3D6, controls::backColor(Label2));
+    for (auto &t : Text1)
+        setBase(t, rt::fromQColor(Text2->palette().color(QPalette::Base)));
+    SetDefaultPointer();
+}
+
+void Form27::formUnload(bool &)
+{
+    HighlightPresidentField(6);
+    ResetPresidentEntry();
+}
+
+void Form27::HighlightPresidentField(int index)
+{
+    const rt::ColorNum normal = rt::fromQColor(Text2 ? Text2->palette().color(QPalette::Base) : QColor(Qt::white));
+    for (int i = 0; i < 5; ++i) {
+        if (!Label1[i] || !Text1[i])
+            continue;
+        controls::setForeColor(Label1[i], rt::QBColor(0));
+        setBase(Text1[i], normal);
+        Text1[i]->setProperty("marked", false);
+    }
+    if (index >= 0 && index < 5 && Text1[index]) {
+        controls::setForeColor(Label1[index], rt::QBColor(1));
+        setBase(Text1[index], rt::QBColor(LightYellow));
+        Text1[index]->setProperty("marked", true);
+    }
+}
+
+int Form27::markedField() const
+{
+    for (int i = 0; i < 5; ++i)
+        if (Text1[i] && Text1[i]->property("marked").toBool())
+            return i;
+    return -1;
+}
+
+void Form27::focusAfter(QWidget *fallback)
+{
+    const int marked = markedField();
+    if (marked >= 0)
+        Text1[marked]->setFocus();
+    else if (fallback)
+        fallback->setFocus();
+}
+
+void Form27::Command1_Click()
+{
+    arrange::NewPresidentFields f;
+    f.name = Text1[0]->text();
+    f.month = rt::Trim(Text1[1]->text());
+    f.day = rt::Trim(Text1[2]->text());
+    f.year = rt::Trim(Text1[3]->text());
+    f.age = rt::Trim(Text1[4]->text());
+    int field = 0;
+    const QString problem = arrange::CheckNewPresidentFields(f, &field);
+    if (!problem.isEmpty()) {
+        svc::sound().beep();
+        svc::dialogs().msgBox(problem, svc::Information, QStringLiteral("Save and Exit Command"));
+        if (isLoaded() && Text1[field])
+            Text1[field]->setFocus();
+        return;
+    }
+    PresidentName = arrange::NewPresidentSavedName(f.name);
+    PresidentDetails = arrange::NewPresidentDetails(f);
+    files::ListWriter writer(arrange::NewPresidentFile);
+    writer.writeFields({PresidentName, PresidentDetails});
+    if (!writer.commit()) {
+        svc::dialogs().msgBox(QStringLiteral("The new president could not be saved.") + CR
+                                  + QStringLiteral("The file NameTxt.Fil is unchanged."),
+                              svc::Critical, QStringLiteral("Save and Exit Command"));
+        return;
+    }
+    ResetPresidentEntry();
+    unload();
+}
+
+void Form27::Command3_Click()
+{
+    if (Text1[0]->text().isEmpty()) {
+        focusAfter(Command3);
+        return;
+    }
+    svc::sound().beep();
+    DeleteAnswer = svc::dialogs().msgBox(QStringLiteral("This Command will Delete all entries.") + CR
+                                             + QStringLiteral("It also deletes the current") + CR
+                                             + QStringLiteral("New Presidents file.  Proceed?"),
+                                         svc::Exclamation | svc::YesNo | 256, QStringLiteral("Delete Command"));
+    if (!isLoaded())
+        return;
+    if (DeleteAnswer == svc::AnswerYes) {
+        for (auto &t : Text1)
+            t->clear();
+        PresidentName.clear();
+        PresidentDetails.clear();
+        files::ListWriter writer(arrange::NewPresidentFile);
+        writer.writeFields({QString(), QString()});
+        if (!writer.commit())
+            svc::dialogs().msgBox(QStringLiteral("The new president could not be deleted."), svc::Critical,
+                                  QStringLiteral("Delete Command"));
+        HighlightPresidentField(6);
+    }
+    focusAfter(Command2);
+}
+
+void Form27::Command2_Click() { unload(); }
+
+void Form27::ShowNewPresidentHelp()
+{
+    SetDefaultPointer();
+    svc::help().show(app::HelpFile, 7000);
+    if (isLoaded())
+        focusAfter(Command1);
+}
+
+void Form27::formKeyDown(int &key, Qt::KeyboardModifiers)
+{
+    if (key == Qt::Key_F1) {
+        SetHourglassPointer();
+        ShowNewPresidentHelp();
+        key = 0;
+    }
+}
+
+void Form27::formMouseUp(Qt::MouseButton button, const QPoint &)
+{
+    if (button == Qt::RightButton)
+        if (QMenu *options = menus.menu(QStringLiteral("mO")))
+            options->exec(QCursor::pos());
+}
+
+bool Form27::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        for (int i = 0; i < 5; ++i)
+            if (watched == Text1[i])
+                HighlightPresidentField(i);
+        if (watched == Command1)
+            HighlightPresidentField(6);
+    }
+    if (event->type() == QEvent::MouseButtonRelease && isLoaded()) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::RightButton && qobject_cast<QLineEdit *>(watched) == nullptr) {
+            if (QMenu *options = menus.menu(QStringLiteral("mO")))
+                options->exec(QCursor::pos());
+            return true;
+        }
+    }
+    return forms::Form::eventFilter(watched, event);
+}

@@ -1,18 +1,165 @@
 // The ordering window: putting the presidents of the church or the books of a book of
-// scripture in their order.
+// scripture in their order. The rules of a round, the timer, the report and the hall of fame are
+// the plain classes of this folder; the window binds them to its controls.
 #pragma once
 
+#include "activities/arrange/ordering_hall_of_fame.h"
+#include "activities/arrange/ordering_lists.h"
+#include "activities/arrange/ordering_round.h"
+#include "activities/arrange/ordering_timer.h"
+#include "activities/arrange/performance_report.h"
 #include "frame/activity_window.h"
+#include "platform/controls/grid.h"
+#include "platform/controls/panels.h"
+
+#include <QPointer>
+#include <array>
+
+class QMenuBar;
+class QTimer;
 
 class Form5 : public frame::ActivityWindow {
     Q_OBJECT
     ZELM_FORM_INSTANCE(Form5)
 
+public:
+    // ---- controls ----
+    QPointer<QFrame> Panel3D12; // the frame's main panel
+    QPointer<controls::Panel3D> Panel3D11, Panel3D10, Panel3D5, Panel3D21;
+    std::array<QPointer<controls::Panel3D>, 16> Panel3D1;        // name panels of slots 1..16
+    std::array<QPointer<controls::CommandButton>, 16> Command3D1; // slot buttons
+    QPointer<QLabel> Label1;  // the surface under the slot buttons
+    QPointer<QLabel> Label3;  // hidden: the default colour
+    QPointer<controls::CommandButton> Command7; // View Presidents
+    QPointer<controls::Panel3D> Panel3D2, Panel3D9, Panel3D3, Panel3D8, Panel3D13, Panel3D14, Panel3D15;
+    QPointer<controls::Panel3D> Panel3D18, Panel3D19, Panel3D20; // result counters
+    QPointer<controls::PercentBar> Panel3D4;  // timer display
+    QPointer<controls::PercentBar> Panel3D16; // accuracy
+    QPointer<QLabel> Label8;                  // the time
+    QPointer<controls::Frame3D> Frame1;
+    std::array<QPointer<controls::OptionButton>, 2> Option3D1; // timer Off, On
+    QPointer<controls::CommandButton> Command1, Command2, Command3, Command4;
+    QPointer<controls::CheckButton> Check3D1; // picture switch
+    QPointer<controls::Panel3D> Panel3D22;    // intro picture panel
+    QPointer<QLabel> Image1;
+    QPointer<controls::Panel3D> Panel3D24, Panel3D25; // picture area / gallery, and its cover
+    std::array<QPointer<QLabel>, 16> Image3;
+    std::array<QPointer<QLabel>, 16> Label2;
+    QPointer<controls::CommandButton> Command6, Command10;
+    QPointer<controls::Panel3D> Panel3D17; // report
+    QPointer<controls::Grid> Grid1;
+    QPointer<controls::CommandButton> Command5, Command8, Command9;
+    QPointer<QTimer> Timer1;
+
+    // ---- window-level state ----
+    arrange::OrderingRound round;
+    arrange::OrderedList list;
+    arrange::OrderingClock clock;
+    arrange::PerformanceReport report;
+    arrange::HallOfFame fame;
+    arrange::NamePair newPresident;
+    QString NewPresidentTermYear;
+    QString IntroPictureStem;
+    QString IntroPictureCaption;
+    QString TimerEntry;
+    QString TimeText;
+    QStringList SavedSlotCaptions;
+    std::array<int, 16> GalleryTops{};
+    std::array<int, 16> GalleryLefts{};
+    qint16 AllNamesDisplayed = 0;
+    qint16 AttemptNumber = 0;
+    qint16 TimerOption = 1;
+    qint16 TimedOut = 0;
+    qint16 RoundRecorded = 0;
+    qint16 PresidentsCompleted = 0;
+    qint16 MarksShown = 0;
+    qint16 NamePanelColor = 0;
+    qint16 PictureSwitch = 0;
+    qint16 PictureSwitchPending = 0;
+    qint16 PictureViewState = 0;
+    bool introShowsBand = false;
+
+    int ListSize() const { return round.ListSize(); }
+
+    // ---- handlers ----
+    void Command2_Click();          // Start
+    void SlotClick(int index);      // slot button or name panel, index 0..15
+    void Command4_Click();          // Check / Continue
+    void Timer1_Timer();
+    void Option3D1_Click(int index);
+    void mOT_Click();
+    void mOGAll_Click();
+    void mOGOne_Click();
+    void Command1_Click();          // Perf Rep
+    void Command5_Click();          // the report's Close
+    void Command8_Click();          // View Hall of Fame / View Perf Rept
+    void Command9_Click();          // Delete All Entries
+    void mORep_Click();
+    void Check3D1_Click();
+    void mOP_Click();
+    void Command7_Click();          // View Presidents
+    void Command10_Click();         // gallery page
+    void Command6_Click();          // gallery Close
+    void mOV_Click();
+    void ShowCurrentPicture();      // F2, a right click on the intro picture
+    void ShowPresidentPicture(int row);
+    void HideIntroPicture();
+
+    // ---- procedures ----
+    void ShowPerformanceReport();
+    void ShowHallOfFame();
+    void ShowOrderDirections();
+    void ShowResultCounters(bool show);
+    void SetNamePanelColor();
+    void ResetSlotColors();
+    void SetPictureSwitch(int state);
+    void FitPresidentPicture();
+
+    QList<QWidget *> colorPanels(int slot) const override;
+
 protected:
+    void createContent(QFrame *panel) override;
     void loadContent() override;
+    void activateContent() override;
     void unloadContent() override;
     void resetFormState() override;
+    QAbstractButton *startButton() const override;
+    void formKeyDown(int &key, Qt::KeyboardModifiers mods) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Form5();
+
+    void buildOptionsMenu();
+    void createSlots(QFrame *panel);
+    void createBottomBar(QFrame *panel);
+    void createPictures(QFrame *panel);
+    void createReport(QFrame *panel);
+    void ResetFormState();
+    void ReadNewPresident();
+    void chooseIntroPicture();
+    void SizeIntroPicture();
+    void LoadPresidentPictures();
+    void loadFailed();
+    void cancelStart();
+    void endOfRound();
+    void markSlot(int s, arrange::SlotMark mark);
+    void continueStep();
+    void RecordAttempt();
+    void EnterHallOfFame();
+    void showSlotName(int s);
+    void showHand();
+    void setCheckEnabled(bool on);
+    void setStartEnabled(bool on);
+    void selectTimerOption(int index);
+    void ToggleReportMenuCheck();
+    void ToggleGalleryMenus();
+    void showGalleryPage(int first, int last);
+    void FocusStartButton();
+    void ShowContinueNotice();
+    void stopTimer();
+
+    QPointer<QMenuBar> optionsSource_;
+    bool optionFromCode_ = false;
+    bool switchFromCode_ = false;
 };

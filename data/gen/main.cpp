@@ -21,7 +21,8 @@ int main(int argc, char **argv)
     }
     QString error;
     using Writer = QStringList (*)(const QString &, QString *);
-    for (Writer write : {gen::writeSounds, gen::writePictures, gen::writeToolbarPictures}) {
+    for (Writer write : {gen::writeSounds, gen::writePictures, gen::writeToolbarPictures,
+                          gen::writeOrderingPictures}) {
         if (write(dir, &error).isEmpty()) {
             err << "zelm_datagen: " << error << "\n";
             return 1;

@@ -12,5 +12,7 @@ namespace gen {
 QStringList writeSounds(const QString &dir, QString *error);
 QStringList writePictures(const QString &dir, QString *error);
 QStringList writeToolbarPictures(const QString &dir, QString *error);
+// The ordering activity's portrait cards and intro pictures.
+QStringList writeOrderingPictures(const QString &dir, QString *error);
 
 } // namespace gen
