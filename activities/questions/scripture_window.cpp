@@ -1,23 +1,388 @@
+// The scripture question window: its controls, its load by book mode, the Start/Next cycle, the
+// answer boxes, keys and self-grading, the option groups with their menus, and its unload.
 #include "activities/questions/scripture_window.h"
 
 #include "app/zelmact.h"
+#include "platform/files/program_folder.h"
+#include "platform/services/services.h"
 
-Form9a::Form9a() : frame::ActivityWindow(frame::windowRow(frame::Window::Form9a)) {}
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
 
-void Form9a::prepareModes()
+using controls::CommandButton;
+using controls::Frame3D;
+using controls::OptionButton;
+using controls::Panel3D;
+
+namespace {
+
+constexpr rt::ColorNum DarkBlue = 0x800000;
+const QChar CR(13);
+
+QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+void at(QWidget *w, double left, double top, double width, double height)
 {
-    if (Z.DiscussionFlag == 1)
-        Z.ScriptureBook = 6;
+    controls::placeTwips(w, left, top, width, height);
+}
+
+void setFontOf(QWidget *w, double points, bool bold)
+{
+    QFont f = w->font();
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+const char *const BoxDesignText[4] = {"Possible", "Answers Will", "Be Displayed", "Here"};
+const char *const BoxLetter[4] = {"A - ", "B - ", "C - ", "D - "};
+
+// The design sizes (twips) the activation places from.
+constexpr double BoxWidth = 4540;
+constexpr double BoxHeight = 600;
+
+struct BookMode {
+    const char *header;
+    const char *icon; // empty: the design icon
+};
+
+BookMode bookMode(int book)
+{
+    switch (book) {
+    case questions::NewTestament: return {"New Testament", "39.ico"};
+    case questions::OldTestament: return {"Old Testament", "Book02.ico"};
+    case questions::BookOfMormon: return {"Book of Mormon", "Book01b.ico"};
+    case questions::DoctrineAndCovenants: return {"Doc. and Cov.   Pearl of Great Price", ""};
+    case questions::StandardWorks: return {"Book Of Scripture", "44.ico"};
+    default: return {"", ""};
+    }
+}
+
+} // namespace
+
+Form9a::Form9a() : frame::ActivityWindow(frame::windowRow(frame::Window::Form9a))
+{
+    createCommands();
+}
+
+// ---- controls -----------------------------------------------------------------------------
+
+void Form9a::createContent(QFrame *panel)
+{
+    Panel3D1 = panel;
+
+    Panel3D2 = new Panel3D(QStringLiteral("Panel3D2"), panel);
+    at(Panel3D2, 120, 90, 9720, 520);
+    setFontOf(Panel3D2, 14, true);
+    Panel3D2->setForeColor(DarkBlue);
+    Panel3D2->setCaption(QStringLiteral("Book Of Scripture"));
+
+    Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), panel);
+    at(Panel3D3, 120, 690, 9720, 1740);
+    setFontOf(Panel3D3, 12, true);
+    Panel3D3->setWordWrap(true);
+    Panel3D3->setCaption(QStringLiteral("Questions will be Displayed in this Panel"));
+    Label2 = new QLabel(Panel3D3);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setWordWrap(true);
+    setFontOf(Label2, 13, true);
+    Label2->hide();
+
+    // The answer panel lies under the answer boxes; it shows when the boxes are hidden.
+    Panel3D7 = new Panel3D(QStringLiteral("Panel3D7"), panel);
+    at(Panel3D7, 448, 2574, 2 * BoxWidth - 15, 2 * BoxHeight - 15);
+    setFontOf(Panel3D7, 12, true);
+    Panel3D7->setWordWrap(true);
+    Panel3D7->setEnabled(false);
+    for (int i = 0; i < 4; ++i) {
+        Panel3D4[i] = new Panel3D(indexed("Panel3D4", i), panel);
+        at(Panel3D4[i], 448 + (i % 2) * (BoxWidth - 15), 2574 + (i / 2) * (BoxHeight - 15), BoxWidth, BoxHeight);
+        setFontOf(Panel3D4[i], 11, true);
+        Panel3D4[i]->setWordWrap(true);
+        Panel3D4[i]->setCaption(QString::fromLatin1(BoxDesignText[i]));
+        connect(Panel3D4[i], &Panel3D::clicked, this, [this, i] { AnswerChoice(i); });
+    }
+    connect(Panel3D7, &Panel3D::clicked, this, [this] { Panel3D7_Click(); });
+
+    Panel3D5 = new Panel3D(QStringLiteral("Panel3D5"), panel);
+    at(Panel3D5, 120, 3840, 9720, 520);
+    setFontOf(Panel3D5, 10, true);
+    Panel3D5->setCaption(QStringLiteral("Additional Information Displayed Here"));
+
+    Command3 = new CommandButton(QStringLiteral("Command3"), QStringLiteral("&Start"), panel);
+    at(Command3, 448, 4400, 1500, 420);
+    Command4[0] = new CommandButton(QStringLiteral("Command4(0)"), QStringLiteral("&Yes"), panel);
+    at(Command4[0], 448, 4400, 1500, 420);
+    Command4[1] = new CommandButton(QStringLiteral("Command4(1)"), QStringLiteral("&No"), panel);
+    at(Command4[1], 2040, 4400, 1500, 420);
+    Command1 = new CommandButton(QStringLiteral("Command1"), QStringLiteral("E&xit"), panel);
+    at(Command1, 9960 - 448 - 1500, 4400, 1500, 420);
+    for (QPushButton *b : {static_cast<QPushButton *>(Command3.data()), static_cast<QPushButton *>(Command4[0].data()),
+                           static_cast<QPushButton *>(Command4[1].data()), static_cast<QPushButton *>(Command1.data())})
+        setFontOf(b, 10, true);
+    Command4[0]->hide();
+    Command4[1]->hide();
+    Command2 = new QPushButton(panel);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(-200, -200, 20, 20);
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4[0], &QPushButton::clicked, this, [this] { Command4_Click(0); });
+    connect(Command4[1], &QPushButton::clicked, this, [this] { Command4_Click(1); });
+    connect(Command1, &QPushButton::clicked, this, [this] { ExitActivityWindow(); });
+    setDefaultButton(Command3);
+
+    // Player and score panels.
+    Panel3D10 = new Panel3D(QStringLiteral("Panel3D10"), panel);
+    at(Panel3D10, 120, 4920, 5200, 1090);
+    for (int i = 0; i < 4; ++i) {
+        Panel3D6[i] = new Panel3D(indexed("Panel3D6", i), Panel3D10, Qt::AlignTop | Qt::AlignHCenter);
+        at(Panel3D6[i], 60 + i * 1270, 60, 1250, 970);
+        setFontOf(Panel3D6[i], 9, true);
+        Panel3D6[i]->setCaption(QStringLiteral("Player ") + QString::number(i + 1));
+        Label1[i] = new QLabel(Panel3D6[i]);
+        Label1[i]->setObjectName(indexed("Label1", i));
+        Label1[i]->setTextFormat(Qt::PlainText);
+        Label1[i]->setAlignment(Qt::AlignCenter);
+        at(Label1[i], 60, 400, 1130, 420);
+        setFontOf(Label1[i], 13, true);
+        controls::setForeColor(Label1[i], DarkBlue);
+    }
+    Panel3D15 = new controls::PercentBar(QStringLiteral("Panel3D15"), Panel3D6[2], true);
+    at(Panel3D15, 120, 420, 1010, 400);
+    Panel3D15->setFillColor(DarkBlue);
+
+    // Players and player option.
+    Panel3D11 = new Panel3D(QStringLiteral("Panel3D11"), panel);
+    at(Panel3D11, 120, 6090, 5200, 1140);
+    Frame3D2 = new Frame3D(QStringLiteral("Frame3D2"), QStringLiteral("&Players"), Panel3D11);
+    at(Frame3D2, 60, 30, 2160, 1080);
+    for (int k = 0; k < 4; ++k) {
+        Option3D2[k] = new OptionButton(indexed("Option3D2", k), QString::number(k + 1), Frame3D2);
+        at(Option3D2[k], 150 + k * 500, 480, 470, 300);
+        connect(Option3D2[k], &OptionButton::clicked, this, [this, k] { Option3D2_Click(k); });
+    }
+    Frame3D6 = new Frame3D(QStringLiteral("Frame3D6"), QStringLiteral("P&layer Option"), Panel3D11);
+    at(Frame3D6, 2280, 30, 2860, 1080);
+    const char *const playerOptions[2] = {"Until Wrong Ans.", "Next Player"};
+    for (int k = 0; k < 2; ++k) {
+        Option3D6[k] = new OptionButton(indexed("Option3D6", k), QString::fromLatin1(playerOptions[k]), Frame3D6);
+        at(Option3D6[k], 150, 330 + k * 350, 2600, 300);
+        connect(Option3D6[k], &OptionButton::clicked, this, [this, k] { Option3D6_Click(k); });
+    }
+
+    // Question difficulty.
+    Panel3D12 = new Panel3D(QStringLiteral("Panel3D12"), panel);
+    at(Panel3D12, 5400, 4920, 2100, 2310);
+    Frame3D3 = new Frame3D(QStringLiteral("Frame3D3"), QStringLiteral("&Question Difficulty"), Panel3D12);
+    at(Frame3D3, 60, 60, 1980, 2190);
+    const char *const difficulties[2] = {"Multiple Choice", "None"};
+    for (int k = 0; k < 2; ++k) {
+        Option3D3[k] = new OptionButton(indexed("Option3D3", k), QString::fromLatin1(difficulties[k]), Frame3D3);
+        at(Option3D3[k], 150, 600 + k * 450, 1780, 300);
+        connect(Option3D3[k], &OptionButton::clicked, this, [this, k] { Option3D3_Click(k); });
+    }
+
+    // Question level; the discussion number takes its place in the discussion modes.
+    Panel3D13 = new Panel3D(QStringLiteral("Panel3D13"), panel);
+    at(Panel3D13, 7580, 4920, 2260, 2310);
+    Frame3D1 = new Frame3D(QStringLiteral("Frame3D1"), QStringLiteral("Question &Level"), Panel3D13);
+    at(Frame3D1, 60, 60, 2140, 2190);
+    const char *const levels[5] = {"10 Point", "20 Point", "30 Point", "40 Point", "Computer Generated"};
+    for (int k = 0; k < 5; ++k) {
+        Option3D1[k] = new OptionButton(indexed("Option3D1", k), QString::fromLatin1(levels[k]), Frame3D1);
+        at(Option3D1[k], 150, 330 + k * 360, 1960, 300);
+        connect(Option3D1[k], &OptionButton::clicked, this, [this, k] { Option3D1_Click(k); });
+    }
+    Frame3D4 = new Frame3D(QStringLiteral("Frame3D4"), QStringLiteral("&Discussion No."), Panel3D13);
+    at(Frame3D4, 60, 60, 2140, 2190);
+    Frame3D4->hide();
+    Panel3D14 = new Panel3D(QStringLiteral("Panel3D14"), panel);
+    at(Panel3D14, 120, 4920, 5200, 2310);
+    Panel3D14->hide();
+
+    for (Frame3D *f : {Frame3D1.data(), Frame3D2.data(), Frame3D3.data(), Frame3D4.data(), Frame3D6.data()})
+        setFontOf(f, 9, true);
+    for (OptionButton *o : panel->findChildren<OptionButton *>())
+        setFontOf(o, 9, false);
+
+    Frame1 = new Frame3D(QStringLiteral("Frame1"), QString(), panel);
+    Frame1->hide();
+    controls::setBackColor(Frame1, rt::SysButtonFace);
+    Label3 = new QLabel(panel);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->hide();
+    controls::setBackColor(Label3, defaultColor());
+}
+
+QList<QWidget *> Form9a::colorPanels(int) const { return {Panel3D1.data()}; }
+
+QAbstractButton *Form9a::startButton() const { return Command3.data(); }
+
+// ---- menu commands ------------------------------------------------------------------------
+
+void Form9a::createCommands()
+{
+    for (int k = 0; k < 4; ++k)
+        setCommand(QStringLiteral("mOPl%1").arg(k + 1), [this, k] { selectOption(2, k); });
+    setCommand(QStringLiteral("mOPlOU"), [this] { selectOption(6, 0); });
+    setCommand(QStringLiteral("mOPlON"), [this] { selectOption(6, 1); });
+    setCommand(QStringLiteral("mOQ1M"), [this] { selectOption(3, 0); });
+    setCommand(QStringLiteral("mOQ1N"), [this] { selectOption(3, 1); });
+    const char *const levelItems[5] = {"mOQ210", "mOQ220", "mOQ230", "mOQ240", "mOQ2Com"};
+    for (int k = 0; k < 5; ++k)
+        setCommand(QString::fromLatin1(levelItems[k]), [this, k] { selectOption(1, k); });
+    setCommand(QStringLiteral("mOS"), [this] { Command3_Click(); });
+    setCommand(QStringLiteral("mONext"), [this] { Command3_Click(); });
+    setCommand(QStringLiteral("mOY"), [this] { Command4_Click(0); });
+    setCommand(QStringLiteral("mONo"), [this] { Command4_Click(1); });
+    setCommand(QStringLiteral("mOBP"), [this] {
+        const bool on = !menus.isChecked(QStringLiteral("mOBP"));
+        menus.setChecked(QStringLiteral("mOBP"), on);
+        if (wallpaperImage)
+            wallpaperImage->setVisible(on);
+    });
+}
+
+void Form9a::selectOption(int group, int index)
+{
+    OptionButton *button = nullptr;
+    auto pick = [index](const auto &buttons) -> OptionButton * {
+        return index >= 0 && index < int(buttons.size()) ? buttons[index].data() : nullptr;
+    };
+    switch (group) {
+    case 1: button = pick(Option3D1); break;
+    case 2: button = pick(Option3D2); break;
+    case 3: button = pick(Option3D3); break;
+    case 6: button = pick(Option3D6); break;
+    default: break;
+    }
+    if (!button)
+        return;
+    button->setChecked(true);
+    switch (group) {
+    case 1: Option3D1_Click(index); break;
+    case 2: Option3D2_Click(index); break;
+    case 3: Option3D3_Click(index); break;
+    case 6: Option3D6_Click(index); break;
+    default: break;
+    }
+}
+
+// ---- load, activation, keys, unload -------------------------------------------------------
+
+bool Form9a::loadBooks()
+{
+    // The Standard Works reads every book; a book quiz its own.
+    const int book = Z.ScriptureBook;
+    const int first = book == questions::StandardWorks ? 1 : book;
+    const int last = book == questions::StandardWorks ? 4 : book;
+    if (first < 1 || last > 4)
+        return true;
+    for (int b = first; b <= last; ++b) {
+        banks_[b - 1] = questions::QuestionBank(questions::scriptureBank(b));
+        if (banks_[b - 1].load() != questions::ReadStatus::Ok)
+            return false;
+    }
+    return true;
 }
 
 void Form9a::loadContent()
 {
+    ++life_;
+    ResetFormState();
+    svc::random().reseed();
+
+    bool loaded = true;
+    QString header;
+    if (Z.ScriptureBook >= 1 && Z.ScriptureBook <= 5) {
+        const BookMode mode = bookMode(Z.ScriptureBook);
+        loaded = loadBooks();
+        header = QString::fromLatin1(mode.header);
+        if (*mode.icon) {
+            const QString icon = files::ProgramFolder::resolve(QString::fromLatin1(mode.icon));
+            if (!icon.isEmpty())
+                setWindowIcon(QIcon(icon));
+        }
+    }
+    if (Z.ScriptureBook != questions::StandardWorks)
+        Panel3D2->setCaption(header);
+
+    quiz_.QuestionLevel = 1;
+    DiscussionHeaderShown = 0;
+    for (auto &bank : banks_)
+        bank.resetUsedCounts();
+
+    Frame3D4->hide();
+    selectOption(1, 0);
+    ResetPlayers();
+    Panel3D14->hide();
+
     menus.setVisible(QStringLiteral("mOI"), false);
     menus.setEnabled(QStringLiteral("mOC"), true);
+    menus.setChecked(QStringLiteral("mOBP"), true);
+
+    const rt::ColorNum inner = controls::backColor(Frame1);
+    for (QWidget *w : {static_cast<QWidget *>(Panel3D2.data()), static_cast<QWidget *>(Panel3D3.data()),
+                       static_cast<QWidget *>(Panel3D5.data()), static_cast<QWidget *>(Panel3D7.data()),
+                       static_cast<QWidget *>(Panel3D10.data()), static_cast<QWidget *>(Panel3D11.data()),
+                       static_cast<QWidget *>(Panel3D12.data()), static_cast<QWidget *>(Panel3D13.data()),
+                       static_cast<QWidget *>(Panel3D14.data()), static_cast<QWidget *>(Panel3D15.data())})
+        controls::setBackColor(w, inner);
+    for (int i = 0; i < 4; ++i) {
+        controls::setBackColor(Panel3D4[i], inner);
+        controls::setBackColor(Panel3D6[i], inner);
+    }
+    Z.PrinterFontUnderline = false;
+    Z.PrinterFontStrikethru = false;
+
+    // A question file that is missing or broken: the loading error now, and the window closes
+    // as soon as it is shown.
+    if (!loaded) {
+        ShowLoadingError();
+        Z.ActivityMode = zelm::LoadFailed;
+    }
+}
+
+void Form9a::activateContent()
+{
+    if (!Panel3D1 || !Panel3D4[0])
+        return;
+    const int h = Panel3D1->height();
+    const int w = Panel3D1->width();
+    const int overlap = rt::twipsToPixels(15);
+    const int top = int(h * 0.351);
+    const int left = int(w * 0.045);
+    const int bw = Panel3D4[0]->width();
+    const int bh = Panel3D4[0]->height();
+    Panel3D4[0]->move(left, top);
+    Panel3D4[1]->move(left + bw - overlap, top);
+    Panel3D4[2]->move(left, top + bh - overlap);
+    Panel3D4[3]->move(left + bw - overlap, top + bh - overlap);
+    for (auto &b : Command4)
+        b->move(b->x(), int(h * 0.6));
+    if (Z.DisplayMode == 9)
+        setFontOf(Panel3D2, 8, true);
+}
+
+void Form9a::formKeyDown(int &key, Qt::KeyboardModifiers mods)
+{
+    frame::ActivityWindow::formKeyDown(key, mods);
+    if (!isLoaded() || (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return;
+    if (key >= Qt::Key_A && key <= Qt::Key_D) {
+        const int index = key - Qt::Key_A;
+        if (quiz_.SelfGradedMode == 1 && index != 3)
+            return;
+        AnswerChoice(index);
+    }
 }
 
 void Form9a::unloadContent()
 {
+    ResetFormState();
     Z.DiscussionFlag = 0;
     Z.ReviewMode = 0;
     Z.AnswerSoundFlag = 0;
@@ -26,4 +391,451 @@ void Form9a::unloadContent()
 void Form9a::resetFormState()
 {
     frame::ActivityWindow::resetFormState();
+    ResetFormState();
+}
+
+void Form9a::ResetFormState()
+{
+    quiz_.clear();
+    for (int b = 0; b < 4; ++b)
+        banks_[b] = questions::QuestionBank(questions::scriptureBank(b + 1));
+    DiscussionHeaderShown = 0;
+    PlaceholdersShown = 0;
+    Z.ActivityMode = 0;
+}
+
+// ---- Start/Next ---------------------------------------------------------------------------
+
+void Form9a::paintBox(int box, rt::ColorNum back, rt::ColorNum fore, bool underline)
+{
+    Panel3D *p = Panel3D4[box];
+    if (!p)
+        return;
+    controls::setBackColor(p, back);
+    p->setForeColor(fore);
+    QFont f = p->font();
+    f.setUnderline(underline);
+    p->setFont(f);
+}
+
+void Form9a::Command3_Click()
+{
+    if (!isLoaded())
+        return;
+    Frame3D6->setEnabled(false);
+    menus.setEnabled(QStringLiteral("mOPlO"), false);
+    PlaceholdersShown = 0;
+    Command2->setFocus();
+    if (Command3->text() == QLatin1String("&Start")) {
+        Panel3D15->setFillPercent(0);
+        Command3->setText(QStringLiteral("&Next"));
+        menus.setVisible(QStringLiteral("mOS"), false);
+        menus.setVisible(QStringLiteral("mONext"), true);
+    }
+    menus.setEnabled(QStringLiteral("mONext"), false);
+
+    // The locks of an open question.
+    for (const char *m : {"mOPl", "mOQ1", "mOQ2"})
+        menus.setEnabled(QString::fromLatin1(m), false);
+    if (Z.ReviewMode != 1)
+        menus.setEnabled(QStringLiteral("mON"), false);
+    if (Z.DiscussionFlag == 0)
+        Frame3D1->setEnabled(false);
+    EnableOptionFrames(false);
+    Panel3D5->setCaption(QString());
+    const bool multipleChoice = quiz_.SelfGradedMode == 0;
+    if (multipleChoice) {
+        for (int i = 0; i < 4; ++i)
+            paintBox(i, controls::backColor(Frame1), rt::QBColor(0), false);
+    }
+    if (Z.DisplayMode == 9)
+        setFontOf(Panel3D2, 8, true);
+
+    // The draw may show the all-shown notice; the window goes on only while it is the same life.
+    const quint64 life = life_;
+    auto beforePick = [this](int book) {
+        Panel3D5->setForeColor(rt::QBColor(0));
+        if (quiz_.PlayerCount <= 1)
+            Panel3D5->setCaption(quiz_.LevelText);
+        else
+            Panel3D5->setCaption(QString(11, QLatin1Char(' ')) + quiz_.LevelText + QString(11, QLatin1Char(' '))
+                                 + QStringLiteral("For Player ") + QString::number(quiz_.CurrentPlayer));
+        Panel3D2->setCaption(questions::bookTitle(book));
+    };
+    auto allShown = [](int book, int level) {
+        ShowAllShownNotice(questions::allShownKind(Z.ScriptureBook, book, level));
+    };
+    const questions::ScriptureQuiz::Banks banks = {&banks_[0], &banks_[1], &banks_[2], &banks_[3]};
+    const questions::ScriptureQuiz::Draw draw = quiz_.drawQuestion(Z.ScriptureBook, banks, svc::random(), beforePick, allShown);
+    if (!isLoaded() || life != life_)
+        return;
+    if (!draw.ok) {
+        // Nothing this book and level can ask: the loading error, and the window is ready again.
+        ShowLoadingError();
+        if (isLoaded() && life == life_)
+            restoreReady();
+        return;
+    }
+    if (multipleChoice) {
+        for (auto &box : Panel3D4)
+            box->show();
+    }
+    showQuestion();
+}
+
+void Form9a::showQuestion()
+{
+    const questions::PreparedQuestion &q = quiz_.current;
+    Panel3D3->setCaption(QString());
+    const int width = int(0.9 * Panel3D3->width());
+    Label2->setText(q.questionText);
+    const int height = qMin(Label2->heightForWidth(width), Panel3D3->height());
+    Label2->setGeometry(Panel3D3->x(), Panel3D3->height() / 2 - height / 2, width, height);
+    Label2->show();
+    if (quiz_.SelfGradedMode == 0) {
+        for (int i = 0; i < 4; ++i)
+            Panel3D4[i]->setCaption(QString::fromLatin1(BoxLetter[i]) + q.choices[i]);
+    } else if (Z.ReviewMode == 0) {
+        Panel3D7->setCaption(QStringLiteral("(Click Here or Press D to Display Correct Answer)"));
+    }
+    Command3->setEnabled(false);
+    menus.setEnabled(QStringLiteral("mONext"), false);
+    quiz_.QuestionShown = 1;
+    quiz_.QuestionAnswered = 0;
+}
+
+// The state after a draw that found nothing to ask: as after a graded question, but with no
+// question on show.
+void Form9a::restoreReady()
+{
+    quiz_.QuestionShown = 0;
+    Label2->hide();
+    Panel3D3->setCaption(QStringLiteral("Questions Will Be Displayed in This Panel"));
+    Panel3D5->setCaption(QString());
+    unlockOptions();
+    if (quiz_.PlayerCount >= 2) {
+        Frame3D6->setEnabled(true);
+        menus.setEnabled(QStringLiteral("mOPlO"), true);
+    }
+    Command3->setEnabled(true);
+    menus.setEnabled(QStringLiteral("mONext"), true);
+    FocusStartButton();
+}
+
+// ---- answering ----------------------------------------------------------------------------
+
+void Form9a::FocusStartButton()
+{
+    if (Command3 && Command3->isVisible() && Command3->isEnabled())
+        Command3->setFocus();
+}
+
+void Form9a::WarnClickNext()
+{
+    svc::dialogs().msgBox(QStringLiteral("Please Click Next to Resume Activity"), svc::Exclamation | svc::OkOnly,
+                          QStringLiteral("Activity Directions"));
+}
+
+void Form9a::WarnSelectYesNo()
+{
+    svc::dialogs().msgBox(QStringLiteral("Please select Yes or No to Continue"), svc::Exclamation | svc::OkOnly,
+                          QStringLiteral("Activity Directions"));
+}
+
+void Form9a::setPlayerLabel(int player)
+{
+    if (player >= 1 && player <= 4 && Label1[player - 1])
+        Label1[player - 1]->setText(QString::number(quiz_.PlayerPoints[player - 1]));
+}
+
+void Form9a::markTurn()
+{
+    for (auto &p : Panel3D6)
+        p->setEnabled(false);
+    if (quiz_.CurrentPlayer >= 1 && quiz_.CurrentPlayer <= 4)
+        Panel3D6[quiz_.CurrentPlayer - 1]->setEnabled(true);
+}
+
+void Form9a::showScores(const questions::ScriptureQuiz::Outcome &outcome)
+{
+    if (quiz_.PlayerCount == 1) {
+        if (outcome.showsTotals) {
+            Panel3D6[1]->setEnabled(true);
+            Panel3D6[2]->setEnabled(true);
+            Label1[1]->show();
+            Label1[2]->show();
+        }
+        Label1[0]->setText(QString::number(quiz_.EarnedPoints));
+        Label1[1]->setText(QString::number(quiz_.TotalPoints));
+        if (quiz_.TotalPoints > 0)
+            Panel3D15->setFillPercent(quiz_.PercentCorrect);
+    }
+}
+
+void Form9a::unlockOptions()
+{
+    if (Z.DiscussionFlag == 0)
+        Frame3D1->setEnabled(true);
+    else
+        Frame3D4->setEnabled(true);
+    for (const char *m : {"mOPl", "mOQ1", "mOQ2", "mON"})
+        menus.setEnabled(QString::fromLatin1(m), true);
+    EnableOptionFrames(true);
+}
+
+void Form9a::AnswerChoice(int index)
+{
+    if (!isLoaded())
+        return;
+    if (index == 3 && quiz_.SelfGradedMode == 1 && quiz_.QuestionAnswered == 0) {
+        quiz_.QuestionAnswered = 1;
+        Panel3D7_Click();
+        return;
+    }
+    if (quiz_.SelfGradedMode == 1 && Command4[0]->isVisibleTo(Panel3D1))
+        return;
+    if (quiz_.QuestionAnswered == 1 || quiz_.QuestionShown == 0) {
+        WarnClickNext();
+        return;
+    }
+    if (index < 0 || index > 3)
+        return;
+    Command3->setEnabled(true);
+    menus.setEnabled(QStringLiteral("mONext"), true);
+    FocusStartButton();
+    if (quiz_.PlayerCount >= 2) {
+        Frame3D6->setEnabled(true);
+        menus.setEnabled(QStringLiteral("mOPlO"), true);
+    }
+
+    const questions::ScriptureQuiz::Outcome outcome = quiz_.answer(index);
+    if (outcome.right) {
+        Z.AnswerSoundFlag = 1;
+        paintBox(index, rt::QBColor(1), rt::QBColor(15), false);
+        Panel3D5->setForeColor(rt::QBColor(1));
+        Panel3D5->setCaption(QStringLiteral("That is Correct!"));
+        if (quiz_.PlayerCount >= 2)
+            setPlayerLabel(outcome.answeringPlayer);
+    } else {
+        Z.AnswerSoundFlag = 0;
+        SetNoDropPointer();
+        paintBox(quiz_.current.correctBox, rt::QBColor(1), rt::QBColor(15), true);
+        paintBox(index, rt::QBColor(4), rt::QBColor(7), false);
+        Panel3D5->setForeColor(rt::QBColor(4));
+        Panel3D5->setCaption(QStringLiteral("  Incorrect!  Correct Answer is: ") + CR + quiz_.current.correctAnswer);
+    }
+    if (outcome.turnPassed)
+        markTurn();
+    showScores(outcome);
+    if (quiz_.PlayerCount >= 2)
+        setPlayerLabel(quiz_.CurrentPlayer);
+    unlockOptions();
+
+    if (Z.AnswerSoundFlag == 1)
+        PlayCorrectSound();
+    else
+        PlayIncorrectSound();
+    Z.AnswerSoundFlag = 0;
+    if (svc::pointer().shape() == svc::PointerNoDrop
+        && (Z.IncorrectSound == zelm::SoundNone || Z.IncorrectSound == zelm::SoundBeep))
+        WaitOneSecond();
+    SetDefaultPointer();
+}
+
+void Form9a::Panel3D7_Click()
+{
+    if (!isLoaded())
+        return;
+    if (Command3->isEnabled()) {
+        WarnClickNext();
+        return;
+    }
+    if (Command4[0]->isVisibleTo(Panel3D1)) {
+        WarnSelectYesNo();
+        return;
+    }
+    if (quiz_.SelfGradedMode == 1) {
+        menus.setVisible(QStringLiteral("mOY"), true);
+        menus.setVisible(QStringLiteral("mONo"), true);
+    }
+    Panel3D7->setCaption(QStringLiteral("The Correct Answer Is:") + CR + quiz_.current.correctAnswer + CR
+                         + QStringLiteral("Was Your Answer Correct?"));
+    Command4[0]->show();
+    Command4[1]->show();
+    Command3->hide();
+    Command4[0]->setFocus();
+}
+
+void Form9a::Command4_Click(int index)
+{
+    if (!isLoaded())
+        return;
+    if (quiz_.SelfGradedMode == 1) {
+        menus.setVisible(QStringLiteral("mOY"), false);
+        menus.setVisible(QStringLiteral("mONo"), false);
+    }
+    questions::ScriptureQuiz::Outcome outcome;
+    if (!quiz_.judge(index == 0, &outcome))
+        return;
+    if (outcome.right && quiz_.PlayerCount >= 2 && quiz_.PlayerOption == 1)
+        setPlayerLabel(outcome.answeringPlayer);
+    if (outcome.turnPassed)
+        markTurn();
+    showScores(outcome);
+    if (quiz_.PlayerCount >= 2 && quiz_.PlayerOption == 0)
+        setPlayerLabel(quiz_.CurrentPlayer);
+    Command4[0]->hide();
+    Command4[1]->hide();
+    Panel3D7->setCaption(QStringLiteral("The Correct Answer Is:") + CR + quiz_.current.correctAnswer);
+    unlockOptions();
+    Command3->setEnabled(true);
+    Command3->show();
+    menus.setEnabled(QStringLiteral("mONext"), true);
+    if (index == 1)
+        PlayIncorrectSound();
+    else
+        PlayCorrectSound();
+    FocusStartButton();
+}
+
+// ---- options ------------------------------------------------------------------------------
+
+void Form9a::UncheckPlayerMenus()
+{
+    for (int k = 1; k <= 4; ++k)
+        menus.setChecked(QStringLiteral("mOPl%1").arg(k), false);
+}
+
+void Form9a::UncheckLevelMenus()
+{
+    for (const char *m : {"mOQ210", "mOQ220", "mOQ230", "mOQ240", "mOQ2Com"})
+        menus.setChecked(QString::fromLatin1(m), false);
+}
+
+void Form9a::EnableOptionFrames(bool enabled)
+{
+    Frame3D2->setEnabled(enabled);
+    Frame3D3->setEnabled(enabled);
+    if (quiz_.PlayerCount >= 2) {
+        Frame3D6->setEnabled(enabled);
+        menus.setEnabled(QStringLiteral("mOPlO"), enabled);
+    }
+}
+
+void Form9a::Option3D2_Click(int index)
+{
+    if (!isLoaded())
+        return;
+    UncheckPlayerMenus();
+    Panel3D6[0]->setEnabled(true);
+    Panel3D15->hide();
+    Panel3D15->setFillPercent(0);
+    Command3->setText(QStringLiteral("&Start"));
+    quiz_.setPlayers(index);
+    const bool several = quiz_.PlayerCount >= 2;
+    Frame3D6->setEnabled(several);
+    menus.setEnabled(QStringLiteral("mOPlO"), several);
+    Option3D6[0]->setEnabled(several);
+    Option3D6[1]->setEnabled(several);
+    for (int i = 0; i < 4; ++i) {
+        Panel3D6[i]->show();
+        if (i > 0)
+            Panel3D6[i]->setEnabled(false);
+        Panel3D6[i]->setCaption(QStringLiteral("Player ") + QString::number(i + 1));
+        Label1[i]->show();
+        Label1[i]->setText(QString());
+    }
+    controls::setForeColor(Option3D2[qBound(0, index, 3)], rt::QBColor(0));
+    switch (quiz_.PlayerCount) {
+    case 1:
+        menus.setChecked(QStringLiteral("mOPl1"), true);
+        Panel3D6[1]->setEnabled(true);
+        Panel3D6[2]->setEnabled(true);
+        Panel3D15->show();
+        Panel3D6[3]->hide();
+        Label1[3]->hide();
+        Panel3D6[0]->setCaption(QStringLiteral("Points Earned"));
+        Panel3D6[1]->setCaption(QStringLiteral("Total Points"));
+        Panel3D6[2]->setCaption(QStringLiteral("Percentage"));
+        break;
+    case 2:
+        menus.setChecked(QStringLiteral("mOPl2"), true);
+        Panel3D6[2]->hide();
+        Panel3D6[3]->hide();
+        Label1[2]->hide();
+        Label1[3]->hide();
+        break;
+    case 3:
+        menus.setChecked(QStringLiteral("mOPl3"), true);
+        Panel3D6[3]->hide();
+        Label1[3]->hide();
+        break;
+    default:
+        menus.setChecked(QStringLiteral("mOPl4"), true);
+        break;
+    }
+}
+
+void Form9a::Option3D6_Click(int index)
+{
+    if (!isLoaded())
+        return;
+    quiz_.setPlayerOption(index);
+    controls::setForeColor(Option3D6[index == 1 ? 1 : 0], rt::QBColor(0));
+    FocusStartButton();
+    menus.setChecked(QStringLiteral("mOPlON"), index == 1);
+    menus.setChecked(QStringLiteral("mOPlOU"), index != 1);
+}
+
+void Form9a::Option3D3_Click(int index)
+{
+    if (!isLoaded())
+        return;
+    quiz_.setSelfGraded(index);
+    if (index == 1) {
+        menus.setChecked(QStringLiteral("mOQ1M"), false);
+        menus.setChecked(QStringLiteral("mOQ1N"), true);
+        for (auto &box : Panel3D4)
+            box->hide();
+        Panel3D7->setEnabled(true);
+        controls::setForeColor(Option3D3[1], rt::QBColor(0));
+        Panel3D7->setCaption(QStringLiteral("After Question is Displayed in Panel Above") + CR
+                             + QStringLiteral("(Click Here or Press D to Display Correct Answer)"));
+    } else {
+        controls::setForeColor(Option3D3[0], rt::QBColor(0));
+        menus.setChecked(QStringLiteral("mOQ1M"), true);
+        menus.setChecked(QStringLiteral("mOQ1N"), false);
+        for (int i = 0; i < 4; ++i) {
+            paintBox(i, controls::backColor(Frame1), rt::QBColor(0), false);
+            Panel3D4[i]->setCaption(QString::fromLatin1(BoxDesignText[i]));
+            Panel3D4[i]->show();
+        }
+        Panel3D7->setEnabled(false);
+    }
+    Label2->hide();
+    Panel3D3->setCaption(QStringLiteral("Questions Will Be Displayed in This Panel"));
+}
+
+void Form9a::Option3D1_Click(int index)
+{
+    if (!isLoaded())
+        return;
+    UncheckLevelMenus();
+    quiz_.setLevel(index);
+    const char *const items[5] = {"mOQ210", "mOQ220", "mOQ230", "mOQ240", "mOQ2Com"};
+    if (index >= 0 && index < 5)
+        menus.setChecked(QString::fromLatin1(items[index]), true);
+}
+
+void Form9a::ResetPlayers()
+{
+    quiz_.ComputerGeneratedLevel = 0;
+    quiz_.StandardWorksBook = 0;
+    quiz_.QuestionPoints = 0;
+    selectOption(2, 0);
+    for (int i = 1; i < 4; ++i)
+        Label1[i]->hide();
+    selectOption(3, 0);
+    selectOption(6, 0);
+    quiz_.QuestionShown = 0;
 }
