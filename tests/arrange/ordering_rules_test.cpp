@@ -1,0 +1,537 @@
+// The ordering activity's rules without its window: the deal, placing and checking, the timer,
+// the report's texts and the hall of fame.
+#include "activities/arrange/ordering_deal.h"
+#include "activities/arrange/ordering_hall_of_fame.h"
+#include "activities/arrange/ordering_pictures.h"
+#include "activities/arrange/ordering_round.h"
+#include "activities/arrange/ordering_timer.h"
+#include "activities/arrange/performance_report.h"
+
+#include <QtTest>
+#include <random>
+
+using namespace arrange;
+
+namespace {
+
+// A source that hands out scripted values, counting reseeds and draws.
+struct Script {
+    QList<float> values;
+    int reseeds = 0;
+    int draws = 0;
+    DealSource source()
+    {
+        return {[this] { ++reseeds; }, [this] {
+                    ++draws;
+                    return values.isEmpty() ? 0.0f : values.takeFirst();
+                }};
+    }
+};
+
+// A generator with a seed, the same on every machine: 24 random bits of a Mersenne twister.
+DealSource seeded(std::mt19937 *engine)
+{
+    return {[] {}, [engine] { return float((*engine)() >> 8) / float(1 << 24); }};
+}
+
+QStringList names(int n)
+{
+    QStringList out;
+    for (int i = 1; i <= n; ++i)
+        out << QStringLiteral("Name %1").arg(i);
+    return out;
+}
+
+// The deal that puts names one place on: name r - 1 at position r, the last name first.
+QList<int> rotation(int n)
+{
+    QList<int> out;
+    for (int r = 0; r < n; ++r)
+        out << (r + n - 1) % n;
+    return out;
+}
+
+} // namespace
+
+class OrderingRulesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void dealNeverLeavesANameInPlace();
+    void dealPinnedScript();
+    void dealPinnedSeed();
+    void dealEndsWithAStuckGenerator_data();
+    void dealEndsWithAStuckGenerator();
+
+    void placingAndExchanging();
+    void allNamesExchangeCostsTwoMoves();
+    void checkAndContinue();
+    void emptyNeverEqualsEmpty();
+    void moveAccuracy_data();
+    void moveAccuracy();
+    void timeOut();
+
+    void timerStarts_data();
+    void timerStarts();
+    void timerBar();
+    void promptDefault_data();
+    void promptDefault();
+
+    void accuracyText_data();
+    void accuracyText();
+    void timeInSeconds_data();
+    void timeInSeconds();
+    void typedNames_data();
+    void typedNames();
+    void reportKeepsEveryRow();
+
+    void fameRanking();
+    void fameFileBytes();
+    void fameReadsOldAndShortFiles();
+    void fitPicture_data();
+    void fitPicture();
+    void presidentPanelText();
+};
+
+void OrderingRulesTest::dealNeverLeavesANameInPlace()
+{
+    for (int size : {2, 3, 15, 16}) {
+        for (unsigned seed = 1; seed <= 400; ++seed) {
+            std::mt19937 engine(seed);
+            const QList<int> dealt = DealNames(size, seeded(&engine));
+            QCOMPARE(dealt.size(), size);
+            QList<bool> seen(size, false);
+            for (int r = 0; r < size; ++r) {
+                QVERIFY2(dealt[r] >= 0 && dealt[r] < size, qPrintable(QStringLiteral("seed %1").arg(seed)));
+                QVERIFY2(dealt[r] != r, qPrintable(QStringLiteral("size %1 seed %2 position %3").arg(size).arg(seed).arg(r)));
+                QVERIFY(!seen[dealt[r]]);
+                seen[dealt[r]] = true;
+            }
+        }
+    }
+}
+
+void OrderingRulesTest::dealPinnedScript()
+{
+    // Name 1 refuses its own place and goes to 3; name 2 goes to 1; name 3 to 4; the last name's
+    // draw of the last place starts the deal again, which then ends 2, 1, 4, 3.
+    Script s;
+    s.values = {0.0f, 0.6f, 0.3f, 0.1f, 0.9f, 0.95f, 0.3f, 0.0f, 0.9f, 0.6f};
+    QCOMPARE(DealNames(4, s.source()), (QList<int>{1, 0, 3, 2}));
+    QCOMPARE(s.reseeds, 2);
+    QCOMPARE(s.draws, 10);
+}
+
+void OrderingRulesTest::dealPinnedSeed()
+{
+    std::mt19937 engine(20260314);
+    QCOMPARE(DealNames(15, seeded(&engine)), (QList<int>{4, 5, 0, 11, 10, 9, 3, 2, 13, 6, 12, 7, 1, 14, 8}));
+}
+
+void OrderingRulesTest::dealEndsWithAStuckGenerator_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("nothing") << 0 << 0.0f << QList<int>{};
+    QTest::newRow("one name, its only place") << 1 << 0.5f << QList<int>{0};
+    QTest::newRow("always the first place") << 15 << 0.0f << rotation(15);
+    QTest::newRow("always the last place") << 16 << 0.99f << rotation(16);
+}
+
+void OrderingRulesTest::dealEndsWithAStuckGenerator()
+{
+    QFETCH(int, size);
+    QFETCH(float, value);
+    QFETCH(QList<int>, expected);
+    int draws = 0;
+    const QList<int> dealt = DealNames(size, {[] {}, [&] {
+                                                  ++draws;
+                                                  return value;
+                                              }});
+    QCOMPARE(dealt, expected);
+    QVERIFY(draws <= MaxDealDraws);
+}
+
+void OrderingRulesTest::placingAndExchanging()
+{
+    OrderingRound round;
+    QVERIFY(!round.ClickSlot(1)); // before the first round nothing happens
+    round.Start(names(3), {1, 2, 0}, false);
+    QCOMPARE(round.NameInHand(), QStringLiteral("Name 2"));
+    QVERIFY(round.ClickSlot(2)); // placed
+    QCOMPARE(round.SlotName(2), QStringLiteral("Name 2"));
+    QCOMPARE(round.NameInHand(), QStringLiteral("Name 3"));
+    QVERIFY(round.ClickSlot(2)); // exchanged: the slot takes Name 3, Name 2 is in hand again
+    QCOMPARE(round.SlotName(2), QStringLiteral("Name 3"));
+    QCOMPARE(round.NameInHand(), QStringLiteral("Name 2"));
+    QCOMPARE(round.CurrentPosition(), 2);
+    QVERIFY(round.ClickSlot(1));
+    QVERIFY(round.ClickSlot(3)); // Name 1 waited behind the exchange
+    QCOMPARE(round.SlotName(3), QStringLiteral("Name 1"));
+    QCOMPARE(round.NameInHand(), QString());
+    QCOMPARE(round.MoveCount(), 4);
+    // With the queue used up, a filled slot gives up its name for free, and the next click puts it down.
+    QVERIFY(round.ClickSlot(3));
+    QCOMPARE(round.SlotName(3), QString());
+    QCOMPARE(round.NameInHand(), QStringLiteral("Name 1"));
+    QCOMPARE(round.OriginInHand(), 0);
+    QCOMPARE(round.MoveCount(), 4);
+    QVERIFY(round.ClickSlot(1));
+    QCOMPARE(round.MoveCount(), 5);
+    QCOMPARE(round.SlotName(1), QStringLiteral("Name 1"));
+    QCOMPARE(round.NameInHand(), QStringLiteral("Name 2"));
+    QVERIFY(!round.ClickSlot(0));
+    QVERIFY(!round.ClickSlot(4));
+}
+
+void OrderingRulesTest::allNamesExchangeCostsTwoMoves()
+{
+    OrderingRound round;
+    round.Start(names(2), {1, 0}, true);
+    QCOMPARE(round.CurrentPosition(), 3);
+    QCOMPARE(round.SlotName(1), QStringLiteral("Name 2"));
+    QCOMPARE(round.NameInHand(), QString());
+    round.ClickSlot(1); // taken: free
+    round.ClickSlot(2); // put on the second slot: one move, Name 1 comes to hand
+    round.ClickSlot(1); // put on the empty first slot: another
+    QCOMPARE(round.MoveCount(), 2);
+    QCOMPARE(round.Check().allCorrect, true);
+    QCOMPARE(round.AccuracyPercent(), 100);
+    QCOMPARE(round.state(), OrderingRound::State::Ended);
+    QVERIFY(!round.ClickSlot(1));
+}
+
+void OrderingRulesTest::checkAndContinue()
+{
+    OrderingRound round;
+    round.Start(names(3), {1, 2, 0}, false);
+    round.ClickSlot(2); // Name 2: right
+    round.ClickSlot(1); // Name 3: wrong
+    const CheckResult first = round.Check();
+    QCOMPARE(first.marks, (QList<SlotMark>{SlotMark::Wrong, SlotMark::Correct, SlotMark::Blank}));
+    QCOMPARE(first.correct, 1);
+    QCOMPARE(first.wrong, 1);
+    QCOMPARE(first.blank, 1);
+    QCOMPARE(round.state(), OrderingRound::State::Waiting);
+    QVERIFY(!round.ClickSlot(3)); // waiting for Continue
+    QVERIFY(round.Continue());
+    QVERIFY(!round.Continue());
+    round.ClickSlot(3);       // Name 1 into slot 3
+    round.ClickSlot(1);       // takes Name 3, gives nothing back
+    round.ClickSlot(3);       // Name 3 in, Name 1 to hand
+    round.ClickSlot(1);       // Name 1 home
+    const CheckResult last = round.Check();
+    QVERIFY(last.allCorrect);
+    QCOMPARE(round.MoveCount(), 5);
+    QCOMPARE(round.AccuracyPercent(), 60); // Int((3 / 5 + 0.005) x 100)
+}
+
+void OrderingRulesTest::emptyNeverEqualsEmpty()
+{
+    // A list with an empty name: its blank slot is blank, never correct.
+    OrderingRound round;
+    round.Start({QStringLiteral("A"), QString()}, {1, 0}, false);
+    round.ClickSlot(1);
+    const CheckResult result = round.Check();
+    QCOMPARE(result.correct, 0);
+    QCOMPARE(result.blank, 2);
+    QVERIFY(!result.allCorrect);
+}
+
+void OrderingRulesTest::moveAccuracy_data()
+{
+    QTest::addColumn<int>("names");
+    QTest::addColumn<int>("moves");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("as many moves as names") << 15 << 15 << 100;
+    QTest::newRow("one more") << 15 << 16 << 94;
+    QTest::newRow("one fewer shows the inverse") << 15 << 14 << 93;
+    QTest::newRow("no move keeps the old value") << 15 << 0 << 77;
+    QTest::newRow("many moves") << 16 << 40 << 40;
+}
+
+void OrderingRulesTest::moveAccuracy()
+{
+    QFETCH(int, names);
+    QFETCH(int, moves);
+    QFETCH(int, expected);
+    QCOMPARE(OrderingRound::MoveAccuracy(names, moves, 77), expected);
+}
+
+void OrderingRulesTest::timeOut()
+{
+    // While a check waits for Continue, the time-out ends the round at accuracy 0.
+    OrderingRound waiting;
+    waiting.Start(names(2), {1, 0}, false);
+    waiting.ClickSlot(1);
+    waiting.Check();
+    QCOMPARE(waiting.TimeOut().wrong, 1);
+    QCOMPARE(waiting.state(), OrderingRound::State::Ended);
+    QCOMPARE(waiting.AccuracyPercent(), 0);
+    QVERIFY(!waiting.ClickSlot(2));
+
+    // A round put right just in time keeps its accuracy.
+    OrderingRound right;
+    right.Start(names(2), {1, 0}, false);
+    right.ClickSlot(2);
+    right.ClickSlot(1);
+    QVERIFY(right.TimeOut().allCorrect);
+    QCOMPARE(right.AccuracyPercent(), 100);
+}
+
+void OrderingRulesTest::timerStarts_data()
+{
+    QTest::addColumn<QVariant>("answer"); // invalid: Cancel
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("countsDown");
+    QTest::addColumn<QString>("firstDisplay");
+    QTest::newRow("45") << QVariant(QStringLiteral("45")) << true << true << "0:45";
+    QTest::newRow("60") << QVariant(QStringLiteral("60")) << true << true << "1:00";
+    QTest::newRow("125") << QVariant(QStringLiteral("125")) << true << true << "2:05";
+    QTest::newRow("500 is held to 300") << QVariant(QStringLiteral("500")) << true << true << "5:00";
+    QTest::newRow("10") << QVariant(QStringLiteral("10")) << true << true << "0:10";
+    QTest::newRow("45.5") << QVariant(QStringLiteral("45.5")) << true << true << "0:45";
+    QTest::newRow("59.6 never shows 0:60") << QVariant(QStringLiteral("59.6")) << true << true << "1:00";
+    QTest::newRow("9 counts up") << QVariant(QStringLiteral("9")) << true << false << "0:01";
+    QTest::newRow("text counts up") << QVariant(QStringLiteral("soon")) << true << false << "0:01";
+    QTest::newRow("empty") << QVariant(QString()) << false << false << "";
+    QTest::newRow("Cancel") << QVariant() << false << false << "";
+}
+
+void OrderingRulesTest::timerStarts()
+{
+    QFETCH(QVariant, answer);
+    QFETCH(bool, started);
+    QFETCH(bool, countsDown);
+    QFETCH(QString, firstDisplay);
+    OrderingClock clock;
+    const std::optional<QString> given = answer.isValid() ? std::optional<QString>(answer.toString()) : std::nullopt;
+    QCOMPARE(clock.SetFromAnswer(given), started);
+    QCOMPARE(clock.CountsDown(), countsDown);
+    if (started)
+        QCOMPARE(clock.OneSecond().display, firstDisplay);
+}
+
+void OrderingRulesTest::timerBar()
+{
+    OrderingClock down;
+    down.SetFromAnswer(QStringLiteral("30"));
+    QMap<QString, int> bars;
+    bool timedOut = false;
+    for (int i = 0; i < 40 && !timedOut; ++i) {
+        const OrderingClock::Tick tick = down.OneSecond();
+        if (tick.bar)
+            bars.insert(tick.display, *tick.bar);
+        timedOut = tick.timeOut;
+        QCOMPARE(timedOut, tick.display == QLatin1String("0:00"));
+    }
+    QVERIFY(timedOut);
+    QCOMPARE(bars.value(QStringLiteral("0:10")), 100);
+    QCOMPARE(bars.value(QStringLiteral("0:05")), 50);
+    QCOMPARE(bars.value(QStringLiteral("0:00")), 0);
+    QVERIFY(!bars.contains(QStringLiteral("0:11")));
+
+    OrderingClock up;
+    QVERIFY(up.SetFromAnswer(QStringLiteral("0")));
+    QMap<QString, std::optional<int>> ups;
+    for (int i = 0; i < 61; ++i) {
+        const OrderingClock::Tick tick = up.OneSecond();
+        ups.insert(tick.display, tick.bar);
+        QVERIFY(!tick.timeOut);
+    }
+    QCOMPARE(ups.value(QStringLiteral("0:06")), std::optional<int>(60));
+    QCOMPARE(ups.value(QStringLiteral("0:10")), std::optional<int>(100));
+    QCOMPARE(ups.value(QStringLiteral("0:11")), std::nullopt);
+    QCOMPARE(ups.value(QStringLiteral("1:00")), std::optional<int>(0));
+    QCOMPARE(up.Display(), QStringLiteral("1:01"));
+}
+
+void OrderingRulesTest::promptDefault_data()
+{
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("first prompt") << "" << "0";
+    QTest::newRow("9") << "9" << "0";
+    QTest::newRow("45") << "45" << "45";
+    QTest::newRow("text") << "fast" << "0";
+}
+
+void OrderingRulesTest::promptDefault()
+{
+    QFETCH(QString, last);
+    QFETCH(QString, expected);
+    QCOMPARE(TimerPromptDefault(last), expected);
+}
+
+void OrderingRulesTest::accuracyText_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("fame");
+    QTest::newRow("0") << 0 << "   0%" << "    0%";
+    QTest::newRow("5") << 5 << "   5%" << "    5%";
+    QTest::newRow("10") << 10 << "  10%" << "  10%";
+    QTest::newRow("94") << 94 << "  94%" << "  94%";
+    QTest::newRow("98") << 98 << "  98%" << "  98%";
+    QTest::newRow("99") << 99 << "100%" << "  99%";
+    QTest::newRow("100") << 100 << "100%" << "100%";
+}
+
+void OrderingRulesTest::accuracyText()
+{
+    QFETCH(int, percent);
+    QFETCH(QString, report);
+    QFETCH(QString, fame);
+    QCOMPARE(FormatAccuracyText(percent), report);
+    QCOMPARE(FameAccuracyText(percent), fame);
+}
+
+void OrderingRulesTest::timeInSeconds_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("1:07") << "1:07" << 67;
+    QTest::newRow("2:05") << "2:05" << 125;
+    QTest::newRow("12:05") << "12:05" << 725;
+    QTest::newRow("0:00") << "0:00" << 0;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("Timed Out") << "Timed Out" << -1;
+    QTest::newRow("seconds past a minute") << "1:75" << -1;
+    QTest::newRow("one second digit") << "1:7" << -1;
+}
+
+void OrderingRulesTest::timeInSeconds()
+{
+    QFETCH(QString, time);
+    QFETCH(int, seconds);
+    QCOMPARE(TimeInSeconds(time), seconds);
+}
+
+void OrderingRulesTest::typedNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "Anna" << "ANNA";
+    QTest::newRow("longer than eight") << "Bartholomew" << "BARTHOLO";
+    QTest::newRow("leading blanks after the cut") << "   Ruth" << "RUTH";
+    QTest::newRow("quotes become apostrophes") << "Jo\"Ann\"" << "JO'ANN'";
+    QTest::newRow("control characters dropped") << QStringLiteral("Ev\r\ne\x01") << "EVE";
+    QTest::newRow("blanks only") << "     " << "";
+}
+
+void OrderingRulesTest::typedNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QCOMPARE(CleanTypedName(typed, 8), expected);
+}
+
+void OrderingRulesTest::reportKeepsEveryRow()
+{
+    PerformanceReport report;
+    for (int i = 1; i <= 60; ++i)
+        report.addRow({QString::number(i), QStringLiteral("15"), QStringLiteral("15"), FormatAccuracyText(100),
+                       QStringLiteral("Timer Not Used")});
+    QCOMPARE(report.rowCount(), 60);
+    QCOMPARE(report.row(51).value(0), QStringLiteral("51"));
+    QCOMPARE(report.row(60).value(0), QStringLiteral("60"));
+    QVERIFY(report.row(61).isEmpty());
+}
+
+void OrderingRulesTest::fameRanking()
+{
+    HallOfFame fame;
+    // Eight entries, best first.
+    const int accuracies[8] = {100, 100, 94, 94, 88, 75, 60, 50};
+    for (int i = 0; i < 8; ++i)
+        fame.Insert(i, {QStringLiteral("03-14-2026"), QStringLiteral("P%1").arg(i + 1), FameAccuracyText(accuracies[i]),
+                        QStringLiteral("1:%1").arg(10 + i)});
+    QCOMPARE(fame.PlaceFor(100, QStringLiteral("1:05")), 0);  // faster than the best
+    QCOMPARE(fame.PlaceFor(100, QStringLiteral("1:11")), 2);  // equal time goes below
+    QCOMPARE(fame.PlaceFor(94, QStringLiteral("12:05")), 4);  // ten minutes rank after 1:13
+    QCOMPARE(fame.PlaceFor(90, QStringLiteral("0:59")), 4);   // better than entry 5
+    fame.Insert(4, {QStringLiteral("03-14-2026"), QStringLiteral("NEW"), FameAccuracyText(90), QStringLiteral("0:59")});
+    QCOMPARE(fame.entry(4).name, QStringLiteral("NEW"));
+    QCOMPARE(fame.entry(5).name, QStringLiteral("P5"));
+    QCOMPARE(fame.entry(8).name, QStringLiteral("P8"));
+    QVERIFY(fame.entry(9).isFree());
+    QCOMPARE(fame.PlaceFor(10, QStringLiteral("9:59")), 9); // the last free place
+    fame.Insert(9, {QStringLiteral("03-14-2026"), QStringLiteral("LAST"), FameAccuracyText(10), QStringLiteral("9:59")});
+    QCOMPARE(fame.PlaceFor(10, QStringLiteral("9:59")), -1); // full, and not better
+    QCOMPARE(fame.PlaceFor(11, QStringLiteral("9:59")), 9);
+}
+
+void OrderingRulesTest::fameFileBytes()
+{
+    HallOfFame fame;
+    fame.Insert(0, {QStringLiteral("03-14-2026"), QStringLiteral("ANNA"), FameAccuracyText(100), QStringLiteral("1:07")});
+    fame.Insert(1, {QStringLiteral("03-15-2026"), QStringLiteral("BEN"), FameAccuracyText(94), QStringLiteral("12:05")});
+    fame.Insert(2, {QStringLiteral("03-16-2026"), QStringLiteral("CY"), FameAccuracyText(5), QStringLiteral("2:00")});
+    const QByteArray expected = "\"03-14-2026\",1,\"ANNA\",\"100%\",\"1:07\"\r\n"
+                                "\"03-15-2026\",2,\"BEN\",\"  94%\",\"12:05\"\r\n"
+                                "\"03-16-2026\",3,\"CY\",\"    5%\",\"2:00\"\r\n"
+                                "\"\",4,\"\",\"\",\"\"\r\n"
+                                "\"\",5,\"\",\"\",\"\"\r\n"
+                                "\"\",6,\"\",\"\",\"\"\r\n"
+                                "\"\",7,\"\",\"\",\"\"\r\n"
+                                "\"\",8,\"\",\"\",\"\"\r\n"
+                                "\"\",9,\"\",\"\",\"\"\r\n"
+                                "\"\",10,\"\",\"\",\"\"\r\n";
+    QCOMPARE(fame.Bytes(), expected);
+    HallOfFame back;
+    back.Read(expected);
+    QCOMPARE(back.entry(1).time, QStringLiteral("12:05"));
+    QCOMPARE(back.entry(2).accuracy, QStringLiteral("    5%"));
+    QCOMPARE(back.Bytes(), expected);
+    // The 12:05 round ranks by its whole time: 12:04 goes above it, 12:06 below.
+    QCOMPARE(back.PlaceFor(94, QStringLiteral("12:04")), 1);
+    QCOMPARE(back.PlaceFor(94, QStringLiteral("12:06")), 2);
+}
+
+void OrderingRulesTest::fameReadsOldAndShortFiles()
+{
+    // A file of an earlier version kept only the last four characters of a long time.
+    HallOfFame fame;
+    fame.Read("\"01-02-2020\",1,\"OLD\",\"  90%\",\"2:05\"\r\n\"01-03-2020\",2,\"TWO\",\"  80%\",\"3:00\"");
+    QCOMPARE(fame.entry(0).name, QStringLiteral("OLD"));
+    QCOMPARE(fame.entry(1).time, QStringLiteral("3:00"));
+    QVERIFY(fame.entry(2).isFree());
+    QCOMPARE(fame.PlaceFor(90, QStringLiteral("2:04")), 0);
+    QCOMPARE(fame.PlaceFor(90, QStringLiteral("2:05")), 1);
+    // A file cut short leaves the places it does not reach as they were.
+    fame.Read("\"05-05-2025\",1,\"NEW\",\"100%\",\"0:50\"\r\n\"05-06-2025\",2,\"HALF\"");
+    QCOMPARE(fame.entry(0).name, QStringLiteral("NEW"));
+    QCOMPARE(fame.entry(1).name, QStringLiteral("TWO"));
+}
+
+void OrderingRulesTest::fitPicture_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("larger shrinks until both fit") << QSize(1650, 2100) << QSize(1900, 1590) << QSize(1200, 1650);
+    QTest::newRow("smaller grows until one side reaches") << QSize(1000, 1200) << QSize(1900, 1590)
+                                                          << QSize(1450, 1650);
+    QTest::newRow("already at the bound") << QSize(1960, 1000) << QSize(1900, 1590) << QSize(1960, 1000);
+}
+
+void OrderingRulesTest::fitPicture()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, area);
+    QFETCH(QSize, expected);
+    QCOMPARE(FitPictureSize(picture, area), expected);
+}
+
+void OrderingRulesTest::presidentPanelText()
+{
+    QCOMPARE(PresidentPanelText(0, QString()), QStringLiteral("1830 - 1844   Born:  1805"));
+    QCOMPARE(PresidentPanelText(14, QString()), QStringLiteral("1995 -   Born:  1910"));
+    QCOMPARE(PresidentPanelText(14, QStringLiteral("2008")), QStringLiteral("1995 -2008   Born:  1910"));
+    QCOMPARE(PresidentPanelText(15, QStringLiteral("2008")), QStringLiteral("2008 -   Born:  1927"));
+    QVERIFY(SixteenthPresidentMatches(QStringLiteral("Thomas S. Monson")));
+    QVERIFY(!SixteenthPresidentMatches(QStringLiteral("MONSONS")));
+}
+
+QTEST_GUILESS_MAIN(OrderingRulesTest)
+#include "ordering_rules_test.moc"

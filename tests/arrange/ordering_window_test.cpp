@@ -1,0 +1,425 @@
+// The ordering window and the new president entry: whole rounds in the three lists, check and
+// continue, the time-out, the report, the hall of fame file, the failed load, and the sixteenth
+// president from the entry screen to the list.
+#include "activities/arrange/new_president_dialog.h"
+#include "activities/arrange/ordering_window.h"
+#include "app/main_window.h"
+#include "app/zelmact.h"
+#include "tests/support/program_fixture.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QtTest>
+
+namespace {
+
+const QStringList ListFiles = {QStringLiteral("Prestxt.Fil"), QStringLiteral("BofMrnd.Fil"), QStringLiteral("NTrnd.Fil")};
+
+Form5 &open(ProgramFixture &fx, int mode, bool copyLists = true)
+{
+    forms::Runtime::setScreenSizeOverride(QSize(1280, 1024));
+    if (copyLists)
+        for (const QString &f : ListFiles)
+            fx.copyFromBuild(f);
+    Z.SplashShown = 99;
+    Startfrm::instance().showForm();
+    Z.ActivityMode = qint16(mode);
+    Form5 &w = Form5::instance();
+    w.setCaption(mode == 1 ? QStringLiteral("Presidents of the Church")
+                 : mode == 2 ? QStringLiteral("Books of the Book of Mormon")
+                             : QStringLiteral("Books of the New Testament"));
+    w.showForm();
+    return w;
+}
+
+// Puts the name in hand into its own slot, one click a name, until no name is left in hand.
+void placeAllRight(Form5 &w)
+{
+    for (int guard = 0; guard < 40 && !w.round.NameInHand().isEmpty(); ++guard)
+        w.SlotClick(w.round.OriginInHand());
+}
+
+QStringList reportRow(const Form5 &w, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < 5; ++c)
+        cells << w.Grid1->textMatrix(row, c);
+    return cells;
+}
+
+} // namespace
+
+class OrderingWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeRound_data();
+    void wholeRound();
+    void allNamesDisplayed();
+    void checkAndContinue();
+    void timeOutEndsTheRound();
+    void hallOfFameEntry_data();
+    void hallOfFameEntry();
+    void timerPromptCancel();
+    void failedLoadRecordsNothing_data();
+    void failedLoadRecordsNothing();
+    void newPresidentRoundTrip();
+    void newPresidentFieldsChecked();
+    void newPresidentDelete();
+};
+
+void OrderingWindowTest::wholeRound_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("names");
+    QTest::addColumn<QString>("cheer");
+    QTest::newRow("presidents") << 1 << 15 << "Well Done";
+    QTest::newRow("Book of Mormon") << 2 << 15 << "Way To Go";
+    QTest::newRow("New Testament") << 3 << 16 << "Carry On";
+}
+
+void OrderingWindowTest::wholeRound()
+{
+    QFETCH(int, mode);
+    QFETCH(int, names);
+    QFETCH(QString, cheer);
+    ProgramFixture fx;
+    fx.services.random.fallback = 0.37f;
+    Form5 &w = open(fx, mode);
+    QVERIFY(!w.Command4->isEnabled());
+    w.SlotClick(0); // before Start nothing happens
+    QCOMPARE(w.Panel3D14->caption(), QString());
+    w.Command2->click();
+    QCOMPARE(w.ListSize(), names);
+    QCOMPARE(w.Command3D1[15]->isVisibleTo(&w), names == 16);
+    QVERIFY(!w.Command2->isEnabled());
+    for (int r = 1; r <= names; ++r)
+        QVERIFY(w.round.DealtOrigin(r) != r - 1);
+    placeAllRight(w);
+    QCOMPARE(w.Panel3D14->caption(), QString::number(names));
+    w.Command4->click();
+    QCOMPARE(w.Panel3D3->caption(), QStringLiteral("ALL CORRECT\r") + cheer);
+    QVERIFY(w.Command2->isEnabled());
+    QVERIFY(w.Command4->isHidden());
+    QVERIFY(!w.Command1->isHidden());
+    QCOMPARE(w.Command3D1[0]->text(), QStringLiteral("CORRECT"));
+    if (mode == 1) {
+        QCOMPARE(w.Panel3D1[0]->caption(), QStringLiteral("Joseph Smith\rBorn 1805, Pres. 1830-1844"));
+        QVERIFY(!w.Command7->isHidden());
+    } else {
+        QVERIFY(!w.Panel3D1[0]->caption().contains(QChar(13)) || mode == 3);
+    }
+    w.Command1->click();
+    QVERIFY(!w.Panel3D17->isHidden());
+    QCOMPARE(reportRow(w, 1), (QStringList{"1", QString::number(names), QString::number(names), "100%", "Timer Not Used"}));
+    QCOMPARE(w.Grid1->rows(), 11);
+    w.Command5->click();
+    QVERIFY(w.Panel3D17->isHidden());
+
+    // A second round begins with every slot empty and its own captions back.
+    w.Command2->click();
+    QCOMPARE(w.Command3D1[0]->text(), QStringLiteral("&1st"));
+    QCOMPARE(w.Panel3D1[names - 1]->caption(), QString());
+    QCOMPARE(w.AttemptNumber, qint16(2));
+    w.runCommand(QStringLiteral("mOE"));
+    QVERIFY(!w.isLoaded());
+    QCOMPARE(Z.ActivityMode, qint16(0));
+    QCOMPARE(Z.PicturesOff, qint16(99));
+}
+
+void OrderingWindowTest::allNamesDisplayed()
+{
+    ProgramFixture fx;
+    fx.services.random.fallback = 0.61f;
+    Form5 &w = open(fx, 2);
+    w.runCommand(QStringLiteral("mOGAll"));
+    QVERIFY(w.menus.isChecked(QStringLiteral("mOGAll")));
+    w.Command2->click();
+    QCOMPARE(w.Panel3D3->caption(), QString());
+    for (int s = 1; s <= 15; ++s)
+        QCOMPARE(w.Panel3D1[s - 1]->caption(), w.round.SlotName(s));
+    // Take the name in slot 1 (free) and put it where it belongs (one move).
+    const int home = w.round.SlotOrigin(1);
+    w.SlotClick(0);
+    QCOMPARE(w.Panel3D14->caption(), QString());
+    w.SlotClick(home);
+    QCOMPARE(w.Panel3D14->caption(), QStringLiteral("1"));
+    QCOMPARE(w.Panel3D1[home]->caption(), w.list.names.at(home));
+}
+
+void OrderingWindowTest::checkAndContinue()
+{
+    ProgramFixture fx;
+    fx.services.random.fallback = 0.37f;
+    Form5 &w = open(fx, 3);
+    w.Command2->click();
+    // The first name goes to a slot that is not its own.
+    const int own = w.round.OriginInHand();
+    const int wrong = own == 0 ? 1 : 0;
+    w.SlotClick(wrong);
+    w.Command4->click();
+    QCOMPARE(w.Command3D1[wrong]->text(), QStringLiteral("WRONG"));
+    QCOMPARE(w.Command3D1[own]->text(), QStringLiteral("BLANK"));
+    QCOMPARE(w.Panel3D18->caption(), QStringLiteral("Correct = 0"));
+    QCOMPARE(w.Panel3D19->caption(), QStringLiteral("Wrong = 1"));
+    QCOMPARE(w.Panel3D20->caption(), QStringLiteral("Blank = 15"));
+    QCOMPARE(w.Command4->text(), QStringLiteral("&Continue"));
+    QVERIFY(w.menus.isVisible(QStringLiteral("mOCon")));
+    QVERIFY(!w.menus.isVisible(QStringLiteral("mOChk")));
+    const int before = fx.services.dialogs.messages.size();
+    w.SlotClick(5);
+    QCOMPARE(fx.services.dialogs.messages.size(), before + 1);
+    QCOMPARE(fx.services.dialogs.messages.last().text, QStringLiteral("Please Click Continue to Resume Activity"));
+    w.runCommand(QStringLiteral("mOCon"));
+    QCOMPARE(w.Command4->text(), QStringLiteral("&Check"));
+    QCOMPARE(w.Command3D1[wrong]->text(), QString::fromLatin1(wrong == 0 ? "&1st" : "&2nd"));
+    QVERIFY(w.Panel3D18->isHidden());
+    // A check with only blanks plays no wrong-answer sound.
+    ProgramFixture fx2;
+    Form5 &w2 = open(fx2, 2);
+    w2.Command2->click();
+    const int played = fx2.services.sound.events.size();
+    w2.Command4->click();
+    QCOMPARE(w2.Panel3D20->caption(), QStringLiteral("Blank = 15"));
+    QCOMPARE(fx2.services.sound.events.size(), played);
+}
+
+void OrderingWindowTest::timeOutEndsTheRound()
+{
+    ProgramFixture fx;
+    fx.services.random.fallback = 0.37f;
+    Form5 &w = open(fx, 2);
+    w.Option3D1[1]->click();
+    QCOMPARE(w.TimerOption, qint16(2));
+    fx.services.dialogs.inputAnswers = {QStringLiteral("10")};
+    w.Command2->click();
+    QVERIFY(w.Timer1->isActive());
+    const int own = w.round.OriginInHand();
+    w.SlotClick(own == 0 ? 1 : 0);
+    // The first tick shows 0:10; the eleventh reaches 0:00.
+    for (int i = 0; i < 10; ++i)
+        w.Timer1_Timer();
+    QCOMPARE(w.Label8->text(), QStringLiteral("0:01"));
+    QVERIFY(w.Timer1->isActive());
+    w.Timer1_Timer();
+    QCOMPARE(w.Label8->text(), QStringLiteral("0:00"));
+    QVERIFY(!w.Timer1->isActive());
+    QCOMPARE(w.TimedOut, qint16(1));
+    QVERIFY(w.Command2->isEnabled());
+    // Clicks after the time-out do nothing at all.
+    const QString moves = w.Panel3D14->caption();
+    const QString slot = w.Panel3D1[own]->caption();
+    w.SlotClick(own);
+    w.SlotClick(5);
+    QCOMPARE(w.Panel3D14->caption(), moves);
+    QCOMPARE(w.Panel3D1[own]->caption(), slot);
+    w.Command1->click();
+    QCOMPARE(reportRow(w, 1), (QStringList{"1", "15", "1", "   0%", "Timed Out"}));
+    QVERIFY(!fx.exists(QStringLiteral("BMhof.Fil")));
+}
+
+void OrderingWindowTest::hallOfFameEntry_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::newRow("five seconds") << 5 << "ann\"a" << QByteArray("\"03-14-2026\",1,\"ANN'A\",\"100%\",\"0:05\"\r\n");
+    // The first eight characters are kept before the leading blanks go.
+    QTest::newRow("twelve minutes") << 725 << "  Benjamin Franklin"
+                                    << QByteArray("\"03-14-2026\",1,\"BENJAM\",\"100%\",\"12:05\"\r\n");
+}
+
+void OrderingWindowTest::hallOfFameEntry()
+{
+    QFETCH(int, ticks);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, firstLine);
+    ProgramFixture fx;
+    fx.services.random.fallback = 0.37f;
+    Form5 &w = open(fx, 1);
+    w.runCommand(QStringLiteral("mOT"));
+    QCOMPARE(w.TimerOption, qint16(2));
+    fx.services.dialogs.inputAnswers = {QStringLiteral("0"), typed};
+    w.Command2->click();
+    for (int i = 0; i < ticks; ++i)
+        w.Timer1_Timer();
+    placeAllRight(w);
+    w.Command4->click();
+    QCOMPARE(fx.services.dialogs.inputPrompts.size(), 2);
+    QByteArray expected = firstLine;
+    for (int i = 2; i <= 10; ++i)
+        expected += "\"\"," + QByteArray::number(i) + ",\"\",\"\",\"\"\r\n";
+    QCOMPARE(fx.readFile(QStringLiteral("Preshof.Fil")), expected);
+    w.Command1->click();
+    QVERIFY(w.Command8->isEnabled());
+    w.Command8->click();
+    QCOMPARE(w.Panel3D17->caption(), QStringLiteral("Hall of Fame (Top 10)"));
+    QCOMPARE(w.Grid1->textMatrix(1, 1), QStringLiteral("1"));
+    // A blank name counts as Cancel: the second round, slower, writes nothing.
+    w.Command5->click();
+    fx.services.dialogs.inputAnswers = {QStringLiteral("0"), QStringLiteral("    ")};
+    w.Command2->click();
+    for (int i = 0; i < ticks + 1; ++i)
+        w.Timer1_Timer();
+    placeAllRight(w);
+    w.Command4->click();
+    QCOMPARE(fx.services.dialogs.inputPrompts.size(), 4);
+    QCOMPARE(fx.readFile(QStringLiteral("Preshof.Fil")), expected);
+}
+
+void OrderingWindowTest::timerPromptCancel()
+{
+    ProgramFixture fx;
+    Form5 &w = open(fx, 3);
+    w.Option3D1[1]->click();
+    fx.services.dialogs.inputAnswers = {std::nullopt};
+    w.Command2->click();
+    QCOMPARE(w.TimerOption, qint16(1));
+    QVERIFY(w.Option3D1[0]->isChecked());
+    QVERIFY(w.Command2->isEnabled());
+    QVERIFY(!w.Command4->isEnabled());
+    QCOMPARE(w.ListSize(), 0);
+    // The next Start asks nothing.
+    w.Command2->click();
+    QCOMPARE(fx.services.dialogs.inputPrompts.size(), 1);
+    QCOMPARE(w.ListSize(), 16);
+}
+
+void OrderingWindowTest::failedLoadRecordsNothing_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes"); // null: the file is missing
+    QTest::newRow("presidents missing") << 1 << "Prestxt.Fil" << QByteArray();
+    QTest::newRow("Book of Mormon missing") << 2 << "BofMrnd.Fil" << QByteArray();
+    QTest::newRow("New Testament empty") << 3 << "NTrnd.Fil" << QByteArray("");
+    QTest::newRow("Book of Mormon short") << 2 << "BofMrnd.Fil" << QByteArray("\x07\x00" "1 Nephi", 9);
+}
+
+void OrderingWindowTest::failedLoadRecordsNothing()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    ProgramFixture fx;
+    if (!bytes.isNull())
+        fx.writeFile(file, bytes);
+    Form5 &w = open(fx, mode, false);
+    w.runCommand(QStringLiteral("mOT"));
+    fx.services.dialogs.inputAnswers = {QStringLiteral("0")};
+    w.Command2->click();
+    QCOMPARE(fx.services.dialogs.messages.size(), 1);
+    QCOMPARE(fx.services.dialogs.messages.first().title, QStringLiteral("Loading Error"));
+    QCOMPARE(Z.ActivityMode, zelm::LoadFailed);
+    QVERIFY(!w.Command4->isEnabled());
+    QVERIFY(!w.Command2->isEnabled());
+    w.Command4->click();
+    w.Timer1_Timer();
+    QCOMPARE(w.report.rowCount(), 0);
+    QTRY_VERIFY(!w.isLoaded());
+    QCOMPARE(Z.ActivityMode, qint16(0));
+    QCOMPARE(fx.exists(file), !bytes.isNull());
+    for (const char *hof : {"Preshof.Fil", "BMhof.Fil", "NThof.Fil"})
+        QVERIFY(!fx.exists(QString::fromLatin1(hof)));
+}
+
+void OrderingWindowTest::newPresidentRoundTrip()
+{
+    ProgramFixture fx;
+    Z.SplashShown = 99;
+    Startfrm::instance().showForm();
+    forms::Runtime::setModalHook([](forms::Form *form) {
+        auto *d = qobject_cast<Form27 *>(form);
+        if (!d)
+            return;
+        d->Text1[0]->setText(QStringLiteral("Thomas S. Monson"));
+        d->Text1[1]->setText(QStringLiteral("Feb"));
+        d->Text1[2]->setText(QStringLiteral("3"));
+        d->Text1[3]->setText(QStringLiteral("2008"));
+        d->Text1[4]->setText(QStringLiteral("80"));
+        d->Command1->click();
+    });
+    Form27::instance().showModal();
+    forms::Runtime::setModalHook(nullptr);
+    const QByteArray saved("\"THOMAS S. MONSON\",\"FEB. 3 2008   AGE - 80\"\r\n");
+    QCOMPARE(fx.readFile(QStringLiteral("NameTxt.Fil")), saved);
+
+    // Opened again, the dialog shows what the file holds; saving unchanged writes the same line.
+    QStringList shown;
+    forms::Runtime::setModalHook([&shown](forms::Form *form) {
+        auto *d = qobject_cast<Form27 *>(form);
+        if (!d)
+            return;
+        for (auto &t : d->Text1)
+            shown << t->text();
+        d->Command1->click();
+    });
+    Form27::instance().showModal();
+    forms::Runtime::setModalHook(nullptr);
+    QCOMPARE(shown, (QStringList{"THOMAS S. MONSON", "FEB", "3", "2008", "80"}));
+    QCOMPARE(fx.readFile(QStringLiteral("NameTxt.Fil")), saved);
+
+    // The ordering window takes him as the sixteenth president, with his year.
+    Form5 &w = open(fx, 1);
+    QCOMPARE(w.NewPresidentTermYear, QStringLiteral("2008"));
+    QCOMPARE(w.IntroPictureStem, QStringLiteral("tsm1"));
+    w.Command2->click();
+    QCOMPARE(w.ListSize(), 16);
+    QCOMPARE(w.list.names.at(15), QStringLiteral("THOMAS S. MONSON"));
+    QVERIFY(!w.Command3D1[15]->isHidden());
+}
+
+void OrderingWindowTest::newPresidentFieldsChecked()
+{
+    ProgramFixture fx;
+    Z.SplashShown = 99;
+    Startfrm::instance().showForm();
+    QString message;
+    bool stillOpen = false;
+    forms::Runtime::setModalHook([&](forms::Form *form) {
+        auto *d = qobject_cast<Form27 *>(form);
+        if (!d)
+            return;
+        d->Text1[0]->setText(QStringLiteral("A Name"));
+        d->Text1[1]->setText(QStringLiteral("Fe"));
+        d->Text1[2]->setText(QStringLiteral("3"));
+        d->Text1[3]->setText(QStringLiteral("2008"));
+        d->Text1[4]->setText(QStringLiteral("80"));
+        d->Command1->click();
+        stillOpen = d->isLoaded();
+        d->Command2->click();
+    });
+    Form27::instance().showModal();
+    forms::Runtime::setModalHook(nullptr);
+    QVERIFY(stillOpen);
+    QCOMPARE(fx.services.dialogs.messages.size(), 1);
+    QCOMPARE(fx.services.dialogs.messages.first().title, QStringLiteral("Save and Exit Command"));
+    QVERIFY(fx.services.dialogs.messages.first().text.contains(QStringLiteral("3 letters")));
+    QVERIFY(!fx.exists(QStringLiteral("NameTxt.Fil")));
+}
+
+void OrderingWindowTest::newPresidentDelete()
+{
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("NameTxt.Fil"), "\"A NAME\",\"FEB. 3 2008   AGE - 80\"\r\n");
+    Z.SplashShown = 99;
+    Startfrm::instance().showForm();
+    fx.services.dialogs.answers = {svc::AnswerYes};
+    QStringList after;
+    forms::Runtime::setModalHook([&](forms::Form *form) {
+        auto *d = qobject_cast<Form27 *>(form);
+        if (!d)
+            return;
+        d->Command3->click();
+        for (auto &t : d->Text1)
+            after << t->text();
+        d->Command2->click();
+    });
+    Form27::instance().showModal();
+    forms::Runtime::setModalHook(nullptr);
+    QCOMPARE(after, (QStringList{"", "", "", "", ""}));
+    QCOMPARE(fx.services.dialogs.messages.first().title, QStringLiteral("Delete Command"));
+    QCOMPARE(fx.readFile(QStringLiteral("NameTxt.Fil")), QByteArray("\"\",\"\"\r\n"));
+}
+
+QTEST_MAIN(OrderingWindowTest)
+#include "ordering_window_test.moc"
