@@ -88,10 +88,24 @@ QHash<QString, WindowRow> buildRows()
         s.soundShowsStatus = true;
         s.side = {button("Display Option", "mODOpt"), button("Check", "mOChk", false), button("", "mOEr", false),
                   button("Sound", "mOSO"), button("Help", "mH"), button("Exit", "mOExit")};
-        s.options = {item("mODOpt", "&Display Option"), item("mOChk", "&Check"), item("mOEr", "Show &Errors", true),
-                     {QStringLiteral("mOP"), QStringLiteral("Panel C&olor"),
-                      {item("mOPUp", "&Upper Panel"), item("mOPLow", "&Lower Panel")}},
-                     item("mOSO", "So&und"), separator(), item("mOExit", "E&xit")};
+        auto sub64 = [](const char *name, const char *caption, const QList<MenuRow> &items) {
+            return MenuRow{QString::fromLatin1(name), QString::fromLatin1(caption), items};
+        };
+        s.options = {sub64("mOOpt", "&Game Options",
+                           {item("mOOpt1", "&One Panel"), item("mOOpt2", "&Two Panels"),
+                            sub64("mOOpt3", "&Word Entry",
+                                  {item("mOOpt3A3", "&3 Letters or Less"), item("mOOpt3A4", "&4 Letters or Less"),
+                                   item("mOOpt3A35", "3 to 5 &Letter Words"), item("mOOpt3A5", "&5 Letters or More"),
+                                   item("mOOpt3A6", "&6 Letters or Less"), item("mOOpt3All", "&All Words")})}),
+                     separator(), item("mODOpt", "&Display Option"),
+                     sub64("mOP", "Panel C&olor", {item("mOPUp", "&Upper Panel"), item("mOPLow", "&Lower Panel")}),
+                     separator(), sub64("mOM", "&Mode", {item("mOMClick", "&Click"), item("mOMDrag", "&Drag")}),
+                     sub64("mOW", "&Words", {item("mOW1", "&1"), item("mOW2", "&2"), item("mOW3", "&3"), item("mOW4", "&4")}),
+                     separator(), item("mOChk", "&Check", false, true), item("mOCon", "&Continue", true),
+                     item("mORep", "Performance &Report", false, true), item("mOEr", "Show &Errors", true),
+                     item("mOT", "&Timer"), separator(), item("mOS", "&Start"), item("mON", "&Next", true),
+                     item("mOE", "&End", true), separator(), item("mOSO", "So&und"), separator(),
+                     item("mOExit", "E&xit")};
         specs.insert(s.name, s);
     }
     {

@@ -163,7 +163,7 @@ int RoundTimer::BarPercent() const
 
 // ---- Word Entry ----------------------------------------------------------------------------
 
-const LengthOption LengthOptions[6] = {
+const LengthChoice LengthOptions[6] = {
     {"mOOpt3A3", "&3 Letters or Less", 1, "3 Letters or Less"},
     {"mOOpt3A4", "&4 Letters or Less", 2, "4 Letters or Less"},
     {"mOOpt3A35", "3 to 5 &Letter Words", 35, "3 to 5 Letter Words"},

@@ -100,13 +100,13 @@ public:
 // ---- Word Entry ----------------------------------------------------------------------------
 
 // Length options and their names.
-struct LengthOption {
+struct LengthChoice {
     const char *menuItem;
     const char *caption;
     int code;
     const char *name;
 };
-extern const LengthOption LengthOptions[6];
+extern const LengthChoice LengthOptions[6];
 
 // Whether a word becomes an entry box under a length option code (1, 2, 35, 5, 6 or 9).
 bool QualifiesForEntry(const QString &word, int lengthCode);

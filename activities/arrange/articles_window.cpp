@@ -1,19 +1,359 @@
+// The Articles of Faith window: its controls, load, activation and unload, the game options and
+// the Display Option panel. The round itself is in articles_window_round.cpp, Word Entry and the
+// report in articles_window_entry.cpp.
 #include "activities/arrange/articles_window.h"
 
 #include "app/zelmact.h"
+#include "platform/services/services.h"
 
-Form64::Form64() : frame::ActivityWindow(frame::windowRow(frame::Window::Form64)) {}
+#include <QEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+using controls::CommandButton;
+using controls::Frame3D;
+using controls::OptionButton;
+using controls::Panel3D;
+using controls::PercentBar;
+using namespace articles;
+
+namespace {
+
+QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+void at(QWidget *w, double l, double t, double wd, double h) { w->setGeometry(rt::twipsRect(l, t, wd, h)); }
+
+void setPoints(QWidget *w, double points, bool bold = false)
+{
+    QFont f = w->font();
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+// Design sizes (twips) of the word panels and the activity panel.
+constexpr double ContainerLeft = 100, ContainerTop = 100, ContainerWidth = 9760, ContainerHeight = 2950;
+constexpr double ActivityPanelHeight = 7333;
+
+const QString Directions1 = QStringLiteral("In this Panel You Click or Drag") + QChar(13) + QStringLiteral("the Word Box to")
+                            + QChar(13) + QStringLiteral(" Where You Desire the Word(s) ") + QChar(13)
+                            + QStringLiteral("to be Displayed.");
+
+} // namespace
+
+namespace articles {
+
+WordBox::WordBox(const QString &name, QWidget *parent) : QLabel(parent)
+{
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignCenter);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setMargin(0);
+    setPoints(this, 8, true);
+    setBack(15);
+    setFore(0);
+    hide();
+}
+
+void WordBox::setBack(int consoleColor)
+{
+    back_ = consoleColor;
+    controls::setBackColor(this, rt::QBColor(consoleColor));
+}
+
+void WordBox::setFore(int consoleColor)
+{
+    fore_ = consoleColor;
+    controls::setForeColor(this, rt::QBColor(consoleColor));
+}
+
+} // namespace articles
+
+Form64::Form64() : frame::ActivityWindow(frame::windowRow(frame::Window::Form64))
+{
+    createCommands();
+}
+
+// ---- controls -----------------------------------------------------------------------------
 
 void Form64::createContent(QFrame *panel)
 {
-    Panel3D1 = new QFrame(panel);
-    Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
-    Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel3D1->setGeometry(rt::twipsRect(120, 120, 9720, 3400));
-    Panel3D2 = new QFrame(panel);
-    Panel3D2->setObjectName(QStringLiteral("Panel3D2"));
-    Panel3D2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel3D2->setGeometry(rt::twipsRect(120, 3640, 9720, 3560));
+    SSPanel1 = panel;
+
+    // The word panels: the upper one, and the lower one of Two Panels.
+    Panel3D19 = new Panel3D(QStringLiteral("Panel3D19"), panel);
+    at(Panel3D19, ContainerLeft, ContainerTop, ContainerWidth, ContainerHeight);
+    Panel3D1 = new Panel3D(QStringLiteral("Panel3D1"), Panel3D19);
+    at(Panel3D1, 15, 15, ContainerWidth - 30, ContainerHeight - 30);
+    Panel3D20 = new Panel3D(QStringLiteral("Panel3D20"), panel);
+    at(Panel3D20, ContainerLeft, ContainerTop + ContainerHeight - 15, ContainerWidth, ContainerHeight);
+    Panel3D2 = new Panel3D(QStringLiteral("Panel3D2"), Panel3D20);
+    at(Panel3D2, 15, 15, ContainerWidth - 30, ContainerHeight - 30);
+    for (Panel3D *p : {Panel3D1.data(), Panel3D2.data()}) {
+        p->setBevel(controls::Bevel::Inset, 1);
+        setPoints(p, 12, true);
+        p->setForeColor(rt::QBColor(15));
+        p->setProperty("designTwips", QSizeF(ContainerWidth - 30, ContainerHeight - 30));
+        p->installEventFilter(this);
+    }
+    for (int i = 0; i < BoxSlots; ++i) {
+        Label1[i] = new WordBox(indexed("Label1", i), Panel3D1);
+        Label2[i] = new WordBox(indexed("Label2", i), Panel3D2);
+        Label1[i]->installEventFilter(this);
+        Label2[i]->installEventFilter(this);
+    }
+
+    // The held word with its hint over it; the counters.
+    Panel3D10 = new Panel3D(QStringLiteral("Panel3D10"), panel);
+    at(Panel3D10, 2350, 6020, 4000, 520);
+    Panel3D10->setBevel(controls::Bevel::Inset, 2);
+    setPoints(Panel3D10, 18, true);
+    Panel3D10->setWordWrap(false);
+    Panel3D10->installEventFilter(this);
+    Panel3D23 = new Panel3D(QStringLiteral("Panel3D23"), panel);
+    at(Panel3D23, 2350, 6020, 4000, 520);
+    setPoints(Panel3D23, 10, true);
+    Panel3D23->setForeColor(0x800000);
+    Panel3D23->installEventFilter(this);
+
+    const char *counterNames[3] = {"Panel3D16", "Panel3D17", "Panel3D18"};
+    QPointer<Panel3D> *counters[3] = {&Panel3D16, &Panel3D17, &Panel3D18};
+    for (int i = 0; i < 3; ++i) {
+        *counters[i] = new Panel3D(QString::fromLatin1(counterNames[i]), panel);
+        at(*counters[i], 2350 + i * 1340, 6590, 1310, 300);
+        setPoints(*counters[i], 9, true);
+        (*counters[i])->hide();
+    }
+    Panel3D16->setForeColor(rt::QBColor(1));
+    Panel3D17->setForeColor(rt::QBColor(4));
+    Panel3D18->setForeColor(rt::QBColor(5));
+
+    Panel3D11 = new Panel3D(QStringLiteral("Panel3D11"), panel);
+    at(Panel3D11, 2350, 6940, 1050, 330);
+    Panel3D13 = new Panel3D(QStringLiteral("Panel3D13"), panel);
+    at(Panel3D13, 3420, 6940, 700, 330);
+    Panel3D14 = new Panel3D(QStringLiteral("Panel3D14"), panel);
+    at(Panel3D14, 4180, 6940, 1050, 330);
+    Panel3D15 = new PercentBar(QStringLiteral("Panel3D15"), panel, true);
+    at(Panel3D15, 5250, 6940, 1100, 330);
+    for (QWidget *w : {static_cast<QWidget *>(Panel3D11.data()), static_cast<QWidget *>(Panel3D13.data()),
+                       static_cast<QWidget *>(Panel3D14.data()), static_cast<QWidget *>(Panel3D15.data())})
+        setPoints(w, 9, true);
+    Panel3D13->setBevel(controls::Bevel::Inset, 1);
+    Panel3D11->setCaption(QStringLiteral("# Moves"));
+    Panel3D14->setCaption(QStringLiteral("# Errors"));
+
+    // The buttons.
+    Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), panel);
+    at(Panel3D3, 100, 6020, 2200, 1250);
+    Panel3D3->installEventFilter(this);
+    Command1 = new CommandButton(QStringLiteral("Command1"), QStringLiteral("&Start"), Panel3D3);
+    at(Command1, 60, 60, 1020, 360);
+    Command3 = new CommandButton(QStringLiteral("Command3"), QStringLiteral("&Check"), Panel3D3);
+    at(Command3, 1120, 60, 1020, 360);
+    Command3->setEnabled(false);
+    Command5 = new CommandButton(QStringLiteral("Command5"), QStringLiteral("&D. Opt."), Panel3D3);
+    at(Command5, 60, 460, 1020, 360);
+    Command2 = new CommandButton(QStringLiteral("Command2"), QStringLiteral("E&xit"), Panel3D3);
+    at(Command2, 1120, 460, 1020, 360);
+    for (QWidget *b : {static_cast<QWidget *>(Command1.data()), static_cast<QWidget *>(Command3.data()),
+                       static_cast<QWidget *>(Command5.data()), static_cast<QWidget *>(Command2.data())})
+        setPoints(b, 9, true);
+    auto *note = new Panel3D(QStringLiteral("Panel3D22"), Panel3D3);
+    at(note, 60, 860, 2080, 330);
+    note->setBevel(controls::Bevel::Inset, 1);
+    note->setCaption(QStringLiteral("Articles of Faith"));
+    setPoints(note, 9, true);
+
+    // Timer, Words and Mode.
+    Frame3D1 = new Frame3D(QStringLiteral("Frame3D1"), QStringLiteral("&Timer"), panel);
+    at(Frame3D1, 6420, 5990, 1400, 1280);
+    Option3D1[0] = new OptionButton(indexed("Option3D1", 0), QStringLiteral("Off"), Frame3D1);
+    at(Option3D1[0], 90, 250, 620, 280);
+    Option3D1[1] = new OptionButton(indexed("Option3D1", 1), QStringLiteral("On"), Frame3D1);
+    at(Option3D1[1], 730, 250, 620, 280);
+    Panel3D5 = new PercentBar(QStringLiteral("Panel3D5"), Frame3D1, false);
+    at(Panel3D5, 90, 600, 1220, 580);
+    Label7 = new QLabel(Panel3D5);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setTextFormat(Qt::PlainText);
+    Label7->setAlignment(Qt::AlignCenter);
+    at(Label7, 15, 15, 1190, 550);
+    setPoints(Label7, 16, true);
+    Panel3D5->hide();
+
+    Frame3D2 = new Frame3D(QStringLiteral("Frame3D2"), QStringLiteral("&Words"), panel);
+    at(Frame3D2, 7880, 5990, 930, 1280);
+    for (int k = 0; k < 4; ++k) {
+        Option3D2[k] = new OptionButton(indexed("Option3D2", k), QString::number(k + 1), Frame3D2);
+        at(Option3D2[k], 90 + (k % 2) * 420, 300 + (k / 2) * 450, 400, 300);
+    }
+    Frame3D3 = new Frame3D(QStringLiteral("Frame3D3"), QStringLiteral("&Mode"), panel);
+    at(Frame3D3, 8870, 5990, 990, 1280);
+    Option3D3[0] = new OptionButton(indexed("Option3D3", 0), QStringLiteral("Click"), Frame3D3);
+    at(Option3D3[0], 90, 300, 860, 300);
+    Option3D3[1] = new OptionButton(indexed("Option3D3", 1), QStringLiteral("Drag"), Frame3D3);
+    at(Option3D3[1], 90, 750, 860, 300);
+    for (Frame3D *f : {Frame3D1.data(), Frame3D2.data(), Frame3D3.data()})
+        setPoints(f, 9, true);
+    for (auto &o : Option3D1)
+        setPoints(o, 9);
+    for (auto &o : Option3D2)
+        setPoints(o, 9);
+    for (auto &o : Option3D3)
+        setPoints(o, 9);
+    // Two option groups in one frame each; the Mode group may have no choice at all.
+    for (auto &o : Option3D3)
+        o->setAutoExclusive(false);
+
+    createDisplayPanel();
+    createKeyboard();
+    createReportPanel();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, &Form64::Timer1_Timer);
+
+    // Handlers.
+    connect(Command1, &QPushButton::clicked, this, [this] { StartNextEnd(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { CheckContinueReport(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { ToggleDisplayOptionPanel(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { ExitActivityWindow(); });
+    for (int k = 0; k < 2; ++k)
+        connect(Option3D1[k], &QRadioButton::clicked, this, [this, k] { SelectTimerOption(k); });
+    for (int k = 0; k < 4; ++k)
+        connect(Option3D2[k], &QRadioButton::clicked, this, [this, k] { SelectWordsPerBox(k); });
+    for (int k = 0; k < 2; ++k) {
+        connect(Option3D3[k], &QRadioButton::clicked, this, [this, k] {
+            Option3D3[k]->setChecked(true);
+            Option3D3[1 - k]->setChecked(false);
+            SelectMoveMode(k);
+        });
+    }
+    for (QWidget *w : {static_cast<QWidget *>(Command2.data()), static_cast<QWidget *>(Command3.data()),
+                       static_cast<QWidget *>(Command5.data())})
+        w->installEventFilter(this);
+    setDefaultButton(Command1);
+    setCancelButton(Command2);
+}
+
+void Form64::createDisplayPanel()
+{
+    Panel3D25 = new Panel3D(QStringLiteral("Panel3D25"), SSPanel1, Qt::AlignTop | Qt::AlignHCenter);
+    at(Panel3D25, 2780, 600, 4400, 2950);
+    Panel3D25->setCaption(QStringLiteral("Display Option"));
+    setPoints(Panel3D25, 11, true);
+    Frame1 = new Frame3D(QStringLiteral("Frame1"), QStringLiteral("&Qutoes"), Panel3D25);
+    at(Frame1, 150, 400, 4100, 1350);
+    setPoints(Frame1, 9, true);
+    const char *captions[3] = {"In Order (1, 2, 3, ...)", "In Random Order (5, 2, 11, ...)", "Select:"};
+    for (int k = 0; k < 3; ++k) {
+        Option3D4[k] = new OptionButton(indexed("Option3D4", k), QString::fromLatin1(captions[k]), Frame1);
+        at(Option3D4[k], 150, 300 + k * 330, 3800, 300);
+        setPoints(Option3D4[k], 9);
+        connect(Option3D4[k], &QRadioButton::clicked, this, [this, k] { SelectDisplayOption(k); });
+        Option3D4[k]->installEventFilter(this);
+    }
+    Command8 = new CommandButton(QStringLiteral("Command8"), QStringLiteral("&Decrease"), Panel3D25);
+    at(Command8, 150, 1880, 1350, 420);
+    Panel3D26 = new Panel3D(QStringLiteral("Panel3D26"), Panel3D25);
+    at(Panel3D26, 1600, 1880, 1200, 420);
+    Panel3D26->setBevel(controls::Bevel::Inset, 1);
+    setPoints(Panel3D26, 12, true);
+    Panel3D26->setCaption(QStringLiteral("1"));
+    Command7 = new CommandButton(QStringLiteral("Command7"), QStringLiteral("&Increase"), Panel3D25);
+    at(Command7, 2900, 1880, 1350, 420);
+    Command6 = new CommandButton(QStringLiteral("Command6"), QStringLiteral("&OK"), Panel3D25);
+    at(Command6, 1600, 2400, 1200, 420);
+    for (QWidget *b : {static_cast<QWidget *>(Command6.data()), static_cast<QWidget *>(Command7.data()),
+                       static_cast<QWidget *>(Command8.data())})
+        setPoints(b, 9, true);
+    connect(Command7, &QPushButton::clicked, this, [this] { IncreaseArticle(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { DecreaseArticle(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { CloseDisplayOptionPanel(); });
+    Panel3D25->hide();
+}
+
+void Form64::createKeyboard()
+{
+    Panel3D6 = new Panel3D(QStringLiteral("Panel3D6"), Panel3D1);
+    Panel3D6->setProperty("designTwips", QSizeF(5415, 1404));
+    for (int k = 0; k < 34; ++k) {
+        Command13[k] = new CommandButton(indexed("Command13", k), KeyCaption(k), Panel3D6);
+        double left, top, width;
+        if (k < 16) {
+            left = 75 + k * 330;
+            top = 95;
+            width = 300;
+        } else {
+            top = 499;
+            width = k < 26 ? 300 : (k < 30 ? 230 : 215);
+            left = 75 + (k < 26 ? (k - 16) * 330 : 10 * 330 + (k < 30 ? (k - 26) * 260 : 4 * 260 + (k - 30) * 245));
+        }
+        controls::placeTwips(Command13[k], left, top, width, 394);
+        setPoints(Command13[k], 9, true);
+        Command13[k]->setAutoDefault(false);
+        connect(Command13[k], &QPushButton::clicked, this, [this, k] { TypeLetter(k); });
+        Command13[k]->installEventFilter(this);
+    }
+    Command14 = new CommandButton(QStringLiteral("Command14"), QStringLiteral("&BackSpace"), Panel3D6);
+    controls::placeTwips(Command14, 75, 920, 1615, 394);
+    Command15 = new CommandButton(QStringLiteral("Command15"), QStringLiteral("C&lear Word"), Panel3D6);
+    controls::placeTwips(Command15, 1730, 920, 1440, 394);
+    Command16 = new CommandButton(QStringLiteral("Command16"), QString(), Panel3D6);
+    controls::placeTwips(Command16, 3200, 920, 1045, 394);
+    Command17 = new CommandButton(QStringLiteral("Command17"), QString(), Panel3D6);
+    controls::placeTwips(Command17, 4275, 920, 1045, 394);
+    Command19 = new CommandButton(QStringLiteral("Command19"), QStringLiteral("&View Errors"), Panel3D6);
+    controls::placeTwips(Command19, 75, 904, 5245, 410);
+    Command19->hide();
+    for (QPushButton *b : {Command14.data(), Command15.data(), Command16.data(), Command17.data(), Command19.data()}) {
+        setPoints(b, 9, true);
+        b->setAutoDefault(false);
+    }
+    connect(Command14, &QPushButton::clicked, this, [this] { EraseLastLetter(); });
+    connect(Command15, &QPushButton::clicked, this, [this] { ClearWord(); });
+    connect(Command16, &QPushButton::clicked, this, [this] { PreviousEntryBox(); });
+    connect(Command17, &QPushButton::clicked, this, [this] { NextEntryBoxClick(); });
+    connect(Command19, &QPushButton::clicked, this, [this] { FillErrorsGrid(); });
+    Panel3D6->hide();
+
+    Panel3D7 = new Panel3D(QStringLiteral("Panel3D7"), Panel3D1);
+    Panel3D7->setProperty("designTwips", QSizeF(9195, 1404));
+    Grid2 = new controls::Grid(QStringLiteral("Grid2"), Panel3D7, BoxSlots, 0);
+    controls::placeTwips(Grid2, 130, 150, 8930, 880);
+    Grid2->setRows(2);
+    Command18 = new CommandButton(QStringLiteral("Command18"), QStringLiteral("&Close"), Panel3D7);
+    controls::placeTwips(Command18, 3990, 1060, 1230, 300);
+    setPoints(Command18, 9, true);
+    connect(Command18, &QPushButton::clicked, this, [this] { CloseErrorsPanel(); });
+    Panel3D7->hide();
+}
+
+void Form64::createReportPanel()
+{
+    Panel3D12 = new Panel3D(QStringLiteral("Panel3D12"), SSPanel1, Qt::AlignTop | Qt::AlignHCenter);
+    at(Panel3D12, 1330, 631, 7305, 4793);
+    setPoints(Panel3D12, 12, true);
+    Panel3D12->setCaption(QStringLiteral("Performance Report"));
+    Grid1 = new controls::Grid(QStringLiteral("Grid1"), Panel3D12, 5, 1);
+    at(Grid1, 225, 557, 6855, 3589);
+    Command10 = new CommandButton(QStringLiteral("Command10"), QStringLiteral("&Delete All Entries"), Panel3D12);
+    at(Command10, 240, 4299, 1800, 368);
+    Command10->hide();
+    Command4 = new CommandButton(QStringLiteral("Command4"), QStringLiteral("&Close"), Panel3D12);
+    at(Command4, 3100, 4299, 1095, 368);
+    Command9 = new CommandButton(QStringLiteral("Command9"), QStringLiteral("&View Hall of Fame"), Panel3D12);
+    at(Command9, 5275, 4299, 1800, 368);
+    for (QWidget *b : {static_cast<QWidget *>(Command4.data()), static_cast<QWidget *>(Command9.data()),
+                       static_cast<QWidget *>(Command10.data())})
+        setPoints(b, 9, true);
+    connect(Command4, &QPushButton::clicked, this, [this] { CloseReportPanel(); });
+    connect(Command9, &QPushButton::clicked, this, [this] { ShowHallOfFame(); });
+    connect(Command10, &QPushButton::clicked, this, [this] { DeleteHallOfFame(); });
+    Panel3D12->hide();
 }
 
 QList<QWidget *> Form64::colorPanels(int slot) const
@@ -21,18 +361,678 @@ QList<QWidget *> Form64::colorPanels(int slot) const
     return {slot == 0 ? static_cast<QWidget *>(Panel3D1.data()) : static_cast<QWidget *>(Panel3D2.data())};
 }
 
+QAbstractButton *Form64::startButton() const { return Command1.data(); }
+
+// ---- menu commands ------------------------------------------------------------------------
+
+void Form64::createCommands()
+{
+    setCommand(QStringLiteral("mOOpt1"), [this] { SelectOnePanel(); });
+    setCommand(QStringLiteral("mOOpt2"), [this] { SelectTwoPanels(); });
+    for (int i = 0; i < 6; ++i)
+        setCommand(QString::fromLatin1(LengthOptions[i].menuItem), [this, i] { ChooseLengthOption(i); });
+    setCommand(QStringLiteral("mODOpt"), [this] { ToggleDisplayOptionPanel(); });
+    setCommand(QStringLiteral("mOPUp"), [this] {
+        ChoosePanelColor(0);
+        if (Z.ActivityMode == WordEntry && Command13[0] && Command13[0]->isVisible())
+            Command13[0]->setFocus();
+    });
+    setCommand(QStringLiteral("mOPLow"), [this] { ChoosePanelColor(1); });
+    setCommand(QStringLiteral("mOMClick"), [this] {
+        Option3D3[0]->setChecked(true);
+        Option3D3[1]->setChecked(false);
+        SelectMoveMode(0);
+    });
+    setCommand(QStringLiteral("mOMDrag"), [this] {
+        Option3D3[1]->setChecked(true);
+        Option3D3[0]->setChecked(false);
+        SelectMoveMode(1);
+    });
+    for (int k = 0; k < 4; ++k) {
+        setCommand(QStringLiteral("mOW%1").arg(k + 1), [this, k] {
+            if (Option3D2[k])
+                Option3D2[k]->setChecked(true);
+            SelectWordsPerBox(k);
+        });
+    }
+    setCommand(QStringLiteral("mOChk"), [this] { CheckContinueReport(); });
+    setCommand(QStringLiteral("mOCon"), [this] { CheckContinueReport(); });
+    setCommand(QStringLiteral("mORep"), [this] { CheckContinueReport(); });
+    setCommand(QStringLiteral("mOEr"), [this] { ToggleShowErrors(); });
+    setCommand(QStringLiteral("mOT"), [this] {
+        const int index = menus.isChecked(QStringLiteral("mOT")) ? 0 : 1;
+        if (Option3D1[index])
+            Option3D1[index]->setChecked(true);
+        SelectTimerOption(index);
+    });
+    setCommand(QStringLiteral("mOS"), [this] { StartNextEnd(); });
+    setCommand(QStringLiteral("mON"), [this] { StartNextEnd(); });
+    setCommand(QStringLiteral("mOE"), [this] { StartNextEnd(); });
+}
+
+// ---- load, activation, unload -------------------------------------------------------------
+
 void Form64::loadContent()
 {
-    // The activity's content comes here.
+    if (Timer1)
+        Timer1->stop();
+    Option3D1[0]->setChecked(true);
+    SelectTimerOption(0);
+    Option3D2[2]->setChecked(true);
+    SelectWordsPerBox(2);
+    Option3D4[0]->setChecked(true);
+    SelectDisplayOption(0);
+    SelectOnePanel();
+    menus.setChecked(QStringLiteral("mOEr"), true);
+    Toolbar2->setButtonToolTip(3, QStringLiteral("Show Errors - OFF"));
+    // The word panels keep the colours the frame read for them; the rest are the plain face.
+    for (QWidget *w : SSPanel1->findChildren<Panel3D *>())
+        if (w != Panel3D1 && w != Panel3D2)
+            controls::setBackColor(w, rt::SysButtonFace);
+    controls::setBackColor(Grid1, rt::SysWindowBackground);
+    controls::setForeColor(Grid1, rt::SysWindowText);
+    Z.PrinterFontUnderline = false;
+    Z.PrinterFontStrikethru = false;
+}
+
+void Form64::activateContent()
+{
+    MeasurePanelHeights();
+    if (Grid1) {
+        const int w = Grid1->viewport()->width() > 0 ? Grid1->width() - 4 : Grid1->width();
+        for (int c = 0; c < 5; ++c)
+            Grid1->setColumnWidth(c, w / 5);
+    }
 }
 
 void Form64::unloadContent()
 {
+    if (Timer1)
+        Timer1->stop();
+    ResetFormState();
+    TwoPanelHeight = 0;
+    OnePanelHeight = 0;
+    upperBoxesTall_ = false;
     Z.ActivityMode = 0;
     Z.AnswerSoundFlag = 0;
+    ColorChanged = 0;
 }
 
 void Form64::resetFormState()
 {
     frame::ActivityWindow::resetFormState();
+    ResetFormState();
+    ErrorsHidden = 0;
+    ButtonHeld = 0;
+}
+
+void Form64::ResetFormState()
+{
+    WordsPerBox = 0;
+    DragMode = 0;
+    TimerOption = 0;
+    AskTimerSeconds = 0;
+    chooser.Reset();
+    BoxCount = 0;
+    CorrectWords.clear();
+    ShuffledWords.clear();
+    moves.Reset();
+    WrongCount = BlankCount = RoundState = RoundRevealed = 0;
+    DragSource = DragIndex = 0;
+    SavedHeldText.clear();
+    HeldTextSaved = HeldTextColor = 0;
+    timer = RoundTimer();
+    TimeText.clear();
+    TimerSecondsText.clear();
+    TimeUp = 0;
+    HallOfFameRecord = 0;
+    LengthOption = 0;
+    EntryFlags.clear();
+    EntryBoxCount = CurrentEntryBox = ErrorCount = SpaceKeyPressed = 0;
+    ReportRows.Clear();
+    ResultTimeText.clear();
+    ResultAccuracyText.clear();
+    Z.ActivityMode = 0;
+    Z.ShowMode = 0;
+    Z.ScratchText1.clear();
+    Z.ScratchText2.clear();
+    pressedBox_ = nullptr;
+}
+
+// The upper container covers the lower one when it is measured at the first activation; the
+// heights are kept in design twips and scaled with the window.
+void Form64::MeasurePanelHeights()
+{
+    if (TwoPanelHeight != 0)
+        return;
+    TwoPanelHeight = ContainerHeight;
+    OnePanelHeight = ContainerHeight + ContainerHeight - 15;
+    upperBoxesTall_ = Z.ActivityMode != TwoPanels;
+    applyPanelHeights();
+}
+
+void Form64::applyPanelHeights()
+{
+    if (!Panel3D19 || !Panel3D1)
+        return;
+    const double h = upperBoxesTall_ && OnePanelHeight > 0 ? OnePanelHeight : ContainerHeight;
+    const double sy = elastic.isEnabled() ? elastic.scaleY() : 1.0;
+    const double sx = elastic.isEnabled() ? elastic.scaleX() : 1.0;
+    Panel3D19->setGeometry(rt::twipsToPixels(ContainerLeft * sx), rt::twipsToPixels(ContainerTop * sy),
+                           rt::twipsToPixels(ContainerWidth * sx), rt::twipsToPixels(h * sy));
+    Panel3D1->setGeometry(rt::twipsToPixels(15 * sx), rt::twipsToPixels(15 * sy),
+                          rt::twipsToPixels((ContainerWidth - 30) * sx), rt::twipsToPixels((h - 30) * sy));
+    Panel3D1->setProperty("designTwips", QSizeF(ContainerWidth - 30, h - 30));
+    if (Panel3D6)
+        controls::placeTwips(Panel3D6, (ContainerWidth - 30) / 2 - 5415 / 2.0, 4400, 5415, 1404);
+    if (Panel3D7)
+        controls::placeTwips(Panel3D7, 120, 4400, 9195, 1404);
+    for (const auto &box : Label1)
+        if (box && box->property("placeTwips").isValid())
+            controls::placeScaled(box);
+    for (const auto &box : Label2)
+        if (box && box->property("placeTwips").isValid())
+            controls::placeScaled(box);
+}
+
+void Form64::afterElasticResize() { applyPanelHeights(); }
+
+void Form64::setStatusText(const QString &text)
+{
+    if (StatusBar1)
+        StatusBar1->setPanelText(1, text);
+}
+
+void Form64::setSideEnabled(int index, bool on)
+{
+    if (Toolbar2)
+        Toolbar2->setButtonEnabled(index, on);
+}
+
+void Form64::FocusStartButton()
+{
+    if (Command1 && Command1->isEnabled() && Command1->isVisible())
+        Command1->setFocus();
+}
+
+// ---- game options -------------------------------------------------------------------------
+
+void Form64::ResetForGameOption()
+{
+    ResetFormState();
+    Option3D4[0]->setChecked(true);
+    SelectDisplayOption(0);
+    Command1->setText(QStringLiteral("&Start"));
+    Panel3D12->hide();
+    Panel3D7->hide();
+    Panel3D26->setCaption(QStringLiteral("1"));
+    setWindowTitle(spec().caption);
+    if (Timer1)
+        Timer1->stop();
+}
+
+void Form64::SelectOnePanel()
+{
+    if (OnePanelHeight > 0)
+        upperBoxesTall_ = true;
+    ResetForGameOption();
+    Z.ActivityMode = OnePanel;
+    LayoutGameOption();
+    menus.setChecked(QStringLiteral("mOOpt1"), true);
+    Option3D3[1]->setChecked(true);
+    Option3D3[0]->setChecked(false);
+    SelectMoveMode(1);
+    ShowStartMenu();
+    menus.setEnabled(QStringLiteral("mOMClick"), true);
+    applyPanelHeights();
+}
+
+void Form64::SelectTwoPanels()
+{
+    if (Z.ActivityMode == TwoPanels && Command1 && menus.isChecked(QStringLiteral("mOOpt2")))
+        return;
+    ResetForGameOption();
+    Option3D3[0]->setChecked(false);
+    Option3D3[1]->setChecked(false);
+    Z.ActivityMode = TwoPanels;
+    LayoutGameOption();
+    Panel3D15->setShowsPercent(true);
+    Panel3D15->setCaption(QString());
+    Panel3D14->setCaption(QStringLiteral("Accuracy"));
+    HideWordBoxes();
+    menus.setEnabled(QStringLiteral("mOMClick"), true);
+    menus.setChecked(QStringLiteral("mOOpt2"), true);
+    upperBoxesTall_ = false;
+    applyPanelHeights();
+    Option3D3[0]->setEnabled(true);
+    Option3D3[1]->setChecked(true);
+    SelectMoveMode(1);
+    ShowStartMenu();
+}
+
+void Form64::LayoutGameOption()
+{
+    const int mode = Z.ActivityMode;
+    const bool entry = mode == WordEntry;
+    Option3D3[0]->setEnabled(true);
+    Option3D3[1]->setEnabled(!entry);
+    menus.setEnabled(QStringLiteral("mOW"), !entry);
+    Panel3D15->setBevel(mode == TwoPanels ? controls::Bevel::Inset : controls::Bevel::Raised, 1);
+    menus.setEnabled(QStringLiteral("mORep"), false);
+    Panel3D25->hide();
+    Panel3D13->setCaption(QStringLiteral("0"));
+    Panel3D15->setCaption(QStringLiteral("0"));
+    moves.Reset();
+    Label7->clear();
+    Panel3D5->setFillPercent(0);
+    Panel3D15->setFillPercent(0);
+    Command3->setEnabled(false);
+    ShowCheckCounters(false);
+    ClearGameOptionChecks();
+    Option3D1[0]->setChecked(true);
+    SelectTimerOption(0);
+    ReportRows.Clear();
+    if (entry) {
+        Panel3D11->setCaption(QStringLiteral("# Entries"));
+        WordsPerBox = 1;
+        Option3D2[0]->setChecked(true);
+        SelectWordsPerBox(0);
+        Frame3D2->setEnabled(false);
+        ShowHeldHint();
+    } else {
+        Panel3D11->setCaption(QStringLiteral("# Moves"));
+        Option3D2[2]->setChecked(true);
+        SelectWordsPerBox(2);
+        Frame3D2->setEnabled(true);
+    }
+    Frame3D1->setEnabled(true);
+    Command5->setEnabled(true);
+    EnableRoundMenus(true);
+    menus.setEnabled(QStringLiteral("mOOpt"), true);
+    if (mode == TwoPanels) {
+        Panel3D20->show();
+        menus.setEnabled(QStringLiteral("mOPLow"), true);
+        menus.setEnabled(QStringLiteral("mOM"), true);
+        Frame3D3->setEnabled(true);
+    } else {
+        Panel3D20->hide();
+        ShowErrorCounter();
+        menus.setEnabled(QStringLiteral("mOPLow"), false);
+        menus.setEnabled(QStringLiteral("mOM"), !entry);
+        Frame3D3->setEnabled(!entry);
+    }
+    if (mode == OnePanel) {
+        menus.setVisible(QStringLiteral("mOEr"), true);
+        setSideEnabled(3, true);
+    } else {
+        menus.setVisible(QStringLiteral("mOEr"), false);
+        setSideEnabled(3, false);
+    }
+    ShowDirections();
+}
+
+void Form64::ShowErrorCounter()
+{
+    Panel3D15->setShowsPercent(false);
+    Panel3D15->setFillPercent(0);
+    Panel3D15->setCaption(QStringLiteral("0"));
+    Panel3D14->setCaption(QStringLiteral("# Errors"));
+    menus.setEnabled(QStringLiteral("mOMClick"), false);
+    if (Z.ActivityMode == WordEntry)
+        Option3D3[0]->setEnabled(false);
+    HideWordBoxes();
+}
+
+void Form64::ShowDirections()
+{
+    const QChar cr(13);
+    Panel3D1->setCaption(QString());
+    Panel3D19->setCaption(QString());
+    Label1[66]->hide();
+    Label2[66]->hide();
+    Panel3D2->setCaption(QString());
+    switch (Z.ActivityMode) {
+    case WordEntry:
+        Panel3D1->setCaption(QStringLiteral("Depending on words selected,") + cr + QStringLiteral("Word Boxes will appear in which")
+                             + cr + QStringLiteral("you type the correct word, with") + cr
+                             + QStringLiteral("correct punctuation if required.") + cr);
+        break;
+    case OnePanel:
+        Panel3D1->setCaption(Directions1);
+        break;
+    default:
+        Panel3D1->setCaption(QStringLiteral("In this Panel You Drag or Click") + cr + QStringLiteral("the Word Box From Below to")
+                             + cr + QStringLiteral("Where You Desire the Word(s)") + cr + QStringLiteral("to be Displayed."));
+        Panel3D2->setCaption(QStringLiteral("In this Panel Word(s) of the Quote") + cr
+                             + QStringLiteral("Will Appear in Random Order.") + cr
+                             + QStringLiteral("If in Drag Mode, Place the Arrow Over Label and") + cr
+                             + QStringLiteral("Drag to Desired Box above.") + cr
+                             + QStringLiteral("If in Click Mode, Click Appropriate Box") + cr
+                             + QStringLiteral("then Click Desired Box Above."));
+        break;
+    }
+}
+
+void Form64::SelectTimerOption(int index)
+{
+    TimerOption = qint16(index + 1);
+    timer.TimerOption = TimerOption;
+    AskTimerSeconds = 0;
+    timer.CountsDown = 0;
+    if (TimerOption == 2) {
+        Panel3D5->show();
+        AskTimerSeconds = 9;
+    } else {
+        Panel3D5->hide();
+    }
+    Label7->clear();
+    Panel3D5->setFillPercent(0);
+    menus.setChecked(QStringLiteral("mOT"), TimerOption == 2);
+}
+
+void Form64::SelectWordsPerBox(int index)
+{
+    WordsPerBox = qint16(qBound(0, index, 3) + 1);
+    for (int k = 1; k <= 4; ++k)
+        menus.setChecked(QStringLiteral("mOW%1").arg(k), k == WordsPerBox);
+}
+
+void Form64::SelectMoveMode(int mode)
+{
+    ShowHeldHint();
+    if (mode == 0) {
+        menus.setChecked(QStringLiteral("mOMClick"), true);
+        menus.setChecked(QStringLiteral("mOMDrag"), false);
+        Panel3D23->setCaption(QStringLiteral("Selected Word(s) Displayed Here"));
+        DragMode = 0;
+        CancelDrags();
+        for (int i = 0; i <= BoxCount && i < BoxSlots; ++i) {
+            if (Label2[i]->back() == 10) {
+                Label2[i]->setBack(15);
+                break;
+            }
+        }
+        return;
+    }
+    menus.setChecked(QStringLiteral("mOMClick"), false);
+    menus.setChecked(QStringLiteral("mOMDrag"), true);
+    DragMode = 1;
+    Panel3D23->setCaption(QStringLiteral("Drag And Drop") + QChar(13) + QStringLiteral("Mode Is Activated"));
+    DragSource = 0;
+    // A word held in the panel goes back to an empty box.
+    const QString held = Panel3D10->caption();
+    if (!held.isEmpty() && Command1->text() == QLatin1String("&End")) {
+        if (Z.ActivityMode == TwoPanels) {
+            for (int i = 0; i < BoxCount; ++i) {
+                if (Label2[i]->text().isEmpty()) {
+                    Label2[i]->setText(held);
+                    Label2[i]->setBack(15);
+                    Label2[i]->show();
+                    UndoMove();
+                    break;
+                }
+            }
+        } else if (Z.ActivityMode == OnePanel) {
+            for (int i = 0; i < BoxCount; ++i) {
+                if (Label1[i]->text().isEmpty()) {
+                    Label1[i]->setText(held);
+                    Label1[i]->setBack(15);
+                    break;
+                }
+            }
+        }
+    }
+    setHeld(QString());
+}
+
+void Form64::ShowStartMenu()
+{
+    menus.setVisible(QStringLiteral("mOS"), true);
+    menus.setVisible(QStringLiteral("mON"), false);
+    menus.setVisible(QStringLiteral("mOE"), false);
+    if (isVisible())
+        FocusStartButton();
+}
+
+void Form64::ClearGameOptionChecks()
+{
+    menus.setChecked(QStringLiteral("mOOpt1"), false);
+    menus.setChecked(QStringLiteral("mOOpt2"), false);
+    menus.setChecked(QStringLiteral("mOOpt3"), false);
+    for (const LengthChoice &o : LengthOptions)
+        menus.setChecked(QString::fromLatin1(o.menuItem), false);
+    Panel3D6->hide();
+}
+
+void Form64::EnableRoundMenus(bool on)
+{
+    menus.setEnabled(QStringLiteral("mOW"), on && Z.ActivityMode < WordEntry);
+    menus.setEnabled(QStringLiteral("mOT"), on);
+    menus.setEnabled(QStringLiteral("mODOpt"), on);
+    setSideEnabled(1, on);
+}
+
+void Form64::EnableRoundOptions(bool on)
+{
+    menus.setEnabled(QStringLiteral("mOM"), false);
+    if (Command1->text() != QLatin1String("&Start"))
+        menus.setEnabled(QStringLiteral("mORep"), on);
+    menus.setEnabled(QStringLiteral("mOT"), on);
+    if (Z.ActivityMode < WordEntry)
+        menus.setEnabled(QStringLiteral("mOW"), on);
+    const Qt::FocusPolicy policy = on ? Qt::StrongFocus : Qt::NoFocus;
+    for (QWidget *b : {static_cast<QWidget *>(Command1.data()), static_cast<QWidget *>(Command2.data()),
+                       static_cast<QWidget *>(Command3.data()), static_cast<QWidget *>(Command4.data()),
+                       static_cast<QWidget *>(Command5.data())})
+        b->setFocusPolicy(policy);
+    Command5->setEnabled(on);
+    Frame3D1->setEnabled(on);
+    if (Z.ActivityMode == TwoPanels)
+        Frame3D3->setEnabled(on);
+}
+
+void Form64::ShowCheckCounters(bool shown)
+{
+    Panel3D16->setVisible(shown);
+    Panel3D17->setVisible(shown);
+    Panel3D18->setVisible(shown);
+}
+
+void Form64::ShowHeldHint()
+{
+    Panel3D23->show();
+    Panel3D23->raise();
+}
+
+void Form64::HideHeldHint() { Panel3D23->hide(); }
+
+void Form64::HideWordBoxes()
+{
+    for (int i = 0; i < BoxSlots - 1; ++i) {
+        Label1[i]->hide();
+        Label2[i]->hide();
+    }
+}
+
+// ---- Display Option panel -----------------------------------------------------------------
+
+void Form64::SelectDisplayOption(int index)
+{
+    chooser.SelectDisplayOption(index, svc::random());
+    const bool select = index == ArticleChooser::Select;
+    Command7->setEnabled(select);
+    Command8->setEnabled(select);
+    Panel3D26->setEnabled(select);
+    if (select)
+        Panel3D26->setCaption(QString::number(chooser.ArticleNumber()));
+}
+
+void Form64::IncreaseArticle()
+{
+    if (!Command7->isEnabled())
+        return;
+    chooser.Increase();
+    Panel3D26->setCaption(QString::number(chooser.ArticleNumber()));
+}
+
+void Form64::DecreaseArticle()
+{
+    if (!Command8->isEnabled())
+        return;
+    chooser.Decrease();
+    Panel3D26->setCaption(QString::number(chooser.ArticleNumber()));
+}
+
+void Form64::ToggleDisplayOptionPanel()
+{
+    if (Panel3D25->isVisible()) {
+        CloseDisplayOptionPanel();
+        return;
+    }
+    menus.setChecked(QStringLiteral("mODOpt"), !menus.isChecked(QStringLiteral("mODOpt")));
+    Panel3D25->show();
+    Panel3D25->raise();
+    setCancelButton(Command6);
+    Panel3D12->hide();
+    menus.setChecked(QStringLiteral("mORep"), false);
+    EnableRoundOptions(false);
+    Command3->setEnabled(false);
+    Frame3D2->setEnabled(false);
+    Command6->setFocus();
+}
+
+void Form64::CloseDisplayOptionPanel()
+{
+    menus.setChecked(QStringLiteral("mODOpt"), !menus.isChecked(QStringLiteral("mODOpt")));
+    setCancelButton(Command2);
+    if (Command1->text() != QLatin1String("&Start"))
+        Command3->setEnabled(true);
+    Panel3D25->hide();
+    EnableRoundOptions(true);
+    Frame3D2->setEnabled(Z.ActivityMode != WordEntry);
+    if (Z.ActivityMode == TwoPanels)
+        menus.setEnabled(QStringLiteral("mOM"), true);
+    EnableRoundMenus(true);
+    FocusStartButton();
+}
+
+// ---- mouse and keys -----------------------------------------------------------------------
+
+QWidget *Form64::dropTargetAt(const QPoint &globalPos) const
+{
+    if (!SSPanel1)
+        return nullptr;
+    QWidget *w = SSPanel1->childAt(SSPanel1->mapFromGlobal(globalPos));
+    while (w && w != SSPanel1) {
+        if (qobject_cast<WordBox *>(w) || w == Panel3D1 || w == Panel3D2 || w == Panel3D10 || w == Panel3D3)
+            return w;
+        w = w->parentWidget();
+    }
+    return nullptr;
+}
+
+bool Form64::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<WordBox *>(watched);
+    const int type = event->type();
+    if (box && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->button() == Qt::LeftButton) {
+            const int index = int(std::find(Label1.begin(), Label1.end(), box) - Label1.begin());
+            if (index < BoxSlots)
+                Label1_MouseDown(index, me->button());
+            else
+                Label2_MouseDown(int(std::find(Label2.begin(), Label2.end(), box) - Label2.begin()), me->button());
+            pressedBox_ = box;
+            return true;
+        }
+    }
+    if (box && type == QEvent::MouseMove) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        ButtonHeld = me->buttons() != Qt::NoButton ? 1 : 0;
+        if (DragSource != 0) {
+            QWidget *over = dropTargetAt(me->globalPosition().toPoint());
+            if (over == Panel3D2)
+                CancelUpperDrag();
+            else if ((over == Panel3D10 || over == Panel3D3) && DragSource == 2)
+                CancelLowerDrag();
+        }
+    }
+    if (type == QEvent::MouseButtonRelease && (box || watched == Panel3D1 || watched == Panel3D2
+                                               || watched == Panel3D10 || watched == Panel3D23 || watched == Panel3D3)) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->button() == Qt::LeftButton) {
+            ButtonHeld = 0;
+            const QPointer<QWidget> pressed = pressedBox_;
+            pressedBox_ = nullptr;
+            // The release lands where the pointer is, whichever control had the press.
+            QWidget *target = box && box != pressed ? box : dropTargetAt(me->globalPosition().toPoint());
+            if (!target && box)
+                target = box;
+            if (DragSource != 0) {
+                auto *tbox = qobject_cast<WordBox *>(target);
+                const int up = tbox ? int(std::find(Label1.begin(), Label1.end(), tbox) - Label1.begin()) : BoxSlots;
+                if (tbox && up < BoxSlots)
+                    Label1_DragDrop(up);
+                else if (tbox)
+                    Label2_DragDrop();
+                else if (target == Panel3D2)
+                    Panel3D2_DragDrop();
+                else
+                    Panel3D1_DragDrop();
+            } else if (pressed && target == pressed) {
+                auto *pbox = static_cast<WordBox *>(pressed.data());
+                const int up = int(std::find(Label1.begin(), Label1.end(), pbox) - Label1.begin());
+                if (up < BoxSlots)
+                    Label1_Click(up);
+                else
+                    Label2_Click(int(std::find(Label2.begin(), Label2.end(), pbox) - Label2.begin()));
+            }
+            if (box)
+                return true;
+        }
+    }
+    if (type == QEvent::KeyPress) {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (ke->key() == Qt::Key_F2 && !ke->isAutoRepeat())
+            return true; // F2 does nothing in this window
+        for (int k = 0; k < 34; ++k) {
+            if (watched == Command13[k]) {
+                int shift = 0;
+                if (ke->modifiers() & Qt::ShiftModifier)
+                    shift |= 1;
+                if (ke->modifiers() & Qt::ControlModifier)
+                    shift |= 2;
+                if (ke->modifiers() & Qt::AltModifier)
+                    shift |= 4;
+                int code = 0;
+                const int key = ke->key();
+                if (key >= Qt::Key_A && key <= Qt::Key_Z)
+                    code = key;
+                else if (key == Qt::Key_Comma || key == Qt::Key_Less)
+                    code = 188;
+                else if (key == Qt::Key_Semicolon || key == Qt::Key_Colon)
+                    code = 186;
+                else if (key == Qt::Key_Period || key == Qt::Key_Greater)
+                    code = 190;
+                else if (key == Qt::Key_Apostrophe || key == Qt::Key_QuoteDbl)
+                    code = 222;
+                else if (key == Qt::Key_Minus || key == Qt::Key_Underscore)
+                    code = 189;
+                else if (key == Qt::Key_9 || key == Qt::Key_ParenLeft)
+                    code = 57;
+                else if (key == Qt::Key_0 || key == Qt::Key_ParenRight)
+                    code = 48;
+                else if (key == Qt::Key_Backspace)
+                    code = 8;
+                else if (key == Qt::Key_Space)
+                    code = 32;
+                if (code == 0)
+                    return false; // Tab, Enter, Esc and the rest keep their usual work
+                MapWordEntryKey(code, shift);
+                return code != 32; // Space still reaches the key, whose click is then ignored
+            }
+        }
+    }
+    return frame::ActivityWindow::eventFilter(watched, event);
 }

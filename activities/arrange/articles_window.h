@@ -1,26 +1,221 @@
-// The Articles of Faith window: rebuilding an article from shuffled word boxes.
+// The Articles of Faith window: rebuilding an article from shuffled word boxes in one panel or
+// from a lower panel into an upper one, or typing its blanked words back (Word Entry), with a
+// timer, a performance report and a hall of fame. The rules live in articles_texts.h,
+// articles_play.h and articles_hall_of_fame.h; this class binds them to the controls.
 #pragma once
 
+#include "activities/arrange/articles_play.h"
+#include "activities/arrange/articles_texts.h"
 #include "frame/activity_window.h"
+#include "platform/controls/grid.h"
+#include "platform/controls/panels.h"
 
 #include <QFrame>
+#include <QPointer>
+#include <array>
+
+class QTimer;
+
+namespace articles {
+
+// A word box: a label showing a group of words, with its console colours and a tag.
+class WordBox : public QLabel {
+    Q_OBJECT
+public:
+    WordBox(const QString &name, QWidget *parent);
+    int back() const { return back_; }
+    int fore() const { return fore_; }
+    void setBack(int consoleColor);
+    void setFore(int consoleColor);
+    QString tag;
+
+private:
+    int back_ = 15;
+    int fore_ = 0;
+};
+
+} // namespace articles
 
 class Form64 : public frame::ActivityWindow {
     Q_OBJECT
     ZELM_FORM_INSTANCE(Form64)
 
 public:
-    // The upper and lower panels, each with a colour record of its own.
-    QPointer<QFrame> Panel3D1;
-    QPointer<QFrame> Panel3D2;
+    static constexpr int BoxSlots = 67; // boxes 0 to 65 carry words; 66 is a spare kept hidden
+
+    // ---- controls ----
+    QPointer<QFrame> SSPanel1;
+    QPointer<controls::Panel3D> Panel3D19, Panel3D1, Panel3D20, Panel3D2;
+    std::array<QPointer<articles::WordBox>, BoxSlots> Label1, Label2;
+    QPointer<controls::Panel3D> Panel3D10, Panel3D23;          // held word, hint
+    QPointer<controls::Panel3D> Panel3D11, Panel3D13;          // "# Moves" and the count
+    QPointer<controls::Panel3D> Panel3D14;                     // "Accuracy" / "# Errors"
+    QPointer<controls::PercentBar> Panel3D15;                  // accuracy bar or error count
+    QPointer<controls::Panel3D> Panel3D16, Panel3D17, Panel3D18; // Correct, Wrong, Blank
+    QPointer<controls::Panel3D> Panel3D3;                      // the button panel
+    QPointer<controls::Frame3D> Frame3D1, Frame3D2, Frame3D3;  // Timer, Words, Mode
+    std::array<QPointer<controls::OptionButton>, 2> Option3D1;
+    std::array<QPointer<controls::OptionButton>, 4> Option3D2;
+    std::array<QPointer<controls::OptionButton>, 2> Option3D3;
+    QPointer<controls::PercentBar> Panel3D5;                   // time display
+    QPointer<QLabel> Label7;
+    QPointer<controls::CommandButton> Command1, Command2, Command3, Command5;
+    // Display Option panel.
+    QPointer<controls::Panel3D> Panel3D25, Panel3D26;
+    QPointer<controls::Frame3D> Frame1;
+    std::array<QPointer<controls::OptionButton>, 3> Option3D4;
+    QPointer<controls::CommandButton> Command6, Command7, Command8;
+    // Word Entry keyboard and View Errors.
+    QPointer<controls::Panel3D> Panel3D6, Panel3D7;
+    std::array<QPointer<controls::CommandButton>, 34> Command13;
+    QPointer<controls::CommandButton> Command14, Command15, Command16, Command17, Command18, Command19;
+    QPointer<controls::Grid> Grid2;
+    // Performance report and hall of fame.
+    QPointer<controls::Panel3D> Panel3D12;
+    QPointer<controls::Grid> Grid1;
+    QPointer<controls::CommandButton> Command4, Command9, Command10;
+    QPointer<QTimer> Timer1;
+
+    // ---- window state ----
+    qint16 WordsPerBox = 3;
+    qint16 DragMode = 1;
+    qint16 TimerOption = 1;
+    qint16 AskTimerSeconds = 0;
+    double TwoPanelHeight = 0, OnePanelHeight = 0;
+    qint16 ErrorsHidden = 0;
+    articles::ArticleChooser chooser;
+    qint16 BoxCount = 0;
+    QStringList CorrectWords, ShuffledWords;
+    articles::MoveCounter moves;
+    qint16 WrongCount = 0, BlankCount = 0, RoundState = 0, RoundRevealed = 0;
+    qint16 DragSource = 0, DragIndex = 0, ButtonHeld = 0;
+    QString SavedHeldText;
+    qint16 HeldTextSaved = 0, HeldTextColor = 0;
+    articles::RoundTimer timer;
+    QString TimeText, TimerSecondsText;
+    qint16 TimeUp = 0;
+    qint16 HallOfFameRecord = 0;
+    // Word Entry.
+    qint16 LengthOption = 0;
+    QList<int> EntryFlags;
+    qint16 EntryBoxCount = 0, CurrentEntryBox = 0, ErrorCount = 0, SpaceKeyPressed = 0;
+    // Report.
+    articles::ReportRows ReportRows;
+    QString ResultTimeText, ResultAccuracyText;
+
+    int MoveCount() const { return moves.MoveCount(); }
+    int Accuracy() const { return moves.Accuracy(); }
+
+    // ---- handlers and procedures ----
+    void StartNextEnd();
+    void CheckContinueReport();
+    void Timer1_Timer();
+    void Label1_Click(int index);
+    void Label2_Click(int index);
+    void Label1_MouseDown(int index, Qt::MouseButton button);
+    void Label2_MouseDown(int index, Qt::MouseButton button);
+    void Label1_DragDrop(int index);
+    void Label2_DragDrop();
+    void Panel3D1_DragDrop();
+    void Panel3D2_DragDrop();
+    void CancelUpperDrag();
+    void CancelLowerDrag();
+    void CancelDrags();
+    void SelectOnePanel();
+    void SelectTwoPanels();
+    void ChooseLengthOption(int which); // 0 to 5, in menu order
+    void SelectTimerOption(int index);
+    void SelectWordsPerBox(int index);
+    void SelectMoveMode(int mode);
+    void SelectDisplayOption(int index);
+    void ToggleDisplayOptionPanel();
+    void CloseDisplayOptionPanel();
+    void IncreaseArticle();
+    void DecreaseArticle();
+    void TypeLetter(int index);
+    void MapWordEntryKey(int keyCode, int shift);
+    void EraseLastLetter();
+    void ClearWord();
+    void PreviousEntryBox();
+    void NextEntryBoxClick();
+    void FillErrorsGrid();
+    void CloseErrorsPanel();
+    void ToggleShowErrors();
+    void ShowHallOfFame();
+    void DeleteHallOfFame();
+    void CloseReportPanel();
+    void FocusStartButton();
+
     QList<QWidget *> colorPanels(int slot) const override;
 
 protected:
     void createContent(QFrame *panel) override;
     void loadContent() override;
+    void activateContent() override;
     void unloadContent() override;
     void resetFormState() override;
+    void afterElasticResize() override;
+    QAbstractButton *startButton() const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Form64();
+    void createCommands();
+    void createKeyboard();
+    void createReportPanel();
+    void createDisplayPanel();
+    void ResetFormState();
+    void ResetForGameOption();
+    void LayoutGameOption();
+    void ShowErrorCounter();
+    void MeasurePanelHeights();
+    void ShowDirections();
+    void ShowStartMenu();
+    void EnableRoundMenus(bool on);
+    void EnableRoundOptions(bool on);
+    void ClearGameOptionChecks();
+    void ShowCheckCounters(bool shown);
+    void ShowHeldHint();
+    void HideHeldHint();
+    void HideWordBoxes();
+    void ResetRoundControls();
+    void ClearEntryTags();
+    void ClearUpperHighlights();
+    void ClearLowerHighlights();
+    void UnhighlightEntryBoxes();
+    void DisplaceCorrectWordsUpper();
+    void DisplaceCorrectWordsLower();
+    void StartRound();
+    void EndRound();
+    void LayoutBoxes();
+    void LayoutWordEntry();
+    void HighlightFirstEntryBox();
+    void NextEntryBox();
+    void CheckArticle(bool endMode);
+    void CountMove(int box);
+    void UndoMove();
+    void WarnContinue();
+    void WarnNext();
+    void WarnCloseViewErrors();
+    void RecordPerformanceRow();
+    void CheckHallOfFame();
+    void ShowPerformanceReport();
+    void ToggleReportMenuCheck();
+    void EnterWordEntryMode();
+    void flashBox(articles::WordBox *box, int widen);
+    void setHeld(const QString &text);
+    void applyPanelHeights();
+    void placeBox(articles::WordBox *box, double left, double top, double width, double height);
+    void selectOptionFlagged(controls::OptionButton *button);
+    void setSideEnabled(int index, bool on);
+    void setStatusText(const QString &text);
+    void showAccuracy();
+    bool roundOver() const { return RoundState == 9 || RoundRevealed == 1; }
+    bool continuePending() const;
+    bool timeStopped() const { return timer.ReachedZero(); }
+    void endDrag();
+    QWidget *dropTargetAt(const QPoint &globalPos) const;
+
+    bool upperBoxesTall_ = false; // the upper container covers the lower one
+    QPointer<QWidget> pressedBox_;
 };

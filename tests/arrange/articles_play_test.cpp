@@ -295,7 +295,7 @@ void ArticlesPlayTest::everyArticleHasEntryBoxes()
 {
     for (int a = 1; a <= ArticleCount; ++a) {
         const QStringList words = SplitArticle(ArticleText(a), ArticleWordCount(a).toInt());
-        for (const LengthOption &o : LengthOptions) {
+        for (const LengthChoice &o : LengthOptions) {
             int n = 0;
             for (const QString &w : words)
                 n += QualifiesForEntry(w, o.code) ? 1 : 0;

@@ -1,0 +1,401 @@
+// The Articles of Faith window's Word Entry (length options, entry boxes, the on-screen and the
+// physical keyboard, View Errors, Show Errors) and its performance report and hall of fame.
+#include "activities/arrange/articles_window.h"
+
+#include "activities/arrange/articles_hall_of_fame.h"
+#include "app/zelmact.h"
+#include "platform/services/services.h"
+
+#include <QTimer>
+
+using namespace articles;
+
+// ---- Word Entry ---------------------------------------------------------------------------
+
+void Form64::ChooseLengthOption(int which)
+{
+    if (which < 0 || which > 5)
+        return;
+    for (const LengthChoice &o : LengthOptions)
+        menus.setChecked(QString::fromLatin1(o.menuItem), false);
+    EnterWordEntryMode();
+    const LengthChoice &o = LengthOptions[which];
+    menus.setChecked(QString::fromLatin1(o.menuItem), true);
+    LengthOption = qint16(o.code);
+    Z.ScratchText1 = QString::fromLatin1(o.name);
+    ShowCheckCounters(false);
+    Panel3D23->setCaption(QStringLiteral("Word Entry Option") + QChar(13) + Z.ScratchText1);
+    ShowHeldHint();
+    if (OnePanelHeight > 0) {
+        upperBoxesTall_ = true;
+        applyPanelHeights();
+    }
+}
+
+void Form64::EnterWordEntryMode()
+{
+    forms::doEvents();
+    if (!isLoaded())
+        return;
+    ResetForGameOption();
+    Option3D3[0]->setChecked(false);
+    Option3D3[1]->setChecked(false);
+    Z.ActivityMode = WordEntry;
+    DragMode = 0;
+    CancelDrags();
+    for (const LengthChoice &o : LengthOptions)
+        menus.setChecked(QString::fromLatin1(o.menuItem), false);
+    LayoutGameOption();
+    Command16->setText(QStringLiteral(" <-- &Word"));
+    Command17->setText(QStringLiteral(" Wo&rd -->"));
+    ShowStartMenu();
+}
+
+void Form64::LayoutWordEntry()
+{
+    EntryBoxCount = 0;
+    EntryFlags = QList<int>(BoxSlots, 0);
+    for (int i = 0; i < BoxCount; ++i) {
+        const QString word = CorrectWords.value(i);
+        const bool entry = QualifiesForEntry(word, LengthOption);
+        Label1[i]->setText(EntryBoxText(word, entry));
+        if (entry) {
+            EntryFlags[i] = 1;
+            ++EntryBoxCount;
+        }
+    }
+    Panel3D13->setCaption(QString::number(EntryBoxCount));
+}
+
+void Form64::HighlightFirstEntryBox()
+{
+    if (Command1->text() == QLatin1String("&Next"))
+        return;
+    UnhighlightEntryBoxes();
+    const int first = FirstEntryIndex(EntryFlags.mid(0, BoxCount));
+    if (first < 0)
+        return;
+    CurrentEntryBox = qint16(first);
+    Label1[first]->setBack(11);
+}
+
+void Form64::NextEntryBox()
+{
+    if (CurrentEntryBox < 0 || CurrentEntryBox >= BoxSlots)
+        return;
+    Label1[CurrentEntryBox]->setBack(15);
+    CurrentEntryBox = qint16(NextEntryIndex(EntryFlags.mid(0, BoxCount), CurrentEntryBox));
+    if (EntryFlags.value(CurrentEntryBox) > 0)
+        Label1[CurrentEntryBox]->setBack(11);
+}
+
+void Form64::TypeLetter(int index)
+{
+    if (continuePending()) {
+        WarnContinue();
+        return;
+    }
+    if (Command1->text() == QLatin1String("&Next") || SpaceKeyPressed == 99) {
+        SpaceKeyPressed = 0;
+        return;
+    }
+    // Keys only type into an entry box of a round in play.
+    if (Z.ActivityMode != WordEntry || Command1->text() != QLatin1String("&End") || index < 0 || index > 33
+        || CurrentEntryBox < 0 || CurrentEntryBox >= BoxCount || EntryFlags.value(CurrentEntryBox) <= 0)
+        return;
+    Command13[index]->setFocus();
+    WordBox *box = Label1[CurrentEntryBox];
+    QString text = box->text();
+    if (!text.contains(Placeholder) && text.size() > 1)
+        Command13[0]->setFocus();
+    bool blue = false;
+    const bool movesOn = TypeIntoEntry(text, KeyCaption(index).at(0), &blue);
+    box->setText(text);
+    if (blue)
+        box->setFore(1);
+    if (movesOn)
+        NextEntryBox();
+}
+
+void Form64::MapWordEntryKey(int keyCode, int shift)
+{
+    const int key = articles::MapWordEntryKey(keyCode, shift);
+    if (key == KeySpace) {
+        SpaceKeyPressed = 99;
+        return;
+    }
+    if (continuePending()) {
+        WarnContinue();
+        return;
+    }
+    if (key == KeyBackSpace)
+        EraseLastLetter();
+    else if (key >= 0)
+        TypeLetter(key);
+}
+
+void Form64::EraseLastLetter()
+{
+    if (continuePending()) {
+        WarnContinue();
+        return;
+    }
+    if (Command1->text() != QLatin1String("&End") || CurrentEntryBox < 0 || CurrentEntryBox >= BoxCount
+        || EntryFlags.value(CurrentEntryBox) <= 0)
+        return;
+    WordBox *box = Label1[CurrentEntryBox];
+    QString text = box->text();
+    const bool single = rt::LTrim(text).size() == 1;
+    articles::EraseLastLetter(text);
+    box->setText(text);
+    if (!single)
+        Command13[0]->setFocus();
+}
+
+void Form64::ClearWord()
+{
+    if (continuePending()) {
+        WarnContinue();
+        return;
+    }
+    if (Command1->text() != QLatin1String("&End") || CurrentEntryBox < 0 || CurrentEntryBox >= BoxCount
+        || EntryFlags.value(CurrentEntryBox) <= 0)
+        return;
+    WordBox *box = Label1[CurrentEntryBox];
+    QString text = box->text();
+    ClearEntry(text);
+    box->setText(text);
+    if (text.size() > 1)
+        Command13[0]->setFocus();
+}
+
+void Form64::PreviousEntryBox()
+{
+    if (continuePending()) {
+        WarnContinue();
+        return;
+    }
+    if (Command1->text() != QLatin1String("&End") || CurrentEntryBox < 0 || CurrentEntryBox >= BoxSlots)
+        return;
+    Label1[CurrentEntryBox]->setBack(15);
+    CurrentEntryBox = qint16(PreviousEntryIndex(EntryFlags.mid(0, BoxCount), CurrentEntryBox));
+    if (EntryFlags.value(CurrentEntryBox) > 0)
+        Label1[CurrentEntryBox]->setBack(11);
+    Command13[0]->setFocus();
+}
+
+void Form64::NextEntryBoxClick()
+{
+    if (continuePending()) {
+        WarnContinue();
+        return;
+    }
+    if (Command1->text() != QLatin1String("&End"))
+        return;
+    NextEntryBox();
+    Command13[0]->setFocus();
+}
+
+void Form64::FillErrorsGrid()
+{
+    if (Z.ActivityMode != WordEntryErrors) {
+        Panel3D7->show();
+        Panel3D7->raise();
+        Command18->setFocus();
+        return;
+    }
+    Z.ActivityMode = WordEntry;
+    const int columns = qMin(int(BoxCount) + 1, BoxSlots);
+    const int width = Grid2->width() / 5;
+    for (int c = 0; c < BoxSlots; ++c) {
+        Grid2->setColumnHidden(c, c >= columns);
+        Grid2->setColumnWidth(c, width);
+        Grid2->setColumnAlignment(c, c == 0 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+    }
+    Grid2->setTextMatrix(0, 0, QStringLiteral("CORRECT:"));
+    Grid2->setTextMatrix(1, 0, QStringLiteral("YOUR ENTRIES:"));
+    for (int i = 0; i + 1 < columns; ++i) {
+        Grid2->setTextMatrix(0, i + 1, CorrectWords.value(i).toUpper());
+        Grid2->setTextMatrix(1, i + 1, Label1[i]->text());
+    }
+}
+
+void Form64::CloseErrorsPanel()
+{
+    Panel3D7->hide();
+    FocusStartButton();
+}
+
+void Form64::ToggleShowErrors()
+{
+    const bool checked = !menus.isChecked(QStringLiteral("mOEr"));
+    menus.setChecked(QStringLiteral("mOEr"), checked);
+    ErrorsHidden = checked ? 0 : 1;
+    // The side button's tip names what its next click does.
+    if (Toolbar2)
+        Toolbar2->setButtonToolTip(3, checked ? QStringLiteral("Show Errors - OFF") : QStringLiteral("Show Errors - ON"));
+}
+
+// ---- performance report and hall of fame --------------------------------------------------
+
+void Form64::RecordPerformanceRow()
+{
+    const int mode = Z.ActivityMode == WordEntryErrors ? int(WordEntry) : int(Z.ActivityMode);
+    QString col2, col3;
+    if (mode == TwoPanels) {
+        col2 = QString::number(BoxCount);
+        col3 = QString::number(MoveCount());
+    } else if (mode == OnePanel) {
+        col2 = Panel3D13->caption().isEmpty() ? QStringLiteral("0") : Panel3D13->caption();
+        col3 = Panel3D15->caption();
+    } else {
+        col2 = QString::number(EntryBoxCount);
+        col3 = QString::number(ErrorCount);
+    }
+    bool unfinished = false;
+    const QString time = RoundTimeText(Command1->text() == QLatin1String("&Next"), timer, RoundState, TimeUp,
+                                       TimeText, &unfinished);
+    if (unfinished) {
+        moves.setAccuracy(0);
+        if (mode == OnePanel) {
+            col3 = QString::number(WrongCount);
+            Panel3D15->setCaption(col3);
+        }
+    }
+    RoundState = 9;
+    if (mode < WordEntry && MoveCount() == 0)
+        moves.setAccuracy(0);
+    ResultAccuracyText = FormatAccuracyText(Accuracy());
+    ResultTimeText = time;
+    if (Accuracy() >= 0 && mode == TwoPanels)
+        Panel3D15->setFillPercent(qBound(0, Accuracy(), 100));
+    ReportRows.Record({QString::number(chooser.ArticleNumber()), col2, col3, ResultAccuracyText, time});
+    Command3->setText(QStringLiteral("Perf&Rp"));
+    menus.setEnabled(QStringLiteral("mOChk"), false);
+    setSideEnabled(2, false);
+    menus.setEnabled(QStringLiteral("mORep"), true);
+    TimeText.clear();
+}
+
+void Form64::CheckHallOfFame()
+{
+    if (Z.ActivityMode != TwoPanels)
+        return;
+    QuotHallOfFame hof;
+    if (!QualifiesForHallOfFame(hof.Read(HallOfFameRecord), ResultAccuracyText, ResultTimeText))
+        return;
+    svc::sound().beep();
+    const QString prompt = QStringLiteral("CONGRATULATIONS!") + QChar(13)
+                           + QStringLiteral("You have established yourself as a Hall of Fame Inductee for this Quote and "
+                                            "  Word Grouping.")
+                           + QChar(13) + QChar(13) + QStringLiteral("Please enter your name below (Up to 8 letters).");
+    QString answer;
+    if (!svc::dialogs().inputBox(prompt, QStringLiteral("Hall of Fame Input Box"), QString(), &answer))
+        return;
+    const QString name = HallOfFameName(answer);
+    if (name.isEmpty())
+        return;
+    if (!hof.Write(HallOfFameRecord, HallOfFameText(name, ResultAccuracyText, ResultTimeText)))
+        svc::dialogs().msgBox(QStringLiteral("The Hall of Fame could not be saved."), svc::OkOnly | svc::Critical,
+                              QStringLiteral("Hall of Fame"));
+}
+
+void Form64::ToggleReportMenuCheck()
+{
+    menus.setChecked(QStringLiteral("mORep"), !menus.isChecked(QStringLiteral("mORep")));
+}
+
+void Form64::ShowPerformanceReport()
+{
+    if (Panel3D12->caption() == QLatin1String("Hall of Fame")) {
+        Panel3D12->setCaption(QStringLiteral("Performance Report"));
+        Command9->setText(QStringLiteral("&View Hall of Fame"));
+        Command10->hide();
+    }
+    const int width = Grid1->viewport()->width();
+    for (int c = 0; c < 5; ++c) {
+        Grid1->setColumnWidth(c, width / 5);
+        Grid1->setColumnAlignment(c, Qt::AlignCenter);
+    }
+    const int mode = Z.ActivityMode == WordEntryErrors ? int(WordEntry) : int(Z.ActivityMode);
+    const QStringList headers =
+        mode == TwoPanels ? QStringList{"Quote No.", "Word Boxes", "No. of Moves", "Accuracy", "Time"}
+        : mode == OnePanel ? QStringList{"Quote No.", "No. of Moves", "Errors", "Accuracy", "Time"}
+                           : QStringList{"Quote No.", "# Entry Boxes", "Errors", "Accuracy", "Time"};
+    for (int c = 0; c < 5; ++c)
+        Grid1->setTextMatrix(0, c, headers.at(c));
+    Grid1->clearRows();
+    Grid1->setRows(14);
+    for (int i = 0; i < ReportRows.count(); ++i) {
+        if (i + 1 > 13)
+            Grid1->setRows(i + 2);
+        for (int c = 0; c < 5; ++c)
+            Grid1->setTextMatrix(i + 1, c, ReportRows.row(i).value(c));
+    }
+}
+
+void Form64::ShowHallOfFame()
+{
+    if (Panel3D12->caption() == QLatin1String("Hall of Fame")) {
+        Panel3D12->setCaption(QStringLiteral("Performance Report"));
+        Command9->setText(QStringLiteral("&View Hall of Fame"));
+        Command10->hide();
+        ShowPerformanceReport();
+        return;
+    }
+    Panel3D12->setCaption(QStringLiteral("Hall of Fame"));
+    Command9->setText(QStringLiteral("&View Perf. Report"));
+    Command10->show();
+    Grid1->clearRows();
+    Grid1->setRows(43);
+    Grid1->setTextMatrix(0, 1, QStringLiteral("Words"));
+    Grid1->setTextMatrix(0, 2, QStringLiteral("Name"));
+    Grid1->setTextMatrix(0, 0, QStringLiteral("Quote No."));
+    Grid1->setTextMatrix(0, 3, QStringLiteral("Accuracy"));
+    Grid1->setTextMatrix(0, 4, QStringLiteral("Time"));
+    int row = 1;
+    for (const auto &entry : QuotHallOfFame().Listed()) {
+        if (row > 13 && row + 1 > Grid1->rows())
+            Grid1->setRows(row + 1);
+        const int record = entry.first;
+        Grid1->setTextMatrix(row, 0, QString::number((record - 1) / 4 + 1));
+        Grid1->setTextMatrix(row, 1, QString::number((record - 1) % 4 + 1));
+        Grid1->setTextMatrix(row, 2, entry.second.name);
+        Grid1->setTextMatrix(row, 3, entry.second.accuracy + QLatin1Char('%'));
+        Grid1->setTextMatrix(row, 4, entry.second.time);
+        ++row;
+    }
+}
+
+void Form64::DeleteHallOfFame()
+{
+    svc::sound().beep();
+    const int answer = svc::dialogs().msgBox(QStringLiteral("Do you Really Want to Delete") + QChar(13)
+                                                 + QStringLiteral("All Hall of Fame Entries!"),
+                                             svc::YesNo | svc::Critical | 256, QStringLiteral("Hall of Fame Entries"));
+    if (!isLoaded())
+        return;
+    if (answer == svc::AnswerYes) {
+        if (QuotHallOfFame().DeleteAll()) {
+            Grid1->clearRows();
+            Grid1->setRows(14);
+            Grid1->selectRowAt(1);
+        } else {
+            svc::dialogs().msgBox(QStringLiteral("The Hall of Fame could not be saved."), svc::OkOnly | svc::Critical,
+                                  QStringLiteral("Hall of Fame"));
+        }
+    }
+    Command4->setFocus();
+}
+
+void Form64::CloseReportPanel()
+{
+    if (Panel3D7->isVisible()) {
+        WarnCloseViewErrors();
+        return;
+    }
+    ToggleReportMenuCheck();
+    setCancelButton(Command2);
+    Panel3D12->hide();
+    FocusStartButton();
+}

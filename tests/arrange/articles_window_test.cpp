@@ -1,0 +1,679 @@
+// The Articles of Faith window driven as a user drives it: its fresh state, rounds in One Panel
+// and Two Panels by click and by drag with their moves, errors and accuracy, Check and
+// Continue, refused moves, the timer up and down to a time-out, Word Entry typing and judging
+// with View Errors, the order of articles, the report and the hall-of-fame prompt.
+#include "activities/arrange/articles_hall_of_fame.h"
+#include "activities/arrange/articles_window.h"
+#include "app/main_window.h"
+#include "app/zelmact.h"
+#include "tests/support/program_fixture.h"
+
+#include <QTimer>
+#include <QtTest>
+
+using namespace articles;
+
+namespace {
+
+Form64 &open(ProgramFixture &fx)
+{
+    fx.services.random.fallback = 0.37f;
+    Startfrm::instance().showForm();
+    Form64 &w = Form64::instance();
+    w.showForm();
+    return w;
+}
+
+QStringList texts(const std::array<QPointer<WordBox>, Form64::BoxSlots> &boxes, int n)
+{
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << boxes[i]->text();
+    return out;
+}
+
+int findText(const std::array<QPointer<WordBox>, Form64::BoxSlots> &boxes, int n, const QString &text, int from = 0)
+{
+    for (int i = from; i < n; ++i)
+        if (boxes[i]->isVisible() && boxes[i]->text() == text)
+            return i;
+    return -1;
+}
+
+void clickMode(Form64 &w) { w.Option3D3[0]->click(); }
+
+// Two Panels in Click mode: each word from below straight into its box above.
+void placeAllByClick(Form64 &w)
+{
+    for (int i = 0; i < w.BoxCount; ++i) {
+        const int j = findText(w.Label2, w.BoxCount, w.CorrectWords.at(i));
+        QVERIFY(j >= 0);
+        w.Label2_Click(j);
+        w.Label1_Click(i);
+    }
+    w.Command3->click();
+}
+
+QString row(Form64 &w, int i) { return w.ReportRows.row(i).join(QLatin1Char('|')); }
+
+// Word Entry: the letters of a word typed by their keys.
+void typeWord(Form64 &w, const QString &word)
+{
+    for (const QChar c : word) {
+        for (int k = 0; k < 34; ++k) {
+            if (KeyCaption(k) == QString(c.toUpper())) {
+                w.TypeLetter(k);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+class ArticlesWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void freshWindow();
+    void twoPanelsByClick();
+    void twoPanelsWastedMoves();
+    void twoPanelsByDrag();
+    void onePanelByClick();
+    void onePanelDragErrors_data();
+    void onePanelDragErrors();
+    void checkAndContinue();
+    void roundOverRefusesMoves();
+    void endReveals();
+    void countDownTimesOut();
+    void timerCancelled();
+    void countUpEntersHallOfFame();
+    void wordEntryRound();
+    void wordEntryPhysicalKeys();
+    void wordEntryEndShowsErrors();
+    void articleOrders();
+    void optionChangeStartsOver();
+};
+
+void ArticlesWindowTest::freshWindow()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    QCOMPARE(w.caption(), QStringLiteral("Articles of Faith"));
+    QCOMPARE(Z.ActivityMode, qint16(OnePanel));
+    QVERIFY(w.menus.isChecked(QStringLiteral("mOOpt1")));
+    QCOMPARE(w.DragMode, qint16(1));
+    QVERIFY(w.Option3D3[1]->isChecked());
+    QCOMPARE(w.WordsPerBox, qint16(3));
+    QVERIFY(w.menus.isChecked(QStringLiteral("mOW3")));
+    QCOMPARE(w.TimerOption, qint16(1));
+    QCOMPARE(w.Panel3D26->caption(), QStringLiteral("1"));
+    QCOMPARE(w.Command1->text(), QStringLiteral("&Start"));
+    QVERIFY(!w.Command3->isEnabled());
+    QVERIFY(w.Panel3D1->caption().startsWith(QStringLiteral("In this Panel You Click or Drag")));
+    QVERIFY(w.menus.isChecked(QStringLiteral("mOEr")));
+    QVERIFY(!w.Panel3D20->isVisible());
+    w.Command2->click();
+    QVERIFY(!w.isLoaded());
+    QCOMPARE(Z.ActivityMode, qint16(0));
+}
+
+// Six boxes placed without a wasted move: six moves and 100 %, "Perfect!", one report row.
+void ArticlesWindowTest::twoPanelsByClick()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    w.runCommand(QStringLiteral("mOOpt2"));
+    QCOMPARE(Z.ActivityMode, qint16(TwoPanels));
+    QVERIFY(w.Panel3D20->isVisible());
+    clickMode(w);
+    QCOMPARE(w.DragMode, qint16(0));
+    w.Command1->click();
+    QCOMPARE(w.caption(), QStringLiteral("Famous Quotes - Quote 1"));
+    QCOMPARE(w.BoxCount, qint16(6));
+    QCOMPARE(texts(w.Label1, 6), QStringList(6, QString()));
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(w.Label2[i]->text() != w.CorrectWords.at(i));
+    // The first move: 17 %.
+    const int j = findText(w.Label2, 6, w.CorrectWords.at(0));
+    w.Label2_Click(j);
+    QCOMPARE(w.MoveCount(), 1);
+    QCOMPARE(w.Panel3D15->fillPercent(), 17);
+    QVERIFY(!w.Label2[j]->isVisible());
+    w.Label1_Click(0); // into an empty box: not counted again
+    QCOMPARE(w.MoveCount(), 1);
+    for (int i = 1; i < 6; ++i) {
+        w.Label2_Click(findText(w.Label2, 6, w.CorrectWords.at(i)));
+        w.Label1_Click(i);
+    }
+    QCOMPARE(w.MoveCount(), 6);
+    QCOMPARE(w.Command1->text(), QStringLiteral("&End"));
+    w.Command3->click();
+    QCOMPARE(w.Panel3D10->caption(), QStringLiteral("Perfect!"));
+    QCOMPARE(w.Command1->text(), QStringLiteral("&Next"));
+    QCOMPARE(w.Command3->text(), QStringLiteral("Perf&Rp"));
+    QCOMPARE(w.ReportRows.count(), 1);
+    QCOMPARE(row(w, 0), QStringLiteral("1|6|6|100%|Timer Not Used"));
+    QCOMPARE(fx.services.sound.beeps, 0);
+    // The report opens on the Check button.
+    w.Command3->click();
+    QVERIFY(w.Panel3D12->isVisible());
+    QCOMPARE(w.Grid1->textMatrix(0, 1), QStringLiteral("Word Boxes"));
+    QCOMPARE(w.Grid1->textMatrix(1, 3), QStringLiteral("100%"));
+    QCOMPARE(w.Grid1->rows(), 14);
+    QVERIFY(w.Command9->isVisible());
+    w.Command4->click();
+    QVERIFY(!w.Panel3D12->isVisible());
+}
+
+// Swapping the held word with a filled upper box counts once more: eight moves give 75 %.
+void ArticlesWindowTest::twoPanelsWastedMoves()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    w.runCommand(QStringLiteral("mOOpt2"));
+    clickMode(w);
+    w.Command1->click();
+    // Word of box 1 into box 0 first, then swapped out for the right one.
+    w.Label2_Click(findText(w.Label2, 6, w.CorrectWords.at(1)));
+    w.Label1_Click(0);
+    w.Label2_Click(findText(w.Label2, 6, w.CorrectWords.at(0)));
+    w.Label1_Click(0); // the held word changes places with box 0: a second count
+    QCOMPARE(w.MoveCount(), 3);
+    QCOMPARE(w.Panel3D10->caption(), w.CorrectWords.at(1));
+    w.Label1_Click(1);
+    QCOMPARE(w.MoveCount(), 3);
+    for (int i = 2; i < 6; ++i) {
+        w.Label2_Click(findText(w.Label2, 6, w.CorrectWords.at(i)));
+        w.Label1_Click(i);
+    }
+    QCOMPARE(w.MoveCount(), 7);
+    w.Command3->click();
+    QCOMPARE(w.Accuracy(), 86);
+    QCOMPARE(row(w, 0), QStringLiteral("1|6|7|  86%|Timer Not Used"));
+    QCOMPARE(w.Panel3D10->caption(), QStringLiteral("Well Done!"));
+}
+
+// Drag mode: a press on a lower box and a release over an upper box move the word.
+void ArticlesWindowTest::twoPanelsByDrag()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    w.runCommand(QStringLiteral("mOOpt2"));
+    QCOMPARE(w.DragMode, qint16(1));
+    w.Command1->click();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (int i = 0; i < 6; ++i) {
+        const int j = findText(w.Label2, 6, w.CorrectWords.at(i));
+        QTest::mousePress(w.Label2[j], Qt::LeftButton);
+        QCOMPARE(w.DragSource, qint16(2));
+        QCOMPARE(w.Label2[j]->back(), 10);
+        QTest::mouseRelease(w.Label1[i], Qt::LeftButton);
+        QCOMPARE(w.DragSource, qint16(0));
+        QCOMPARE(w.Label1[i]->text(), w.CorrectWords.at(i));
+        QVERIFY(!w.Label2[j]->isVisible());
+    }
+    QCOMPARE(w.MoveCount(), 6);
+    w.Command3->click();
+    QCOMPARE(w.Panel3D10->caption(), QStringLiteral("Perfect!"));
+    QCOMPARE(w.ReportRows.count(), 1);
+}
+
+// One Panel by click: every box that receives a word counts a move; a wrong one is an error.
+void ArticlesWindowTest::onePanelByClick()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    clickMode(w);
+    w.Command1->click();
+    QCOMPARE(w.BoxCount, qint16(6));
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(w.Label1[i]->text() != w.CorrectWords.at(i));
+    // A word taken out and put back where it was: it does not belong there, so one error.
+    w.Label1_Click(0);
+    w.Label1_Click(0);
+    QCOMPARE(w.Label1[0]->fore(), 12);
+    int errors = 1;
+    int movesMade = 1;
+    for (int i = 0; i < 6; ++i) {
+        if (w.Label1[i]->text() == w.CorrectWords.at(i))
+            continue;
+        const int j = findText(w.Label1, 6, w.CorrectWords.at(i), i + 1);
+        QVERIFY(j > i);
+        w.Label1_Click(j); // taken out: the box is left empty, no count
+        QCOMPARE(w.Label1[j]->back(), 11);
+        w.Label1_Click(i); // right: a move
+        ++movesMade;
+        const bool belongs = w.Panel3D10->caption() == w.CorrectWords.at(j);
+        w.Label1_Click(j); // the displaced word: a move, an error unless it belongs there
+        ++movesMade;
+        errors += belongs ? 0 : 1;
+    }
+    QCOMPARE(w.MoveCount(), movesMade);
+    QCOMPARE(w.Panel3D15->caption().toInt(), errors);
+    QCOMPARE(fx.services.sound.played.size() + fx.services.sound.beeps, errors); // one wrong-answer sound each
+    w.Command3->click();
+    QCOMPARE(w.Accuracy(), OnePanelScore(movesMade, errors));
+    QCOMPARE(w.Panel3D10->caption(), Grade(w.Accuracy()));
+    QCOMPARE(row(w, 0), QStringLiteral("1|%1|%2|%3|Timer Not Used")
+                            .arg(movesMade).arg(errors).arg(FormatAccuracyText(w.Accuracy())));
+}
+
+void ArticlesWindowTest::onePanelDragErrors_data()
+{
+    QTest::addColumn<bool>("showErrors");
+    QTest::newRow("Show Errors checked") << true;
+    QTest::newRow("Show Errors unchecked") << false;
+}
+
+// In Drag mode a wrong drop still counts; the light red text and the sound follow the switch.
+void ArticlesWindowTest::onePanelDragErrors()
+{
+    QFETCH(bool, showErrors);
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    if (!showErrors)
+        w.runCommand(QStringLiteral("mOEr"));
+    QCOMPARE(w.ErrorsHidden, qint16(showErrors ? 0 : 1));
+    w.Command1->click();
+    // A drop of a box on a place that is not its word's.
+    int from = -1, to = -1;
+    for (int a = 0; a < 6 && from < 0; ++a)
+        for (int b = 0; b < 6; ++b)
+            if (a != b && w.Label1[a]->text() != w.CorrectWords.at(b) && w.Label1[b]->text() != w.CorrectWords.at(a)) {
+                from = a;
+                to = b;
+                break;
+            }
+    QVERIFY(from >= 0);
+    w.Label1_MouseDown(from, Qt::LeftButton);
+    w.Label1_DragDrop(to);
+    QCOMPARE(w.MoveCount(), 1);
+    QCOMPARE(w.Panel3D15->caption(), QStringLiteral("1"));
+    QCOMPARE(w.Label1[to]->fore(), showErrors ? 12 : 0);
+    QCOMPARE(fx.services.sound.beeps + fx.services.sound.played.size(), showErrors ? 1 : 0);
+    // A box dropped on itself moves and counts nothing.
+    w.Label1_MouseDown(to, Qt::LeftButton);
+    w.Label1_DragDrop(to);
+    QCOMPARE(w.MoveCount(), 1);
+    QCOMPARE(w.Label1[to]->back(), 15);
+}
+
+void ArticlesWindowTest::checkAndContinue()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    w.runCommand(QStringLiteral("mOOpt2"));
+    clickMode(w);
+    w.Command1->click();
+    for (int i = 0; i < 3; ++i) {
+        w.Label2_Click(findText(w.Label2, 6, w.CorrectWords.at(i)));
+        w.Label1_Click(i);
+    }
+    w.Label2_Click(findText(w.Label2, 6, w.CorrectWords.at(5)));
+    w.Label1_Click(3); // the last group in box 3: wrong
+    w.Label2_Click(findText(w.Label2, 6, w.CorrectWords.at(4)));
+    // Box 4 and 5 stay empty; the held word is kept over the check.
+    w.Command3->click();
+    QCOMPARE(w.Command3->text(), QStringLiteral("&Cont."));
+    QCOMPARE(w.Panel3D16->caption(), QStringLiteral("Correct = 3"));
+    QCOMPARE(w.Panel3D17->caption(), QStringLiteral("Wrong = 1"));
+    QCOMPARE(w.Panel3D18->caption(), QStringLiteral("Blank = 2"));
+    QVERIFY(w.Panel3D16->isVisible());
+    QCOMPARE(w.Label1[0]->fore(), 1);
+    QCOMPARE(w.Label1[3]->fore(), 12);
+    QCOMPARE(w.Label1[4]->back(), 13);
+    QVERIFY(w.menus.isVisible(QStringLiteral("mOCon")));
+    QVERIFY(!w.menus.isVisible(QStringLiteral("mOChk")));
+    QVERIFY(fx.services.sound.beeps + fx.services.sound.played.size() >= 1); // the wrong-answer sound
+    // Boxes wait for Continue.
+    fx.services.dialogs.messages.clear();
+    const int moveCount = w.MoveCount();
+    w.Label1_Click(4);
+    w.Label1_MouseDown(0, Qt::LeftButton);
+    QCOMPARE(fx.services.dialogs.messages.size(), 2);
+    QCOMPARE(fx.services.dialogs.messages.at(0).text, QStringLiteral("Please Click Continue to Resume Activity"));
+    QCOMPARE(fx.services.dialogs.messages.at(0).title, QStringLiteral("Activity Directions"));
+    QCOMPARE(w.MoveCount(), moveCount);
+    // Continue: blue back to black, light red stays, blank back to empty.
+    w.Command3->click();
+    QCOMPARE(w.Command3->text(), QStringLiteral("&Check"));
+    QVERIFY(!w.Panel3D16->isVisible());
+    QCOMPARE(w.Label1[0]->fore(), 0);
+    QCOMPARE(w.Label1[3]->fore(), 12);
+    QCOMPARE(w.Label1[4]->back(), 11);
+    // The held word comes back with the next click and the round can be won.
+    w.Label1_Click(4);
+    QCOMPARE(w.Label1[4]->text(), w.CorrectWords.at(4));
+    w.Label1_Click(3);
+    w.Label1_Click(5);
+    w.Label2_Click(findText(w.Label2, 6, w.CorrectWords.at(3)));
+    w.Label1_Click(3);
+    w.Command3->click();
+    QCOMPARE(w.Panel3D10->caption(), QStringLiteral("Well Done!"));
+}
+
+// After a won round clicks warn and drops move nothing.
+void ArticlesWindowTest::roundOverRefusesMoves()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    w.runCommand(QStringLiteral("mOOpt2"));
+    clickMode(w);
+    w.Command1->click();
+    placeAllByClick(w);
+    QCOMPARE(w.RoundState, qint16(9));
+    const QStringList before = texts(w.Label1, 6);
+    fx.services.dialogs.messages.clear();
+    w.Label1_Click(0);
+    QCOMPARE(fx.services.dialogs.messages.size(), 1);
+    QCOMPARE(fx.services.dialogs.messages.at(0).text, QStringLiteral("Please Click Next to Resume Activity"));
+    w.Option3D3[1]->click(); // Drag mode
+    w.Label1_MouseDown(0, Qt::LeftButton);
+    w.Label1_DragDrop(1);
+    QCOMPARE(texts(w.Label1, 6), before);
+    QCOMPARE(w.MoveCount(), 6);
+    QCOMPARE(w.ReportRows.count(), 1);
+}
+
+void ArticlesWindowTest::endReveals()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    w.runCommand(QStringLiteral("mOOpt2"));
+    clickMode(w);
+    w.Command1->click();
+    w.Label2_Click(findText(w.Label2, 6, w.CorrectWords.at(1)));
+    w.Label1_Click(0);
+    w.Command1->click(); // End
+    QCOMPARE(w.Command1->text(), QStringLiteral("&Next"));
+    QCOMPARE(w.RoundRevealed, qint16(1));
+    QCOMPARE(texts(w.Label2, 6), w.CorrectWords);
+    QCOMPARE(w.Label2[0]->fore(), 1);
+    QCOMPARE(row(w, 0), QStringLiteral("1|6|1|   0%|Didn't Finish"));
+    QCOMPARE(w.Panel3D17->caption(), QStringLiteral("Wrong = 1"));
+    // Next plays article 2.
+    w.Command1->click();
+    QCOMPARE(w.caption(), QStringLiteral("Famous Quotes - Quote 2"));
+    QCOMPARE(w.BoxCount, qint16(6));
+    QCOMPARE(w.CorrectWords.last(), QStringLiteral("transgression.  "));
+}
+
+void ArticlesWindowTest::countDownTimesOut()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    w.runCommand(QStringLiteral("mOOpt2"));
+    w.Option3D1[1]->click();
+    QVERIFY(w.menus.isChecked(QStringLiteral("mOT")));
+    fx.services.dialogs.inputAnswers = {QStringLiteral("45")};
+    w.Command1->click();
+    QCOMPARE(fx.services.dialogs.inputPrompts.size(), 1);
+    QVERIFY(w.Timer1->isActive());
+    w.Timer1_Timer();
+    QCOMPARE(w.Label7->text(), QStringLiteral("0:45"));
+    for (int i = 0; i < 44; ++i)
+        w.Timer1_Timer();
+    QCOMPARE(w.Label7->text(), QStringLiteral("0:01"));
+    QCOMPARE(w.Command1->text(), QStringLiteral("&End"));
+    w.Timer1_Timer();
+    QCOMPARE(w.Label7->text(), QStringLiteral("0:00"));
+    QCOMPARE(w.Command1->text(), QStringLiteral("&Next"));
+    QVERIFY(!w.Timer1->isActive());
+    QCOMPARE(row(w, 0), QStringLiteral("1|6|0|   0%|Timed Out"));
+    // The next round does not ask again; it counts down from 45 once more.
+    w.Command1->click();
+    QCOMPARE(fx.services.dialogs.inputPrompts.size(), 1);
+    w.Timer1_Timer();
+    QCOMPARE(w.Label7->text(), QStringLiteral("0:45"));
+}
+
+void ArticlesWindowTest::timerCancelled()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    w.Option3D1[1]->click();
+    fx.services.dialogs.inputAnswers = {std::nullopt};
+    w.Command1->click();
+    QCOMPARE(w.Command1->text(), QStringLiteral("&Next"));
+    QCOMPARE(w.TimerOption, qint16(1));
+    QVERIFY(w.Option3D1[0]->isChecked());
+    QVERIFY(!w.Command3->isEnabled());
+    QVERIFY(!w.Label1[0]->isVisible());
+    QCOMPARE(w.ReportRows.count(), 0);
+    // Without the timer the next press starts a round.
+    w.Command1->click();
+    QCOMPARE(w.Command1->text(), QStringLiteral("&End"));
+    QCOMPARE(fx.services.dialogs.inputPrompts.size(), 1);
+}
+
+// A won Two Panels round counting up asks for a name and stores it.
+void ArticlesWindowTest::countUpEntersHallOfFame()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    w.runCommand(QStringLiteral("mOOpt2"));
+    clickMode(w);
+    w.Option3D1[1]->click();
+    fx.services.dialogs.inputAnswers = {QStringLiteral("0"), QStringLiteral(" ruth")};
+    w.Command1->click();
+    for (int i = 0; i < 67; ++i)
+        w.Timer1_Timer();
+    placeAllByClick(w);
+    QCOMPARE(row(w, 0), QStringLiteral("1|6|6|100%|1:07"));
+    QCOMPARE(fx.services.dialogs.inputPrompts.size(), 2);
+    QVERIFY(fx.services.dialogs.inputPrompts.at(1).startsWith(QStringLiteral("CONGRATULATIONS!")));
+    QByteArray expected(2 * 40, '\0');
+    QByteArray record(40, '\0');
+    const QByteArray text("RUTH#1001:07");
+    record[0] = char(text.size());
+    record.replace(2, text.size(), text);
+    QCOMPARE(fx.readFile(HallOfFameFile), expected + record);
+    // The hall of fame lists it.
+    w.Command3->click();
+    w.Command9->click();
+    QCOMPARE(w.Panel3D12->caption(), QStringLiteral("Hall of Fame"));
+    QCOMPARE(w.Grid1->textMatrix(1, 2), QStringLiteral("RUTH"));
+    QCOMPARE(w.Grid1->textMatrix(1, 3), QStringLiteral("100%"));
+    QCOMPARE(w.Grid1->rows(), 43);
+    // Delete All Entries asks first; No keeps the entry.
+    fx.services.dialogs.answers = {svc::AnswerNo};
+    w.Command10->click();
+    QCOMPARE(QuotHallOfFame().Listed().size(), 1);
+    fx.services.dialogs.answers = {svc::AnswerYes};
+    w.Command10->click();
+    QCOMPARE(QuotHallOfFame().Listed().size(), 0);
+    QCOMPARE(fx.readFile(HallOfFameFile).size(), 168 * 40);
+}
+
+// All Words on article 1: one word typed wrong, checked, mended: 17 of 18 give 94.
+void ArticlesWindowTest::wordEntryRound()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    w.runCommand(QStringLiteral("mOOpt3All"));
+    QCOMPARE(Z.ActivityMode, qint16(WordEntry));
+    QCOMPARE(Z.ScratchText1, QStringLiteral("All Words"));
+    QVERIFY(!w.Frame3D2->isEnabled());
+    QVERIFY(!w.Frame3D3->isEnabled());
+    w.Command1->click();
+    QCOMPARE(w.BoxCount, qint16(18));
+    QCOMPARE(w.EntryBoxCount, qint16(18));
+    QCOMPARE(w.Panel3D13->caption(), QStringLiteral("18"));
+    QVERIFY(w.Panel3D6->isVisible());
+    QCOMPARE(w.Label1[0]->text(), QString(2, Placeholder));
+    QCOMPARE(w.Label1[0]->back(), 11);
+    typeWord(w, QStringLiteral("WX"));
+    QCOMPARE(w.Label1[0]->text(), QStringLiteral("WX"));
+    QCOMPARE(w.CurrentEntryBox, qint16(1)); // moved on after the last letter
+    for (int i = 1; i < 18; ++i)
+        typeWord(w, w.CorrectWords.at(i));
+    w.Command3->click();
+    QCOMPARE(w.Command3->text(), QStringLiteral("&Cont."));
+    QCOMPARE(w.Panel3D17->caption(), QStringLiteral("Wrong = 1"));
+    QCOMPARE(w.ErrorCount, qint16(1));
+    QCOMPARE(w.Panel3D15->caption(), QStringLiteral("1"));
+    // Keys wait for Continue.
+    fx.services.dialogs.messages.clear();
+    w.TypeLetter(0);
+    QCOMPARE(fx.services.dialogs.messages.size(), 1);
+    w.Command3->click();
+    QCOMPARE(w.CurrentEntryBox, qint16(0));
+    w.TypeLetter(22); // W: the complete word is cleared first
+    QCOMPARE(w.Label1[0]->text(), QStringLiteral("W") + Placeholder);
+    w.EraseLastLetter();
+    QCOMPARE(w.Label1[0]->text(), QString(2, Placeholder));
+    typeWord(w, QStringLiteral("WE"));
+    w.Command3->click();
+    QCOMPARE(w.Panel3D10->caption(), QStringLiteral("Well Done!"));
+    QCOMPARE(row(w, 0), QStringLiteral("1|18|1|  94%|Timer Not Used"));
+    QCOMPARE(w.ErrorCount, qint16(0));
+    QVERIFY(!w.Panel3D6->isVisible());
+    // Keys after the round do nothing and say nothing.
+    fx.services.dialogs.messages.clear();
+    w.TypeLetter(0);
+    QCOMPARE(fx.services.dialogs.messages.size(), 0);
+}
+
+// The physical keyboard reaches the on-screen keys: letters, marks, BackSpace; Space types
+// nothing and a shifted letter is ignored.
+void ArticlesWindowTest::wordEntryPhysicalKeys()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    w.runCommand(QStringLiteral("mOOpt3A3")); // article 1: We, in, God, the, His, Son, and ...
+    w.Command1->click();
+    QCOMPARE(w.Label1[0]->text(), QString(2, Placeholder));
+    QCOMPARE(w.Label1[1]->text(), QStringLiteral("BELIEVE"));
+    QWidget *key = w.Command13[0];
+    QTest::keyClick(key, Qt::Key_W);
+    QTest::keyClick(key, Qt::Key_X, Qt::ShiftModifier); // ignored
+    QCOMPARE(w.Label1[0]->text(), QStringLiteral("W") + Placeholder);
+    QTest::keyClick(w.Command13[22], Qt::Key_Space);
+    QCOMPARE(w.Label1[0]->text(), QStringLiteral("W") + Placeholder);
+    QTest::keyClick(w.Command13[22], Qt::Key_Backspace);
+    QCOMPARE(w.Label1[0]->text(), QString(2, Placeholder));
+    QTest::keyClick(w.Command13[0], Qt::Key_W);
+    QTest::keyClick(w.Command13[22], Qt::Key_E);
+    QCOMPARE(w.Label1[0]->text(), QStringLiteral("WE"));
+    // "in", then "God,": the comma key types the mark.
+    QCOMPARE(w.CurrentEntryBox, qint16(2));
+    for (int k : {Qt::Key_I, Qt::Key_N, Qt::Key_G, Qt::Key_O, Qt::Key_D, Qt::Key_Comma})
+        QTest::keyClick(w.Command13[0], Qt::Key(k));
+    QCOMPARE(w.Label1[3]->text(), QStringLiteral("GOD,"));
+    QCOMPARE(w.CurrentEntryBox, qint16(4));
+    // Previous and next word keep to the entry boxes.
+    w.Command16->click();
+    QCOMPARE(w.CurrentEntryBox, qint16(3));
+    w.Command17->click();
+    QCOMPARE(w.CurrentEntryBox, qint16(4));
+    QCOMPARE(w.Label1[4]->back(), 11);
+    QCOMPARE(w.Label1[3]->back(), 15);
+}
+
+// End with a wrong and an untyped entry: the errors grid lists the correct words and the
+// entries as they stood, and the words are revealed in capitals.
+void ArticlesWindowTest::wordEntryEndShowsErrors()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    w.runCommand(QStringLiteral("mOOpt3A3"));
+    w.Command1->click();
+    typeWord(w, QStringLiteral("WX"));
+    w.Command3->click(); // first check: WX wrong, the rest blank
+    w.Command3->click(); // continue
+    w.Command1->click(); // End
+    QCOMPARE(w.ErrorCount, qint16(1));
+    QCOMPARE(Z.ActivityMode, qint16(WordEntry));
+    QVERIFY(w.Command19->isVisible());
+    QCOMPARE(w.Grid2->textMatrix(0, 0), QStringLiteral("CORRECT:"));
+    QCOMPARE(w.Grid2->textMatrix(1, 0), QStringLiteral("YOUR ENTRIES:"));
+    QCOMPARE(w.Grid2->textMatrix(0, 1), QStringLiteral("WE"));
+    QCOMPARE(w.Grid2->textMatrix(1, 1), QStringLiteral("WX"));
+    QCOMPARE(w.Grid2->textMatrix(1, 3), QString(2, Placeholder));
+    QCOMPARE(w.Grid2->textMatrix(1, 2), QStringLiteral("BELIEVE"));
+    QCOMPARE(w.Label1[0]->text(), QStringLiteral("WE"));
+    QCOMPARE(row(w, 0), QStringLiteral("1|%1|1|   0%|Didn't Finish").arg(w.EntryBoxCount));
+    // View Errors opens the grid; Start then only warns until it is closed.
+    w.Command19->click();
+    QVERIFY(w.Panel3D7->isVisible());
+    fx.services.dialogs.messages.clear();
+    w.Command1->click();
+    QCOMPARE(fx.services.dialogs.messages.at(0).text, QStringLiteral("Please Close View Errors to Resume Activity"));
+    QCOMPARE(w.Command1->text(), QStringLiteral("&Next"));
+    w.Command18->click();
+    QVERIFY(!w.Panel3D7->isVisible());
+}
+
+void ArticlesWindowTest::articleOrders()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    // In order 1, 2, ..., 13, then 1.
+    for (int round = 1; round <= 14; ++round) {
+        w.Command1->click();
+        QCOMPARE(w.caption(), QStringLiteral("Famous Quotes - Quote %1").arg(round == 14 ? 1 : round));
+        w.Command1->click();
+    }
+    // Select: Decrease from 1 gives 13; Next plays it again and again.
+    w.Command5->click();
+    QVERIFY(w.Panel3D25->isVisible());
+    QVERIFY(!w.Command5->isEnabled());
+    w.Option3D4[2]->click();
+    w.Command8->click();
+    QCOMPARE(w.Panel3D26->caption(), QStringLiteral("13"));
+    w.Command6->click();
+    QVERIFY(!w.Panel3D25->isVisible());
+    w.Command1->click();
+    QCOMPARE(w.caption(), QStringLiteral("Famous Quotes - Quote 13"));
+    QCOMPARE(w.BoxCount, qint16(22));
+    w.Command1->click();
+    w.Command1->click();
+    QCOMPARE(w.caption(), QStringLiteral("Famous Quotes - Quote 13"));
+    w.Command1->click();
+    // Random: thirteen different, then the quiet notice.
+    w.runCommand(QStringLiteral("mODOpt"));
+    w.Option3D4[1]->click();
+    w.Command6->click();
+    QSet<QString> seen;
+    fx.services.random.fallback = 0.0f;
+    for (int round = 0; round < 13; ++round) {
+        w.Command1->click();
+        seen.insert(w.caption());
+        w.Command1->click();
+    }
+    QCOMPARE(seen.size(), 13);
+    fx.services.dialogs.messages.clear();
+    const int beeps = fx.services.sound.beeps;
+    w.Command1->click();
+    QCOMPARE(fx.services.dialogs.messages.size(), 1);
+    QCOMPARE(fx.services.dialogs.messages.at(0).title, QStringLiteral("Activity Information"));
+    QVERIFY(fx.services.dialogs.messages.at(0).text.contains(QStringLiteral("All Quotes have been displayed!")));
+    QCOMPARE(fx.services.sound.beeps, beeps);
+}
+
+void ArticlesWindowTest::optionChangeStartsOver()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    w.runCommand(QStringLiteral("mOOpt2"));
+    w.runCommand(QStringLiteral("mOW4"));
+    QCOMPARE(w.WordsPerBox, qint16(4));
+    w.Command1->click();
+    QCOMPARE(w.BoxCount, qint16(5));
+    w.Command1->click();
+    QCOMPARE(w.ReportRows.count(), 1);
+    // Two Panels again changes nothing.
+    w.runCommand(QStringLiteral("mOOpt2"));
+    QCOMPARE(w.ReportRows.count(), 1);
+    QCOMPARE(w.Command1->text(), QStringLiteral("&Next"));
+    // One Panel starts everything over.
+    w.runCommand(QStringLiteral("mOOpt1"));
+    QCOMPARE(w.ReportRows.count(), 0);
+    QCOMPARE(w.WordsPerBox, qint16(3));
+    QCOMPARE(w.Command1->text(), QStringLiteral("&Start"));
+    w.Command1->click();
+    QCOMPARE(w.caption(), QStringLiteral("Famous Quotes - Quote 1"));
+}
+
+QTEST_MAIN(ArticlesWindowTest)
+#include "articles_window_test.moc"
