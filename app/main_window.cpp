@@ -299,10 +299,21 @@ bool Startfrm::isMainMenuState() const
            && windowTitle() == MainCaption;
 }
 
-void Startfrm::restoreTopToolbar()
+void Startfrm::restoreTopToolbar() { app::restoreTopToolbarLayout(Toolbar1); }
+
+void Startfrm::applyTopToolbarState()
 {
-    Toolbar1->refresh();
-    Toolbar1->restoreLayout(app::ToolbarStoreKey, app::ToolbarStoreSection, app::ToolbarStoreValue);
+    if (Z.TopToolbarState == 0) {
+        restoreTopToolbar();
+        forms::doEvents();
+        menus.setVisible(QStringLiteral("mORC"), true);
+        forms::doEvents();
+        Toolbar1->show();
+        forms::doEvents();
+    } else if (Z.TopToolbarState == 99) {
+        Toolbar1->hide();
+        menus.setVisible(QStringLiteral("mORC"), false);
+    }
 }
 
 void Startfrm::enterMainMenuState()
@@ -322,17 +333,7 @@ void Startfrm::enterMainMenuState()
     Z.MainWindowWidth = float(twipsWidth());
     Z.MainWindowHeight = float(twipsHeight());
     applyBackground();
-    if (Z.TopToolbarState == 0) {
-        restoreTopToolbar();
-        forms::doEvents();
-        menus.setVisible(QStringLiteral("mORC"), true);
-        forms::doEvents();
-        Toolbar1->show();
-        forms::doEvents();
-    } else if (Z.TopToolbarState == 99) {
-        Toolbar1->hide();
-        menus.setVisible(QStringLiteral("mORC"), false);
-    }
+    applyTopToolbarState();
     Z.IntroPictureInset = 0;
     Z.ActivityMode = 0;
     // The marker is cleared only when the sound plays, so switching sounds on later still greets.
@@ -368,20 +369,7 @@ void Startfrm::enterLoadingState()
     runMenuItem(QString::fromLatin1(row->menuItem));
 }
 
-void Startfrm::formGotFocus()
-{
-    if (Z.TopToolbarState == 0) {
-        restoreTopToolbar();
-        forms::doEvents();
-        menus.setVisible(QStringLiteral("mORC"), true);
-        forms::doEvents();
-        Toolbar1->show();
-        forms::doEvents();
-    } else if (Z.TopToolbarState == 99) {
-        Toolbar1->hide();
-        menus.setVisible(QStringLiteral("mORC"), false);
-    }
-}
+void Startfrm::formGotFocus() { applyTopToolbarState(); }
 
 void Startfrm::formResize()
 {
@@ -432,33 +420,24 @@ void Startfrm::mOP_Opened()
     menus.setChecked(Z.DisplayMode == 9 ? QStringLiteral("mOPS") : QStringLiteral("mOPF"), true);
 }
 
-void Startfrm::mOPF_Click()
-{
-    if (menus.isChecked(QStringLiteral("mOPF")))
-        return;
-    menus.setChecked(QStringLiteral("mOPS"), false);
-    menus.setChecked(QStringLiteral("mOPF"), true);
-    records::DisplayModeRecord.write(QStringLiteral("No"));
-    runLoadProcedure();
-}
+void Startfrm::mOPF_Click() { setProgramDisplay(false); }
+void Startfrm::mOPS_Click() { setProgramDisplay(true); }
 
-void Startfrm::mOPS_Click()
+void Startfrm::setProgramDisplay(bool smaller)
 {
-    if (menus.isChecked(QStringLiteral("mOPS")))
+    const QString chosen = smaller ? QStringLiteral("mOPS") : QStringLiteral("mOPF");
+    const QString other = smaller ? QStringLiteral("mOPF") : QStringLiteral("mOPS");
+    if (menus.isChecked(chosen))
         return;
-    menus.setChecked(QStringLiteral("mOPF"), false);
-    menus.setChecked(QStringLiteral("mOPS"), true);
-    records::DisplayModeRecord.write(QStringLiteral("Yes"));
+    menus.setChecked(other, false);
+    menus.setChecked(chosen, true);
+    records::DisplayModeRecord.write(smaller ? QStringLiteral("Yes") : QStringLiteral("No"));
     runLoadProcedure();
 }
 
 void Startfrm::mOC_Click()
 {
-    const QChar cr(13);
-    const QString question = QStringLiteral("Select New Color or Use System Default Color?") + cr + cr
-                             + QStringLiteral("Yes = Color Selection Panel will appear.") + cr
-                             + QStringLiteral("No = Current System Default Color will be selected.");
-    const int answer = svc::dialogs().msgBox(question, svc::Information | svc::YesNoCancel, QStringLiteral("Background Color"));
+    const int answer = AskColorChoice(QStringLiteral("Background Color"));
     if (answer == svc::AnswerYes) {
         QColor chosen;
         if (svc::dialogs().chooseColor(rt::toQColor(backColor()), &chosen)) {
@@ -508,10 +487,7 @@ void Startfrm::mORD_Click()
     Z.TopToolbarState = 0;
     menus.setVisible(QStringLiteral("mORD"), false);
     menus.setVisible(QStringLiteral("mORB"), true);
-    restoreTopToolbar();
-    forms::doEvents();
-    Toolbar1->show();
-    forms::doEvents();
+    app::showTopToolbar(Toolbar1);
     menus.setVisible(QStringLiteral("mORC"), true);
     records::TopToolbarRecord.write(QString());
     Z.TopToolbarState = 0;
