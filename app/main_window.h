@@ -83,5 +83,9 @@ private:
     Startfrm();
     void applyBackground();
     void restoreTopToolbar();
+    // Shows or hides the top toolbar by TopToolbarState, with the customise item to match.
+    void applyTopToolbarState();
+    // Full screen or the smaller display, checked in the menu, stored, and the window set up again.
+    void setProgramDisplay(bool smaller);
     void showActivityMenus(bool on);
 };

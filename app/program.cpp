@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "app/activity_index.h"
 #include "platform/basic/basic.h"
+#include "platform/forms/form.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -49,6 +50,23 @@ controls::StatusBar *createStatusBar(QMainWindow *window)
                     {RestoreSideText, RestoreSideText, false}});
     window->setStatusBar(bar);
     return bar;
+}
+
+void restoreTopToolbarLayout(controls::Toolbar *bar)
+{
+    if (!bar)
+        return;
+    bar->refresh();
+    bar->restoreLayout(ToolbarStoreKey, ToolbarStoreSection, ToolbarStoreValue);
+}
+
+void showTopToolbar(controls::Toolbar *bar)
+{
+    if (!bar)
+        return;
+    restoreTopToolbarLayout(bar);
+    bar->show();
+    forms::doEvents();
 }
 
 void endProgram()

@@ -29,6 +29,11 @@ controls::Toolbar *createTopToolbar(QMainWindow *window);
 controls::Toolbar *createRightToolbar(QMainWindow *window);
 controls::StatusBar *createStatusBar(QMainWindow *window);
 
+// Puts the user's saved layout back on a top toolbar.
+void restoreTopToolbarLayout(controls::Toolbar *bar);
+// Shows a removed top toolbar again, in the user's saved layout, and lets it paint.
+void showTopToolbar(controls::Toolbar *bar);
+
 // Ends the program at once; no further handler of any window runs.
 void endProgram();
 // The main window has been closed from its title bar: the run ends once the event loop is back.

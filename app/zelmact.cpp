@@ -14,6 +14,9 @@ const QString LoadingErrorText = QStringLiteral(
     "and tell us what has occurred and we will send you a new disk(s).");
 
 const QString ColorConflictText = QStringLiteral("Selected Color would cause a conflict with Text and Background Colors!");
+const QString ColorChoiceText = QStringLiteral("Select New Color or Use System Default Color?") + QChar(13) + QChar(13)
+                                + QStringLiteral("Yes = Color Selection Panel will appear.") + QChar(13)
+                                + QStringLiteral("No = Current System Default Color will be selected.");
 
 QString allShownNoticeText(const QString &kind)
 {
@@ -94,6 +97,11 @@ void WaitTwoSeconds() { svc::waits().waitSeconds(2); }
 void ShowColorConflict()
 {
     svc::dialogs().msgBox(zelm::ColorConflictText, svc::Critical | svc::OkOnly, QStringLiteral("Color Conflict"));
+}
+
+int AskColorChoice(const QString &title)
+{
+    return svc::dialogs().msgBox(zelm::ColorChoiceText, svc::Information | svc::YesNoCancel, title);
 }
 
 void PlayWelcomeSound() { playRandomSound("Start", 8); }

@@ -61,6 +61,7 @@ inline const QString SoundNone = QStringLiteral("99");
 // The message texts the module shows.
 extern const QString LoadingErrorText;
 extern const QString ColorConflictText;
+extern const QString ColorChoiceText;
 QString allShownNoticeText(const QString &kind);
 } // namespace zelm
 
@@ -75,5 +76,7 @@ void PlayIncorrectSound();
 void WaitOneSecond();
 void WaitTwoSeconds();
 void ShowColorConflict();
+// Offers the colour dialog (Yes) or the system colour (No); returns the answer.
+int AskColorChoice(const QString &title);
 void PlayWelcomeSound();
 void PlayExitSound();

@@ -21,43 +21,6 @@ namespace frame {
 
 namespace {
 
-// Pictures of the side-toolbar commands, by command. "mOP" is a different command in each window
-// that has it, so its picture goes by the button's tip.
-QString sidePicture(const SideButton &button)
-{
-    static const QHash<QString, QString> pictures = {
-        {QStringLiteral("mOC"), QStringLiteral("tb2_01.png")},
-        {QStringLiteral("mOColor"), QStringLiteral("tb2_01.png")},
-        {QStringLiteral("mOM"), QStringLiteral("tb2_01.png")},
-        {QStringLiteral("mH"), QStringLiteral("tb2_07.png")},
-        {QStringLiteral("mOE"), QStringLiteral("tb2_08.png")},
-        {QStringLiteral("mOExit"), QStringLiteral("tb2_08.png")},
-        {QStringLiteral("mOSO"), QStringLiteral("tb1_28.png")},
-        {QStringLiteral("mOSND"), QStringLiteral("tb1_28.png")},
-        {QStringLiteral("sound"), QStringLiteral("tb1_28.png")},
-        {QStringLiteral("mONames"), QStringLiteral("tb1_26.png")},
-        {QStringLiteral("mOChk"), QStringLiteral("side_check.png")},
-        {QStringLiteral("mOHD"), QStringLiteral("side_helpdisplay.png")},
-        {QStringLiteral("mOV"), QStringLiteral("side_viewpanels.png")},
-        {QStringLiteral("mOPrint"), QStringLiteral("side_print.png")},
-        {QStringLiteral("mODD"), QStringLiteral("side_font.png")},
-        {QStringLiteral("mOSr"), QStringLiteral("side_search.png")},
-        {QStringLiteral("mOCopy"), QStringLiteral("side_copy.png")},
-        {QStringLiteral("mODOpt"), QStringLiteral("side_displayoption.png")},
-        {QStringLiteral("mOEr"), QStringLiteral("side_errors.png")},
-        {QStringLiteral("mOWH"), QStringLiteral("side_wordhelp.png")},
-        {QStringLiteral("mOEnd"), QStringLiteral("side_puzzlewords.png")},
-    };
-    if (button.command == QLatin1String("mOP")) {
-        if (button.tip == QLatin1String("Print"))
-            return QStringLiteral("side_print.png");
-        if (button.tip == QLatin1String("Picture of President"))
-            return QStringLiteral("side_portrait.png");
-        return QStringLiteral("side_picture.png");
-    }
-    return pictures.value(button.command);
-}
-
 // A stored panel colour: a decimal whole number that is a colour (0 to &HFFFFFF) or a system
 // colour reference (&H80000000 to &H80000018).
 bool parseStoredColor(const QString &text, rt::ColorNum *out)
@@ -131,14 +94,29 @@ void ActivityWindow::runCommand(const QString &menuItem)
         handler();
         return;
     }
-    if (menuItem == QLatin1String("mH"))
-        ShowActivityHelp();
-    else if (menuItem == QLatin1String("mOE") || menuItem == QLatin1String("mOExit"))
-        ExitActivityWindow();
-    else if (menuItem == QLatin1String("mOSO") || menuItem == QLatin1String("mOSND"))
-        ShowSoundSettings();
-    else if (menuItem == QLatin1String("mOC") || menuItem == QLatin1String("mOColor") || menuItem == QLatin1String("mOM"))
-        ChoosePanelColor(0);
+    run(standardCommand(menuItem));
+}
+
+Command ActivityWindow::standardCommand(const QString &menuItem) const
+{
+    if (menuItem == HelpMenuItem)
+        return Command::Help;
+    for (const CommandItem &item : spec_.commands)
+        if (item.menuItem == menuItem)
+            return item.command;
+    return Command::None;
+}
+
+void ActivityWindow::run(Command command)
+{
+    switch (command) {
+    case Command::None: break;
+    case Command::PanelColor: ChoosePanelColor(0); break;
+    case Command::Sound: ShowSoundSettings(); break;
+    case Command::SoundStep: NavigateToActivity(28); break;
+    case Command::Help: ShowActivityHelp(); break;
+    case Command::Exit: ExitActivityWindow(); break;
+    }
 }
 
 // ---- controls -----------------------------------------------------------------------------
@@ -154,11 +132,11 @@ void ActivityWindow::createControls()
     setDesignSizeTwips(spec_.designSize.width(), spec_.designSize.height());
 
     QList<controls::MenuRow> bar = {{QStringLiteral("mO"), QStringLiteral("&Options"), spec_.options},
-                                     {QStringLiteral("mH"), QStringLiteral("&Help")}};
+                                     {HelpMenuItem, QStringLiteral("&Help")}};
     menus = controls::buildMenus(menuBar(), bar);
     for (auto it = menus.actions_.cbegin(); it != menus.actions_.cend(); ++it) {
         const QString name = it.key();
-        if (!menus.menu(name) || name == QLatin1String("mH"))
+        if (!menus.menu(name) || name == HelpMenuItem)
             connect(it.value(), &QAction::triggered, this, [this, name] { runCommand(name); });
     }
 
@@ -168,7 +146,7 @@ void ActivityWindow::createControls()
     Toolbar2 = new controls::Toolbar(QStringLiteral("Toolbar2"), this, controls::Align::Left);
     QList<controls::ToolButtonRow> side;
     for (int i = 0; i < spec_.side.size(); ++i)
-        side.append({QStringLiteral("S%1").arg(i + 1), QString(), spec_.side.at(i).tip, sidePicture(spec_.side.at(i))});
+        side.append({QStringLiteral("S%1").arg(i + 1), QString(), spec_.side.at(i).tip, spec_.side.at(i).picture});
     Toolbar2->setButtons(side);
     for (int i = 0; i < spec_.side.size(); ++i)
         Toolbar2->setButtonEnabled(i + 1, spec_.side.at(i).enabled);
@@ -217,8 +195,6 @@ void ActivityWindow::PrepareActivityWindow()
         Z.RequestedActivity = 0;
     const Startfrm &main = Startfrm::instance();
     moveTwips(main.twipsLeft(), main.twipsTop(), main.twipsWidth(), main.twipsHeight());
-    if (spec_.sizesWallpaperAtLoad)
-        sizeWallpaper();
     applyBackground();
     forms::doEvents();
     if (spec_.disabledButtons)
@@ -297,8 +273,7 @@ void ActivityWindow::ActivateActivityWindow()
 {
     if (spec_.hidesMainFirst)
         HideMainWindow();
-    if (spec_.restoresLayoutFirst)
-        restoreTopLayout();
+    restoreTopLayout();
     PlaceActivityPanel(true);
     activateContent();
     if (!isLoaded())
@@ -343,36 +318,18 @@ void ActivityWindow::HideMainWindow()
         main.hideForm();
 }
 
-void ActivityWindow::restoreTopLayout()
-{
-    Toolbar1->refresh();
-    Toolbar1->restoreLayout(app::ToolbarStoreKey, app::ToolbarStoreSection, app::ToolbarStoreValue);
-}
+void ActivityWindow::restoreTopLayout() { app::restoreTopToolbarLayout(Toolbar1); }
 
 void ActivityWindow::RefreshTopToolbar()
 {
     restoreTopLayout();
-    // A repaint must not run the message loop inside itself.
-    if (!paintRefreshing_)
-        forms::doEvents();
+    forms::doEvents();
 }
 
 void ActivityWindow::formResize()
 {
-    if (spec_.refreshOn == RefreshOn::Resize && isVisible())
-        RefreshTopToolbar();
     elastic.apply(QSizeF(size()));
     afterElasticResize();
-}
-
-void ActivityWindow::paintEvent(QPaintEvent *event)
-{
-    forms::Form::paintEvent(event);
-    if (spec_.refreshOn == RefreshOn::Paint && isLoaded() && !paintRefreshing_) {
-        paintRefreshing_ = true;
-        RefreshTopToolbar();
-        paintRefreshing_ = false;
-    }
 }
 
 // ---- unload -------------------------------------------------------------------------------
@@ -397,9 +354,8 @@ void ActivityWindow::ReturnToMainWindow()
 {
     Startfrm &main = Startfrm::instance();
     main.moveTwips(twipsLeft(), twipsTop());
+    // The main window's activation, once this window has gone, handles the pending messages.
     main.showForm();
-    if (spec_.unloadYields)
-        forms::doEvents();
 }
 
 // ---- top toolbar --------------------------------------------------------------------------
@@ -424,7 +380,7 @@ void ActivityWindow::NavigateToActivity(int index)
         OpenWebSite();
         setStatus(caption());
     } else if (index == 30) {
-        runCommand(QStringLiteral("mH"));
+        runCommand(HelpMenuItem);
     } else if (index == 31) {
         ExitActivityWindow();
     }
@@ -438,11 +394,11 @@ void ActivityWindow::DispatchSideToolbar(int index)
 {
     if (index < 1 || index > spec_.side.size())
         return;
-    const QString command = spec_.side.at(index - 1).command;
-    if (command == QLatin1String("sound"))
-        NavigateToActivity(28);
+    const SideButton &button = spec_.side.at(index - 1);
+    if (button.menuItem.isEmpty())
+        run(button.command);
     else
-        runCommand(command);
+        runCommand(button.menuItem);
 }
 
 void ActivityWindow::RestoreToolbars(int panel)
@@ -450,16 +406,7 @@ void ActivityWindow::RestoreToolbars(int panel)
     const QString text = StatusBar1->panelText(panel);
     if (text == app::RestoreTopText) {
         Z.TopToolbarState = 0;
-        if (spec_.layoutFirst) {
-            restoreTopLayout();
-            forms::doEvents();
-            Toolbar1->show();
-            forms::doEvents();
-        } else {
-            Toolbar1->show();
-            restoreTopLayout();
-            forms::doEvents();
-        }
+        app::showTopToolbar(Toolbar1);
         records::TopToolbarRecord.write(QString());
         StatusBar1->setPanelVisible(2, false);
     } else if (text == app::RestoreSideText) {
@@ -579,11 +526,7 @@ void ActivityWindow::ChoosePanelColor(int slot)
     const bool status = !spec_.colorStatus.isEmpty();
     if (status)
         setStatus(spec_.colorStatus);
-    const QChar cr(13);
-    const QString question = QStringLiteral("Select New Color or Use System Default Color?") + cr + cr
-                             + QStringLiteral("Yes = Color Selection Panel will appear.") + cr
-                             + QStringLiteral("No = Current System Default Color will be selected.");
-    const int answer = svc::dialogs().msgBox(question, svc::Information | svc::YesNoCancel, QStringLiteral("Panel Color"));
+    const int answer = AskColorChoice(QStringLiteral("Panel Color"));
     const QList<QWidget *> panels = colorPanels(slot);
     auto apply = [&](rt::ColorNum color, qint16 isDefault) {
         if (refusesColor(color, slot)) {

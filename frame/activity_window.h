@@ -78,8 +78,12 @@ public:
     void ExitActivityWindow();
     void ShowSoundSettings();
 
-    // Runs the handler of a menu item by name, as a click on it does.
+    // Runs the handler of a menu item by name, as a click on it does: the window's own, or the
+    // frame's command the window's row gives the item.
     void runCommand(const QString &menuItem);
+    void run(Command command);
+    // The frame's command behind one of the window's menu items; None for the window's own.
+    Command standardCommand(const QString &menuItem) const;
     // The panel's place in twips, in the window's client area (below the menu bar).
     QPointF panelPosTwips() const;
     void setPanelPosTwips(double left, double top);
@@ -121,7 +125,6 @@ protected:
     void resetFormState() override;
     void formKeyDown(int &key, Qt::KeyboardModifiers mods) override;
     void formMouseUp(Qt::MouseButton button, const QPoint &pos) final;
-    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -136,7 +139,6 @@ private:
 
     const WindowRow &spec_;
     QHash<QString, std::function<void()>> commands_;
-    bool paintRefreshing_ = false;
 };
 
 } // namespace frame

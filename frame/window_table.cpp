@@ -2,7 +2,7 @@
 #include "app/zelmact.h"
 #include "frame/window_table.h"
 
-#include <QHash>
+#include <array>
 
 namespace frame {
 
@@ -16,10 +16,24 @@ MenuRow item(const char *name, const char *caption, bool hidden = false, bool di
     return {QString::fromLatin1(name), QString::fromLatin1(caption), {}, hidden, disabled};
 }
 MenuRow separator() { return {QString(), QStringLiteral("-")}; }
-SideButton button(const char *tip, const char *command, bool enabled = true)
+// A side-toolbar button that runs the handler of one of the window's menu items.
+SideButton button(const char *tip, const char *picture, const char *menuItem, bool enabled = true)
 {
-    return {QString::fromLatin1(tip), QString::fromLatin1(command), enabled};
+    return {QString::fromLatin1(tip), QString::fromLatin1(picture), QString::fromLatin1(menuItem), Command::None, enabled};
 }
+// A side-toolbar button that runs a frame command no menu item of the window carries.
+SideButton button(const char *tip, const char *picture, Command command)
+{
+    return {QString::fromLatin1(tip), QString::fromLatin1(picture), QString(), command, true};
+}
+CommandItem run(const char *menuItem, Command command) { return {QString::fromLatin1(menuItem), command}; }
+
+// The pictures the side toolbars share with the main window's toolbars.
+constexpr const char *ColorPicture = "tb2_01.png";
+constexpr const char *HelpPicture = "tb2_07.png";
+constexpr const char *ExitPicture = "tb2_08.png";
+constexpr const char *SoundPicture = "tb1_28.png";
+constexpr const char *NamesPicture = "tb1_26.png";
 
 constexpr rt::ColorNum DarkGreen = 0x8000;
 constexpr rt::ColorNum Teal = 0x808000;
@@ -28,16 +42,15 @@ constexpr rt::ColorNum LightGreen = 0xC0FFC0;
 constexpr rt::ColorNum PaleCyan = 0xFFFF80;
 constexpr rt::ColorNum LightCyan = 0xFFFF00;
 
-QHash<QString, WindowRow> buildRows()
+std::array<WindowRow, WindowCount> buildRows()
 {
-    QHash<QString, WindowRow> specs;
+    std::array<WindowRow, WindowCount> rows;
 
     {
         WindowRow s;
         s.name = QStringLiteral("Form5");
         s.caption = QStringLiteral("Presidents of the Church");
         s.clearsRequest = true;
-        s.sizesWallpaperAtLoad = false;
         s.disabledButtons = [] {
             QList<int> b{25, 26, 27, 28};
             if (Z.ActivityMode == 1) b << 11;
@@ -45,13 +58,9 @@ QHash<QString, WindowRow> buildRows()
             if (Z.ActivityMode == 3) b << 4;
             return b;
         };
-        s.restoresLayoutFirst = true;
         s.wallpaper = Wallpaper::None;
         s.captionInStatus = true;
         s.startFocus = StartFocus::WhenEnabled;
-        s.refreshOn = RefreshOn::Paint;
-        s.unloadYields = false;
-        s.layoutFirst = true;
         s.colorSlots = {{[](Record *r) {
                              if (Z.ActivityMode < 1 || Z.ActivityMode > 3) return false;
                              *r = records::gcolor1(60 + Z.ActivityMode);
@@ -62,11 +71,12 @@ QHash<QString, WindowRow> buildRows()
         s.askColorAt = AskColorAt::AtExit;
         s.helpTopic = [] { return Z.ActivityMode == 1 ? 4001 : 4010; };
         s.keyShowsCaption = true;
-        s.side = {button("Panel Color", "mOC"), button("Picture of President", "mOP"), button("Check", "mOChk", false),
-                  button("Help", "mH"), button("Exit", "mOE")};
+        s.side = {button("Panel Color", ColorPicture, "mOC"), button("Picture of President", "side_portrait.png", "mOP"), button("Check", "side_check.png", "mOChk", false),
+                  button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOE")};
         s.options = {item("mOC", "Panel C&olor"), item("mOP", "&Picture of President"), item("mOT", "&Timer"),
                      item("mORep", "Performance &Report"), item("mOChk", "&Check"), separator(), item("mOE", "E&xit")};
-        specs.insert(s.name, s);
+        s.commands = {run("mOC", Command::PanelColor), run("mOE", Command::Exit)};
+        rows[int(Window::Form5)] = s;
     }
     {
         WindowRow s;
@@ -86,8 +96,8 @@ QHash<QString, WindowRow> buildRows()
         s.colorStatus.clear();
         s.helpContextId = 2011;
         s.soundShowsStatus = true;
-        s.side = {button("Display Option", "mODOpt"), button("Check", "mOChk", false), button("", "mOEr", false),
-                  button("Sound", "mOSO"), button("Help", "mH"), button("Exit", "mOExit")};
+        s.side = {button("Display Option", "side_displayoption.png", "mODOpt"), button("Check", "side_check.png", "mOChk", false), button("", "side_errors.png", "mOEr", false),
+                  button("Sound", SoundPicture, "mOSO"), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOExit")};
         auto sub64 = [](const char *name, const char *caption, const QList<MenuRow> &items) {
             return MenuRow{QString::fromLatin1(name), QString::fromLatin1(caption), items};
         };
@@ -106,7 +116,8 @@ QHash<QString, WindowRow> buildRows()
                      item("mOT", "&Timer"), separator(), item("mOS", "&Start"), item("mON", "&Next", true),
                      item("mOE", "&End", true), separator(), item("mOSO", "So&und"), separator(),
                      item("mOExit", "E&xit")};
-        specs.insert(s.name, s);
+        s.commands = {run("mOSO", Command::Sound), run("mOExit", Command::Exit)};
+        rows[int(Window::Form64)] = s;
     }
     {
         WindowRow s;
@@ -123,8 +134,8 @@ QHash<QString, WindowRow> buildRows()
         s.askColorAt = AskColorAt::AtUnload;
         s.helpContextId = 2010;
         s.soundShowsStatus = true;
-        s.side = {button("Panel Color", "mOC"), button("Check", "mOChk", false), button("Help Display", "mOHD"),
-                  button("View Panels", "mOV"), button("Sound", "mOSO"), button("Help", "mH"), button("Exit", "mOExit")};
+        s.side = {button("Panel Color", ColorPicture, "mOC"), button("Check", "side_check.png", "mOChk", false), button("Help Display", "side_helpdisplay.png", "mOHD"),
+                  button("View Panels", "side_viewpanels.png", "mOV"), button("Sound", SoundPicture, "mOSO"), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOExit")};
         s.panelSize = {9960, 7000};
         s.options = {item("mOS", "&Start"), item("mON", "&Next", true, true), item("mOChk", "&Check", false, true),
                      separator(),
@@ -140,38 +151,35 @@ QHash<QString, WindowRow> buildRows()
                      item("mOT", "&Timer"), separator(), item("mOHD", "H&elp Display"), item("mOV", "&View Panels"),
                      separator(), item("mOBP", "&Background Picture", true), item("mOC", "Panel C&olor", false, true),
                      item("mOI", "Panel P&icture"), item("mOSO", "So&und"), separator(), item("mOExit", "E&xit")};
-        specs.insert(s.name, s);
+        s.commands = {run("mOC", Command::PanelColor), run("mOSO", Command::Sound), run("mOExit", Command::Exit)};
+        rows[int(Window::Form6)] = s;
     }
     {
         WindowRow s;
         s.name = QStringLiteral("Form7");
         s.caption = QStringLiteral("Map of Historical Events");
-        s.sizesWallpaperAtLoad = false;
         s.disabledButtons = [] { return QList<int>{15, 26, 27}; };
         s.handles28 = true;
-        s.restoresLayoutFirst = true;
         s.wallpaper = Wallpaper::None;
         s.startFocus = StartFocus::WhenEnabled;
         s.closesOnFailedLoad = true;
-        s.refreshOn = RefreshOn::None;
-        s.layoutFirst = true;
         s.colorSlots = {{[](Record *r) { *r = records::gcolor1(66); return true; }, {LightGreen}}};
         s.colorQuestion = QStringLiteral("Save changes made to Map Color?");
         s.askColorAt = AskColorAt::AtExit;
         s.colorStatus = QStringLiteral("Map Color");
         s.helpContextId = 4020;
-        s.side = {button("Map Color", "mOM"), button("Picture", "mOP", false), button("Sound", "sound"),
-                  button("Help", "mH"), button("Exit", "mOE")};
+        s.side = {button("Map Color", ColorPicture, "mOM"), button("Picture", "side_picture.png", "mOP", false), button("Sound", SoundPicture, Command::SoundStep),
+                  button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOE")};
         s.options = {item("mOM", "&Map Color"), item("mOP", "&Picture"), item("mOSO", "So&und"), separator(),
                      item("mOE", "E&xit")};
-        specs.insert(s.name, s);
+        s.commands = {run("mOM", Command::PanelColor), run("mOSO", Command::Sound), run("mOE", Command::Exit)};
+        rows[int(Window::Form7)] = s;
     }
     {
         WindowRow s;
         s.name = QStringLiteral("Form8a");
         s.caption = QStringLiteral("Church History Activity");
         s.clearsRequest = true;
-        s.sizesWallpaperAtLoad = false;
         s.disabledButtons = [] {
             QList<int> b{26, 27};
             if (Z.ReviewMode == 1) b << 14 << 28;
@@ -180,14 +188,10 @@ QHash<QString, WindowRow> buildRows()
         };
         s.handles28 = true;
         s.hidesMainFirst = true;
-        s.restoresLayoutFirst = true;
         s.wallpaper = Wallpaper::None;
         s.startFocus = StartFocus::WhenEnabledAndVisible;
         s.closesOnFailedLoad = true;
-        s.refreshOn = RefreshOn::None;
-        s.unloadYields = false;
         s.panelOffset = 100;
-        s.layoutFirst = true;
         s.colorSlots = {{[](Record *r) {
                              if (Z.ReviewMode != 0 && Z.ReviewMode != 1) return false;
                              *r = records::gcolor1(64 + Z.ReviewMode);
@@ -198,11 +202,12 @@ QHash<QString, WindowRow> buildRows()
         s.askColorAt = AskColorAt::AtExit;
         s.helpTopic = [] { return Z.ReviewMode == 0 ? 4015 : 4016; };
         s.keyShowsCaption = true;
-        s.side = {button("Panel Color", "mOC"), button("Picture", "mOP", false), button("Check", "mOChk", false),
-                  button("Sound Information", "sound"), button("Help", "mH"), button("Exit", "mOE")};
+        s.side = {button("Panel Color", ColorPicture, "mOC"), button("Picture", "side_picture.png", "mOP", false), button("Check", "side_check.png", "mOChk", false),
+                  button("Sound Information", SoundPicture, Command::SoundStep), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOE")};
         s.options = {item("mOC", "Panel C&olor"), item("mOP", "&Picture"), item("mOChk", "&Check"),
                      item("mOSO", "So&und"), separator(), item("mOE", "E&xit")};
-        specs.insert(s.name, s);
+        s.commands = {run("mOC", Command::PanelColor), run("mOSO", Command::Sound), run("mOE", Command::Exit)};
+        rows[int(Window::Form8a)] = s;
     }
     {
         WindowRow s;
@@ -218,10 +223,7 @@ QHash<QString, WindowRow> buildRows()
         s.handles28 = true;
         s.hidesMainFirst = true;
         s.captionInStatus = true;
-        s.refreshOn = RefreshOn::Paint;
-        s.unloadYields = false;
         s.panelOffset = 100;
-        s.layoutFirst = true;
         s.colorSlots = {{[](Record *r) {
                              if (Z.DiscussionFlag == 0) {
                                  static const int byBook[] = {0, 69, 70, 68, 71, 67};
@@ -244,10 +246,11 @@ QHash<QString, WindowRow> buildRows()
             if (Z.DiscussionFlag == 1) return 4025;
             return 4030;
         };
-        s.side = {button("Panel Color", "mOC"), button("Sound", "mOSO"), button("Help", "mH"), button("Exit", "mOExit")};
+        s.side = {button("Panel Color", ColorPicture, "mOC"), button("Sound", SoundPicture, "mOSO"), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOExit")};
         s.options = {item("mOC", "Panel C&olor", false, true), item("mOI", "Panel P&icture"), item("mOSO", "So&und"),
                      separator(), item("mOExit", "E&xit")};
-        specs.insert(s.name, s);
+        s.commands = {run("mOC", Command::PanelColor), run("mOSO", Command::Sound), run("mOExit", Command::Exit)};
+        rows[int(Window::Form9a)] = s;
     }
     {
         WindowRow s;
@@ -256,21 +259,20 @@ QHash<QString, WindowRow> buildRows()
         s.clearsRequest = true;
         s.panelColorAt = PanelColorAt::None;
         s.disabledButtons = [] { return QList<int>{26, 27, 28, Z.ShowMode == 0 ? 16 : 17}; };
-        s.restoresLayoutFirst = true;
         s.wallpaper = Wallpaper::Always;
         s.captionInStatus = true;
         s.startFocus = StartFocus::WhenVisible;
         s.closesOnFailedLoad = true;
-        s.unloadYields = false;
         s.panelOffset = -30;
         s.helpTopic = [] { return 2007; };
-        s.side = {button("Display Font", "mODD"), button("Display Area Color", "mOC"), button("Search", "mOSr"),
-                  button("Copy", "mOCopy", false), button("Print", "mOP", false), button("Help", "mH"), button("Exit", "mOE")};
+        s.side = {button("Display Font", "side_font.png", "mODD"), button("Display Area Color", ColorPicture, "mOC"), button("Search", "side_search.png", "mOSr"),
+                  button("Copy", "side_copy.png", "mOCopy", false), button("Print", "side_print.png", "mOP", false), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOE")};
         s.options = {item("mODD", "&Display Font"), item("mOC", "Display &Area Color"),
                      item("mOUp", "&Upper Panel Color", true), item("mOL", "&Lower Panel Color", true),
                      item("mOSr", "S&earch"), item("mOCopy", "&Copy", true), item("mOP", "&Print"), separator(),
                      item("mOE", "E&xit")};
-        specs.insert(s.name, s);
+        s.commands = {run("mOC", Command::PanelColor), run("mOE", Command::Exit)};
+        rows[int(Window::Form10)] = s;
     }
     {
         WindowRow s;
@@ -280,15 +282,15 @@ QHash<QString, WindowRow> buildRows()
         s.showsStartText = true;
         s.panelColorAt = PanelColorAt::None;
         s.disabledButtons = [] { return QList<int>{5, 26, 27, 28}; };
-        s.restoresLayoutFirst = true;
         s.startFocus = StartFocus::WhenVisible;
         s.panelOffset = -30;
         s.helpContextId = 2002;
-        s.side = {button("Check", "mOChk", false), button("Word Help", "mOWH"), button("View Puzzle Words", "mOEnd", false),
-                  button("Help", "mH"), button("Exit", "mOExit")};
+        s.side = {button("Check", "side_check.png", "mOChk", false), button("Word Help", "side_wordhelp.png", "mOWH"), button("View Puzzle Words", "side_puzzlewords.png", "mOEnd", false),
+                  button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOExit")};
         s.options = {item("mOChk", "&Check"), item("mOWH", "&Word Help", true), item("mOEnd", "&View Puzzle Words"),
                      separator(), item("mOExit", "E&xit")};
-        specs.insert(s.name, s);
+        s.commands = {run("mOExit", Command::Exit)};
+        rows[int(Window::Form25)] = s;
     }
     for (const bool knowledge : {false, true}) {
         WindowRow s;
@@ -307,10 +309,11 @@ QHash<QString, WindowRow> buildRows()
         s.askColorAt = AskColorAt::AtUnload;
         s.helpContextId = 2008;
         s.soundShowsStatus = true;
-        s.side = {button("Panel Color", "mOC"), button("Sound", "mOSO"), button("Help", "mH"), button("Exit", "mOExit")};
+        s.side = {button("Panel Color", ColorPicture, "mOC"), button("Sound", SoundPicture, "mOSO"), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOExit")};
         s.options = {item("mOC", "Panel C&olor", false, true), item("mOI", "Panel P&icture"), item("mOSO", "So&und"),
                      separator(), item("mOExit", "E&xit")};
-        specs.insert(s.name, s);
+        s.commands = {run("mOC", Command::PanelColor), run("mOSO", Command::Sound), run("mOExit", Command::Exit)};
+        rows[int(knowledge ? Window::Form9 : Window::TicTacFrm)] = s;
     }
     {
         WindowRow s;
@@ -326,7 +329,7 @@ QHash<QString, WindowRow> buildRows()
         s.askColorAt = AskColorAt::AtExit;
         s.helpContextId = 2005;
         s.soundShowsStatus = true;
-        s.side = {button("Panel Color", "mOC"), button("Sound", "mOSND"), button("Help", "mH"), button("Exit", "mOE")};
+        s.side = {button("Panel Color", ColorPicture, "mOC"), button("Sound", SoundPicture, "mOSND"), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOE")};
         auto sub = [](const char *name, const char *caption, const QList<MenuRow> &items) {
             return MenuRow{QString::fromLatin1(name), QString::fromLatin1(caption), items};
         };
@@ -339,7 +342,8 @@ QHash<QString, WindowRow> buildRows()
                      sub("mOH", "&Hangman Display", {item("mOHO", "In &Order"), item("mOHR", "In &Random Order")}),
                      separator(), item("mOS", "&Start"), item("mON", "&Next", true), separator(), item("mOSND", "So&und"),
                      separator(), item("mOE", "&Exit")};
-        specs.insert(s.name, s);
+        s.commands = {run("mOC", Command::PanelColor), run("mOSND", Command::Sound), run("mOE", Command::Exit)};
+        rows[int(Window::Hangman)] = s;
     }
     {
         WindowRow s;
@@ -353,18 +357,18 @@ QHash<QString, WindowRow> buildRows()
         s.handles28 = true;
         s.hidesMainFirst = true;
         s.wallpaper = Wallpaper::Always;
-        s.unloadYields = false;
         s.panelOffset = -30;
         s.colorSlots = {{[](Record *r) { *r = records::gcolor1(38); return true; }, {Teal, Teal}}};
         s.colorQuestion = QStringLiteral("Save changes made to Panel Color?");
         s.askColorAt = AskColorAt::AtUnload;
         s.helpContextId = 2006;
         s.soundShowsStatus = true;
-        s.side = {button("Panel Color", "mOC"), button("Family Names Entry", "mONames"), button("Sound", "mOSO"),
-                  button("Help", "mH"), button("Exit", "mOExit")};
+        s.side = {button("Panel Color", ColorPicture, "mOC"), button("Family Names Entry", NamesPicture, "mONames"), button("Sound", SoundPicture, "mOSO"),
+                  button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOExit")};
         s.options = {item("mOC", "Panel C&olor"), item("mONames", "Family &Names Entry"), item("mOSO", "So&und"),
                      separator(), item("mOExit", "E&xit")};
-        specs.insert(s.name, s);
+        s.commands = {run("mOC", Command::PanelColor), run("mOSO", Command::Sound), run("mOExit", Command::Exit)};
+        rows[int(Window::Form3)] = s;
     }
     {
         WindowRow s;
@@ -372,42 +376,37 @@ QHash<QString, WindowRow> buildRows()
         s.caption = QStringLiteral("Date Function");
         s.panelColorAt = PanelColorAt::BeforeContent;
         s.disabledButtons = [] { return QList<int>{25, 26, 27, 28}; };
-        s.restoresLayoutFirst = true;
         s.captionInStatus = true;
-        s.refreshOn = RefreshOn::None;
         s.panelSize = QSizeF(9825, 7348);
         s.colorSlots = {{[](Record *r) { *r = records::gcolor3(91); return true; }, {LightCyan}}};
         s.colorQuestion = QStringLiteral("Save changes made to Panel and or Text Color?");
         s.askColorAt = AskColorAt::AtUnload;
         s.helpContextId = 2004;
-        s.side = {button("Panel Color", "mOColor"), button("Print", "mOPrint"), button("Help", "mH"),
-                  button("Exit", "mOExit")};
+        s.side = {button("Panel Color", ColorPicture, "mOColor"), button("Print", "side_print.png", "mOPrint"), button("Help", HelpPicture, "mH"),
+                  button("Exit", ExitPicture, "mOExit")};
         s.options = {item("mOColor", "Panel C&olor"), item("mOPrint", "&Print"), separator(), item("mOExit", "E&xit")};
-        specs.insert(s.name, s);
+        s.commands = {run("mOColor", Command::PanelColor), run("mOExit", Command::Exit)};
+        rows[int(Window::DateF)] = s;
     }
-    return specs;
+    return rows;
 }
 
-const QHash<QString, WindowRow> &allRows()
+const std::array<WindowRow, WindowCount> &allRows()
 {
-    static const QHash<QString, WindowRow> specs = buildRows();
-    return specs;
+    static const std::array<WindowRow, WindowCount> rows = buildRows();
+    return rows;
 }
 
 } // namespace
 
 const WindowRow *windowRowNamed(const QString &name)
 {
-    auto it = allRows().constFind(name);
-    return it == allRows().cend() ? nullptr : &it.value();
+    for (const WindowRow &row : allRows())
+        if (row.name == name)
+            return &row;
+    return nullptr;
 }
 
-const WindowRow &windowRow(Window window)
-{
-    static const char *const names[] = {"Form5", "Form64", "Form6", "Form7", "Form8a", "Form9a", "Form10",
-                                        "Form25", "TicTacFrm", "Form9", "Hangman", "Form3", "DateF"};
-    // Every name above has its row in the table; the table test holds them together.
-    return *windowRowNamed(QString::fromLatin1(names[int(window)]));
-}
+const WindowRow &windowRow(Window window) { return allRows().at(std::size_t(window)); }
 
 } // namespace frame

@@ -17,15 +17,32 @@ class ActivityWindow;
 enum class Wallpaper { None, Always, WhenSet };
 enum class StartFocus { None, WhenEnabled, WhenVisible, WhenEnabledAndVisible };
 enum class AskColorAt { Never, AtExit, AtUnload };
-enum class RefreshOn { None, Resize, Paint };
 enum class PanelColorAt { None, BeforeContent, AfterContent };
 
 // A panel keeps its colour when its fallback is this.
 constexpr rt::ColorNum KeepColor = rt::ColorNum(0x7FFFFFFF);
 
+// The commands the frame carries out for every window, whatever the window's menus call them.
+enum class Command {
+    None,
+    PanelColor, // the colour question, then the colour dialog or the system colour
+    Sound,      // the sound settings dialog
+    SoundStep,  // the top toolbar's Sound Information step (button 28)
+    Help,       // the window's help topic
+    Exit,       // leaves the window for the main window
+};
+
+// A menu item of the window that runs one of the frame's commands.
+struct CommandItem {
+    QString menuItem;
+    Command command;
+};
+
 struct SideButton {
     QString tip;
-    QString command;   // the menu item whose handler the button runs; "sound" for the sound step
+    QString picture;   // bare name of the button's picture in the program folder
+    QString menuItem;  // the menu item whose handler the button runs...
+    Command command = Command::None; // ...or, with no menu item, the frame's command
     bool enabled = true;
 };
 
@@ -43,7 +60,6 @@ struct WindowRow {
 
     // Load.
     bool clearsRequest = false;
-    bool sizesWallpaperAtLoad = true;
     bool showsStartText = false;
     PanelColorAt panelColorAt = PanelColorAt::AfterContent;
     QList<int> (*disabledButtons)() = nullptr;
@@ -51,21 +67,15 @@ struct WindowRow {
     bool handles28 = false;
 
     // Activation.
-    bool hidesMainFirst = false;
-    bool restoresLayoutFirst = false;
+    bool hidesMainFirst = false; // the main window is hidden before the window's own activation steps
     Wallpaper wallpaper = Wallpaper::WhenSet;
     bool captionInStatus = false;
     StartFocus startFocus = StartFocus::None;
     bool closesOnFailedLoad = false;
 
-    // Resize, paint and unload.
-    RefreshOn refreshOn = RefreshOn::Resize;
-    bool unloadYields = true;
-
     // The main panel and its placement.
     QSizeF panelSize{9960, 7333};
     double panelOffset = 0;
-    bool layoutFirst = false; // top-toolbar restore: layout first (else toolbar first)
 
     // Panel colours.
     QList<ColorSlot> colorSlots;
@@ -81,10 +91,15 @@ struct WindowRow {
 
     QList<SideButton> side;
     QList<controls::MenuRow> options; // the Options menu's items
+    QList<CommandItem> commands;      // the Options items the frame carries out; the Help menu always is
 };
 
 // The thirteen windows built on the frame.
 enum class Window { Form5, Form64, Form6, Form7, Form8a, Form9a, Form10, Form25, TicTacFrm, Form9, Hangman, Form3, DateF };
+constexpr int WindowCount = int(Window::DateF) + 1;
+
+// The menu-bar item every window's help is reached by.
+inline const QString HelpMenuItem = QStringLiteral("mH");
 
 // A window's row; every window has one.
 const WindowRow &windowRow(Window window);

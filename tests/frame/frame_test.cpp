@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -42,6 +43,42 @@ frame::ActivityWindow *open(const char *menuItem)
     Startfrm::instance().menus.action(QString::fromLatin1(menuItem))->trigger();
     return active();
 }
+
+// The menu item of the main window that opens each window built on the frame.
+const QList<QPair<frame::Window, const char *>> OpeningItems = {
+    {frame::Window::Form5, "mAP"},      {frame::Window::Form64, "mAA"},  {frame::Window::Form6, "mAW"},
+    {frame::Window::Form7, "mCHM"},     {frame::Window::Form8a, "mCHA"}, {frame::Window::Form9a, "mSS"},
+    {frame::Window::Form10, "mTG"},     {frame::Window::Form25, "mAC"},  {frame::Window::TicTacFrm, "mAG"},
+    {frame::Window::Form9, "mAGTTT"},   {frame::Window::Hangman, "mAH"}, {frame::Window::Form3, "mAG1"},
+    {frame::Window::DateF, "mTDate"},
+};
+
+// Every item of a menu table, sub-menus included, by name.
+QStringList itemNames(const QList<controls::MenuRow> &rows)
+{
+    QStringList names;
+    for (const controls::MenuRow &row : rows) {
+        if (!row.name.isEmpty())
+            names << row.name;
+        names << itemNames(row.items);
+    }
+    return names;
+}
+
+// A window on the frame whose own activation step notes what it found.
+class ProbeWindow : public frame::ActivityWindow {
+public:
+    explicit ProbeWindow(const frame::WindowRow &row) : frame::ActivityWindow(row) {}
+    int activations = 0;
+    bool mainVisibleAtActivation = false;
+
+protected:
+    void activateContent() override
+    {
+        ++activations;
+        mainVisibleAtActivation = Startfrm::instance().isVisible();
+    }
+};
 
 QByteArray text(const QByteArray &s) { return QByteArray(1, char(s.size())) + QByteArray(1, '\0') + s; }
 } // namespace
@@ -77,6 +114,14 @@ private slots:
     void helpContexts();
     void exitAsksWhereTheWindowAsks_data();
     void exitAsksWhereTheWindowAsks();
+    void everyWindowHasItsRow();
+    void standardCommands_data();
+    void standardCommands();
+    void mainHiddenBeforeActivation_data();
+    void mainHiddenBeforeActivation();
+    void keyPutsCaptionBack_data();
+    void keyPutsCaptionBack();
+    void savedToolbarLayoutInEveryWindow();
 };
 
 void FrameTest::handOver()
@@ -635,6 +680,165 @@ void FrameTest::exitAsksWhereTheWindowAsks()
     w = open(menuItem.toLatin1().constData());
     w->ExitActivityWindow();
     QCOMPARE(fx.services.dialogs.messages.size(), asked ? 1 : 0);
+}
+
+void FrameTest::everyWindowHasItsRow()
+{
+    const QString data = qEnvironmentVariable("ZELM_DATA_DIR");
+    QSet<QString> names;
+    for (int i = 0; i < frame::WindowCount; ++i) {
+        const frame::WindowRow &row = frame::windowRow(frame::Window(i));
+        QVERIFY2(!row.name.isEmpty() && !row.caption.isEmpty(), qPrintable(QString::number(i)));
+        QVERIFY2(!names.contains(row.name), qPrintable(row.name));
+        names << row.name;
+        QCOMPARE(frame::windowRowNamed(row.name), &row);
+        // The frame's commands and the side buttons name items the window has.
+        const QStringList items = itemNames(row.options) << frame::HelpMenuItem;
+        for (const frame::CommandItem &item : row.commands)
+            QVERIFY2(items.contains(item.menuItem), qPrintable(row.name + QLatin1Char(' ') + item.menuItem));
+        for (const frame::SideButton &button : row.side) {
+            const QString where = row.name + QLatin1Char(' ') + button.tip;
+            QVERIFY2(button.menuItem.isEmpty() ? button.command != frame::Command::None : items.contains(button.menuItem),
+                     qPrintable(where));
+            QVERIFY2(QFile::exists(data + QLatin1Char('/') + button.picture), qPrintable(where + QLatin1Char(' ') + button.picture));
+        }
+    }
+    QCOMPARE(frame::windowRowNamed(QStringLiteral("Form99")), nullptr);
+    QCOMPARE(int(OpeningItems.size()), frame::WindowCount);
+}
+
+void FrameTest::standardCommands_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("menuItem");
+    for (const auto &[window, item] : OpeningItems)
+        QTest::newRow(qPrintable(frame::windowRow(window).name)) << int(window) << QString::fromLatin1(item);
+}
+
+void FrameTest::standardCommands()
+{
+    // Each window calls the frame's commands by its own menu names; its menu items and side
+    // buttons reach the same command.
+    QFETCH(int, window);
+    QFETCH(QString, menuItem);
+    const frame::WindowRow &row = frame::windowRow(frame::Window(window));
+    ProgramFixture fx;
+    startProgram(fx);
+    static int soundDialogs = 0;
+    soundDialogs = 0;
+    Startfrm::setLauncher(QStringLiteral("mUSd"), [] { ++soundDialogs; });
+    QList<QPair<QString, int>> ways; // a menu item, or a side button by number
+    for (const frame::CommandItem &item : row.commands)
+        ways.append({item.menuItem, 0});
+    ways.append({frame::HelpMenuItem, 0});
+    for (int i = 0; i < row.side.size(); ++i)
+        if (row.side.at(i).enabled)
+            ways.append({QString(), i + 1});
+    for (const auto &[name, side] : ways) {
+        frame::ActivityWindow *w = open(menuItem.toLatin1().constData());
+        QVERIFY(w);
+        const frame::Command command =
+            side ? (row.side.at(side - 1).menuItem.isEmpty() ? row.side.at(side - 1).command
+                                                              : w->standardCommand(row.side.at(side - 1).menuItem))
+                 : w->standardCommand(name);
+        // Items the window has switched off run nothing (the colour item of some windows).
+        if (command == frame::Command::None || (!side && !w->menus.action(name)->isEnabled())) {
+            w->ExitActivityWindow();
+            continue;
+        }
+        const QString where = name + QString::number(side);
+        const int messages = int(fx.services.dialogs.messages.size());
+        const int helps = int(fx.services.help.calls.size());
+        const int sounds = soundDialogs;
+        fx.services.dialogs.answers = {svc::AnswerCancel};
+        if (side)
+            w->Toolbar2->buttonAction(side)->trigger();
+        else
+            w->menus.action(name)->trigger();
+        switch (command) {
+        case frame::Command::None: break;
+        case frame::Command::PanelColor:
+            QVERIFY2(fx.services.dialogs.messages.size() == messages + 1, qPrintable(where));
+            QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Panel Color"));
+            break;
+        case frame::Command::Sound:
+        case frame::Command::SoundStep: QVERIFY2(soundDialogs == sounds + 1, qPrintable(where)); break;
+        case frame::Command::Help: QVERIFY2(fx.services.help.calls.size() == helps + 1, qPrintable(where)); break;
+        case frame::Command::Exit: QVERIFY2(!w->isLoaded(), qPrintable(where)); break;
+        }
+        if (w->isLoaded())
+            w->ExitActivityWindow();
+    }
+    Startfrm::setLauncher(QStringLiteral("mUSd"), nullptr);
+}
+
+void FrameTest::mainHiddenBeforeActivation_data()
+{
+    QTest::addColumn<bool>("hidesMainFirst");
+    QTest::newRow("hides first") << true;
+    QTest::newRow("hides at focus") << false;
+}
+
+void FrameTest::mainHiddenBeforeActivation()
+{
+    QFETCH(bool, hidesMainFirst);
+    ProgramFixture fx;
+    Startfrm &main = startProgram(fx);
+    frame::WindowRow row = frame::windowRow(frame::Window::Form25);
+    row.hidesMainFirst = hidesMainFirst;
+    ProbeWindow probe(row);
+    probe.showForm();
+    QCOMPARE(probe.activations, 1);
+    QCOMPARE(probe.mainVisibleAtActivation, !hidesMainFirst);
+    // Either way the main window is gone once the window has the focus.
+    QVERIFY(!main.isVisible());
+    probe.ExitActivityWindow();
+    QVERIFY(main.isVisible());
+}
+
+void FrameTest::keyPutsCaptionBack_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<bool>("captionBack");
+    QTest::newRow("Form5") << "mAP" << true;
+    QTest::newRow("Form8a review") << "mCHR" << true;
+    QTest::newRow("Form7") << "mCHM" << false;
+    QTest::newRow("Form9") << "mAGTTT" << false;
+}
+
+void FrameTest::keyPutsCaptionBack()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(bool, captionBack);
+    ProgramFixture fx;
+    startProgram(fx);
+    frame::ActivityWindow *w = open(menuItem.toLatin1().constData());
+    w->StatusBar1->setPanelText(1, QStringLiteral("Picture"));
+    QTest::keyClick(w, Qt::Key_Right);
+    QCOMPARE(w->StatusBar1->panelText(1), captionBack ? w->caption() : QStringLiteral("Picture"));
+}
+
+void FrameTest::savedToolbarLayoutInEveryWindow()
+{
+    ProgramFixture fx;
+    Startfrm &main = startProgram(fx);
+    const QList<int> customised{1, 12, 9, 31};
+    main.Toolbar1->setLayoutOrder(customised);
+    emit main.Toolbar1->change();
+    for (const auto &[window, item] : OpeningItems) {
+        frame::ActivityWindow *w = open(item);
+        QVERIFY2(w, item);
+        QCOMPARE(w->Toolbar1->layoutOrder(), customised);
+        // Brought back from the status bar, the toolbar keeps it too.
+        w->Toolbar1->resetLayout();
+        w->Toolbar1->hide();
+        Z.TopToolbarState = 99;
+        w->StatusBar1->setPanelVisible(2, true);
+        w->StatusBar1->clickPanel(2);
+        QVERIFY(!w->Toolbar1->isHidden());
+        QCOMPARE(w->Toolbar1->layoutOrder(), customised);
+        w->ExitActivityWindow();
+    }
 }
 
 QTEST_MAIN(FrameTest)
