@@ -22,7 +22,7 @@ int main(int argc, char **argv)
     QString error;
     using Writer = QStringList (*)(const QString &, QString *);
     for (Writer write : {gen::writeSounds, gen::writePictures, gen::writeToolbarPictures,
-                          gen::writeOrderingPictures}) {
+                          gen::writeOrderingPictures, gen::writeHistoryPictures}) {
         if (write(dir, &error).isEmpty()) {
             err << "zelm_datagen: " << error << "\n";
             return 1;

@@ -14,5 +14,7 @@ QStringList writePictures(const QString &dir, QString *error);
 QStringList writeToolbarPictures(const QString &dir, QString *error);
 // The ordering activity's portrait cards and intro pictures.
 QStringList writeOrderingPictures(const QString &dir, QString *error);
+// The church-history pictures of places, events and persons, and the review's icon.
+QStringList writeHistoryPictures(const QString &dir, QString *error);
 
 } // namespace gen
