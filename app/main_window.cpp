@@ -261,6 +261,9 @@ void Startfrm::applyBackground()
 
 void Startfrm::formActivate()
 {
+    // The side toolbars may have been restored (or removed) in an activity meanwhile: the
+    // Options menu offers the restore only while they are gone.
+    menus.setVisible(QStringLiteral("mORside"), Z.SideToolbarsState == 88);
     if (Z.SideToolbarsState == 88) {
         StatusBar1->setPanelVisible(3, true);
         Toolbar2->hide();

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/zelmact.h"
+#include "frame/popup_exclusions.h"
 #include "platform/files/program_folder.h"
 #include "platform/services/services.h"
 
@@ -403,6 +404,8 @@ void ActivityWindow::DispatchSideToolbar(int index)
 
 void ActivityWindow::RestoreToolbars(int panel)
 {
+    // The panel keeps its left edge in the window while the toolbars come back around it.
+    const double left = panelPosTwips().x();
     const QString text = StatusBar1->panelText(panel);
     if (text == app::RestoreTopText) {
         Z.TopToolbarState = 0;
@@ -416,6 +419,7 @@ void ActivityWindow::RestoreToolbars(int panel)
         records::SideToolbarsRecord.writeInteger(0);
         StatusBar1->setPanelVisible(3, false);
     }
+    setPanelPosTwips(left, panelPosTwips().y());
     PlaceActivityPanel(false);
 }
 
@@ -573,6 +577,15 @@ bool ActivityWindow::eventFilter(QObject *watched, QEvent *event)
         QWidget *w = qobject_cast<QWidget *>(watched);
         if (mouse->button() == Qt::RightButton && w && w->window() == this
             && (w == centralWidget() || w == mainPanel || mainPanel->isAncestorOf(w) || w == wallpaperImage)) {
+            // A control the window leaves out would pass the release on to its parents unused:
+            // the control under the pointer decides, and nothing hears the release.
+            const QWidget *under = childAt(mapFromGlobal(mouse->globalPosition().toPoint()));
+            if (!under)
+                under = w;
+            const QStringList &excluded = popupExclusions(objectName());
+            for (const QWidget *c = under; c && c != this; c = c->parentWidget())
+                if (excluded.contains(c->objectName()))
+                    return true;
             ShowOptionsPopup();
             return true;
         }
