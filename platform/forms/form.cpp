@@ -334,6 +334,29 @@ void Form::resizeTwips(double width, double height)
     resize(qMax(1, rt::twipsToPixels(width)), qMax(1, rt::twipsToPixels(height)));
 }
 
+void Form::resize(const QSize &size)
+{
+    if (fixedBorder_ && windowStateVB() == WindowState::Normal)
+        setFixedSize(size); // the size hints the window manager reads: no resizing, no maximise
+    else
+        QMainWindow::resize(size);
+}
+
+void Form::setFixedBorder(bool on)
+{
+    fixedBorder_ = on;
+    if (on && windowStateVB() == WindowState::Normal && testAttribute(Qt::WA_Resized))
+        setFixedSize(size());
+    else if (!on)
+        releaseSize();
+}
+
+void Form::releaseSize()
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 void Form::setDesignSizeTwips(double width, double height)
 {
     designSize_ = QSizeF(width, height);
@@ -360,6 +383,8 @@ void Form::setWindowStateVB(WindowState state)
     case WindowState::Normal: setWindowState(Qt::WindowNoState); break;
     case WindowState::Minimized: setWindowState(Qt::WindowMinimized); break;
     case WindowState::Maximized:
+        // A maximised window is sized by the window manager, so a fixed size is let go first.
+        releaseSize();
         // Without a window manager nothing would fill the screen, so the window does it itself.
         if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
             setGeometry(screen->availableGeometry());

@@ -51,6 +51,13 @@ public:
     void moveTwips(double left, double top);
     void moveTwips(double left, double top, double width, double height);
     void resizeTwips(double width, double height);
+    // A window with a fixed border (every window unless told otherwise) keeps the size the
+    // program gives it: the window manager is told that it cannot be resized or maximised by
+    // the user. Its size changes only through these calls and the window state.
+    void setFixedBorder(bool on);
+    bool hasFixedBorder() const { return fixedBorder_; }
+    void resize(const QSize &size);
+    void resize(int width, int height) { resize(QSize(width, height)); }
     // The size the window was designed at, which the elastic resize scales from.
     void setDesignSizeTwips(double width, double height);
     QSizeF designSizeTwips() const { return designSize_; }
@@ -96,12 +103,14 @@ protected:
 private:
     void destroyControls();
     void applyBackColor();
+    void releaseSize();
 
     bool loaded_ = false;
     bool loading_ = false;
     bool unloading_ = false;
     bool changingState_ = false;
     bool keyPreview_ = false;
+    bool fixedBorder_ = true;
     rt::ColorNum backColor_ = -2147483633; // button face
     QSizeF designSize_;
     QEventLoop *modalLoop_ = nullptr;

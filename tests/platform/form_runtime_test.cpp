@@ -100,6 +100,7 @@ private slots:
     void titleBarCloseUnloads();
     void keyPreviewAndDefaultButtons();
     void twipsGeometry();
+    void fixedBorderKeepsItsSize();
     void closedByItsOwnButton();
 };
 
@@ -273,6 +274,35 @@ void FormRuntimeTest::twipsGeometry()
     QCOMPARE(m.twipsTop(), 3000.0);
     QCOMPARE(m.twipsWidth(), 6000.0);
     QCOMPARE(m.twipsHeight(), 4500.0);
+}
+
+void FormRuntimeTest::fixedBorderKeepsItsSize()
+{
+    // Only the program sizes a window with a fixed border; what the window manager is told
+    // (smallest and largest size alike) keeps the user from resizing or maximising it.
+    ProgramFixture fx;
+    MainProbe &m = MainProbe::instance();
+    m.load();
+    QVERIFY(m.hasFixedBorder());
+    m.moveTwips(1500, 3000, 6000, 4500);
+    QCOMPARE(m.minimumSize(), QSize(400, 300));
+    QCOMPARE(m.maximumSize(), QSize(400, 300));
+    m.showForm();
+    static_cast<QWidget &>(m).resize(200, 100); // as a window manager or a layout would
+    QCOMPARE(m.size(), QSize(400, 300));
+    m.resizeTwips(7500, 6000); // the program's own change holds
+    QCOMPARE(m.size(), QSize(500, 400));
+    QCOMPARE(m.maximumSize(), QSize(500, 400));
+    // Maximised, the window manager sizes it; back to normal, the program's size holds again.
+    m.setWindowStateVB(forms::WindowState::Maximized);
+    QVERIFY(m.maximumSize().width() > 5000);
+    m.setWindowStateVB(forms::WindowState::Normal);
+    m.resizeTwips(6000, 4500);
+    QCOMPARE(m.maximumSize(), QSize(400, 300));
+    // A window with a sizable border is the user's to size.
+    m.setFixedBorder(false);
+    static_cast<QWidget &>(m).resize(200, 100);
+    QCOMPARE(m.size(), QSize(200, 100));
 }
 
 void FormRuntimeTest::closedByItsOwnButton()
