@@ -17,8 +17,13 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(const QList<ToolButtonRow> &butto
 {
     setWindowTitle(tr("Customize Toolbar"));
     auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(tr("A&vailable buttons:"), this), 0, 0);
-    grid->addWidget(new QLabel(tr("&Toolbar buttons:"), this), 0, 2);
+    // Each caption's access key leads to its list (and is drawn underlined, not as "&").
+    auto *availableLabel = new QLabel(tr("A&vailable buttons:"), this);
+    auto *shownLabel = new QLabel(tr("&Toolbar buttons:"), this);
+    availableLabel->setBuddy(available_);
+    shownLabel->setBuddy(shown_);
+    grid->addWidget(availableLabel, 0, 0);
+    grid->addWidget(shownLabel, 0, 2);
     grid->addWidget(available_, 1, 0);
     grid->addWidget(shown_, 1, 2);
 

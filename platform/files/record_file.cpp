@@ -233,7 +233,7 @@ bool RecordFile::readRecord(int record, QByteArray *bytes) const
             return false;
         break;
     case -1:
-        return true; // not a file: it reads as an empty one
+        return false; // not a file: never opened, it reads as one that cannot be opened
     case -2:
         return false;
     default:
@@ -241,7 +241,7 @@ bool RecordFile::readRecord(int record, QByteArray *bytes) const
     }
     Fd file{openRegular(path, O_RDONLY)};
     if (file.fd < 0)
-        return errno == EINVAL; // replaced meanwhile by something that is not a file
+        return false;
     const qint64 offset = qint64(record - 1) * m_length;
     bytes->resize(m_length);
     qint64 got = 0;

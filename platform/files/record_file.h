@@ -9,8 +9,8 @@
 //
 // Every call opens the file (creating it empty when it is missing, for reads as for writes),
 // does its one operation and closes it again; no file stays open between calls. Only a regular
-// file is ever opened: a pipe, device or folder of the same name reads as an empty file and is
-// never written.
+// file is ever opened: a pipe, device or folder of the same name is never opened (the open would
+// wait for good on a pipe), reads as a file that cannot be opened, and is never written.
 #pragma once
 
 #include <QString>

@@ -472,8 +472,8 @@ void RecordFileTest::notAFile_data()
 
 void RecordFileTest::notAFile()
 {
-    // Something other than a file under a settings file's name reads as an empty file, at once,
-    // and is never written over.
+    // Something other than a file under a settings file's name is never opened: at once, it
+    // reads as a file that cannot be opened, and it is never written over.
     QFETCH(QString, kind);
     QFETCH(QString, reason);
     const QByteArray native = QFile::encodeName(path(QStringLiteral("GColor2.Fil")));
@@ -483,11 +483,12 @@ void RecordFileTest::notAFile()
         QVERIFY(QDir(m_prog).mkdir(QStringLiteral("GColor2.Fil")));
     Watchdog watchdog;
     RecordFile f = files::settings::gcolor2();
-    bool ok = false;
+    bool ok = true;
     QCOMPARE(f.readString(2, &ok), QString());
-    QVERIFY(ok);
+    QVERIFY(!ok);
+    ok = true;
     QCOMPARE(RecordFile(QStringLiteral("gcolor2.fil"), 20).readInteger(1, &ok), qint16(0));
-    QVERIFY(ok);
+    QVERIFY(!ok);
     QVERIFY(!f.writeString(2, QStringLiteral("Arial")));
     QCOMPARE(m_failures.size(), 1);
     QCOMPARE(m_failures.first().name, QStringLiteral("GColor2.Fil"));
