@@ -108,7 +108,8 @@ QString Form29::pictureFile(const QString &stem)
 
 void Form29::setSizeTwips(double width, double height)
 {
-    setFixedSize(qMax(1, rt::twipsToPixels(width)), qMax(1, rt::twipsToPixels(height)));
+    setFixedSize(qMax(1, rt::twipsToPixels(width - EdgesWidthTwips)),
+                 qMax(1, rt::twipsToPixels(height - EdgesHeightTwips)));
 }
 
 void Form29::unloadSoon()

@@ -21,6 +21,12 @@ public:
     static inline const QString UnloadingCaption = QStringLiteral("UNLOADING PICTURE\r");
     static constexpr rt::ColorNum PanelColor = 0x0080FFFF; // light yellow
     static constexpr rt::ColorNum CoverColor = 0x00C0C0C0; // light grey
+    // The window's sizes are its outer sizes, title bar and border included, as the design gives
+    // them; the inside the picture fills is smaller by the designed dialog's edges.
+    static constexpr double EdgesWidthTwips = 40;
+    static constexpr double EdgesHeightTwips = 300;
+    double twipsWidth() const { return forms::Form::twipsWidth() + EdgesWidthTwips; }
+    double twipsHeight() const { return forms::Form::twipsHeight() + EdgesHeightTwips; }
 
     // Controls.
     QPointer<QWidget> surface;

@@ -131,6 +131,9 @@ void PicturePopupTest::layouts()
         QCOMPARE(d.Image1->size(), QSize(PictureWidthPx, PictureHeightPx));
         QCOMPARE_TWIPS(d.twipsWidth(), width);
         QCOMPARE_TWIPS(d.twipsHeight(), height);
+        // The design's sizes include the title bar and border: inside, the picture (and the
+        // panel under it) fill the window to its lower edge, with no empty strip.
+        QCOMPARE(d.height(), d.Image1->height() + (panelShown ? rt::twipsToPixels(760) : 0));
         QCOMPARE_TWIPS(tw(d.Image1->x()), pictureLeft);
         QCOMPARE_TWIPS(d.twipsLeft(), 1500 + 4500 - d.twipsWidth() / 2);
         QCOMPARE_TWIPS(d.twipsTop(), 900 + 3000 - d.twipsHeight() / 2 - 20);
@@ -328,11 +331,11 @@ void PicturePopupTest::enlarge()
 
 void PicturePopupTest::enlargeNeedsRoom_data()
 {
-    // The window is 1545 x 1200 twips: 103 x 80 pixels.
+    // The window is 1540 x 1200 twips outside, 100 x 60 pixels inside.
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<bool>("grows");
-    QTest::newRow("width 360 twips more") << QSize(127, 400) << false;
-    QTest::newRow("width 375 twips more") << QSize(128, 400) << true;
+    QTest::newRow("width 350 twips more") << QSize(126, 400) << false;
+    QTest::newRow("width 365 twips more") << QSize(127, 400) << true;
     QTest::newRow("height 360 twips more") << QSize(400, 104) << false;
     QTest::newRow("height 375 twips more") << QSize(400, 105) << true;
 }
@@ -347,11 +350,11 @@ void PicturePopupTest::enlargeNeedsRoom()
     placeMainWindow(0, 0, 3000, 3000);
     Z.PictureName = QStringLiteral("Pres5");
     runPopup([&](Form29 &d) {
-        QCOMPARE(d.size(), QSize(103, 80));
+        QCOMPARE(d.size(), QSize(100, 60));
         fx.services.pointer.shapes.clear();
         QTest::keyClick(d.Command1, Qt::Key_F2);
         QCOMPARE(d.Image1->width() > PictureWidthPx, grows);
-        QCOMPARE(d.size() != QSize(103, 80), grows);
+        QCOMPARE(d.size() != QSize(100, 60), grows);
         QCOMPARE(fx.services.pointer.shapes.isEmpty(), !grows);
     });
 }
