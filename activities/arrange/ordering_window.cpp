@@ -339,6 +339,42 @@ void Form5::createReport(QFrame *panel)
     connect(Command9, &QAbstractButton::clicked, this, [this] { Command9_Click(); });
 }
 
+void Form5::placeScaledTwips(QWidget *w, double l, double t, double wd, double h) const
+{
+    // Places that change while the window is open follow the elastic resize's present scale.
+    const double sx = elastic.isEnabled() ? elastic.scaleX() : 1.0;
+    const double sy = elastic.isEnabled() ? elastic.scaleY() : 1.0;
+    w->setGeometry(rt::twipsToPixels(l * sx), rt::twipsToPixels(t * sy), rt::twipsToPixels(wd * sx),
+                   rt::twipsToPixels(h * sy));
+}
+
+void Form5::afterElasticResize()
+{
+    // The resize puts every control back at its designed place; those that move go where they stand.
+    if (!Panel3D12 || !Panel3D3)
+        return;
+    placeNamePanel(PictureSwitch == 1 && Z.ActivityMode == arrange::PresidentsList);
+    placeIntroPicture();
+    placeGallery();
+    if (PictureViewState == 50) {
+        Panel3D24->setGeometry(0, 0, Panel3D12->width(), Panel3D12->height());
+        const QString page = Command10->text();
+        showGalleryPage(page == QLatin1String("&Second") ? 0 : page == QLatin1String("&Last") ? 6 : 12,
+                        page == QLatin1String("&Second") ? 5 : page == QLatin1String("&Last") ? 11 : ListSize() - 1);
+    } else if (PictureSwitch == 1 && Z.ActivityMode == arrange::PresidentsList) {
+        placeScaledTwips(Panel3D24, PictureArea.x(), PictureArea.y(), PictureArea.width(), PictureArea.height());
+        if (PresidentsCompleted == 0)
+            FitPresidentPicture();
+    }
+}
+
+void Form5::placeNamePanel(bool pictureOn)
+{
+    placeScaledTwips(Panel3D3, pictureOn ? NameLeftOn : NameLeftOff, 45, pictureOn ? NameWidthOn : NameWidthOff, 1590);
+    for (Panel3D *p : {Panel3D18.data(), Panel3D19.data(), Panel3D20.data()})
+        p->resize(Panel3D3->width() - rt::twipsToPixels(180), p->height());
+}
+
 QList<QWidget *> Form5::colorPanels(int) const { return {Panel3D12.data(), Label1.data(), Panel3D21.data()}; }
 
 QAbstractButton *Form5::startButton() const { return Command2; }
@@ -469,22 +505,32 @@ void Form5::chooseIntroPicture()
     Image1->setProperty("loaded", !picture.isNull());
 }
 
+void Form5::placeIntroPicture()
+{
+    if (!Image1 || !Panel3D22 || IntroPictureStem.isEmpty())
+        return;
+    const double sx = elastic.isEnabled() ? elastic.scaleX() : 1.0;
+    const double sy = elastic.isEnabled() ? elastic.scaleY() : 1.0;
+    const int inset = Image1->property("inset").toInt();
+    const int raise = Image1->property("raise").toInt();
+    const QPixmap picture = Image1->pixmap();
+    const int w = qMax(0, rt::twipsToPixels((rt::pixelsToTwips(picture.width()) - inset) * sx));
+    const int h = qMax(0, rt::twipsToPixels((rt::pixelsToTwips(picture.height()) - inset) * sy));
+    Image1->setGeometry(rt::twipsToPixels(50 * sx), rt::twipsToPixels(300 * sy), w, h);
+    const int panelW = qMax(w + rt::twipsToPixels(100 * sx), Panel3D22->fontMetrics().horizontalAdvance(IntroPictureCaption) + 12);
+    const int panelH = h + rt::twipsToPixels(360 * sy);
+    Image1->move((panelW - w) / 2, Image1->y());
+    const int left = Panel3D12->width() / 2 - panelW / 2 - rt::twipsToPixels(15 * sx);
+    const int top = qMax(0, Panel3D12->height() / 2 - panelH / 2 - rt::twipsToPixels(raise * sy));
+    Panel3D22->setGeometry(qMax(0, left), top, qMin(panelW, Panel3D12->width()), panelH);
+}
+
 void Form5::SizeIntroPicture()
 {
     if (!Image1 || !Panel3D22 || IntroPictureStem.isEmpty())
         return;
-    const int inset = Image1->property("inset").toInt();
-    const int raise = Image1->property("raise").toInt();
-    Z.IntroPictureInset = qint16(inset);
-    const QPixmap picture = Image1->pixmap();
-    const int w = qMax(0, rt::twipsToPixels(rt::pixelsToTwips(picture.width()) - inset));
-    const int h = qMax(0, rt::twipsToPixels(rt::pixelsToTwips(picture.height()) - inset));
-    Image1->setGeometry(rt::twipsToPixels(50), rt::twipsToPixels(300), w, h);
-    const int panelW = w + rt::twipsToPixels(100);
-    const int panelH = h + rt::twipsToPixels(360);
-    const int left = Panel3D12->width() / 2 - panelW / 2 - rt::twipsToPixels(15);
-    const int top = qMax(0, Panel3D12->height() / 2 - panelH / 2 - rt::twipsToPixels(raise));
-    Panel3D22->setGeometry(left, top, panelW, panelH);
+    Z.IntroPictureInset = qint16(Image1->property("inset").toInt());
+    placeIntroPicture();
     Panel3D22->setCaption(IntroPictureCaption);
     // Books show their intro picture only when it was found; the presidents' panel always shows.
     const bool loaded = Image1->property("loaded").toBool();
@@ -519,14 +565,20 @@ void Form5::activateContent()
     const double top = twipsHeight() / 2 - size.height() / 2 - 300;
     const double left = twipsWidth() / 2 - size.width() / 2 - 30;
     setPanelPosTwips(qMax(0.0, left), qMax(0.0, top));
+    placeGallery();
+    if (isLoaded() && Panel3D12)
+        fame.Load(Z.ActivityMode);
+}
+
+void Form5::placeGallery()
+{
     static const double lefts[3] = {0.15, 0.45, 0.75};
+    const double sy = elastic.isEnabled() ? elastic.scaleY() : 1.0;
     for (int i = 0; i < 16; ++i) {
         const double fraction = i == 15 ? 0.4 : lefts[i % 3];
         GalleryLefts[i] = int(Panel3D12->width() * fraction);
-        GalleryTops[i] = rt::twipsToPixels((i % 6) < 3 && i != 15 ? 250 : 3250);
+        GalleryTops[i] = rt::twipsToPixels(((i % 6) < 3 && i != 15 ? 250 : 3250) * sy);
     }
-    if (isLoaded() && Panel3D12)
-        fame.Load(Z.ActivityMode);
 }
 
 void Form5::unloadContent()
@@ -1243,27 +1295,22 @@ void Form5::Check3D1_Click()
 
 void Form5::SetPictureSwitch(int state)
 {
-    const auto placeName = [this](int left, int width) {
-        at(Panel3D3, left, 45, width, 1590);
-        for (Panel3D *p : {Panel3D18.data(), Panel3D19.data(), Panel3D20.data()})
-            p->resize(Panel3D3->width() - rt::twipsToPixels(180), p->height());
-    };
     if (state != 1) {
         Check3D1->setText(QStringLiteral("&Picture Off"));
         menus.setChecked(QStringLiteral("mOP"), false);
-        placeName(NameLeftOff, NameWidthOff);
+        placeNamePanel(false);
         Panel3D24->hide();
         return;
     }
     Check3D1->setText(QStringLiteral("&Picture On"));
     menus.setChecked(QStringLiteral("mOP"), true);
     if (PictureSwitchPending == 1) {
-        placeName(NameLeftOn, NameWidthOn);
+        placeNamePanel(true);
         PictureSwitchPending = 0;
     }
     Panel3D24->setBevel(controls::Bevel::None);
     controls::setBackColor(Panel3D24, controls::backColor(Frame1));
-    at(Panel3D24, PictureArea.x(), PictureArea.y(), PictureArea.width(), PictureArea.height());
+    placeScaledTwips(Panel3D24, PictureArea.x(), PictureArea.y(), PictureArea.width(), PictureArea.height());
     Command6->hide();
     Command10->hide();
     Panel3D24->show();
@@ -1286,8 +1333,9 @@ void Form5::FitPresidentPicture()
     const QSize fitted =
         arrange::FitPictureSize(QSize(int(rt::pixelsToTwips(own.width())), int(rt::pixelsToTwips(own.height()))), area);
     Image3[k]->setScaledContents(true);
-    at(Image3[k], area.width() / 2 - fitted.width() / 2, area.height() / 2 - fitted.height() / 2, fitted.width(),
-       fitted.height());
+    Image3[k]->setGeometry(rt::twipsToPixels(area.width() / 2 - fitted.width() / 2),
+                           rt::twipsToPixels(area.height() / 2 - fitted.height() / 2), rt::twipsToPixels(fitted.width()),
+                           rt::twipsToPixels(fitted.height()));
     Image3[k]->show();
 }
 

@@ -126,8 +126,13 @@ protected:
     QAbstractButton *startButton() const override;
     void formKeyDown(int &key, Qt::KeyboardModifiers mods) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void afterElasticResize() override;
 
 private:
+    void placeScaledTwips(QWidget *w, double l, double t, double wd, double h) const;
+    void placeNamePanel(bool pictureOn);
+    void placeIntroPicture();
+    void placeGallery();
     Form5();
 
     void buildOptionsMenu();

@@ -1,0 +1,226 @@
+// Pictures of the ordering window in a real X window, in each of its three lists: opened from
+// the main window's menu, a round played by keyboard to ALL CORRECT, a check with mistakes, the
+// report and (presidents) the gallery; left by Options > Exit, by Esc and by the side toolbar's
+// Exit, and opened again. Then the new president entry, typed into and saved by keyboard.
+#include "activities/arrange/new_president_dialog.h"
+#include "activities/arrange/ordering_window.h"
+#include "app/launch/launching.h"
+#include "app/main_window.h"
+#include "app/zelmact.h"
+#include "tests/support/program_fixture.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QtTest>
+
+class OrderingScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void lists_data();
+    void lists();
+    void newPresidentEntry();
+};
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 15; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+    }
+}
+
+// A button pressed from the keyboard: Tab brings the focus to it and the space bar presses it.
+void press(QAbstractButton *b)
+{
+    b->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(b, Qt::Key_Space);
+    QCoreApplication::processEvents();
+}
+
+Form5 *openFromMenu(Startfrm &main, const QString &item)
+{
+    main.runMenuItem(item);
+    auto *w = qobject_cast<Form5 *>(forms::Runtime::activeForm());
+    if (!w || !QTest::qWaitForWindowExposed(w))
+        return nullptr;
+    w->activateWindow();
+    settle();
+    return w;
+}
+
+} // namespace
+
+void OrderingScreens::lists_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("names");
+    QTest::newRow("presidents") << "mAP" << "presidents" << 15;
+    QTest::newRow("Book of Mormon") << "mABM" << "bookofmormon" << 15;
+    QTest::newRow("New Testament") << "mANT" << "newtestament" << 16;
+}
+
+void OrderingScreens::lists()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, tag);
+    QFETCH(int, names);
+    ProgramFixture fx;
+    QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp"), QStringLiteral("*.Fil"),
+                                 QStringLiteral("*.hlp")}) > 40);
+    fx.services.random.fallback = 0.37f;
+    app::registerLaunchers();
+    Z.SplashShown = 99;
+    Startfrm &main = Startfrm::instance();
+    main.showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    settle();
+
+    Form5 *w = openFromMenu(main, item);
+    QVERIFY(w);
+    QVERIFY(!main.isVisible());
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-%1-opened").arg(tag)).isEmpty());
+
+    // A round by keyboard: Esc takes the intro picture away, then Start, the slot buttons and Check
+    // are each reached with the focus and pressed with the space bar.
+    QTest::keyClick(w->Command2, Qt::Key_Escape);
+    settle();
+    QVERIFY(w->Panel3D22->isHidden());
+    press(w->Command2);
+    QCOMPARE(w->ListSize(), names);
+    press(w->Command3D1[w->round.OriginInHand()]);
+    press(w->Command3D1[w->round.OriginInHand()]);
+    press(w->Command3D1[w->round.OriginInHand()]);
+    settle();
+    QCOMPARE(w->Panel3D14->caption(), QStringLiteral("3"));
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-%1-round").arg(tag)).isEmpty());
+    for (int guard = 0; guard < 40 && !w->round.NameInHand().isEmpty(); ++guard)
+        press(w->Command3D1[w->round.OriginInHand()]);
+    press(w->Command4);
+    settle();
+    QVERIFY(w->Panel3D3->caption().startsWith(QStringLiteral("ALL CORRECT")));
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-%1-allcorrect").arg(tag)).isEmpty());
+
+    if (tag == QLatin1String("presidents")) {
+        QVERIFY(!w->Command7->isHidden());
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        settle();
+        QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-presidents-gallery")).isEmpty());
+        QTest::mouseClick(w->Command10, Qt::LeftButton);
+        QTest::mouseClick(w->Command10, Qt::LeftButton);
+        settle();
+        QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-presidents-gallery-last")).isEmpty());
+        QTest::keyClick(w->Command6, Qt::Key_Escape);
+        settle();
+        QVERIFY(w->Panel3D24->isVisible()); // back to the picture area
+    }
+
+    // The report, opened by keyboard and closed by Esc.
+    press(w->Command1);
+    settle();
+    QVERIFY(w->Panel3D17->isVisible());
+    QCOMPARE(w->Grid1->textMatrix(1, 4), QStringLiteral("Timer Not Used"));
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-%1-report").arg(tag)).isEmpty());
+    QTest::keyClick(w->Command5, Qt::Key_Escape);
+    settle();
+    QVERIFY(w->Panel3D17->isHidden());
+
+    // A check with mistakes, waiting for Continue.
+    press(w->Command2);
+    const int own = w->round.OriginInHand();
+    press(w->Command3D1[own == 0 ? 1 : 0]);
+    press(w->Command4);
+    settle();
+    QVERIFY(w->Panel3D19->isVisible());
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-%1-check").arg(tag)).isEmpty());
+    press(w->Command4);
+    settle();
+
+    // Leave by Options > Exit, by Esc, by the side toolbar's Exit; the program lives on.
+    w->menus.action(QStringLiteral("mOE"))->trigger();
+    settle();
+    QVERIFY(!w->isLoaded());
+    QVERIFY(main.isVisible());
+    w = openFromMenu(main, item);
+    QVERIFY(w);
+    QTest::keyClick(w->Command2, Qt::Key_Escape); // the intro picture
+    QTest::keyClick(w->Command2, Qt::Key_Escape); // Exit
+    settle();
+    QVERIFY(!w->isLoaded());
+    QVERIFY(main.isVisible());
+    w = openFromMenu(main, item);
+    QVERIFY(w);
+    QCOMPARE(w->AttemptNumber, qint16(0));
+    w->Toolbar2->buttonAction(5)->trigger();
+    settle();
+    QVERIFY(!w->isLoaded());
+    QVERIFY(main.isVisible());
+    QVERIFY(main.isMainMenuState());
+}
+
+void OrderingScreens::newPresidentEntry()
+{
+    ProgramFixture fx;
+    QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp"), QStringLiteral("*.Fil")}) > 20);
+    app::registerLaunchers();
+    Z.SplashShown = 99;
+    Startfrm &main = Startfrm::instance();
+    main.showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    bool shot = false;
+    forms::Runtime::setModalHook([&shot](forms::Form *form) {
+        auto *d = qobject_cast<Form27 *>(form);
+        if (!d)
+            return;
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        d->activateWindow();
+        d->Text1[0]->setFocus();
+        QTest::keyClicks(d->Text1[0], QStringLiteral("Thomas S. Monson"));
+        QTest::keyClick(d->Text1[0], Qt::Key_Tab);
+        QTest::keyClicks(d->Text1[1], QStringLiteral("Feb"));
+        QTest::keyClick(d->Text1[1], Qt::Key_Tab);
+        QTest::keyClicks(d->Text1[2], QStringLiteral("3"));
+        QTest::keyClick(d->Text1[2], Qt::Key_Tab);
+        QTest::keyClicks(d->Text1[3], QStringLiteral("2008"));
+        QTest::keyClick(d->Text1[3], Qt::Key_Tab);
+        QTest::keyClicks(d->Text1[4], QStringLiteral("80"));
+        settle();
+        shot = !ProgramFixture::saveScreen(QStringLiteral("new-president-entry")).isEmpty();
+        QTest::keyClick(d->Text1[4], Qt::Key_Return);
+    });
+    main.runMenuItem(QStringLiteral("mUP"));
+    forms::Runtime::setModalHook(nullptr);
+    settle();
+    QVERIFY(shot);
+    QCOMPARE(fx.readFile(QStringLiteral("NameTxt.Fil")), QByteArray("\"THOMAS S. MONSON\",\"FEB. 3 2008   AGE - 80\"\r\n"));
+
+    // Opened again it shows the record; Esc leaves without saving.
+    QString month;
+    forms::Runtime::setModalHook([&month](forms::Form *form) {
+        auto *d = qobject_cast<Form27 *>(form);
+        if (!d)
+            return;
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        month = d->Text1[1]->text();
+        QTest::keyClick(d->Text1[0], Qt::Key_Escape);
+    });
+    main.runMenuItem(QStringLiteral("mUP"));
+    forms::Runtime::setModalHook(nullptr);
+    QCOMPARE(month, QStringLiteral("FEB"));
+
+    // The presidents now have a sixteenth, and his picture opens the list.
+    Form5 *w = openFromMenu(main, QStringLiteral("mAP"));
+    QVERIFY(w);
+    QCOMPARE(w->IntroPictureStem, QStringLiteral("tsm1"));
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-presidents-sixteenth")).isEmpty());
+    w->Command2->click();
+    QCOMPARE(w->ListSize(), 16);
+    w->runCommand(QStringLiteral("mOE"));
+    settle();
+    QVERIFY(main.isVisible());
+}
+
+QTEST_MAIN(OrderingScreens)
+#include "ordering_screens.moc"
