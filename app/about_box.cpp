@@ -227,7 +227,7 @@ void Form13::Command1_KeyDown(int keyCode)
         return;
     FormText.clear();
     QString typed;
-    if (svc::dialogs().inputBox(QString(), CodeBoxTitle, QString(), &typed))
+    if (svc::dialogs().inputBoxAt(QString(), CodeBoxTitle, QString(), QPointF(2800, 1800), &typed))
         FormText = typed;
     if (rt::UCase(FormText) == CodeWord) {
         FormText = creditsText();

@@ -11,6 +11,8 @@ class QtDialogs : public Dialogs {
 public:
     int msgBox(const QString &text, int style, const QString &title) override;
     bool inputBox(const QString &prompt, const QString &title, const QString &defaultText, QString *answer) override;
+    bool inputBoxAt(const QString &prompt, const QString &title, const QString &defaultText, const QPointF &twips,
+                    QString *answer) override;
     bool chooseColor(const QColor &initial, QColor *chosen) override;
     bool chooseFont(const QFont &initial, QFont *chosen) override;
     bool chooseFontAndColor(const QFont &initial, const QColor &initialColor, QFont *chosen,

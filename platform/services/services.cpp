@@ -1,6 +1,7 @@
 // Holds the services in force and the production implementations of the small ones.
 #include "platform/services/services.h"
 #include "platform/services/production.h"
+#include "platform/basic/basic.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -119,6 +120,21 @@ bool QtDialogs::inputBox(const QString &prompt, const QString &title, const QStr
                                                defaultText, &ok);
     if (ok && answer)
         *answer = text;
+    return ok;
+}
+
+bool QtDialogs::inputBoxAt(const QString &prompt, const QString &title, const QString &defaultText, const QPointF &twips,
+                           QString *answer)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    dialog.adjustSize();
+    dialog.move(rt::twipsToPixels(twips.x()), rt::twipsToPixels(twips.y()));
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    if (ok && answer)
+        *answer = dialog.textValue();
     return ok;
 }
 

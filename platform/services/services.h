@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPageLayout>
+#include <QPointF>
 #include <QString>
 
 namespace svc {
@@ -28,6 +29,13 @@ public:
     // Modal input box; returns false when cancelled.
     virtual bool inputBox(const QString &prompt, const QString &title, const QString &defaultText,
                           QString *answer) = 0;
+    // The same with its outer top-left corner at a place on the screen, in twips.
+    virtual bool inputBoxAt(const QString &prompt, const QString &title, const QString &defaultText,
+                            const QPointF &twips, QString *answer)
+    {
+        Q_UNUSED(twips);
+        return inputBox(prompt, title, defaultText, answer);
+    }
     // Colour chooser; returns false when cancelled.
     virtual bool chooseColor(const QColor &initial, QColor *chosen) = 0;
     // Font chooser; returns false when cancelled.

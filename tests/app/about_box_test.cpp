@@ -234,6 +234,8 @@ void AboutBoxTest::codeWord()
         f.Command1->setFocus();
         QTest::keyClick(f.Command1, Qt::Key_F9);
         QCOMPARE(fx.services.dialogs.inputPrompts, QStringList{QString()});
+        // The code box stands at 2800, 1800 twips from the screen's corner.
+        QCOMPARE(fx.services.dialogs.inputPlaces, QList<QPointF>{QPointF(2800, 1800)});
         if (credits) {
             QCOMPARE(fx.services.dialogs.messages.size(), 1);
             const fake::MessageCall &m = fx.services.dialogs.messages.first();

@@ -29,6 +29,13 @@ public:
     QStringList inputPrompts;
     QList<std::optional<QString>> inputAnswers; // nullopt = Cancel
     bool inputBox(const QString &prompt, const QString &title, const QString &defaultText, QString *answer) override;
+    QList<QPointF> inputPlaces; // where each placed input box was asked for, in twips
+    bool inputBoxAt(const QString &prompt, const QString &title, const QString &defaultText, const QPointF &twips,
+                    QString *answer) override
+    {
+        inputPlaces << twips;
+        return inputBox(prompt, title, defaultText, answer);
+    }
 
     QList<std::optional<QColor>> colorAnswers; // nullopt = Cancel
     int colorCalls = 0;
