@@ -451,7 +451,8 @@ void DateF::mOPrint_Click()
     SetHourglassPointer();
     const QString family = datef::printFontFamily(Text1 ? Text1->font().family() : QString());
     const QList<datef::PageLine> lines = datef::datePageLines(shownDate(), today());
-    svc::printer().printPage(caption(), [&](QPainter &painter, const QRectF &page) {
+    // Printed at once on the default printer; with no printer nothing happens and nothing is said.
+    svc::printer().printPageOnDefault(caption(), [&](QPainter &painter, const QRectF &page) {
         datef::paintPage(painter, page, family, lines);
     });
     SetDefaultPointer();

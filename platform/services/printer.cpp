@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace svc {
 
@@ -23,6 +24,19 @@ Printer &printer()
 
 void setPrinter(Printer *p) { gPrinter = p; }
 
+namespace {
+bool paintOn(QPrinter &device, const std::function<void(QPainter &, const QRectF &)> &paint)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // The painter's origin is the top left corner of the printable area.
+    const QRectF page(QPointF(0, 0), device.pageRect(QPrinter::DevicePixel).size());
+    paint(painter, page);
+    return painter.end();
+}
+} // namespace
+
 bool DialogPrinter::printPage(const QString &documentName, const std::function<void(QPainter &, const QRectF &)> &paint)
 {
     QPrinter device(QPrinter::HighResolution);
@@ -39,13 +53,18 @@ bool DialogPrinter::printPage(const QString &documentName, const std::function<v
         if (result != QDialog::Accepted)
             return false;
     }
-    QPainter painter;
-    if (!painter.begin(&device))
+    return paintOn(device, paint);
+}
+
+bool DialogPrinter::printPageOnDefault(const QString &documentName,
+                                       const std::function<void(QPainter &, const QRectF &)> &paint)
+{
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (target.isNull())
         return false;
-    // The painter's origin is the top left corner of the printable area.
-    const QRectF page(QPointF(0, 0), device.pageRect(QPrinter::DevicePixel).size());
-    paint(painter, page);
-    return painter.end();
+    QPrinter device(target, QPrinter::HighResolution);
+    device.setDocName(documentName);
+    return paintOn(device, paint);
 }
 
 } // namespace svc

@@ -16,6 +16,13 @@ public:
     // Prints one page: `paint` draws it on the painter within the page rectangle (device pixels);
     // false when cancelled or failed.
     virtual bool printPage(const QString &documentName, const std::function<void(QPainter &, const QRectF &)> &paint) = 0;
+    // Prints one page at once on the default printer, asking nothing; false, with nothing said,
+    // where there is no printer or the printing fails.
+    virtual bool printPageOnDefault(const QString &documentName,
+                                    const std::function<void(QPainter &, const QRectF &)> &paint)
+    {
+        return printPage(documentName, paint);
+    }
 };
 
 // The printer in force; the dialog printer until another is set.
@@ -26,6 +33,8 @@ void setPrinter(Printer *);
 class DialogPrinter : public Printer {
 public:
     bool printPage(const QString &documentName, const std::function<void(QPainter &, const QRectF &)> &paint) override;
+    bool printPageOnDefault(const QString &documentName,
+                            const std::function<void(QPainter &, const QRectF &)> &paint) override;
 };
 
 } // namespace svc

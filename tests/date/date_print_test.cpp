@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QPrinterInfo>
+#include <QTimer>
 #include <QtTest>
 
 using datef::PageLine;
@@ -48,6 +50,7 @@ private slots:
     void printout_data();
     void printout();
     void cancelled();
+    void noPrinterAsksNothing();
 };
 
 void DatePrintTest::pageLines_data()
@@ -133,6 +136,8 @@ void DatePrintTest::printout()
 
     QCOMPARE(printer.documents, QStringList{QStringLiteral("Date Function")});
     QCOMPARE(printer.pagesPrinted, 1);
+    // At once, on the default printer: no print dialog asks first.
+    QCOMPARE(printer.pagesAtOnce, 1);
     QCOMPARE(statusWhilePrinting, QStringLiteral("Printing Date"));
     QCOMPARE(pointerWhilePrinting, int(svc::PointerHourglass));
     QCOMPARE(fx.services.pointer.current, int(svc::PointerDefault));
@@ -187,6 +192,27 @@ void DatePrintTest::cancelled()
     QCOMPARE(fx.services.pointer.shapes, (QList<int>{svc::PointerHourglass, svc::PointerDefault}));
     QCOMPARE(w.StatusBar1->panelText(1), QStringLiteral("Date Function"));
     QVERIFY(w.isLoaded());
+}
+
+void DatePrintTest::noPrinterAsksNothing()
+{
+    // The production printer with no printer on the machine: nothing printed, no dialog, no word.
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a default printer");
+    bool dialogShown = false;
+    QTimer::singleShot(500, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            dialogShown = true;
+            modal->close();
+        }
+    });
+    bool painted = false;
+    svc::DialogPrinter production;
+    QVERIFY(!production.printPageOnDefault(QStringLiteral("Date Function"),
+                                           [&](QPainter &, const QRectF &) { painted = true; }));
+    QVERIFY(!painted);
+    QTest::qWait(600);
+    QVERIFY(!dialogShown);
 }
 
 QTEST_MAIN(DatePrintTest)

@@ -24,6 +24,13 @@ public:
     std::function<void()> onPrint; // runs first in every call, to see the program as it prints
 
     bool printPage(const QString &documentName, const std::function<void(QPainter &, const QRectF &)> &paint) override;
+    int pagesAtOnce = 0; // calls that print on the default printer without asking
+    bool printPageOnDefault(const QString &documentName,
+                            const std::function<void(QPainter &, const QRectF &)> &paint) override
+    {
+        ++pagesAtOnce;
+        return printPage(documentName, paint);
+    }
 };
 
 // The number of pages of a PDF file as its page objects count them; -1 when it is no PDF.
