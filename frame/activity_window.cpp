@@ -132,8 +132,9 @@ void ActivityWindow::createControls()
     setKeyPreview(true);
     setDesignSizeTwips(spec_.designSize.width(), spec_.designSize.height());
 
-    QList<controls::MenuRow> bar = {{QStringLiteral("mO"), QStringLiteral("&Options"), spec_.options},
-                                     {HelpMenuItem, QStringLiteral("&Help")}};
+    QList<controls::MenuRow> bar = {{QStringLiteral("mO"), QStringLiteral("&Options"), spec_.options}};
+    bar += spec_.menusAfterOptions;
+    bar.append({HelpMenuItem, QStringLiteral("&Help")});
     menus = controls::buildMenus(menuBar(), bar);
     for (auto it = menus.actions_.cbegin(); it != menus.actions_.cend(); ++it) {
         const QString name = it.key();
@@ -395,6 +396,10 @@ void ActivityWindow::DispatchSideToolbar(int index)
 {
     if (index < 1 || index > spec_.side.size())
         return;
+    if (sideToolbarLocked()) {
+        svc::sound().beep();
+        return;
+    }
     const SideButton &button = spec_.side.at(index - 1);
     if (button.menuItem.isEmpty())
         run(button.command);
@@ -558,8 +563,13 @@ void ActivityWindow::ChoosePanelColor(int slot)
 
 void ActivityWindow::ShowOptionsPopup()
 {
-    if (QMenu *options = menus.menu(QStringLiteral("mO")))
-        options->exec(QCursor::pos());
+    QMenu *options = menus.menu(QStringLiteral("mO"));
+    if (!options)
+        return;
+    beforeOptionsPopup(true);
+    options->exec(QCursor::pos());
+    if (isLoaded())
+        afterOptionsPopup();
 }
 
 void ActivityWindow::formMouseUp(Qt::MouseButton button, const QPoint &)
@@ -593,17 +603,18 @@ bool ActivityWindow::eventFilter(QObject *watched, QEvent *event)
     return forms::Form::eventFilter(watched, event);
 }
 
+int ActivityWindow::helpContext() const { return spec_.helpTopic ? spec_.helpTopic() : spec_.helpContextId; }
+
 void ActivityWindow::ShowActivityHelp()
 {
-    const int context = spec_.helpTopic ? spec_.helpTopic() : spec_.helpContextId;
-    svc::help().show(app::HelpFile, context);
+    svc::help().show(app::HelpFile, helpContext());
 }
 
 void ActivityWindow::formKeyDown(int &key, Qt::KeyboardModifiers)
 {
     if (key == Qt::Key_F1) {
-        if (spec_.helpTopic)
-            HelpContextID = spec_.helpTopic();
+        if (spec_.helpTopic || helpContext() != spec_.helpContextId)
+            HelpContextID = helpContext();
         svc::help().show(app::HelpFile, HelpContextID);
     }
     if (spec_.keyShowsCaption)

@@ -110,8 +110,17 @@ protected:
     // Extra steps of Exit before the unload (pictures emptied, markers).
     virtual void beforeExitUnload() {}
     virtual void afterExitUnload() {}
+    // While true, every side-toolbar button only beeps.
+    virtual bool sideToolbarLocked() const { return false; }
+    // The help topic of the Help menu and F1: the table's, by mode.
+    virtual int helpContext() const;
+    // Around the right-button Options pop-up; the second runs only while the window is still open.
+    virtual void beforeOptionsPopup(bool rightButton) {}
+    virtual void afterOptionsPopup() {}
     // The family names entry (button 26), in the windows that have it.
     virtual void showFamilyNames() {}
+    // Status panel 1.
+    void setStatus(const QString &text);
     // Registers the window's own menu commands.
     void setCommand(const QString &menuItem, std::function<void()> handler);
 
@@ -133,7 +142,6 @@ private:
     bool wallpaperSet() const;
     void sizeWallpaper();
     void restoreTopLayout();
-    void setStatus(const QString &text);
     QPoint clientOffset() const;
     void installPopupCarriers(QWidget *root);
 

@@ -16,6 +16,8 @@ MenuRow item(const char *name, const char *caption, bool hidden = false, bool di
     return {QString::fromLatin1(name), QString::fromLatin1(caption), {}, hidden, disabled};
 }
 MenuRow separator() { return {QString(), QStringLiteral("-")}; }
+// A separator the window shows or hides by name.
+MenuRow separatorNamed(const char *name) { return {QString::fromLatin1(name), QStringLiteral("-")}; }
 // A side-toolbar button that runs the handler of one of the window's menu items.
 SideButton button(const char *tip, const char *picture, const char *menuItem, bool enabled = true)
 {
@@ -170,8 +172,11 @@ std::array<WindowRow, WindowCount> buildRows()
         s.helpContextId = 4020;
         s.side = {button("Map Color", ColorPicture, "mOM"), button("Picture", "side_picture.png", "mOP", false), button("Sound", SoundPicture, Command::SoundStep),
                   button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOE")};
-        s.options = {item("mOM", "&Map Color"), item("mOP", "&Picture"), item("mOSO", "So&und"), separator(),
-                     item("mOE", "E&xit")};
+        s.panelSize = {9390, 6896};
+        s.panelOffset = 82.5;
+        s.options = {item("mOBP", "&Background Picture", true), item("mOM", "&Map Color"),
+                     item("mOP", "&Picture", false, true), separator(), item("mOS", "&Start"), item("mON", "&Next", true),
+                     separator(), item("mOSO", "So&und"), separator(), item("mOE", "E&xit")};
         s.commands = {run("mOM", Command::PanelColor), run("mOSO", Command::Sound), run("mOE", Command::Exit)};
         rows[int(Window::Form7)] = s;
     }
@@ -204,8 +209,11 @@ std::array<WindowRow, WindowCount> buildRows()
         s.keyShowsCaption = true;
         s.side = {button("Panel Color", ColorPicture, "mOC"), button("Picture", "side_picture.png", "mOP", false), button("Check", "side_check.png", "mOChk", false),
                   button("Sound Information", SoundPicture, Command::SoundStep), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOE")};
-        s.options = {item("mOC", "Panel C&olor"), item("mOP", "&Picture"), item("mOChk", "&Check"),
-                     item("mOSO", "So&und"), separator(), item("mOE", "E&xit")};
+        s.options = {item("mOC", "Panel C&olor"),
+                     {QStringLiteral("mOD"), QStringLiteral("&Display(s)"), {item("mODO", "&Off"), item("mODOn", "O&n")}},
+                     item("mOP", "&Picture", false, true), separator(), item("mOS", "&Start"), item("mON", "&Next", true),
+                     item("mOChk", "&Check", false, true), MenuRow{QStringLiteral("mO1"), QStringLiteral("-")}, item("mOSO", "So&und"), separator(),
+                     item("mOE", "E&xit")};
         s.commands = {run("mOC", Command::PanelColor), run("mOSO", Command::Sound), run("mOE", Command::Exit)};
         rows[int(Window::Form8a)] = s;
     }
@@ -247,8 +255,26 @@ std::array<WindowRow, WindowCount> buildRows()
             return 4030;
         };
         s.side = {button("Panel Color", ColorPicture, "mOC"), button("Sound", SoundPicture, "mOSO"), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOExit")};
-        s.options = {item("mOC", "Panel C&olor", false, true), item("mOI", "Panel P&icture"), item("mOSO", "So&und"),
-                     separator(), item("mOExit", "E&xit")};
+        s.closesOnFailedLoad = true;
+        s.options = {item("mOBP", "&Background Picture", true), item("mOC", "Panel C&olor", false, true),
+                     item("mOI", "Panel P&icture"), separatorNamed("mO1"),
+                     {QStringLiteral("mOPl"), QStringLiteral("&Players"),
+                      {item("mOPl1", "&1"), item("mOPl2", "&2"), item("mOPl3", "&3"), item("mOPl4", "&4")}},
+                     {QStringLiteral("mOPlO"), QStringLiteral("P&layer Option"),
+                      {item("mOPlOU", "&Until Wrong Ans."), item("mOPlON", "&Next Player")}},
+                     separatorNamed("mO2"),
+                     {QStringLiteral("mOQ1"), QStringLiteral("&Question Difficulty"),
+                      {item("mOQ1M", "&Multiple Choice"), item("mOQ1N", "&None")}},
+                     {QStringLiteral("mOQ2"), QStringLiteral("Question &Level"),
+                      {item("mOQ210", "&10 Point"), item("mOQ220", "&20 Point"), item("mOQ230", "&30 Point"),
+                       item("mOQ240", "&40 Point"), item("mOQ2Com", "&Computer Generated")}},
+                     {QStringLiteral("mON"), QStringLiteral("&Discussion No."),
+                      {item("mON1", "&1"), item("mON2", "&2"), item("mON3", "&3"), item("mON4", "&4"), item("mON5", "&5"),
+                       item("mON6", "&6"), item("mOAll", "&All")},
+                      true},
+                     separatorNamed("mO3"), item("mOS", "&Start"), item("mONext", "&Next", true), item("mOY", "&Yes", true),
+                     item("mONo", "&No", true), separatorNamed("mO4"), item("mOSO", "So&und"), separatorNamed("mO5"),
+                     item("mOExit", "E&xit")};
         s.commands = {run("mOC", Command::PanelColor), run("mOSO", Command::Sound), run("mOExit", Command::Exit)};
         rows[int(Window::Form9a)] = s;
     }
@@ -267,10 +293,14 @@ std::array<WindowRow, WindowCount> buildRows()
         s.helpTopic = [] { return 2007; };
         s.side = {button("Display Font", "side_font.png", "mODD"), button("Display Area Color", ColorPicture, "mOC"), button("Search", "side_search.png", "mOSr"),
                   button("Copy", "side_copy.png", "mOCopy", false), button("Print", "side_print.png", "mOP", false), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOE")};
+        s.panelSize = QSizeF(9818, 7358);
         s.options = {item("mODD", "&Display Font"), item("mOC", "Display &Area Color"),
                      item("mOUp", "&Upper Panel Color", true), item("mOL", "&Lower Panel Color", true),
-                     item("mOSr", "S&earch"), item("mOCopy", "&Copy", true), item("mOP", "&Print"), separator(),
-                     item("mOE", "E&xit")};
+                     separatorNamed("mO2"), item("mOSr", "S&earch"), separatorNamed("mO5"),
+                     item("mOCopy", "&Copy", true), item("mOP", "&Print", false, true),
+                     item("mORest", "&The Rest of the Story", true, true), separatorNamed("mO1"), item("mOS", "&Start"),
+                     item("mON", "&Next", true), separatorNamed("mO3"), item("mOE", "E&xit")};
+        s.menusAfterOptions = {{QStringLiteral("mEdit"), QStringLiteral("&Edit"), {item("mOCop", "&Copy", false, true)}}};
         s.commands = {run("mOC", Command::PanelColor), run("mOE", Command::Exit)};
         rows[int(Window::Form10)] = s;
     }
@@ -285,10 +315,19 @@ std::array<WindowRow, WindowCount> buildRows()
         s.startFocus = StartFocus::WhenVisible;
         s.panelOffset = -30;
         s.helpContextId = 2002;
+        s.designSize = {11910, 8040};
+        s.panelSize = {10920, 7305};
         s.side = {button("Check", "side_check.png", "mOChk", false), button("Word Help", "side_wordhelp.png", "mOWH"), button("View Puzzle Words", "side_puzzlewords.png", "mOEnd", false),
                   button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOExit")};
-        s.options = {item("mOChk", "&Check"), item("mOWH", "&Word Help", true), item("mOEnd", "&View Puzzle Words"),
-                     separator(), item("mOExit", "E&xit")};
+        s.options = {item("mOBP", "&Background Picture", true), MenuRow{QString(), QStringLiteral("-"), {}, true},
+                     {QStringLiteral("mOP"), QStringLiteral("&Puzzle Subjects"),
+                      {item("mOPG", "&Gospel Related"), item("mOPO", "&Puzzles on Any Subject")}},
+                     separator(),
+                     {QStringLiteral("mOPL"), QStringLiteral("Puzzle &Level"), {item("mOPL1", "Level &1"), item("mOPL2", "Level &2")}},
+                     separator(), item("mOChk", "&Check", false, true), item("mOW", "&Word Help Option"),
+                     item("mOWH", "&Word Help", true), separator(), item("mOUse", "&Use Puzzle", false, true),
+                     item("mONew", "&Next Puzzle", false, true), separator(), item("mOS", "&Start"), item("mON", "&Next", true),
+                     item("mOEnd", "&View Puzzle Words", false, true), separator(), item("mOExit", "E&xit")};
         s.commands = {run("mOExit", Command::Exit)};
         rows[int(Window::Form25)] = s;
     }

@@ -91,6 +91,7 @@ struct WindowRow {
 
     QList<SideButton> side;
     QList<controls::MenuRow> options; // the Options menu's items
+    QList<controls::MenuRow> menusAfterOptions; // menus between Options and Help (an Edit menu)
     QList<CommandItem> commands;      // the Options items the frame carries out; the Help menu always is
 };
 

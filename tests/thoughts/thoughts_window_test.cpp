@@ -1,0 +1,310 @@
+// The thoughts window: general and humorous rounds, the end-of-cycle notice, a file that cannot
+// be read, the search panel, copy, the display settings and their save question, and the print
+// preview with its keys, guide lines and printing.
+#include "activities/thoughts/thoughts_window.h"
+#include "app/main_window.h"
+#include "app/zelmact.h"
+#include "tests/support/fake_printer.h"
+#include "tests/support/program_fixture.h"
+
+#include <QMenu>
+#include <QtTest>
+
+namespace {
+const QChar CR(13);
+
+QByteArray tenThoughts()
+{
+    QByteArray bytes;
+    for (int i = 1; i <= 10; ++i)
+        bytes += (i == 3 || i == 7) ? "\"The Lamb*number " + QByteArray::number(i) + "\"\r\n"
+                                    : "\"Thought*number " + QByteArray::number(i) + "\"\r\n";
+    return bytes;
+}
+
+Form10 &open(ProgramFixture &fx, int showMode, const QByteArray &file)
+{
+    if (!file.isNull())
+        fx.writeFile(showMode == 0 ? QStringLiteral("Thought1.Fil") : QStringLiteral("Thought2.Fil"), file);
+    Z.ShowMode = qint16(showMode);
+    Startfrm::instance().showForm();
+    Form10::instance().showForm();
+    return Form10::instance();
+}
+
+void key(QWidget *w, Qt::Key k) { QTest::keyClick(w, k); }
+} // namespace
+
+class ThoughtsWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void generalRoundAndCycle();
+    void missingFileClosesTheWindow_data();
+    void missingFileClosesTheWindow();
+    void humorousRound();
+    void searchPanel();
+    void copy();
+    void displayFontAndSaveQuestion();
+    void previewKeysAndGuideLines();
+    void previewPrints();
+};
+
+void ThoughtsWindowTest::generalRoundAndCycle()
+{
+    ProgramFixture fx;
+    fx.services.random.script = {0.0f, 0.5f, 0.95f};
+    Form10 &w = open(fx, 0, "\"one\"\r\n\"two\"\r\n\"three\"\r\n");
+    QVERIFY(w.isLoaded());
+    QCOMPARE(w.windowTitle(), QStringLiteral("General Thoughts"));
+    QCOMPARE(w.Label1->text(), QStringLiteral("Display Area"));
+    QVERIFY(!w.Command2->isEnabled());
+    QVERIFY(!w.menus.action(QStringLiteral("mOCop"))->isEnabled());
+    w.Command1_Click();
+    QCOMPARE(w.Command1->text(), QStringLiteral("&Next"));
+    QVERIFY(!w.menus.isVisible(QStringLiteral("mOS")));
+    QVERIFY(w.menus.isVisible(QStringLiteral("mON")));
+    QCOMPARE(w.Label1->text(), QStringLiteral("one"));
+    QVERIFY(w.Command2->isEnabled());
+    QVERIFY(w.menus.action(QStringLiteral("mOCop"))->isEnabled());
+    w.Command1_Click();
+    w.Command1_Click();
+    QSet<QString> seen{QStringLiteral("one")};
+    QCOMPARE(fx.services.dialogs.messages.size(), 0);
+    // The fourth press: the notice, then a thought of the new cycle.
+    w.Command1_Click();
+    QCOMPARE(fx.services.dialogs.messages.size(), 1);
+    const auto &notice = fx.services.dialogs.messages.first();
+    QCOMPARE(notice.title, QStringLiteral("Thoughts Function"));
+    QCOMPARE(notice.style, int(svc::Information));
+    QCOMPARE(notice.text, QStringLiteral("All Thoughts have been displayed!") + CR + QStringLiteral("Program will begin randomly selecting ")
+                              + CR + QStringLiteral("from all Thoughts again."));
+    QCOMPARE(fx.services.sound.beeps, 0);
+    QCOMPARE(w.store().shownCount(), 1);
+    // Closing and reopening starts again.
+    w.runCommand(QStringLiteral("mOE"));
+    QVERIFY(!w.isLoaded());
+    QVERIFY(Startfrm::instance().isVisible());
+    Form10::instance().showForm();
+    QCOMPARE(w.Command1->text(), QStringLiteral("&Start"));
+    QCOMPARE(w.store().shownCount(), 0);
+}
+
+void ThoughtsWindowTest::missingFileClosesTheWindow_data()
+{
+    QTest::addColumn<int>("showMode");
+    QTest::newRow("general") << 0;
+    QTest::newRow("humorous") << 1;
+}
+
+void ThoughtsWindowTest::missingFileClosesTheWindow()
+{
+    QFETCH(int, showMode);
+    ProgramFixture fx;
+    Form10 &w = open(fx, showMode, QByteArray());
+    QVERIFY(!w.isLoaded());
+    QCOMPARE(fx.services.dialogs.messages.size(), 1);
+    QCOMPARE(fx.services.dialogs.messages.first().title, QStringLiteral("Loading Error"));
+    QCOMPARE(fx.services.dialogs.messages.first().style & 0x70, int(svc::Critical));
+    QCOMPARE(fx.services.sound.beeps, 0);
+    QCOMPARE(Z.ActivityMode, 0);
+    QVERIFY(Startfrm::instance().isVisible());
+}
+
+void ThoughtsWindowTest::humorousRound()
+{
+    ProgramFixture fx;
+    Form10 &w = open(fx, 1, "\"Why?\",\"Because*so\"\r\n\"What?\",\"That\"\r\n");
+    QCOMPARE(w.windowTitle(), QStringLiteral("Humorous Thoughts"));
+    QCOMPARE(w.Command4->text(), QStringLiteral("&The Rest of the Story"));
+    QVERIFY(!w.Command4->isEnabled());
+    QVERIFY(w.Command2->isHidden());
+    QVERIFY(!w.menus.action(QStringLiteral("mEdit"))->isEnabled());
+    QVERIFY(w.menus.isVisible(QStringLiteral("mOUp")));
+    QVERIFY(!w.menus.isVisible(QStringLiteral("mOC")));
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY(!w.Toolbar2->buttonVisible(i));
+    QVERIFY(w.Toolbar2->buttonVisible(6));
+    w.Command1_Click();
+    QVERIFY(!w.Command1->isEnabled());
+    QVERIFY(w.Command4->isEnabled());
+    QVERIFY(!w.Panel3D5->isHidden());
+    // Next cannot be pressed before the rest of the story.
+    const QString first = w.Label1->text();
+    w.Command1_Click();
+    QCOMPARE(w.Label1->text(), first);
+    w.Command4_Click();
+    QVERIFY(!w.Panel3D4->caption().isEmpty());
+    QVERIFY(w.Command1->isEnabled());
+    QVERIFY(!w.Command4->isEnabled());
+    const QString rest = w.Panel3D4->caption();
+    w.Command4_Click(); // cannot be pressed again
+    QCOMPARE(w.Panel3D4->caption(), rest);
+    w.Command1_Click();
+    QCOMPARE(w.Panel3D4->caption(), QString());
+}
+
+void ThoughtsWindowTest::searchPanel()
+{
+    ProgramFixture fx;
+    Form10 &w = open(fx, 0, tenThoughts());
+    w.runCommand(QStringLiteral("mOSr"));
+    QVERIFY(!w.Panel3D3->isHidden());
+    QVERIFY(w.menus.isChecked(QStringLiteral("mOSr")));
+    QVERIFY(!w.Command1->isEnabled());
+    w.Text1->setText(QStringLiteral("lamb"));
+    w.Command5_Click();
+    QCOMPARE(w.store().current(), 3);
+    QCOMPARE(w.Command5->text(), QStringLiteral("&Next"));
+    QVERIFY(w.Command2->isEnabled());
+    w.Command5_Click();
+    QCOMPARE(w.store().current(), 7);
+    w.Command5_Click();
+    QCOMPARE(w.Panel3D2->caption(), QStringLiteral("No Additional Matches were Found!"));
+    QCOMPARE(w.Command5->text(), QStringLiteral("&New"));
+    QVERIFY(!w.Command2->isEnabled());
+    // Enter in the unchanged text finds the first hit again.
+    key(w.Text1, Qt::Key_Return);
+    QCOMPARE(w.store().current(), 3);
+    // New empties the text and asks for one.
+    w.Command5->setText(QStringLiteral("&New"));
+    w.Command5_Click();
+    QCOMPARE(w.Text1->text(), QString());
+    QCOMPARE(w.Panel3D2->caption(), QStringLiteral("Please Enter Search Text!"));
+    // Esc closes the panel, not the window.
+    key(w.Text1, Qt::Key_Escape);
+    QVERIFY(w.isLoaded());
+    QVERIFY(w.Panel3D3->isHidden());
+    QVERIFY(!w.menus.isChecked(QStringLiteral("mOSr")));
+    QVERIFY(w.Command1->isEnabled());
+    QVERIFY(!w.Command2->isEnabled());
+    // Hits counted as shown: two of ten.
+    QCOMPARE(w.store().shownCount(), 2);
+}
+
+void ThoughtsWindowTest::copy()
+{
+    ProgramFixture fx;
+    Form10 &w = open(fx, 0, "\"Two*lines\"\r\n");
+    w.Command1_Click();
+    w.runCommand(QStringLiteral("mOCop"));
+    QCOMPARE(fx.services.shell.clipboard, QStringLiteral("Two") + CR + QStringLiteral("lines"));
+    QCOMPARE(fx.services.dialogs.messages.last().text, QStringLiteral("Thought has been copied to the Windows Clipboard."));
+    QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Copy Option"));
+    fx.services.shell.clipboardFails = true;
+    w.runCommand(QStringLiteral("mOCopy"));
+    QVERIFY(fx.services.dialogs.messages.last().text != QStringLiteral("Thought has been copied to the Windows Clipboard."));
+    QCOMPARE(fx.services.dialogs.messages.last().style & 0x70, int(svc::Exclamation));
+}
+
+void ThoughtsWindowTest::displayFontAndSaveQuestion()
+{
+    ProgramFixture fx;
+    Form10 &w = open(fx, 0, "\"one\"\r\n");
+    // A colour equal to the display area's is refused.
+    QFont serif(QStringLiteral("DejaVu Serif"));
+    serif.setPointSizeF(12);
+    fx.services.dialogs.fontColorAnswers = {fake::Dialogs::FontAndColor{serif, rt::toQColor(controls::backColor(w.Panel3D2))},
+                                            fake::Dialogs::FontAndColor{serif, QColor(Qt::blue)}};
+    w.runCommand(QStringLiteral("mODD"));
+    QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Color Conflict"));
+    QCOMPARE(fx.services.sound.beeps, 1);
+    QCOMPARE(w.ColorChanged, 0);
+    w.runCommand(QStringLiteral("mODD"));
+    QCOMPARE(w.ColorChanged, 1);
+    QCOMPARE(w.displaySettings().fontName, serif.family());
+    // Exit asks; Yes saves the font, the colour and the size.
+    fx.services.dialogs.answers = {svc::AnswerYes};
+    w.runCommand(QStringLiteral("mOE"));
+    QVERIFY(!w.isLoaded());
+    QCOMPARE(fx.services.dialogs.messages.last().text, QStringLiteral("Save changes made to Panel and or Display Font or Color?"));
+    const thoughts::DisplaySettings saved = thoughts::loadDisplaySettings(thoughts::Kind::General);
+    QCOMPARE(saved.fontName, serif.family());
+    QCOMPARE(saved.fontColor, rt::fromQColor(QColor(Qt::blue)));
+    QCOMPARE(saved.fontSize, 12.0);
+    // Without a change, Exit asks nothing.
+    const int asked = fx.services.dialogs.messages.size();
+    Form10::instance().showForm();
+    QCOMPARE(w.displaySettings().fontName, serif.family());
+    w.runCommand(QStringLiteral("mOE"));
+    QCOMPARE(fx.services.dialogs.messages.size(), asked);
+}
+
+void ThoughtsWindowTest::previewKeysAndGuideLines()
+{
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("GColor3.Fil"), recordBytes(20, {{10, QByteArray("\x01\x00" "1", 3)}}));
+    const QByteArray before = fx.readFile(QStringLiteral("GColor3.Fil"));
+    Form10 &w = open(fx, 0, "\"First line*second line*third\"\r\n");
+    QVERIFY(w.SSOption82[1]->isChecked());
+    QCOMPARE(w.VSPrinter1->guideLines(), 1);
+    QCOMPARE(fx.readFile(QStringLiteral("GColor3.Fil")), before); // opening writes nothing
+    w.Command1_Click();
+    w.Command2_Click();
+    QVERIFY(w.previewShowing());
+    QCOMPARE(w.Panel3D80[0]->caption(), QStringLiteral(" Times New Roman"));
+    QCOMPARE(w.Panel3D80[1]->caption(), QStringLiteral(" 24"));
+    QCOMPARE(w.VSPrinter1->writtenLines(), (QStringList{QStringLiteral("First line"), QStringLiteral("second line"), QStringLiteral("third")}));
+    QVERIFY(!w.menus.action(QStringLiteral("mO"))->isEnabled());
+    // The side toolbar only beeps; help goes to the preview's topic.
+    const int beeps = fx.services.sound.beeps;
+    w.DispatchSideToolbar(7);
+    QVERIFY(w.isLoaded());
+    QCOMPARE(fx.services.sound.beeps, beeps + 1);
+    w.ShowActivityHelp();
+    QCOMPARE(fx.services.help.calls.last().context, 1014);
+    // Guide lines off: stored as "0".
+    w.SSOption82[0]->click();
+    QCOMPARE(fx.readFile(QStringLiteral("GColor3.Fil")).mid(9 * 20, 3), QByteArray("\x01\x00" "0", 3));
+    // Esc: enlarged preview, then the preview, then Exit.
+    w.SSCommand1_Click();
+    QCOMPARE(w.SSCommand1->text(), QStringLiteral("Normal"));
+    key(w.SSCommand80[2], Qt::Key_Escape);
+    QCOMPARE(w.SSCommand1->text(), QStringLiteral("Enlarge"));
+    QVERIFY(w.previewShowing());
+    key(w.SSCommand80[2], Qt::Key_Escape);
+    QVERIFY(!w.previewShowing());
+    QVERIFY(w.menus.action(QStringLiteral("mO"))->isEnabled());
+    QVERIFY(w.isLoaded());
+    key(w.Command1, Qt::Key_Escape);
+    QVERIFY(!w.isLoaded());
+}
+
+void ThoughtsWindowTest::previewPrints()
+{
+    ProgramFixture fx;
+    const QString pdf = fx.path(QStringLiteral("page.pdf"));
+    fake::Printer printer(pdf);
+    Form10 &w = open(fx, 0, "\"A thought*to print\"\r\n");
+    w.Command1_Click();
+    w.Command2_Click();
+    // Auto Size fits 42 letters n to the page and removes the margins.
+    w.SSCommand2_Click();
+    QCOMPARE(w.VSPrinter1->marginLeft(), 0.0);
+    const double size = w.VSPrinter1->fontSize();
+    QVERIFY(w.VSPrinter1->textWidth(thoughts::PageTestLine) <= w.VSPrinter1->pageWidth());
+    QCOMPARE(w.Panel3D80[1]->caption(), QStringLiteral(" ") + QString::number(int(size)));
+    w.SSCommand2_Click();
+    QCOMPARE(w.VSPrinter1->fontSize(), size);
+    w.SSCommand80_Click(4);
+    QCOMPARE(printer.pagesPrinted, 1);
+    QCOMPARE(fake::pdfPageCount(pdf), 1);
+    // A printer that fails is reported.
+    printer.cancel = true;
+    const int before = fx.services.dialogs.messages.size();
+    w.SSCommand80_Click(4);
+    QCOMPARE(fx.services.dialogs.messages.size(), before + 1);
+    // Copy Current Page puts the page on the clipboard.
+    w.SSCommand80_Click(3);
+    QVERIFY(!fx.services.shell.clipboardImage.isNull());
+    QCOMPARE(fx.services.dialogs.messages.last().text, QStringLiteral("Current Page has been copied to the Windows Clipboard."));
+    // Page set-up to landscape.
+    QPageLayout landscape = w.VSPrinter1->pageLayout();
+    landscape.setOrientation(QPageLayout::Landscape);
+    fx.services.dialogs.pageAnswers = {landscape};
+    w.SSCommand80_Click(1);
+    QCOMPARE(w.Panel3D80[2]->caption(), QStringLiteral(" Landscape"));
+    QVERIFY(w.VSPrinter1->pageWidth() > w.VSPrinter1->pageHeight());
+}
+
+QTEST_MAIN(ThoughtsWindowTest)
+#include "thoughts_window_test.moc"
