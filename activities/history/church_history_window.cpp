@@ -1,22 +1,678 @@
 #include "activities/history/church_history_window.h"
 
+#include "activities/history/history_pictures.h"
+#include "activities/history/question_order.h"
+#include "app/picture_popup.h"
 #include "app/zelmact.h"
+#include "platform/files/program_folder.h"
+#include "platform/services/services.h"
 
-Form8a::Form8a() : frame::ActivityWindow(frame::windowRow(frame::Window::Form8a)) {}
+#include <QApplication>
+#include <QIcon>
+#include <QScrollBar>
+
+using namespace history;
+using controls::CommandButton;
+using controls::Panel3D;
+using controls::PercentBar;
+
+namespace {
+
+const QString CheckCaption = QStringLiteral("&Check");
+const QString StartCaption = QStringLiteral("&Start");
+const QString NextCaption = QStringLiteral("&Next");
+constexpr int DesignYear = 1840;
+// The picture frame in twips.
+constexpr int FrameWidth = 2520;
+constexpr int FrameHeight = 2558;
+
+QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+void at(QWidget *w, double left, double top, double width, double height)
+{
+    controls::placeTwips(w, left, top, width, height);
+}
+
+Panel3D *panel(const char *name, QWidget *parent, double l, double t, double w, double h, double points = 9,
+               bool bold = true)
+{
+    auto *p = new Panel3D(QString::fromLatin1(name), parent);
+    at(p, l, t, w, h);
+    p->setFontSpec(QString(), points, bold);
+    p->setWordWrap(true);
+    return p;
+}
+
+CommandButton *button(const QString &name, const QString &caption, QWidget *parent, double l, double t, double w,
+                      double h)
+{
+    auto *b = new CommandButton(name, caption, parent);
+    at(b, l, t, w, h);
+    return b;
+}
+
+} // namespace
+
+Form8a::Form8a() : frame::ActivityWindow(frame::windowRow(frame::Window::Form8a))
+{
+    setCommand(QStringLiteral("mOS"), [this] { StartNext(); });
+    setCommand(QStringLiteral("mON"), [this] { StartNext(); });
+    setCommand(QStringLiteral("mOChk"), [this] { Check(); });
+    setCommand(QStringLiteral("mOP"), [this] { Command5_Click(); });
+    setCommand(QStringLiteral("mODO"), [this] { DisplayMenu(0); });
+    setCommand(QStringLiteral("mODOn"), [this] { DisplayMenu(1); });
+}
+
+// ---- controls -----------------------------------------------------------------------------
+
+void Form8a::createContent(QFrame *main)
+{
+    Panel3D14 = main;
+    controls::setDesignTwips(main, QSizeF(9960, 7333));
+
+    Panel3D2 = panel("Panel3D2", main, 120, 120, 6960, 1290, 12);
+    Panel3D2->setCaption(quizmsg::EventDesign);
+
+    // The year display, the year buttons and the Check button.
+    Panel3D1[0] = panel("Panel3D1(0)", main, 120, 1530, 1590, 700, 20);
+    Panel3D1[0]->setObjectName(indexed("Panel3D1", 0));
+    Panel3D1[0]->setBevel(controls::Bevel::Inset);
+    Panel3D1[0]->setCaption(QString::number(DesignYear));
+
+    Panel3D3 = panel("Panel3D3", main, 1830, 1530, 5250, 1180, 12);
+    const char *yearCaptions[4] = {" Decrease &1 Year ", "&Increase 1 Year", "Decrease &5 Years", "Increase 5 &Years"};
+    for (int i = 0; i < 4; ++i) {
+        Command3[i] = button(indexed("Command3", i), QString::fromLatin1(yearCaptions[i]), Panel3D3, i % 2 ? 2685 : 120,
+                             i < 2 ? 110 : 610, 2445, 460);
+        connect(Command3[i], &QPushButton::clicked, this, [this, i] { YearButton(i); });
+    }
+
+    Panel3D4 = panel("Panel3D4", main, 120, 2330, 1590, 700);
+    Command3D6 = button(QStringLiteral("Command3D6"), CheckCaption, Panel3D4, 90, 90, 1410, 520);
+    Command3D6->setEnabled(false);
+    connect(Command3D6, &QPushButton::clicked, this, [this] { Check(); });
+
+    Panel3D5 = panel("Panel3D5", main, 120, 3130, 6960, 430);
+    HScroll1 = new QScrollBar(Qt::Horizontal, Panel3D5);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    at(HScroll1, 90, 90, 6780, 250);
+    HScroll1->setRange(FirstYear, LastYear);
+    HScroll1->setValue(DesignYear);
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { ScrollChanged(v); });
+
+    Panel3D1[1] = panel("Panel3D1(1)", main, 120, 3660, 6960, 2010, 14);
+    Panel3D1[1]->setObjectName(indexed("Panel3D1", 1));
+    Panel3D1[1]->setBevel(controls::Bevel::Inset);
+    Panel3D1[1]->setContentsMargins(6, 2, 6, 2);
+    Panel3D1[1]->setCaption(quizmsg::InformationDesign);
+
+    // The picture frame.
+    Panel3D20 = panel("Panel3D20", main, 7200, 120, FrameWidth, FrameHeight);
+    Image1 = new Panel3D(QStringLiteral("Image1"), Panel3D20);
+    Image1->setBevel(controls::Bevel::None);
+    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Image1->setLineWidth(1);
+    Image1->setScaledContents(true);
+    Image1->hide();
+    Image1->setCursor(Qt::PointingHandCursor);
+    connect(Image1, &Panel3D::clicked, this, [this] { ShowPictureViewer(); });
+    Panel3D21 = panel("Panel3D21", Panel3D20, 75, 75, FrameWidth - 150, FrameHeight - 150, 13.5);
+    Panel3D22 = panel("Panel3D22", Panel3D20, 60, 60, FrameWidth - 120, FrameHeight - 120, 13.5);
+    Panel3D22->setCaption(quizmsg::PictureArea);
+
+    // Start/Next, Exit and the Displays frame.
+    Panel3D18 = panel("Panel3D18", main, 7200, 2790, FrameWidth, 2880);
+    Command1 = button(QStringLiteral("Command1"), StartCaption, Panel3D18, 120, 120, 1080, 560);
+    connect(Command1, &QPushButton::clicked, this, [this] { StartNext(); });
+    Command2 = button(QStringLiteral("Command2"), QStringLiteral("E&xit"), Panel3D18, 1320, 120, 1080, 560);
+    connect(Command2, &QPushButton::clicked, this, [this] { ExitActivityWindow(); });
+    setDefaultButton(Command1);
+    setCancelButton(Command2);
+    Frame1 = new controls::Frame3D(QStringLiteral("Frame1"), QStringLiteral("&Displays"), Panel3D18);
+    at(Frame1, 120, 800, 2280, 1950);
+    Option3D1[0] = new controls::OptionButton(indexed("Option3D1", 0), QStringLiteral("Off"), Frame1);
+    Option3D1[1] = new controls::OptionButton(indexed("Option3D1", 1), QStringLiteral("On"), Frame1);
+    at(Option3D1[0], 200, 330, 900, 330);
+    at(Option3D1[1], 1200, 330, 900, 330);
+    Option3D1[1]->setChecked(true);
+    for (int i = 0; i < 2; ++i)
+        connect(Option3D1[i], &QRadioButton::clicked, this, [this, i] { Option3D1_Click(i); });
+    Command5 = button(QStringLiteral("Command5"), QStringLiteral("&Picture"), Frame1, 200, 900, 1880, 620);
+    Command5->setEnabled(false);
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+
+    // The count panels.
+    Panel3D7 = panel("Panel3D7", main, 120, 5790, 3300, 1420);
+    const char *countNames[4] = {"Panel3D10", "Panel3D11", "Panel3D12", "Panel3D13"};
+    std::array<Panel3D *, 4> counts{};
+    for (int i = 0; i < 4; ++i) {
+        counts[i] = panel(countNames[i], Panel3D7, 90, 70 + i * 320, 3120, 300, 9);
+        counts[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        counts[i]->setBevel(controls::Bevel::Inset, 1);
+        counts[i]->setCaption(countPanelDesignText(Verdict(i)));
+    }
+    Panel3D10 = counts[0];
+    Panel3D11 = counts[1];
+    Panel3D12 = counts[2];
+    Panel3D13 = counts[3];
+
+    // The percentage display.
+    Panel3D16 = panel("Panel3D16", main, 3540, 5790, 2760, 1420);
+    const rt::ColorNum fills[4] = {rt::QBColor(1), rt::QBColor(14), rt::QBColor(5), rt::QBColor(4)};
+    const char *labels[4] = {"Correct ", "1Yr", "2Yr", "No"};
+    const char *labelNames[4] = {"Label1", "Label3", "Label4", "Label2"};
+    for (int i = 0; i < 4; ++i) {
+        auto *bar = new PercentBar(indexed("Panel3D17", i), Panel3D16, true);
+        at(bar, 120 + i * 660, 90, 540, 990);
+        bar->setFillsUpward(true);
+        bar->setOneTextColor(true);
+        bar->setFillColor(fills[i]);
+        bar->setFontSpec(QString(), 7.5, true);
+        Panel3D17[i] = bar;
+        auto *label = new QLabel(QString::fromLatin1(labels[i]), Panel3D16);
+        label->setObjectName(QString::fromLatin1(labelNames[i]));
+        label->setAlignment(Qt::AlignCenter);
+        at(label, 60 + i * 660, 1110, 660, 250);
+        controls::setForeColor(label, fills[i]);
+        QFont f = label->font();
+        f.setBold(true);
+        f.setPointSizeF(8);
+        label->setFont(f);
+        BarLabels[i] = label;
+    }
+
+    // The performance gauge and the rating.
+    Panel3D6 = panel("Panel3D6", main, 6420, 5790, 3300, 1420);
+    Gauge1 = new controls::Gauge(QStringLiteral("Gauge1"), Panel3D6);
+    at(Gauge1, 90, 90, 1560, 1240);
+    Panel3D8 = panel("Panel3D8", Gauge1, 480, 700, 600, 300, 9);
+    Panel3D8->setBevel(controls::Bevel::None);
+    Panel3D19 = panel("Panel3D19", Panel3D6, 1710, 300, 1500, 820, 9);
+    Panel3D19->setBevel(controls::Bevel::Inset);
+}
+
+QList<QWidget *> Form8a::colorPanels(int) const { return {Panel3D14.data()}; }
+
+QAbstractButton *Form8a::startButton() const { return Command1; }
+
+// ---- load, activation, unload --------------------------------------------------------------
 
 void Form8a::loadContent()
 {
     Z.PicturesOff = 0;
+    resetFormState();
+    svc::random().reseed();
+    Panel3D21->setCaption(quizmsg::NoPicture);
+    if (Z.ReviewMode == 1)
+        ApplyReviewLayout();
+    SetPictureDisplay(1);
+    for (auto &b : Command3)
+        b->setEnabled(false);
+
+    const TimelineContents contents = readTimelineFile();
+    if (!contents.ok) {
+        ShowLoadingError();
+        Z.ActivityMode = zelm::LoadFailed;
+        return;
+    }
+    Timeline = contents.records;
+
+    if (Z.ReviewMode == 1) {
+        ApplyReviewControls();
+    } else {
+        m_settingScroll = true;
+        HScroll1->setValue(DesignYear);
+        m_settingScroll = false;
+        HScroll1->setSingleStep(1);
+        HScroll1->setPageStep(1);
+        CurrentYear = DesignYear;
+    }
+    svc::random().reseed();
+    buildOrder();
+    QuestionPosition = 0;
+    Answers = {};
+    Percents = {};
+    PreviousScore = 0;
+
+    // Every inner panel takes the frame's colour.
+    const rt::ColorNum face = controls::backColor(Frame1);
+    for (QWidget *w : std::initializer_list<QWidget *>{Panel3D2, Panel3D1[0], Panel3D1[1], Panel3D3, Panel3D4, Panel3D5,
+                                                       Panel3D6, Panel3D7, Panel3D10, Panel3D11, Panel3D12, Panel3D13,
+                                                       Panel3D16, Panel3D18, Panel3D19, Panel3D20, Panel3D21, Panel3D22,
+                                                       Panel3D17[0], Panel3D17[1], Panel3D17[2], Panel3D17[3]})
+        controls::setBackColor(w, face);
+}
+
+void Form8a::activateContent()
+{
+    if (Z.ActivityMode == zelm::LoadFailed)
+        return;
+    // The score label sits in the middle of the gauge, a little below its centre.
+    if (Gauge1 && Panel3D8) {
+        const QRectF g = controls::placedTwips(Gauge1);
+        const QRectF l = controls::placedTwips(Panel3D8);
+        at(Panel3D8, g.width() / 2 - l.width() / 2 + 30, g.height() / 2 + 75, l.width(), l.height());
+    }
+    Panel3D1[1]->setFontSpec(QString(), Z.DisplayMode == 0 ? 14 : 10, true);
 }
 
 void Form8a::unloadContent()
 {
     Z.PictureName.clear();
+    resetFormState();
     Z.ReviewMode = 0;
     Z.PicturesOff = 99;
+}
+
+void Form8a::beforeExitUnload()
+{
+    if (Image1) {
+        Image1->clear();
+        at(Image1, 0, 0, 15, 15);
+    }
 }
 
 void Form8a::resetFormState()
 {
     frame::ActivityWindow::resetFormState();
+    DigitEntryState = 0;
+    Z.ScratchText1.clear();
+    Z.PictureName.clear();
+    Percents = {};
+    CurrentYear = 0;
+    Timeline.clear();
+    QuestionOrder.clear();
+    PreviousScore = 0;
+    CurrentPictureCode.clear();
+    Answers = {};
+    QuestionPosition = 0;
+    DisplaySetting = 0;
+}
+
+void Form8a::buildOrder()
+{
+    QuestionOrder = buildQuestionOrder(int(Timeline.size()), [] { return svc::random().next(); });
+}
+
+int Form8a::currentRecord() const
+{
+    if (QuestionPosition < 1 || QuestionPosition > QuestionOrder.size())
+        return 0;
+    return QuestionOrder.at(QuestionPosition - 1);
+}
+
+bool Form8a::graded() const { return Command3D6 && Command3D6->text() != CheckCaption; }
+
+// ---- the quiz ------------------------------------------------------------------------------
+
+void Form8a::setCheckCommands(bool on)
+{
+    menus.setEnabled(QStringLiteral("mOChk"), on);
+    Toolbar2->setButtonEnabled(3, on && Z.ReviewMode != 1);
+}
+
+void Form8a::StartNext()
+{
+    if (Timeline.isEmpty())
+        return;
+    DigitEntryState = 0;
+    controls::setForeColor(Command3D6, rt::QBColor(0));
+    Command3D6->setText(CheckCaption);
+    SetFeedbackColor(0, 0);
+    menus.setVisible(QStringLiteral("mOS"), false);
+    menus.setVisible(QStringLiteral("mON"), true);
+    if (Z.ReviewMode == 0) {
+        Command1->setEnabled(false);
+        menus.setEnabled(QStringLiteral("mON"), false);
+        setCheckCommands(true);
+        for (auto &b : Command3)
+            b->setEnabled(true);
+        Command3D6->setEnabled(true);
+        if (QuestionPosition == 0)
+            Command1->setText(NextCaption);
+        for (int v = 0; v < 4; ++v)
+            ShowCountPanel(Verdict(v), 0);
+        Panel3D1[1]->setCaption(QString());
+    }
+    if (QuestionPosition >= Timeline.size()) {
+        QuestionOrder.clear();
+        Panel3D2->setCaption(QString());
+        Panel3D1[1]->setCaption(QString());
+        ShowAllShownNotice(QStringLiteral("Questions"));
+        if (!isLoaded())
+            return;
+        svc::random().reseed();
+        buildOrder();
+        QuestionPosition = 0;
+    }
+    ++QuestionPosition;
+    Panel3D2->setCaption(QString());
+    LoadEventPicture();
+    const TimelineRecord &record = Timeline.at(currentRecord() - 1);
+    Panel3D2->setCaption(record.event);
+    if (Z.ReviewMode == 0) {
+        Command3D6->setFocus();
+        return;
+    }
+    Command1->setText(NextCaption);
+    Panel3D1[0]->setCaption(QString::number(record.year));
+    Panel3D1[1]->setCaption(record.answer);
+    FocusStartButton();
+}
+
+void Form8a::showYear()
+{
+    Panel3D1[0]->setCaption(QString::number(CurrentYear));
+    m_settingScroll = true;
+    HScroll1->setValue(CurrentYear);
+    m_settingScroll = false;
+}
+
+void Form8a::YearButton(int index)
+{
+    CurrentYear = qint16(stepYear(CurrentYear, index));
+    showYear();
+    Command3D6->setFocus();
+}
+
+void Form8a::ScrollChanged(int value)
+{
+    if (m_settingScroll || !HScroll1)
+        return;
+    m_settingScroll = true;
+    if (Command1->text() == StartCaption) {
+        HScroll1->setValue(DesignYear);
+    } else if (graded()) {
+        HScroll1->setValue(CurrentYear);
+    } else {
+        CurrentYear = qint16(value);
+        Panel3D1[0]->setCaption(QString::number(CurrentYear));
+        if (Command3D6->isEnabled())
+            Command3D6->setFocus();
+    }
+    m_settingScroll = false;
+}
+
+void Form8a::TypedKey(QWidget *control, int key, Qt::KeyboardModifiers mods)
+{
+    const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9 && !(mods & Qt::KeypadModifier);
+    if (!digit)
+        return;
+    if (control == Command1) {
+        if (graded())
+            WarnClickNext();
+        return;
+    }
+    if (control != Command3D6)
+        return;
+    if (graded()) {
+        WarnClickNext();
+        return;
+    }
+    const DigitEntry e = typeDigit(CurrentYear, DigitEntryState == 1 ? 1 : 0, key - Qt::Key_0);
+    CurrentYear = qint16(e.year);
+    DigitEntryState = qint16(e.state);
+    showYear();
+}
+
+void Form8a::formKeyDown(int &key, Qt::KeyboardModifiers mods)
+{
+    frame::ActivityWindow::formKeyDown(key, mods);
+    if (!isLoaded())
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    if (key == Qt::Key_F2) {
+        for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command2, Command3[0], Command3[1], Command3[2],
+                                                           Command3[3], Command3D6, Command5, Option3D1[0], Option3D1[1]})
+            if (w && w == focus) {
+                ShowPictureViewer();
+                break;
+            }
+        return;
+    }
+    if (focus == Command1 || focus == Command3D6) {
+        const int k = key;
+        TypedKey(focus, k, mods);
+        if (k >= Qt::Key_0 && k <= Qt::Key_9)
+            key = 0;
+    }
+}
+
+void Form8a::WarnClickNext()
+{
+    svc::dialogs().msgBox(quizmsg::ClickNext, svc::Exclamation | svc::OkOnly, quizmsg::DirectionsTitle);
+    if (isLoaded() && Command1)
+        Command1->setFocus();
+}
+
+void Form8a::FocusStartButton()
+{
+    if (Command1 && Command1->isEnabled() && !Command1->isHidden())
+        Command1->setFocus();
+}
+
+void Form8a::FocusCheckButton()
+{
+    if (Command3D6 && Command3D6->text() == CheckCaption && Command3D6->isEnabled())
+        Command3D6->setFocus();
+}
+
+void Form8a::Check()
+{
+    if (Z.ReviewMode == 1 || currentRecord() == 0)
+        return;
+    if (graded()) {
+        WarnClickNext();
+        return;
+    }
+    const TimelineRecord &record = Timeline.at(currentRecord() - 1);
+    const int guess = int(rt::Val(Panel3D1[0]->caption()));
+    const Verdict verdict = grade(guess, record.year);
+    const int colour = verdictColour(verdict);
+    if (verdict == Verdict::Wrong)
+        SetNoDropPointer();
+    Answers.add(verdict);
+    ShowCountPanel(verdict, colour);
+    SetFeedbackColor(colour, 0);
+    SetFeedbackColor(colour, 1);
+    controls::setForeColor(Command3D6, rt::QBColor(colour));
+    Command3D6->setText(verdictCaption(verdict));
+    Panel3D1[1]->setCaption(verdictInformation(verdict, record.year, record.answer));
+    for (auto &b : Command3)
+        b->setEnabled(false);
+    UpdatePercentBars();
+    Command1->setEnabled(true);
+    menus.setEnabled(QStringLiteral("mON"), true);
+    setCheckCommands(false);
+    AnimateScoreGauge();
+    FocusStartButton();
+    if (verdict == Verdict::Wrong)
+        PlayIncorrectSound();
+    else
+        PlayCorrectSound();
+    if ((Z.IncorrectSound == zelm::SoundNone || Z.IncorrectSound == zelm::SoundBeep)
+        && svc::pointer().shape() == svc::PointerNoDrop)
+        WaitOneSecond();
+    SetDefaultPointer();
+}
+
+// ---- score display -------------------------------------------------------------------------
+
+void Form8a::SetFeedbackColor(int colour, int panel)
+{
+    if (panel < 0 || panel > 1 || !Panel3D1[panel])
+        return;
+    Panel3D1[panel]->setForeColor(rt::QBColor(colour));
+    controls::setBackColor(Panel3D4, colour == 0 ? controls::backColor(Frame1) : rt::QBColor(colour));
+}
+
+void Form8a::ShowCountPanel(Verdict verdict, int colour)
+{
+    const std::array<Panel3D *, 4> panels{Panel3D10, Panel3D11, Panel3D12, Panel3D13};
+    Panel3D *p = panels[int(verdict)];
+    if (!p)
+        return;
+    p->setForeColor(rt::QBColor(colour));
+    p->setCaption(countPanelText(verdict, Answers.count(verdict)));
+}
+
+void Form8a::UpdatePercentBars()
+{
+    Percents = scoreDisplay(Answers.counts());
+    for (int i = 0; i < 4; ++i) {
+        Panel3D17[i]->setForeColor(rt::QBColor(Percents.textColours[i]));
+        Panel3D17[i]->setFillPercent(Percents.percents[i]);
+    }
+}
+
+void Form8a::AnimateScoreGauge()
+{
+    for (int v : gaugeSteps(PreviousScore, Percents.score))
+        Gauge1->setValue(qBound(0, v, 100));
+    Panel3D8->setCaption(scoreLabel(Percents.score));
+    PreviousScore = qint16(Percents.score);
+    Panel3D19->setCaption(ratingWord(Percents.score));
+}
+
+// ---- review --------------------------------------------------------------------------------
+
+void Form8a::ApplyReviewLayout()
+{
+    Panel3D6->hide();
+    Panel3D16->hide();
+    Frame1->setTitle(QStringLiteral("&Display"));
+    const QRectF year = controls::placedTwips(Panel3D1[0]);
+    at(Panel3D1[0], year.left(), year.top() + 550, year.width(), year.height());
+    const QRectF buttons = controls::placedTwips(Panel3D3);
+    at(Panel3D3, buttons.left(), buttons.top() + 520, buttons.width(), buttons.height());
+    menus.setVisible(QStringLiteral("mOChk"), false);
+    menus.setVisible(QStringLiteral("mO1"), false);
+    Toolbar2->setButtonEnabled(3, false);
+}
+
+void Form8a::ApplyReviewControls()
+{
+    Panel3D3->setCaption(QStringLiteral("Review"));
+    HScroll1->hide();
+    Panel3D4->hide();
+    Panel3D5->hide();
+    Panel3D7->hide();
+    const QString icon = files::ProgramFolder::resolve(QStringLiteral("12.Ico"));
+    if (!icon.isEmpty())
+        setWindowIcon(QIcon(icon));
+    for (auto &b : Command3)
+        b->hide();
+    Command3D6->hide();
+}
+
+// ---- pictures ------------------------------------------------------------------------------
+
+void Form8a::setPictureCommands(bool on)
+{
+    Command5->setEnabled(on);
+    menus.setEnabled(QStringLiteral("mOP"), on);
+    Toolbar2->setButtonEnabled(2, on);
+}
+
+void Form8a::LoadEventPicture()
+{
+    const int record = currentRecord();
+    if (record == 0 || Timeline.at(record - 1).event.isEmpty() || DisplaySetting == 0)
+        return;
+    Panel3D22->setCaption(quizmsg::LoadingPicture);
+    Panel3D22->show();
+    Panel3D22->raise();
+    CurrentPictureCode.clear();
+    Z.PictureCaption.clear();
+    Image1->clear();
+    Panel3D21->hide();
+    if (const auto entry = eventPicture(record)) {
+        CurrentPictureCode = entry->stem;
+        Z.PictureCaption = entry->caption;
+    }
+    if (!CurrentPictureCode.isEmpty()) {
+        SetHourglassPointer();
+        setPictureCommands(true);
+        Image1->hide();
+        QPixmap picture;
+        const QString path = Form29::pictureFile(CurrentPictureCode);
+        if (!path.isEmpty())
+            picture.load(path);
+        if (picture.isNull()) {
+            Panel3D21->show();
+            setPictureCommands(false);
+        } else {
+            const QRect fitted = fitEventPicture(int(rt::pixelsToTwips(picture.width())),
+                                                 int(rt::pixelsToTwips(picture.height())), FrameWidth, FrameHeight);
+            Image1->setPixmap(picture);
+            at(Image1, fitted.left(), fitted.top(), fitted.width(), fitted.height());
+            Image1->show();
+        }
+        SetDefaultPointer();
+    } else {
+        Image1->hide();
+        Panel3D21->show();
+        setPictureCommands(false);
+    }
+    Panel3D22->hide();
+}
+
+void Form8a::SetPictureDisplay(int setting)
+{
+    DisplaySetting = qint16(setting);
+    if (setting == 1) {
+        if (Z.ReviewMode == 0) {
+            Panel3D16->show();
+            Panel3D6->show();
+        }
+        Panel3D20->show();
+        LoadEventPicture();
+        Command5->show();
+    } else {
+        Panel3D16->hide();
+        Panel3D6->hide();
+        Panel3D20->hide();
+        Command5->hide();
+        menus.setEnabled(QStringLiteral("mOP"), false);
+        Toolbar2->setButtonEnabled(2, false);
+    }
+    menus.setChecked(QStringLiteral("mODO"), setting == 0);
+    menus.setChecked(QStringLiteral("mODOn"), setting == 1);
+}
+
+void Form8a::Option3D1_Click(int index)
+{
+    if (Z.ScratchText1 == QLatin1String("2"))
+        Z.ScratchText1.clear();
+    else
+        SetPictureDisplay(index);
+    FocusCheckButton();
+}
+
+void Form8a::DisplayMenu(int index)
+{
+    if (menus.isChecked(index == 0 ? QStringLiteral("mODO") : QStringLiteral("mODOn")))
+        return;
+    Z.ScratchText1 = QStringLiteral("2");
+    // Selecting the option button runs its click, which only clears the guard.
+    Option3D1[index]->click();
+    if (!isLoaded())
+        return;
+    SetPictureDisplay(index);
+}
+
+void Form8a::ShowPictureViewer()
+{
+    if (DisplaySetting != 1 || !Image1 || Image1->isHidden() || Panel3D20->isHidden())
+        return;
+    Z.PictureName = CurrentPictureCode;
+    SetHourglassPointer();
+    Form29::instance().showModal();
+}
+
+void Form8a::Command5_Click()
+{
+    ShowPictureViewer();
+    if (isLoaded())
+        FocusCheckButton();
 }

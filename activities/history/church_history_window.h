@@ -1,17 +1,112 @@
-// The church history window: the year quiz and its review.
+// The church history window: the year quiz, in which the user sets the year of each event of the
+// timeline and Check grades it, and the review, which steps through the events with their years
+// and answers. Both show each event's picture beside it.
 #pragma once
 
+#include "activities/history/timeline_file.h"
+#include "activities/history/year_quiz.h"
 #include "frame/activity_window.h"
+#include "platform/controls/panels.h"
+
+#include <QPointer>
+
+#include <array>
+
+class QScrollBar;
 
 class Form8a : public frame::ActivityWindow {
     Q_OBJECT
     ZELM_FORM_INSTANCE(Form8a)
 
+public:
+    // Controls.
+    QPointer<QFrame> Panel3D14;
+    QPointer<controls::Panel3D> Panel3D2;
+    std::array<QPointer<controls::Panel3D>, 2> Panel3D1;
+    QPointer<controls::Panel3D> Panel3D3;
+    std::array<QPointer<controls::CommandButton>, 4> Command3;
+    QPointer<controls::Panel3D> Panel3D5;
+    QPointer<QScrollBar> HScroll1;
+    QPointer<controls::Panel3D> Panel3D4;
+    QPointer<controls::CommandButton> Command3D6;
+    QPointer<controls::Panel3D> Panel3D18;
+    QPointer<controls::CommandButton> Command1;
+    QPointer<controls::CommandButton> Command2;
+    QPointer<controls::Frame3D> Frame1;
+    std::array<QPointer<controls::OptionButton>, 2> Option3D1;
+    QPointer<controls::CommandButton> Command5;
+    QPointer<controls::Panel3D> Panel3D7;
+    QPointer<controls::Panel3D> Panel3D10;
+    QPointer<controls::Panel3D> Panel3D11;
+    QPointer<controls::Panel3D> Panel3D12;
+    QPointer<controls::Panel3D> Panel3D13;
+    QPointer<controls::Panel3D> Panel3D16;
+    std::array<QPointer<controls::PercentBar>, 4> Panel3D17;
+    std::array<QPointer<QLabel>, 4> BarLabels; // Label1, Label3, Label4, Label2
+    QPointer<controls::Panel3D> Panel3D6;
+    QPointer<controls::Gauge> Gauge1;
+    QPointer<controls::Panel3D> Panel3D8;
+    QPointer<controls::Panel3D> Panel3D19;
+    QPointer<controls::Panel3D> Panel3D20;
+    QPointer<controls::Panel3D> Panel3D21;
+    QPointer<controls::Panel3D> Panel3D22;
+    QPointer<controls::Panel3D> Image1;
+
+    // State.
+    QList<history::TimelineRecord> Timeline; // record n at index n - 1
+    QList<int> QuestionOrder;                // record numbers, position 1 at index 0
+    qint16 QuestionPosition = 0;
+    qint16 CurrentYear = 0;
+    qint16 DigitEntryState = 0;
+    history::Tally Answers;
+    history::ScoreDisplay Percents;
+    qint16 PreviousScore = 0;
+    qint16 DisplaySetting = 0;
+    QString CurrentPictureCode;
+
+    // Handlers.
+    void StartNext();
+    void Check();
+    void YearButton(int index);
+    void ScrollChanged(int value);
+    void TypedKey(QWidget *control, int key, Qt::KeyboardModifiers mods);
+    void SetPictureDisplay(int setting);
+    void Option3D1_Click(int index);
+    void DisplayMenu(int index);
+    void ShowPictureViewer();
+    void Command5_Click();
+    void WarnClickNext();
+    void FocusStartButton();
+    void FocusCheckButton();
+
+    // The record shown now (1-based), 0 before the first Start.
+    int currentRecord() const;
+    bool graded() const;
+
+    QList<QWidget *> colorPanels(int slot) const override;
+
 protected:
+    void createContent(QFrame *panel) override;
     void loadContent() override;
+    void activateContent() override;
     void unloadContent() override;
     void resetFormState() override;
+    void beforeExitUnload() override;
+    QAbstractButton *startButton() const override;
+    void formKeyDown(int &key, Qt::KeyboardModifiers mods) override;
 
 private:
     Form8a();
+    void showYear();
+    void SetFeedbackColor(int colour, int panel);
+    void ShowCountPanel(history::Verdict verdict, int colour);
+    void UpdatePercentBars();
+    void AnimateScoreGauge();
+    void ApplyReviewLayout();
+    void ApplyReviewControls();
+    void LoadEventPicture();
+    void buildOrder();
+    void setCheckCommands(bool on);
+    void setPictureCommands(bool on);
+    bool m_settingScroll = false;
 };

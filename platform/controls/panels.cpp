@@ -189,15 +189,34 @@ void PercentBar::setFillColor(rt::ColorNum color)
     update();
 }
 
+void PercentBar::setFillsUpward(bool on)
+{
+    upward_ = on;
+    update();
+}
+
+void PercentBar::setOneTextColor(bool on)
+{
+    oneTextColor_ = on;
+    update();
+}
+
 void PercentBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QRect inside = contentsRect();
-    const int filled = inside.width() * fill_ / 100;
-    const QRect flood(inside.left(), inside.top(), filled, inside.height());
+    const int filled = (upward_ ? inside.height() : inside.width()) * fill_ / 100;
+    const QRect flood = upward_ ? QRect(inside.left(), inside.bottom() + 1 - filled, inside.width(), filled)
+                                : QRect(inside.left(), inside.top(), filled, inside.height());
     if (filled > 0)
         p.fillRect(flood, fillColor_);
-    if (showsPercent_) {
+    if (showsPercent_ && oneTextColor_) {
+        QFont f = font();
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(rt::toQColor(foreColor()));
+        p.drawText(inside, Qt::AlignCenter, QString::number(fill_) + QLatin1Char('%'));
+    } else if (showsPercent_) {
         const QString text = QString::number(fill_) + QLatin1Char('%');
         QFont f = font();
         f.setBold(true);

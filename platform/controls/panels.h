@@ -74,6 +74,11 @@ public:
     bool showsPercent() const { return showsPercent_; }
     void setShowsPercent(bool on);
     void setFillColor(rt::ColorNum color);
+    // Fills from the bottom up instead of from the left.
+    void setFillsUpward(bool on);
+    // Writes the percentage in the panel's own text colour throughout, instead of dark over the
+    // empty part and white over the fill.
+    void setOneTextColor(bool on);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -81,6 +86,8 @@ protected:
 private:
     int fill_ = 0;
     bool showsPercent_;
+    bool upward_ = false;
+    bool oneTextColor_ = false;
     QColor fillColor_;
 };
 
