@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QSet>
+#include <QHash>
 #include <QtTest>
 
 using namespace scrambler;
@@ -26,6 +27,59 @@ private slots:
 private:
     QString m_dataDir;
 };
+
+namespace {
+
+// The stems a hint word stands for: itself, its singular and its root without -ing or -ed.
+QStringList stemsOf(const QString &hintWord)
+{
+    static const QHash<QString, QString> irregular = {
+        {"teeth", "tooth"}, {"feet", "foot"}, {"mice", "mouse"},   {"geese", "goose"}, {"men", "man"},
+        {"women", "woman"}, {"children", "child"}, {"leaves", "leaf"}, {"knives", "knife"}, {"wolves", "wolf"},
+    };
+    const QString w = hintWord.toLower();
+    QStringList out{w};
+    if (irregular.contains(w))
+        out << irregular.value(w);
+    const QList<QPair<QString, QString>> endings = {{"ies", "y"}, {"es", ""}, {"s", ""}, {"ing", ""}, {"ed", ""}};
+    for (const auto &[ending, put] : endings)
+        if (w.endsWith(ending) && w.size() - ending.size() + put.size() >= 3)
+            out << w.left(w.size() - ending.size()) + put;
+    return out;
+}
+
+// The first stem of the hint that is part of the word: any of four letters or more, or one of
+// three letters that begins or ends a longer word (small words of every sentence left aside).
+QString givenAwayStem(const QString &word, const QString &hint)
+{
+    static const QStringList common = {"the", "her", "his", "and", "for", "are", "you", "our", "one", "was",
+                                       "has", "who", "its", "not", "but", "all", "can", "out", "off", "two"};
+    const QString w = word.toLower();
+    static const QRegularExpression words(QStringLiteral("[A-Za-z]+"));
+    for (auto it = words.globalMatch(hint); it.hasNext();) {
+        for (const QString &stem : stemsOf(it.next().captured())) {
+            if (stem.size() >= 4 && w.contains(stem))
+                return stem;
+            if (stem.size() == 3 && w.size() >= 6 && !common.contains(stem) && (w.startsWith(stem) || w.endsWith(stem)))
+                return stem;
+        }
+    }
+    return {};
+}
+
+// A British spelling in the text, or nothing.
+QString britishSpelling(const QString &text)
+{
+    static const QRegularExpression british(
+        QStringLiteral("\\b(colour\\w*|centre\\w*|grey\\w*|plough\\w*|tyres?|armour\\w*|offence|defence|favour\\w*|"
+                       "honour\\w*|neighbour\\w*|harbour\\w*|flavour\\w*|humour\\w*|labour\\w*|metres?|theatres?|"
+                       "mums?|jewellery|travell\\w*|catalogue|programme|aeroplanes?|moustache|pyjamas|cheques?)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = british.match(text);
+    return m.hasMatch() ? m.captured() : QString();
+}
+
+} // namespace
 
 void ScramblerDataTest::initTestCase()
 {
@@ -87,6 +141,13 @@ void ScramblerDataTest::wordFile()
         for (int at = 0; at + 5 <= word.size() && !givesAway; ++at)
             givesAway = hint.contains(word.mid(at, 5), Qt::CaseInsensitive);
         QVERIFY2(hint.size() >= 10 && !givesAway, qPrintable(word + " " + hint));
+        // Nor by a stem: a hint word, its plural or ending taken off, that is part of the word
+        // ("ball" in BASKETBALL, "teeth" for TOOTHBRUSH, "day" for BIRTHDAY).
+        const QString stem = givenAwayStem(word, hint);
+        QVERIFY2(stem.isEmpty(), qPrintable(word + " " + hint + ": " + stem));
+        // One spelling throughout: the American forms.
+        const QString british = britishSpelling(hint);
+        QVERIFY2(british.isEmpty(), qPrintable(word + " " + hint + ": " + british));
         // Levels go by length: 3-4 letters, 5, 6, 7, 8-9, then 10 and more.
         static const int shortest[] = {3, 5, 6, 7, 8, 10};
         static const int longest[] = {4, 5, 6, 7, 9, MaxWordLength};
