@@ -27,7 +27,13 @@ const QChar CR(13);
 const char *const Captions[5] = {"New President's Name:", "Month Sustained: (3 Letters):",
                                  "Day Sustained: (1 or 2 Numbers):", "Year Sustained: (4 Numbers):",
                                  " Age When Sustained: (2 Numbers):"};
-const int FieldLeft[5] = {2010, 3090, 3090, 3090, 3090};
+// The captions take the room their words need at the desktop's fonts: the fields stand this far
+// to the right of their designed places, and the dialog is as much wider.
+constexpr int CaptionRoom = 660;
+const int FieldLeft[5] = {2010 + CaptionRoom, 3090 + CaptionRoom, 3090 + CaptionRoom, 3090 + CaptionRoom,
+                          3090 + CaptionRoom};
+constexpr int DialogWidth = 5400 + CaptionRoom;
+constexpr int DialogHeight = 4260;
 const int FieldTop[5] = {195, 690, 1200, 1695, 2205};
 const int FieldWidth[5] = {2725, 990, 990, 990, 990};
 
@@ -54,7 +60,7 @@ void Form27::createControls()
 {
     setWindowTitle(QStringLiteral("New President Entry"));
     setKeyPreview(true);
-    setDesignSizeTwips(5400, 4700);
+    setDesignSizeTwips(DialogWidth, DialogHeight);
     using controls::MenuRow;
     const QList<MenuRow> bar = {
         {QStringLiteral("mO"), QStringLiteral("&Options"),
@@ -78,12 +84,12 @@ void Form27::createControls()
     setCentralWidget(body);
     Label2 = new QLabel(body);
     Label2->setObjectName(QStringLiteral("Label2"));
-    at(Label2, 0, 0, 5400, 3240);
+    at(Label2, 0, 0, DialogWidth, 3240);
     controls::setBackColor(Label2, rt::SysButtonFace);
     Panel3D5 = new Panel3D(QStringLiteral("Panel3D5"), body);
-    at(Panel3D5, 90, 90, 5160, 3060);
+    at(Panel3D5, 90, 90, DialogWidth - 240, 3060);
     Panel3D6 = new Panel3D(QStringLiteral("Panel3D6"), Panel3D5);
-    at(Panel3D6, 90, 90, 4980, 2880);
+    at(Panel3D6, 90, 90, DialogWidth - 420, 2880);
     Panel3D6->setBevel(controls::Bevel::Inset);
     Text2 = new QLineEdit(body);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -107,9 +113,9 @@ void Form27::createControls()
     Command1 = new CommandButton(QStringLiteral("Command1"), QStringLiteral("&Save and Exit"), body);
     Command3 = new CommandButton(QStringLiteral("Command3"), QStringLiteral("&Delete"), body);
     Command2 = new CommandButton(QStringLiteral("Command2"), QStringLiteral("E&xit"), body);
-    at(Command1, 360, 3300, 1500, 465);
-    at(Command3, 1990, 3300, 1425, 465);
-    at(Command2, 3560, 3300, 1500, 465);
+    at(Command1, 360 + CaptionRoom / 2, 3300, 1500, 465);
+    at(Command3, 1990 + CaptionRoom / 2, 3300, 1425, 465);
+    at(Command2, 3560 + CaptionRoom / 2, 3300, 1500, 465);
     Command1->installEventFilter(this);
     connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
     connect(Command3, &QAbstractButton::clicked, this, [this] { Command3_Click(); });
@@ -151,7 +157,7 @@ void Form27::formLoad()
     Text1[2]->setText(f.day);
     Text1[3]->setText(f.year);
     Text1[4]->setText(f.age);
-    resizeTwips(5400, 4700);
+    resizeTwips(DialogWidth, DialogHeight);
     setFixedSize(size());
     app::centreOnMainWindow(this);
     controls::setBackColor(Panel3D5, controls::backColor(Label2));

@@ -440,7 +440,7 @@ void Form5::loadContent()
     ShowResultCounters(false);
     const int mode = Z.ActivityMode;
     if (mode == arrange::PresidentsList) {
-        controls::setBackColor(Panel3D12, rt::QBColor(3));
+        frame::setPanelColor(Panel3D12, rt::QBColor(3));
         for (auto &p : Panel3D1)
             controls::setBackColor(p, rt::QBColor(11));
         ReadNewPresident();
@@ -459,7 +459,7 @@ void Form5::loadContent()
     } else {
         Toolbar2->setButtonEnabled(2, false);
         if (mode == arrange::BookOfMormonList)
-            controls::setBackColor(Panel3D12, rt::QBColor(3));
+            frame::setPanelColor(Panel3D12, rt::QBColor(3));
         for (auto &p : Panel3D1)
             controls::setBackColor(p, PaleYellow);
         if (mode == arrange::BookOfMormonList || mode == arrange::NewTestamentList) {
@@ -477,8 +477,8 @@ void Form5::loadContent()
     AllNamesDisplayed = 0;
     menus.setChecked(QStringLiteral("mOGOne"), true);
     ShowOrderDirections();
-    controls::setBackColor(Label1, controls::backColor(Panel3D12));
-    controls::setBackColor(Panel3D21, controls::backColor(Panel3D12));
+    frame::setPanelColor(Label1, frame::panelColor(Panel3D12));
+    frame::setPanelColor(Panel3D21, frame::panelColor(Panel3D12));
 }
 
 void Form5::chooseIntroPicture()
@@ -1161,6 +1161,7 @@ void Form5::ShowPerformanceReport()
         Grid1->setColumnAlignment(c, Qt::AlignCenter);
     }
     Grid1->setRows(1 + qMax(10, report.rowCount()));
+    sizeGridRows();
     for (int n = 1; n <= report.rowCount(); ++n) {
         const QStringList row = report.row(n);
         for (int c = 0; c < 5; ++c)
@@ -1169,12 +1170,22 @@ void Form5::ShowPerformanceReport()
     Grid1->selectRowAt(-1);
 }
 
+void Form5::sizeGridRows()
+{
+    // The header takes a little more than a tenth of the grid, each row a tenth.
+    const int h = Grid1->viewport()->height() + Grid1->frameWidth() * 2;
+    Grid1->setRowHeight(0, qMax(Grid1->fontMetrics().height() + 4, int(h * 0.11)));
+    for (int r = 1; r < Grid1->rows(); ++r)
+        Grid1->setRowHeight(r, qMax(Grid1->fontMetrics().height() + 4, int(h * 0.085)));
+}
+
 void Form5::ShowHallOfFame()
 {
     if (fame.entry(0).name.isEmpty())
         return;
     Grid1->clearRows();
     Grid1->setRows(11);
+    sizeGridRows();
     const QStringList headers = {QStringLiteral("Date"), QStringLiteral("Ranking"), QStringLiteral("Name"),
                                  QStringLiteral("Accuracy"), QStringLiteral("Time")};
     for (int c = 0; c < 5; ++c)
@@ -1441,11 +1452,15 @@ void Form5::showGalleryPage(int first, int last)
         Label2[i]->hide();
     }
     for (int i = first; i <= last && i < 16; ++i) {
-        const QPixmap picture = Image3[i]->pixmap();
-        Image3[i]->setScaledContents(false);
-        Image3[i]->setGeometry(GalleryLefts[i], GalleryTops[i], picture.width(), picture.height());
+        const double sx = elastic.isEnabled() ? elastic.scaleX() : 1.0;
+        const double sy = elastic.isEnabled() ? elastic.scaleY() : 1.0;
+        const QSize own = Image3[i]->pixmap().size();
+        const QSize picture(int(own.width() * sx), int(own.height() * sy));
+        Image3[i]->setScaledContents(true);
+        Image3[i]->setGeometry(GalleryLefts[i] - picture.width() / 2 + own.width() / 2, GalleryTops[i], picture.width(),
+                               picture.height());
         Image3[i]->show();
-        Label2[i]->move(GalleryLefts[i] + picture.width() / 2 - Label2[i]->width() / 2,
+        Label2[i]->move(GalleryLefts[i] + own.width() / 2 - Label2[i]->width() / 2,
                         GalleryTops[i] + picture.height() + rt::twipsToPixels(100));
         Label2[i]->show();
     }

@@ -133,6 +133,7 @@ private:
     void placeNamePanel(bool pictureOn);
     void placeIntroPicture();
     void placeGallery();
+    void sizeGridRows();
     Form5();
 
     void buildOptionsMenu();
