@@ -37,6 +37,27 @@ void removeFromZorder(Form *f)
     z.erase(std::remove_if(z.begin(), z.end(), [f](const QPointer<Form> &p) { return p.isNull() || p == f; }), z.end());
 }
 
+// Takes the focus back from the window's controls before they go. Qt keeps a window's focus
+// child as a plain pointer, and a control taken out of the window does not always clear it (the
+// menu bar, given the keyboard by Alt+O and left by Esc, does not). A control deleted while still
+// named there is reached by the window system's next activation of the window, or by its next
+// Load, and the program falls over.
+void releaseFocus(QWidget *window)
+{
+    for (int step = 0; step < 64; ++step) {
+        QWidget *focus = window->focusWidget();
+        if (!focus || focus == window)
+            return;
+        focus->clearFocus();
+        if (window->focusWidget() == focus)
+            break;
+    }
+    // A focus child the window cannot clear through its controls: the window takes its own
+    // focus record back.
+    if (QWidget *focus = window->focusWidget(); focus && focus != window)
+        window->setFocus(Qt::OtherFocusReason);
+}
+
 Form *topmostVisible()
 {
     auto &z = rs().zorder;
@@ -56,6 +77,10 @@ void Runtime::activate(Form *form)
     if (!form || rs().active == form || !form->isLoaded())
         return;
     rs().active = form;
+    // The window the program makes active takes the keyboard too: a window manager would give
+    // it anyway, and on a bare X server nothing else would.
+    if (form->isVisible())
+        form->activateWindow();
     form->raiseActivate();
     // A handler of Activate may have opened another window; GotFocus only when still active.
     if (rs().active == form && form->isLoaded() && form->isVisible())
@@ -217,6 +242,7 @@ void Form::destroyControls()
 {
     // A control may be in the middle of an event of its own (a toolbar button whose click closed
     // the window): the controls leave the window at once and are deleted once that event is over.
+    releaseFocus(this);
     QList<QObject *> doomed;
     for (QToolBar *tb : findChildren<QToolBar *>(Qt::FindDirectChildrenOnly)) {
         removeToolBar(tb);

@@ -1,0 +1,569 @@
+// Drives the real program in a real X server as a user would: opens every entry of the main
+// window's menus by its menu keys, leaves it every way the window offers (Options > Exit, Esc,
+// the side toolbar's exit, and Alt+O Esc Esc), opens it again, and checks each time that the
+// program lives and that the main window is back with the keyboard.
+//
+// usage: leave_every_window <program folder> <none|openbox> [--discover] [entry label...]
+// --discover tries Esc and Alt+O, Esc, Esc on every window and prints which leave it, for the
+// table below. Runs where DISPLAY names an X server (xvfb-run gives one). The program runs in a copy of its
+// folder, so nothing is written into the build. Every wait is on the X server's events, with a
+// deadline; a failure names the entry and the way out.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <sys/select.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const std::string MainTitle = "Zelm Activities For Windows";
+// A window whose data cannot be read says so in a box of this title and closes.
+const std::string LoadingError = "Loading Error";
+
+// The side toolbar runs down the window's left edge under the menu bar and the top toolbar; its
+// buttons are squares one under another. Client coordinates of the first button's centre.
+constexpr int SideX = 20;
+constexpr int SideFirstY = 65;
+constexpr int SideStep = 32;
+
+struct Entry {
+    const char *menu;  // the main window's menu, by its Alt key
+    const char *item;  // the item's key in that menu
+    const char *label; // for the report
+    char exitKey;      // the Options menu's Exit mnemonic; 0 for a dialog
+    bool esc;          // Esc leaves the window
+    bool menuEsc;      // Alt+O, Esc, Esc leaves it (the second Esc reaches the window)
+    int side;          // the side toolbar's exit is its Nth button; 0: none
+};
+
+// Every entry of the main window's menus, in menu order.
+const Entry entries[] = {
+    {"a", "a", "Articles of Faith", 'x', false, false, 6},
+    {"a", "b", "Books of the Book of Mormon", 'x', true, true, 5},
+    {"a", "n", "Books of the New Testament", 'x', true, true, 5},
+    {"a", "c", "Crossword Puzzles", 'x', false, false, 5},
+    {"a", "1", "Vintrel 1", 'x', false, false, 5},
+    {"a", "2", "Vintrel 2", 'x', false, false, 5},
+    {"a", "g", "Gospel Tic-Tac-Toe", 'x', false, false, 4},
+    {"a", "h", "Hangman", 'e', true, true, 4},
+    {"a", "k", "Knowledge Tic-Tac-Toe", 'x', false, false, 4},
+    {"a", "p", "Presidents of the Church", 'x', false, true, 5},
+    {"a", "w", "Word Scrambler", 'x', true, true, 7},
+    {"c", "a", "Church History Activity", 'x', false, false, 6},
+    {"c", "r", "Church History Review", 'x', false, false, 6},
+    {"c", "m", "Map of Historical Events", 'x', false, false, 5},
+    {"t", "g", "General Thoughts", 'x', false, false, 7},
+    {"t", "h", "Humorous Thoughts", 'x', false, false, 7},
+    {"s", "s", "Standard Works", 'x', false, false, 4},
+    {"s", "b", "Book of Mormon", 'x', false, false, 4},
+    {"s", "n", "New Testament", 'x', false, false, 4},
+    {"s", "o", "Old Testament", 'x', false, false, 4},
+    {"s", "d", "D. & C. Pearl of Great Price", 'x', false, false, 4},
+    {"s", "a", "Discussion Scriptures Activity", 'x', false, false, 4},
+    {"s", "r", "Discussion Scriptures Review", 'x', false, false, 4},
+    {"u", "u", "Date Function", 'x', true, true, 4},
+    {"u", "f", "Family Names Entry Screen", 0, true, true, 0},
+    {"u", "n", "New President Entry Screen", 0, true, true, 0},
+    {"u", "s", "Sound Information", 0, true, true, 0},
+};
+
+Display *dpy = nullptr;
+Window root = 0;
+pid_t program = 0;
+pid_t windowManager = 0;
+std::string wmName;
+fs::path work;
+bool programDead = false;
+int programStatus = 0;
+
+struct Shown {
+    Window id;
+    std::string name;
+};
+
+Atom atom(const char *name) { return XInternAtom(dpy, name, False); }
+
+long cardinalProperty(Window w, Atom property)
+{
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    long value = -1;
+    if (XGetWindowProperty(dpy, w, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success
+        && data && count == 1 && format == 32)
+        value = *reinterpret_cast<long *>(data);
+    if (data)
+        XFree(data);
+    return value;
+}
+
+std::string windowName(Window w)
+{
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    std::string name;
+    if (XGetWindowProperty(dpy, w, atom("_NET_WM_NAME"), 0, 1024, False, atom("UTF8_STRING"), &type, &format, &count,
+                           &after, &data) == Success && data)
+        name.assign(reinterpret_cast<char *>(data), count);
+    if (data)
+        XFree(data);
+    return name;
+}
+
+int ignoreErrors(Display *, XErrorEvent *) { return 0; }
+
+void collect(Window w, std::vector<Shown> &out)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(dpy, w, &attributes))
+        return;
+    if (w != root && attributes.map_state != IsViewable)
+        return;
+    if (cardinalProperty(w, atom("_NET_WM_PID")) == program && !attributes.override_redirect) {
+        out.push_back({w, windowName(w)});
+        return;
+    }
+    Window r, parent, *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(dpy, w, &r, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i)
+            collect(children[i], out);
+        if (children)
+            XFree(children);
+    }
+}
+
+// The program's mapped top-level windows (menus and other pop-ups left out).
+std::vector<Shown> shown()
+{
+    std::vector<Shown> out;
+    collect(root, out);
+    return out;
+}
+
+bool isShown(const std::string &name)
+{
+    for (const Shown &s : shown())
+        if (s.name == name)
+            return true;
+    return false;
+}
+
+// The one shown window other than the main window, if any.
+const Shown *other(const std::vector<Shown> &all)
+{
+    for (const Shown &s : all)
+        if (s.name != MainTitle)
+            return &s;
+    return nullptr;
+}
+
+bool hasKeyboard(Window w)
+{
+    Window focus;
+    int revert;
+    XGetInputFocus(dpy, &focus, &revert);
+    // The focus may be on the window or on a window inside it.
+    for (int depth = 0; focus > PointerRoot && depth < 32; ++depth) {
+        if (focus == w)
+            return true;
+        Window r, parent, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(dpy, focus, &r, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        focus = parent;
+    }
+    return false;
+}
+
+bool programAlive()
+{
+    if (programDead)
+        return false;
+    if (program <= 0)
+        return true;
+    int status = 0;
+    if (waitpid(program, &status, WNOHANG) == program) {
+        programDead = true;
+        programStatus = status;
+        return false;
+    }
+    return true;
+}
+
+std::string lastWords()
+{
+    std::ifstream log(work / "program.log");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);)
+        lines.push_back(line);
+    std::string out;
+    for (std::size_t i = lines.size() > 15 ? lines.size() - 15 : 0; i < lines.size(); ++i)
+        out += "  " + lines[i] + "\n";
+    return out;
+}
+
+void cleanUp()
+{
+    if (program > 0 && programAlive()) {
+        kill(program, SIGTERM);
+        waitpid(program, nullptr, 0);
+    }
+    if (windowManager > 0) {
+        kill(windowManager, SIGTERM);
+        waitpid(windowManager, nullptr, 0);
+    }
+    if (!work.empty()) {
+        std::error_code ignored;
+        fs::remove_all(work, ignored);
+    }
+}
+
+[[noreturn]] void fail(const std::string &what)
+{
+    std::cerr << "FAIL [" << wmName << "] " << what << "\n";
+    if (!programAlive()) {
+        if (WIFSIGNALED(programStatus))
+            std::cerr << "the program died of signal " << WTERMSIG(programStatus) << "; its last words:\n";
+        else
+            std::cerr << "the program ended with status " << WEXITSTATUS(programStatus) << "; its last words:\n";
+        std::cerr << lastWords();
+    } else {
+        std::cerr << "shown:";
+        for (const Shown &s : shown())
+            std::cerr << " [" << s.name << "]";
+        std::cerr << "\n";
+    }
+    cleanUp();
+    std::exit(1);
+}
+
+// Waits until `ready` holds, handling the X server's events as they come (maps, unmaps, focus,
+// property changes), at most `ms` milliseconds. False when the deadline passed.
+bool waitFor(const std::string &what, int ms, const std::function<bool()> &ready)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+    const int fd = ConnectionNumber(dpy);
+    for (;;) {
+        while (XPending(dpy)) {
+            XEvent event;
+            XNextEvent(dpy, &event);
+        }
+        if (ready())
+            return true;
+        if (!programAlive())
+            fail(what + ": the program died");
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        // Woken by the next event, or after a short while for what sends none (a focus change
+        // on a bare server, a new window name).
+        fd_set set;
+        FD_ZERO(&set);
+        FD_SET(fd, &set);
+        timeval tv{0, long(std::min<long long>(left, 20000))};
+        select(fd + 1, &set, nullptr, nullptr, &tv);
+    }
+}
+
+void pause(int ms) { usleep(useconds_t(ms) * 1000); }
+
+void key(const char *name, bool withAlt = false)
+{
+    const KeyCode alt = XKeysymToKeycode(dpy, XK_Alt_L);
+    const KeyCode code = XKeysymToKeycode(dpy, XStringToKeysym(name));
+    if (!code) {
+        std::cerr << "no key " << name << "\n";
+        return;
+    }
+    if (withAlt)
+        XTestFakeKeyEvent(dpy, alt, True, 0);
+    XTestFakeKeyEvent(dpy, code, True, 0);
+    XTestFakeKeyEvent(dpy, code, False, 0);
+    if (withAlt)
+        XTestFakeKeyEvent(dpy, alt, False, 0);
+    XSync(dpy, False);
+    pause(15);
+}
+
+const char *keyName(char c)
+{
+    static char buffer[2];
+    buffer[0] = c;
+    buffer[1] = 0;
+    return buffer;
+}
+
+void click(Window w, int x, int y)
+{
+    int rx = 0, ry = 0;
+    Window child;
+    XTranslateCoordinates(dpy, w, root, x, y, &rx, &ry, &child);
+    XTestFakeMotionEvent(dpy, DefaultScreen(dpy), rx, ry, 0);
+    XSync(dpy, False);
+    pause(30);
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+    XSync(dpy, False);
+}
+
+void startWindowManager()
+{
+    if (wmName != "openbox")
+        return;
+    windowManager = fork();
+    if (windowManager == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execlp("openbox", "openbox", "--sm-disable", (char *)nullptr);
+        _exit(127);
+    }
+    const Atom check = atom("_NET_SUPPORTING_WM_CHECK");
+    const bool up = waitFor("openbox", 15000, [&] {
+        Atom type;
+        int format;
+        unsigned long count = 0, after = 0;
+        unsigned char *data = nullptr;
+        XGetWindowProperty(dpy, root, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data);
+        if (data)
+            XFree(data);
+        return count == 1;
+    });
+    if (!up) {
+        std::cerr << "openbox did not start\n";
+        cleanUp();
+        std::exit(1);
+    }
+}
+
+void startProgram(const fs::path &folder)
+{
+    work = fs::temp_directory_path() / ("zelm-leave-" + std::to_string(getpid()));
+    fs::create_directories(work);
+    for (const auto &file : fs::directory_iterator(folder))
+        if (file.is_regular_file())
+            fs::copy_file(file.path(), work / file.path().filename(), fs::copy_options::overwrite_existing);
+    if (!fs::exists(work / "ZelmActivities")) {
+        std::cerr << "no program in " << folder << "\n";
+        cleanUp();
+        std::exit(1);
+    }
+    program = fork();
+    if (program == 0) {
+        if (chdir(work.c_str()) != 0)
+            _exit(127);
+        const int log = open("program.log", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(log, 1);
+        dup2(log, 2);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        execl("./ZelmActivities", "ZelmActivities", (char *)nullptr);
+        _exit(127);
+    }
+}
+
+Window mainWindow()
+{
+    for (const Shown &s : shown())
+        if (s.name == MainTitle)
+            return s.id;
+    return 0;
+}
+
+// The main window is shown alone and has the keyboard.
+void expectHome(const std::string &what)
+{
+    if (!waitFor(what, 15000, [] { return isShown(MainTitle); }))
+        fail(what + ": the main window did not come back");
+    if (!waitFor(what, 5000, [] { return other(shown()) == nullptr; }))
+        fail(what + ": the window stayed open");
+    if (!waitFor(what, 5000, [] { return hasKeyboard(mainWindow()); }))
+        fail(what + ": the main window did not get the keyboard back");
+}
+
+// Opens the entry by its menu keys; returns its window once it is shown with the keyboard.
+Shown open(const Entry &e, const std::string &what)
+{
+    key(e.menu, true);
+    key(e.item);
+    Shown window{0, {}};
+    const bool dialog = e.exitKey == 0;
+    auto up = [&] {
+        const std::vector<Shown> all = shown();
+        const Shown *o = other(all);
+        if (!o)
+            return false;
+        window = *o;
+        if (o->name == LoadingError)
+            return true;
+        // An activity window takes the main window's place; a dialog comes over it.
+        bool mainShown = false;
+        for (const Shown &s : all)
+            mainShown = mainShown || s.name == MainTitle;
+        return dialog || !mainShown;
+    };
+    if (!waitFor(what, 20000, up))
+        fail(what + ": its window did not open");
+    // Where its data does not load, each Loading Error box is closed; the window then opens
+    // without the data or closes.
+    for (int box = 0; box < 8 && window.name == LoadingError; ++box) {
+        key("Return");
+        window = {0, {}};
+        if (waitFor(what, 3000, [&] { return up() && window.name != LoadingError; }))
+            break;
+        if (window.name != LoadingError) {
+            expectHome(what + ", after its Loading Error");
+            return {0, LoadingError};
+        }
+    }
+    if (window.name == LoadingError)
+        fail(what + ": Loading Error boxes kept coming");
+    if (!waitFor(what, 5000, [&] { return hasKeyboard(window.id); }))
+        fail(what + ": its window [" + window.name + "] did not get the keyboard");
+    return window;
+}
+
+// Tries which keys leave the entry's window and prints its row's Esc columns.
+void discoverExits(const Entry &e)
+{
+    auto tryKeys = [&](const char *way, const std::function<void()> &press) {
+        const std::string what = std::string(e.label) + ", tried with " + way;
+        const Shown window = open(e, what);
+        if (window.id == 0)
+            return false;
+        press();
+        const bool left = waitFor(what, 1500, [&] { return isShown(MainTitle) && other(shown()) == nullptr; });
+        if (!left) {
+            if (e.exitKey == 0)
+                fail(what + ": the dialog did not close");
+            key("o", true);
+            key(keyName(e.exitKey));
+        }
+        expectHome(what);
+        return left;
+    };
+    const bool esc = tryKeys("Esc", [] { key("Escape"); });
+    const bool menuEsc = e.exitKey == 0 ? esc : tryKeys("Alt+O, Esc, Esc", [] {
+        key("o", true);
+        key("Escape");
+        key("Escape");
+    });
+    std::cout << e.label << ": esc " << (esc ? "true" : "false") << ", menuEsc " << (menuEsc ? "true" : "false")
+              << "\n" << std::flush;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3) {
+        std::cerr << "usage: leave_every_window <program folder> <none|openbox> [entry label...]\n";
+        return 2;
+    }
+    const fs::path folder = argv[1];
+    wmName = argv[2];
+    std::vector<std::string> only(argv + 3, argv + argc);
+    const bool discover = !only.empty() && only.front() == "--discover";
+    if (discover)
+        only.erase(only.begin());
+    dpy = XOpenDisplay(nullptr);
+    if (!dpy) {
+        std::cerr << "no X server\n";
+        return 1;
+    }
+    XSetErrorHandler(ignoreErrors);
+    root = DefaultRootWindow(dpy);
+    XSelectInput(dpy, root, SubstructureNotifyMask | PropertyChangeMask | FocusChangeMask);
+    const auto started = Clock::now();
+    startWindowManager();
+    startProgram(folder);
+    if (!waitFor("start", 60000, [] { return isShown(MainTitle); }))
+        fail("start: the main window did not appear");
+    if (!waitFor("start", 10000, [] { return hasKeyboard(mainWindow()); }))
+        fail("start: the main window did not get the keyboard");
+
+    for (const Entry &e : entries) {
+        if (!only.empty() && std::find(only.begin(), only.end(), e.label) == only.end())
+            continue;
+        if (discover) {
+            discoverExits(e);
+            continue;
+        }
+        std::vector<std::string> ways;
+        if (e.exitKey == 0) {
+            ways = {"Esc"};
+        } else {
+            ways = {"Options > Exit"};
+            if (e.esc)
+                ways.push_back("Esc");
+            if (e.side)
+                ways.push_back("the side toolbar's exit");
+            ways.push_back("Alt+O, Esc, Esc");
+        }
+        ways.push_back(e.exitKey ? "Options > Exit, reopened" : "Esc, reopened");
+        bool loaded = true;
+        for (const std::string &way : ways) {
+            const std::string what = std::string(e.label) + ", left by " + way;
+            const Shown window = open(e, what);
+            if (window.id == 0) {
+                loaded = false;
+                break;
+            }
+            if (way.rfind("Options > Exit", 0) == 0) {
+                key("o", true);
+                key(keyName(e.exitKey));
+            } else if (way.rfind("Esc", 0) == 0) {
+                key("Escape");
+            } else if (way == "the side toolbar's exit") {
+                click(window.id, SideX, SideFirstY + (e.side - 1) * SideStep);
+            } else {
+                key("o", true);
+                key("Escape");
+                key("Escape");
+                if (!e.menuEsc) {
+                    // The second Esc does not leave this window: once the keys are through it
+                    // is still there with the keyboard, and Options > Exit leaves it.
+                    pause(150);
+                    if (!programAlive())
+                        fail(what + ": the program died");
+                    if (!hasKeyboard(window.id))
+                        fail(what + ": the window closed or lost the keyboard");
+                    key("o", true);
+                    key(keyName(e.exitKey));
+                }
+            }
+            expectHome(what);
+        }
+        std::cout << "ok [" << wmName << "] " << e.label
+                  << (loaded ? "" : " (its data did not load: the Loading Error box closed, the program lives)") << "\n"
+                  << std::flush;
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    std::cout << "every window left and opened again [" << wmName << "] in " << seconds << " s\n";
+    cleanUp();
+    return 0;
+}
