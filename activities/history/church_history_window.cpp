@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 using namespace history;
@@ -189,6 +190,13 @@ void Form8a::createContent(QFrame *main)
     Panel3D8->setBevel(controls::Bevel::None);
     Panel3D19 = panel("Panel3D19", Panel3D6, 1710, 300, 1500, 820, 9);
     Panel3D19->setBevel(controls::Bevel::Inset);
+
+    // F2 on these opens the picture; digits on Start/Next and Check set the year.
+    for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command2, Command3[0], Command3[1], Command3[2],
+                                                       Command3[3], Command3D6, Command5, Option3D1[0], Option3D1[1]}) {
+        w->setProperty("zelmShowsPicture", true);
+        w->installEventFilter(this);
+    }
 }
 
 QList<QWidget *> Form8a::colorPanels(int) const { return {Panel3D14.data()}; }
@@ -200,7 +208,7 @@ QAbstractButton *Form8a::startButton() const { return Command1; }
 void Form8a::loadContent()
 {
     Z.PicturesOff = 0;
-    resetFormState();
+    resetState();
     svc::random().reseed();
     Panel3D21->setCaption(quizmsg::NoPicture);
     if (Z.ReviewMode == 1)
@@ -259,7 +267,7 @@ void Form8a::activateContent()
 void Form8a::unloadContent()
 {
     Z.PictureName.clear();
-    resetFormState();
+    resetState();
     Z.ReviewMode = 0;
     Z.PicturesOff = 99;
 }
@@ -275,6 +283,12 @@ void Form8a::beforeExitUnload()
 void Form8a::resetFormState()
 {
     frame::ActivityWindow::resetFormState();
+    resetState();
+}
+
+void Form8a::resetState()
+{
+    ColorChanged = 0;
     DigitEntryState = 0;
     Z.ScratchText1.clear();
     Z.PictureName.clear();
@@ -415,27 +429,22 @@ void Form8a::TypedKey(QWidget *control, int key, Qt::KeyboardModifiers mods)
     showYear();
 }
 
-void Form8a::formKeyDown(int &key, Qt::KeyboardModifiers mods)
+bool Form8a::eventFilter(QObject *watched, QEvent *event)
 {
-    frame::ActivityWindow::formKeyDown(key, mods);
-    if (!isLoaded())
-        return;
-    QWidget *focus = QApplication::focusWidget();
-    if (key == Qt::Key_F2) {
-        for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command2, Command3[0], Command3[1], Command3[2],
-                                                           Command3[3], Command3D6, Command5, Option3D1[0], Option3D1[1]})
-            if (w && w == focus) {
-                ShowPictureViewer();
-                break;
-            }
-        return;
+    if (event->type() == QEvent::KeyPress && isLoaded()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        QWidget *control = qobject_cast<QWidget *>(watched);
+        const bool f2Control = control && control->property("zelmShowsPicture").toBool();
+        if (key->key() == Qt::Key_F2 && f2Control) {
+            ShowPictureViewer();
+            return true;
+        }
+        if ((control == Command1 || control == Command3D6) && key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9) {
+            TypedKey(control, key->key(), key->modifiers());
+            return true;
+        }
     }
-    if (focus == Command1 || focus == Command3D6) {
-        const int k = key;
-        TypedKey(focus, k, mods);
-        if (k >= Qt::Key_0 && k <= Qt::Key_9)
-            key = 0;
-    }
+    return frame::ActivityWindow::eventFilter(watched, event);
 }
 
 void Form8a::WarnClickNext()

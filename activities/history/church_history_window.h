@@ -91,9 +91,12 @@ protected:
     void activateContent() override;
     void unloadContent() override;
     void resetFormState() override;
+    // The window's own state back to its start values, at every load and unload; the frame's
+    // menus stay.
+    void resetState();
     void beforeExitUnload() override;
     QAbstractButton *startButton() const override;
-    void formKeyDown(int &key, Qt::KeyboardModifiers mods) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Form8a();

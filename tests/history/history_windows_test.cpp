@@ -1,0 +1,304 @@
+// The church history windows driven as a user drives them: a year quiz round with its grading,
+// counts, bars, gauge and warnings, the order without repeats and its notice, the review that
+// hides all grading, the event picture fitted to its frame, a map round with its messages and
+// percentage, and the loading error for missing files.
+#include "activities/history/church_history_window.h"
+#include "activities/history/map_window.h"
+#include "app/main_window.h"
+#include "app/zelmact.h"
+#include "platform/controls/panels.h"
+#include "tests/support/program_fixture.h"
+
+#include <QScrollBar>
+#include <QtTest>
+
+namespace {
+
+const QByteArray Timeline = "1840,\"Event one\",\"First line*Second line\"\r\n"
+                            "1850,\"Event two\",\"Two\"\r\n"
+                            "1830,\"Event three\",\"Three\"\r\n"
+                            "1820,\"Event four\",\"Four\"\r\n";
+
+const QByteArray MapQuestions = "4,\"Question one\",\"Answer one\",\"Extra one\"\r\n"
+                                "10,\"Question two\",\"Answer two\",\"Extra two\"\r\n"
+                                "2,\"Question three\",\"Answer three\",\"Extra three\"\r\n";
+
+template <class W> W &open(ProgramFixture &fx, const QList<float> &draws)
+{
+    Q_UNUSED(fx);
+    forms::Runtime::setScreenSizeOverride(QSize(1280, 1024));
+    fx.services.random.script = draws;
+    Z.SplashShown = 99;
+    Startfrm::instance().showForm();
+    W::instance().showForm();
+    return W::instance();
+}
+
+QString lastMessage(const ProgramFixture &fx)
+{
+    return fx.services.dialogs.messages.isEmpty() ? QString() : fx.services.dialogs.messages.last().text;
+}
+
+} // namespace
+
+class HistoryWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void yearQuizRound();
+    void orderRunsOutIntoTheNotice();
+    void reviewHidesAllGrading();
+    void eventPictureIsFittedAndOpens();
+    void missingFilesCloseTheWindows_data();
+    void missingFilesCloseTheWindows();
+    void mapRound();
+};
+
+void HistoryWindowsTest::cleanup()
+{
+    for (forms::Form *f : std::initializer_list<forms::Form *>{&Form8a::instance(), &Form7::instance()})
+        if (f->isLoaded())
+            f->unload();
+}
+
+void HistoryWindowsTest::yearQuizRound()
+{
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("Tln10.Fil"), Timeline);
+    // Order: records 1, 2, 3, 4.
+    Form8a &w = open<Form8a>(fx, {0.0f, 0.3f, 0.5f, 0.8f});
+    QVERIFY(w.isLoaded());
+    QCOMPARE(w.Command1->text(), QStringLiteral("&Start"));
+    QVERIFY(!w.Command3D6->isEnabled());
+    QCOMPARE(w.Panel3D1[0]->caption(), QStringLiteral("1840"));
+    // The scroll bar stays at 1840 before the first Start.
+    w.HScroll1->setValue(1870);
+    QCOMPARE(w.HScroll1->value(), 1840);
+
+    w.Command1->click();
+    QCOMPARE(w.Panel3D2->caption(), QStringLiteral("Event one"));
+    QCOMPARE(w.Command1->text(), QStringLiteral("&Next"));
+    QVERIFY(!w.Command1->isEnabled());
+    QVERIFY(w.Command3D6->isEnabled());
+    QCOMPARE(w.Panel3D10->caption(), QStringLiteral(" Correct:  0"));
+
+    w.Command3[1]->click(); // 1841
+    QCOMPARE(w.Panel3D1[0]->caption(), QStringLiteral("1841"));
+    w.Command3D6->click();
+    QCOMPARE(w.Command3D6->text(), QStringLiteral("Very Close!"));
+    QCOMPARE(w.Panel3D1[1]->caption(), QStringLiteral("Very Close!    You are Within 1 Year.\rThe Correct Year was 1840"));
+    QCOMPARE(w.Panel3D11->caption(), QStringLiteral(" Within 1 Year:  1"));
+    QCOMPARE(w.Panel3D17[1]->fillPercent(), 100);
+    QCOMPARE(w.Gauge1->value(), 100);
+    QCOMPARE(w.Panel3D8->caption(), QStringLiteral("100%"));
+    QCOMPARE(w.Panel3D19->caption(), QStringLiteral("Perfect!"));
+    QVERIFY(w.Command1->isEnabled());
+    QVERIFY(!w.Command3[0]->isEnabled());
+
+    // After grading, a digit or Check only warns; the year and counts stay.
+    const int before = fx.services.dialogs.messages.size();
+    w.Command3D6->setEnabled(true);
+    QTest::keyClick(w.Command3D6, Qt::Key_5);
+    QCOMPARE(fx.services.dialogs.messages.size(), before + 1);
+    QCOMPARE(lastMessage(fx), QStringLiteral("Please click Next to continue activity!"));
+    QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Activity Directions"));
+    w.Check();
+    QCOMPARE(fx.services.dialogs.messages.size(), before + 2);
+    QCOMPARE(w.Panel3D1[0]->caption(), QStringLiteral("1841"));
+    QCOMPARE(w.Answers.answered(), 1);
+    w.HScroll1->setValue(1880);
+    QCOMPARE(w.HScroll1->value(), 1841);
+
+    // Typed digits on Check: 5 then 0 give 1850; a keypad digit does nothing.
+    w.Command1->click();
+    QCOMPARE(w.Panel3D2->caption(), QStringLiteral("Event two"));
+    QTest::keyClick(w.Command3D6, Qt::Key_5);
+    QCOMPARE(w.Panel3D1[0]->caption(), QStringLiteral("1851"));
+    QTest::keyClick(w.Command3D6, Qt::Key_7, Qt::KeypadModifier);
+    QCOMPARE(w.Panel3D1[0]->caption(), QStringLiteral("1851"));
+    QTest::keyClick(w.Command3D6, Qt::Key_0);
+    QCOMPARE(w.Panel3D1[0]->caption(), QStringLiteral("1850"));
+    w.Command3D6->click();
+    QCOMPARE(w.Command3D6->text(), QStringLiteral("Correct!"));
+    QCOMPARE(w.Panel3D1[1]->caption(), QStringLiteral("Two"));
+    QCOMPARE(w.Panel3D17[0]->fillPercent(), 50);
+    QCOMPARE(w.Panel3D17[0]->foreColor(), rt::QBColor(15));
+    QCOMPARE(w.Panel3D8->caption(), QStringLiteral("100%"));
+
+    // A wrong answer with the beep as its sound holds the window for a second.
+    Z.IncorrectSound = zelm::SoundBeep;
+    w.Command1->click();
+    w.Command3D6->click(); // 1850 for an event of 1830
+    QCOMPARE(w.Command3D6->text(), QStringLiteral("Sorry Incorrect!"));
+    QCOMPARE(w.Panel3D1[1]->caption(), QStringLiteral("Sorry!   The Correct Year was 1830"));
+    QCOMPARE(w.Panel3D13->caption(), QStringLiteral(" No:  1"));
+    QCOMPARE(w.Panel3D8->caption(), QStringLiteral("66%"));
+    QCOMPARE(w.Panel3D19->caption(), QStringLiteral("Good!"));
+    QCOMPARE(fx.services.waits.calls.size(), 1);
+}
+
+void HistoryWindowsTest::orderRunsOutIntoTheNotice()
+{
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("Tln10.Fil"), Timeline);
+    fx.services.random.fallback = 0.0f;
+    Form8a &w = open<Form8a>(fx, {0.8f, 0.8f, 0.5f, 0.0f, 0.3f});
+    QSet<QString> seen;
+    for (int i = 0; i < 4; ++i) {
+        w.Command1->click();
+        seen.insert(w.Panel3D2->caption());
+        w.Command3D6->click();
+    }
+    QCOMPARE(seen.size(), 4);
+    const int before = fx.services.dialogs.messages.size();
+    w.Command1->click();
+    QCOMPARE(fx.services.dialogs.messages.size(), before + 1);
+    QVERIFY(lastMessage(fx).startsWith(QStringLiteral("All Questions have been displayed!")));
+    QVERIFY(!w.Panel3D2->caption().isEmpty());
+    // The counts carry on over the new order.
+    w.Command3D6->click();
+    QCOMPARE(w.Answers.answered(), 5);
+}
+
+void HistoryWindowsTest::reviewHidesAllGrading()
+{
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("Tln10.Fil"), Timeline);
+    Z.ReviewMode = 1;
+    fx.services.random.script = {0.3f};
+    Form8a::instance().setCaption(QStringLiteral("Church History Review"));
+    Form8a &w = open<Form8a>(fx, {0.3f});
+    for (QWidget *hidden : std::initializer_list<QWidget *>{w.Panel3D6, w.Panel3D16, w.Panel3D7, w.Panel3D4, w.Panel3D5,
+                                                            w.Command3D6, w.Command3[0], w.Command3[3]})
+        QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+    QVERIFY(!w.menus.isVisible(QStringLiteral("mOChk")));
+    QCOMPARE(w.Panel3D3->caption(), QStringLiteral("Review"));
+    QCOMPARE(w.Frame1->title(), QStringLiteral("&Display"));
+    w.Command1->click();
+    QCOMPARE(w.Panel3D2->caption(), QStringLiteral("Event two"));
+    QCOMPARE(w.Panel3D1[0]->caption(), QStringLiteral("1850"));
+    QCOMPARE(w.Panel3D1[1]->caption(), QStringLiteral("Two"));
+    QVERIFY(w.Command1->isEnabled());
+    // Displays Off and On again bring back only the picture frame.
+    w.Option3D1[0]->click();
+    QVERIFY(w.Panel3D20->isHidden());
+    w.Option3D1[1]->click();
+    QVERIFY(!w.Panel3D20->isHidden());
+    QVERIFY(w.Panel3D6->isHidden());
+    w.unload();
+    QCOMPARE(Z.ReviewMode, qint16(0));
+}
+
+void HistoryWindowsTest::eventPictureIsFittedAndOpens()
+{
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("Tln10.Fil"), Timeline);
+    // A picture 240 pixels square: 3600 twips, shown 2070 square.
+    QImage square(240, 240, QImage::Format_RGB32);
+    square.fill(Qt::darkGreen);
+    QVERIFY(square.save(fx.path(QStringLiteral("fv1.bmp")), "BMP"));
+    Form8a &w = open<Form8a>(fx, {0.8f, 0.0f, 0.3f, 0.5f});
+    w.Command1->click();
+    QCOMPARE(w.currentRecord(), 4);
+    QVERIFY(!w.Image1->isHidden());
+    QCOMPARE(controls::placedTwips(w.Image1), QRectF(225, 259, 2070, 2070));
+    QVERIFY(w.Command5->isEnabled());
+    QCOMPARE(Z.PictureCaption, QStringLiteral("The First Vision"));
+
+    // Record 1 has a picture whose file is missing: the notice, and the Picture commands off.
+    w.Command3D6->click();
+    w.Command1->click();
+    QCOMPARE(w.currentRecord(), 1);
+    QVERIFY(w.Image1->isHidden());
+    QVERIFY(!w.Panel3D21->isHidden());
+    QCOMPARE(w.Panel3D21->caption(), QStringLiteral("No Picture\rCurrently\rAvailable"));
+    QVERIFY(!w.Command5->isEnabled());
+
+    // Displays Off hides the frame, the bars and the gauge.
+    w.Option3D1[0]->click();
+    QVERIFY(w.Panel3D20->isHidden());
+    QVERIFY(w.Panel3D16->isHidden());
+    QVERIFY(w.Panel3D6->isHidden());
+    QVERIFY(w.menus.isChecked(QStringLiteral("mODO")));
+}
+
+void HistoryWindowsTest::missingFilesCloseTheWindows_data()
+{
+    QTest::addColumn<bool>("map");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("timeline missing") << false << QByteArray();
+    QTest::newRow("timeline broken") << false << QByteArray("1830,\"Event\"");
+    QTest::newRow("map missing") << true << QByteArray();
+    QTest::newRow("map answer 12") << true << QByteArray("12,\"Q\",\"A\",\"E\"\r\n");
+}
+
+void HistoryWindowsTest::missingFilesCloseTheWindows()
+{
+    QFETCH(bool, map);
+    QFETCH(QByteArray, bytes);
+    ProgramFixture fx;
+    if (!bytes.isEmpty())
+        fx.writeFile(map ? QStringLiteral("Map1.Fil") : QStringLiteral("Tln10.Fil"), bytes);
+    forms::Form &w = map ? static_cast<forms::Form &>(open<Form7>(fx, {})) : open<Form8a>(fx, {});
+    QVERIFY(!w.isLoaded());
+    QCOMPARE(fx.services.dialogs.messages.size(), 1);
+    QCOMPARE(fx.services.dialogs.messages.first().title, QStringLiteral("Loading Error"));
+    QCOMPARE(Z.ActivityMode, qint16(0));
+    QVERIFY(Startfrm::instance().isVisible());
+}
+
+void HistoryWindowsTest::mapRound()
+{
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("Map1.Fil"), MapQuestions);
+    Form7 &w = open<Form7>(fx, {0.0f, 0.5f, 0.9f});
+    QVERIFY(w.isLoaded());
+    w.Command3D1[0]->click();
+    QCOMPARE(lastMessage(fx), QStringLiteral("Please Click Start to Begin"));
+    QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Map Activity"));
+    QCOMPARE(w.AnsweredCount, qint16(0));
+
+    w.Command2[0]->click();
+    QCOMPARE(w.Panel3D2->caption(), QStringLiteral("Question one"));
+    QVERIFY(!w.Command2[1]->isEnabled());
+    // Wrong: Salt Lake City for Nauvoo.
+    w.Command3D1[9]->click();
+    QCOMPARE(w.Panel3D3->caption(), QStringLiteral("Sorry  Incorrect"));
+    QCOMPARE(w.Panel3D4->caption(), QStringLiteral("Correct Answer is Number: 4"));
+    QCOMPARE(w.Panel3D5->caption(), QStringLiteral("Answer one"));
+    QVERIFY(!w.Label5[3]->isHidden());
+    QVERIFY(!w.Label5[9]->isHidden());
+    QCOMPARE(w.Panel3D22->caption(), QStringLiteral(" 1"));
+    QCOMPARE(fx.services.waits.calls.size(), 1);
+    QVERIFY(w.Command2[1]->isEnabled());
+    w.Command3D1[3]->click();
+    QCOMPARE(lastMessage(fx), QStringLiteral("Please Click Next to Continue"));
+    QCOMPARE(w.AnsweredCount, qint16(1));
+
+    // Right: the letter A place.
+    w.Command2[1]->click();
+    QCOMPARE(w.Panel3D2->caption(), QStringLiteral("Question two"));
+    QVERIFY(w.Label5[3]->isHidden());
+    w.Command3D1[9]->click();
+    QCOMPARE(w.Panel3D3->caption(), QStringLiteral("That  Is Correct"));
+    QCOMPARE(w.Panel3D4->caption(), QStringLiteral("Answer two"));
+    QCOMPARE(w.Panel3D5->caption(), QStringLiteral("Extra two"));
+    QCOMPARE(w.Panel3D13->caption(), QStringLiteral(" 1"));
+    QCOMPARE(w.Panel3D18->fillPercent(), 50);
+
+    // Right again: two of three is 66, not 67.
+    w.Command2[0]->click();
+    w.Command3D1[1]->click();
+    QCOMPARE(w.Panel3D18->fillPercent(), 66);
+    QCOMPARE(w.Panel3D20[0]->fillPercent(), 66);
+    QCOMPARE(w.Panel3D20[1]->fillPercent(), 34);
+
+    // The fourth Start/Next opens a new pass with its notice.
+    w.Command2[0]->click();
+    QVERIFY(lastMessage(fx).startsWith(QStringLiteral("All Questions have been displayed!")));
+    QVERIFY(w.AnswerPending == 1);
+}
+
+QTEST_MAIN(HistoryWindowsTest)
+#include "history_windows_test.moc"
