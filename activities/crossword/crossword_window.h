@@ -1,17 +1,170 @@
-// The crossword puzzles.
+// The crossword puzzles: a puzzle on any subject (built in) or on gospel subjects (puzzle files)
+// drawn without repeats, its grid and clue lists, word entry with a few word helps, the check
+// with its gauges and the give-up that shows every word.
 #pragma once
 
+#include "activities/crossword/crossword_board.h"
+#include "activities/crossword/crossword_draw.h"
+#include "activities/crossword/crossword_puzzle.h"
+#include "activities/crossword/crossword_views.h"
 #include "frame/activity_window.h"
+#include "platform/controls/panels.h"
+
+#include <QPointer>
+#include <array>
+
+class QLabel;
+class QListWidget;
 
 class Form25 : public frame::ActivityWindow {
     Q_OBJECT
     ZELM_FORM_INSTANCE(Form25)
 
+public:
+    using Panel = controls::Panel3D;
+    using Button = controls::CommandButton;
+
+    // Controls.
+    QPointer<QFrame> SSPanel1;
+    QPointer<Panel> Panel3D1;
+    std::array<QPointer<Panel>, 2> Panel3D7;    // (1) the board frame; the board is Board1
+    QPointer<crossword::GridView> Board1;       // the cells (Panel3D7(0) of the design)
+    QPointer<QLabel> Label2;
+    QPointer<Panel> Panel3D27;
+    QPointer<crossword::FaceView> Face1;
+    std::array<QPointer<QLabel>, 6> Label1;
+    QPointer<Panel> Panel3D2;
+    QPointer<crossword::EntryBox> Command3D1;
+    QPointer<QLabel> Label5;
+    QPointer<QLabel> Label9;
+    std::array<QPointer<Panel>, 7> Panel3D3;
+    QPointer<QListWidget> List1;
+    QPointer<QListWidget> List2;
+    QPointer<Panel> Panel3D11;
+    QPointer<controls::Frame3D> Frame3D1;
+    std::array<QPointer<controls::OptionButton>, 2> Option3D1;
+    QPointer<Panel> Panel3D4;
+    QPointer<controls::Frame3D> Frame1;
+    std::array<QPointer<controls::OptionButton>, 2> Option3D2;
+    QPointer<Panel> Panel3D12;
+    QPointer<Panel> Panel3D19;
+    QPointer<Panel> Panel3D20;
+    QPointer<Panel> Panel3D21;
+    std::array<QPointer<controls::PercentBar>, 3> Panel3D15;
+    QPointer<Panel> Panel3D8;
+    QPointer<Button> Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command9,
+        Command10, Command11;
+    QPointer<Panel> Panel3D16;
+    QPointer<Panel> Panel3D23;
+    QPointer<Panel> Panel3D24;
+
+    // The puzzle and the grid.
+    crossword::Puzzle puzzle;
+    crossword::Board board;
+    crossword::DrawCycle cycle;
+    crossword::CellChooser chooser;
+
+    // Window state.
+    qint16 PuzzleSubject = 1;
+    qint16 PuzzleLevel = 0;
+    qint16 GridColumns = 13;
+    qint16 LastCellIndex = 103;
+    qint16 PuzzleNumber = 0;
+    QString PuzzleFileName;
+    qint16 WordHelpAllowance = 3;
+    qint16 WordHelpsLeft = 0;
+    qint16 PlayState = 1;
+    qint16 ActiveList = 0;
+    qint16 SelectedEntry = 0; // 1-based
+    qint16 SelectedList = 0;
+    qint16 CheckState = 0;
+    qint16 DownListIndex = 0;
+    qint16 AcrossListIndex = 0;
+    QString SelectedAnswer;
+    QString TypedWord;
+    qint16 TypedLength = 0;
+    qint16 PendingKey = 0;
+    qint16 StartDownList = 0;
+    qint16 ViewingAllWords = 0;
+    qint16 CorrectCount = 0;
+    qint16 WrongCount = 0;
+    qint16 BlankCount = 0;
+    crossword::CheckResult lastCheck;
+
+    // Flow (Start, choice, allowance, end of a puzzle).
+    void Command1_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Option3D1_Click(int index);
+    void Option3D2_Click(int index);
+    void EndPuzzleControls();
+    void WarnUseButtons();
+    void LayoutGrid(int level);
+    // Draws and shows a new puzzle; false when no puzzle file of the level could be read.
+    bool NewPuzzle();
+
+    // Selection and entry.
+    void CellClick(int cell);
+    void SelectWordAtCell(int cell);
+    void List1_Click();
+    void List2_Click();
+    void TypeKey(int code, bool fromList = false);
+    void Command3D1_Click();
+    void CommitEntryToGrid();
+    void HighlightSelectedWord();
+    void HideResults();
+    void WordHelp();
+
+    // Check and give-up.
+    void Command3_Click();
+    void mOEnd_Click();
+
+    QString infoText() const;
+
 protected:
+    void createContent(QFrame *panel) override;
     void loadContent() override;
+    void activateContent() override;
     void unloadContent() override;
     void resetFormState() override;
+    QAbstractButton *startButton() const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Form25();
+
+    void resetFormStateOnly();
+    void gotFocus(QObject *control);
+    void List1_GotFocus();
+    void List2_GotFocus();
+    void listKey(int list, int code);
+    void moveClue(int step);
+    void FocusEntryBox();
+    void SetResultPanelsVisible(bool visible);
+    void DeselectClueLists();
+    void ShowPuzzleChoicePanel();
+    void ClearTabStops();
+    void SetPlayTabStops();
+    void SetStartTabStops();
+    void SetSubject(int index);
+    void ToggleWordHelpOptionCheck();
+    void openAllowancePanel(bool fromOptionButton);
+    void idleAfterLoadingError();
+    void fillLists();
+    void listClick(int list);
+    void setInfo(const QString &text);
+    void showStatus(const QString &text);
+    void setSideButton(int index, bool enabled);
+    void focusTo(QWidget *w);
+    void sendKey(int key);
+    void refreshBoard();
+    bool alive(quint64 life) const;
+
+    quint64 life_ = 0;
+    bool listClicking_ = false;
 };

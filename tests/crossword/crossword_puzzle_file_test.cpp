@@ -1,0 +1,170 @@
+// The puzzle files: a sound file is read whole; broken files are refused, never read past their
+// lists; and every puzzle shipped with the program, built in or in a file, keeps the rules.
+#include "activities/crossword/crossword_puzzle.h"
+#include "activities/crossword/crossword_puzzle_file.h"
+#include "tests/support/program_fixture.h"
+
+#include <QtTest>
+
+using namespace crossword;
+
+namespace {
+
+// A Level 1 file: CAT across and COW and TOE down in the top left corner, EAR across below.
+QByteArray pattern()
+{
+    QByteArray p(104, '*');
+    p[0] = '1'; p[1] = ' '; p[2] = '1';
+    p[13] = ' '; p[15] = ' ';
+    p[26] = ' '; p[28] = '1'; p[29] = ' '; p[30] = ' ';
+    return p;
+}
+
+const QByteArray Down = "\"  1\",\"COW\",\"FARM ANIMAL\",\"0\"\r\n"
+                        "\"  2\",\"TOE\",\"ON A FOOT, AT THE END\",\"2\"\r\n";
+const QByteArray End = "\"END\",\"\",\"\",\"\"\r\n";
+const QByteArray Across = "\"  1\",\"CAT\",\"PET\",\"0\"\r\n"
+                          "  3,EAR,FOR HEARING,28\r\n";
+
+QByteArray file(const QByteArray &first, const QByteArray &down, const QByteArray &end, const QByteArray &across)
+{
+    return "\"" + first + "\",\"Gospel Related\",\"Level 1\",\"1\"\r\n" + down + end + across;
+}
+
+QByteArray many(const QByteArray &record, int n)
+{
+    QByteArray out;
+    for (int i = 0; i < n; ++i)
+        out += record;
+    return out;
+}
+
+} // namespace
+
+class CrosswordPuzzleFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readsSoundFile()
+    {
+        const FileRead r = readPuzzleBytes(file(pattern(), Down, End, Across + "\r\n\r\n"), 0);
+        QVERIFY(r.puzzle);
+        const Puzzle &p = *r.puzzle;
+        QCOMPARE(p.pattern, QString::fromLatin1(pattern()));
+        QCOMPARE(p.down.size(), 2);
+        QCOMPARE(p.across.size(), 2); // the blank lines at the end are no entries
+        QCOMPARE(p.down.at(1).clue, QStringLiteral("ON A FOOT, AT THE END"));
+        QCOMPARE(p.down.at(0).number, QStringLiteral("  1"));
+        QCOMPARE(p.across.at(1).number, QStringLiteral("3")); // unquoted: leading blanks go
+        QCOMPARE(p.across.at(1).listItem(), QStringLiteral("3 - FOR HEARING"));
+        QCOMPARE(p.wordTotal(), 4);
+        QVERIFY2(validate(p).isEmpty(), qPrintable(validate(p).join('\n')));
+    }
+
+    void refusesBrokenFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("problem");
+        QTest::newRow("empty") << QByteArray() << 0 << int(FileProblem::NoEnd);
+        QTest::newRow("no END") << file(pattern(), Down, "", Across) << 0 << int(FileProblem::NoEnd);
+        QTest::newRow("END in lower case") << file(pattern(), Down, "\"end\",\"\",\"\",\"\"\r\n", Across) << 0
+                                           << int(FileProblem::NoEnd);
+        QTest::newRow("30 Down entries") << file(pattern(), many(Down.left(Down.indexOf('\n') + 1), 30), End, Across) << 0
+                                         << int(FileProblem::TooManyDown);
+        QTest::newRow("21 Across entries") << file(pattern(), Down, End, many(Across.left(Across.indexOf('\n') + 1), 21)) << 0
+                                           << int(FileProblem::TooManyAcross);
+        QTest::newRow("Level 1 pattern at Level 2") << file(pattern(), Down, End, Across) << 1 << int(FileProblem::PatternSize);
+        QTest::newRow("short pattern") << file(pattern().left(100), Down, End, Across) << 0 << int(FileProblem::PatternSize);
+        QTest::newRow("across off its row") << file(pattern(), Down, End, "\"  3\",\"EARS\",\"X\",\"10\"\r\n") << 0
+                                            << int(FileProblem::OutsideGrid);
+        QTest::newRow("down below the grid") << file(pattern(), "\"  1\",\"COW\",\"X\",\"95\"\r\n", End, "") << 0
+                                             << int(FileProblem::OutsideGrid);
+        QTest::newRow("start not a number") << file(pattern(), "\"  1\",\"COW\",\"X\",\"A\"\r\n", End, "") << 0
+                                            << int(FileProblem::OutsideGrid);
+        QTest::newRow("entry without a word") << file(pattern(), "\"  1\",\"\",\"X\",\"0\"\r\n", End, "") << 0
+                                              << int(FileProblem::OutsideGrid);
+        QTest::newRow("no entries") << file(pattern(), "", End, "") << 0 << int(FileProblem::NoWords);
+        QTest::newRow("unclosed quote") << QByteArray("\"" + pattern() + ",\"x\r\n") << 0 << int(FileProblem::NoEnd);
+    }
+    void refusesBrokenFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, level);
+        QFETCH(int, problem);
+        const FileRead r = readPuzzleBytes(bytes, level);
+        QVERIFY(!r.puzzle);
+        QCOMPARE(int(r.problem), problem);
+    }
+
+    void twentyAcrossEntriesFit()
+    {
+        const FileRead r = readPuzzleBytes(file(pattern(), Down, End, many(Across.left(Across.indexOf('\n') + 1), 20)), 0);
+        QVERIFY(r.puzzle);
+        QCOMPARE(r.puzzle->across.size(), 20);
+    }
+
+    void fileByBareNameOnly()
+    {
+        ProgramFixture fx;
+        fx.writeFile(QStringLiteral("cwpge3.fil"), file(pattern(), Down, End, Across));
+        QVERIFY(readPuzzleFile(puzzleFileName(0, 3), 0).puzzle); // any letter case
+        QCOMPARE(int(readPuzzleFile(QStringLiteral("Cwpge4.Fil"), 0).problem), int(FileProblem::Missing));
+        QCOMPARE(int(readPuzzleFile(QStringLiteral("../Cwpge3.Fil"), 0).problem), int(FileProblem::Missing));
+        QCOMPARE(puzzleFileName(1, 20), QStringLiteral("Cwpgh20.Fil"));
+    }
+
+    // Every puzzle the program ships keeps the rules, and the lists keep within their room.
+    void shippedPuzzlesKeepTheRules()
+    {
+        ProgramFixture fx;
+        QStringList problems;
+        QSet<QString> patterns;
+        for (int level = 0; level < 2; ++level) {
+            for (int n = 1; n <= PuzzlesPerLevel; ++n) {
+                const Puzzle builtin = builtinPuzzle(level, n);
+                for (const QString &p : validate(builtin, BuiltinAcrossCapacity))
+                    problems << QStringLiteral("built-in %1/%2: %3").arg(level + 1).arg(n).arg(p);
+                const QString name = puzzleFileName(level, n);
+                QVERIFY2(fx.copyFromBuild(name), qPrintable(name));
+                const FileRead r = readPuzzleFile(name, level);
+                if (!r.puzzle) {
+                    problems << name + QStringLiteral(" cannot be read");
+                    continue;
+                }
+                for (const QString &p : validate(*r.puzzle))
+                    problems << name + QStringLiteral(": ") + p;
+                for (const Puzzle *p : {&builtin, &*r.puzzle}) {
+                    patterns.insert(p->pattern);
+                    QVERIFY(p->wordTotal() >= 14);
+                    for (Direction d : {Direction::Down, Direction::Across})
+                        for (const Entry &e : p->list(d)) {
+                            if (e.word.size() < 2 || e.word.size() > 10)
+                                problems << QStringLiteral("%1: word %2").arg(name, e.word);
+                            static const QRegularExpression clue(QStringLiteral("^[A-Z0-9 %&'(),\\-./:=_]{3,36}$"));
+                            if (!clue.match(e.clue).hasMatch())
+                                problems << QStringLiteral("%1: clue '%2'").arg(name, e.clue);
+                        }
+                }
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        QCOMPARE(patterns.size(), 80); // no two puzzles alike
+    }
+
+    // A Down list longer than any Across list can be; and a cell where both words start whose
+    // Down entry stands earlier in its list than its Across entry.
+    void puzzlesForTheEdgeCases()
+    {
+        QCOMPARE(builtinPuzzle(1, 16).down.size(), 22);
+        const Puzzle p = builtinPuzzle(0, 3);
+        bool found = false;
+        for (int a = 0; a < p.across.size(); ++a) {
+            const int d = p.entryNumbered(Direction::Down, p.across.at(a).numberValue());
+            found = found || (d >= 0 && d < a);
+        }
+        QVERIFY(found);
+    }
+};
+
+QTEST_GUILESS_MAIN(CrosswordPuzzleFileTest)
+#include "crossword_puzzle_file_test.moc"

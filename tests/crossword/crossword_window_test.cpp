@@ -1,0 +1,489 @@
+// The crossword window: the states of its flow and the controls each enables, a puzzle taken from
+// the choice to its end by typing, word help and its messages, the check and the give-up, the
+// draws without repeats with their notice, and puzzle files that cannot be read.
+#include "activities/crossword/crossword_puzzle_file.h"
+#include "activities/crossword/crossword_window.h"
+#include "app/main_window.h"
+#include "app/zelmact.h"
+#include "tests/support/program_fixture.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QtTest>
+
+using namespace crossword;
+
+namespace {
+
+QByteArray text(const QByteArray &s) { return QByteArray(1, char(s.size())) + QByteArray(1, '\0') + s; }
+
+Form25 &open(ProgramFixture &fx)
+{
+    forms::Runtime::setScreenSizeOverride(QSize(1280, 1024));
+    fx.writeFile(QStringLiteral("GColor3.Fil"), recordBytes(20, {{35, text("Yes")}})); // the smaller display
+    Z.SplashShown = 99;
+    Startfrm::instance().showForm();
+    Form25::instance().showForm();
+    QCoreApplication::processEvents();
+    return Form25::instance();
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+bool enabled(Form25 &w, const char *item) { return w.menus.action(QString::fromLatin1(item))->isEnabled(); }
+bool visible(Form25 &w, const char *item) { return w.menus.isVisible(QString::fromLatin1(item)); }
+
+// Starts a puzzle and takes it into play.
+void play(Form25 &w)
+{
+    w.Command1_Click();
+    w.Command5_Click();
+    settle();
+}
+
+// Types every answer of the puzzle through the entry box, word by word, from the selected clue on.
+void typeAll(Form25 &w, bool withMistake = false)
+{
+    for (Direction d : {Direction::Across, Direction::Down}) {
+        QListWidget *list = d == Direction::Across ? w.List1 : w.List2;
+        for (int i = 0; i < w.puzzle.list(d).size(); ++i) {
+            list->setCurrentRow(i);
+            list->item(i)->setSelected(true);
+            QString word = w.puzzle.list(d).at(i).word;
+            if (withMistake && d == Direction::Down && i == 0)
+                word[0] = word[0] == QLatin1Char('Z') ? QLatin1Char('Y') : QLatin1Char('Z');
+            QTest::keyClicks(w.Command3D1, word.toLower());
+            QTest::keyClick(w.Command3D1, Qt::Key_Return);
+            settle();
+        }
+    }
+}
+
+} // namespace
+
+class CrosswordWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensIdle()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        QCOMPARE(w.caption(), QStringLiteral("Crossword Puzzles"));
+        QCOMPARE(w.PuzzleSubject, 1);
+        QVERIFY(w.Option3D1[1]->isChecked());
+        QCOMPARE(w.PuzzleLevel, 0);
+        QCOMPARE(w.WordHelpAllowance, 3);
+        QCOMPARE(w.PlayState, 1);
+        QCOMPARE(w.Command1->text(), QStringLiteral("&Start"));
+        QVERIFY(!w.Command3->isEnabled());
+        QVERIFY(w.Command4->isEnabled());
+        QVERIFY(!enabled(w, "mOUse") && !enabled(w, "mONew") && !enabled(w, "mOEnd") && !enabled(w, "mOChk"));
+        QVERIFY(visible(w, "mOS") && !visible(w, "mON") && visible(w, "mOW") && !visible(w, "mOWH"));
+        QCOMPARE(w.List1->count(), 0);
+        // A check before the first puzzle changes nothing but the status text.
+        w.Command3_Click();
+        QCOMPARE(fx.services.waits.calls.size(), 0);
+        QCOMPARE(w.StatusBar1->panelText(1), QStringLiteral("Crossword Puzzles"));
+    }
+
+    // The state table of the flow: what each state shows and enables.
+    void flowStates()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+
+        w.Command1_Click(); // Choosing
+        QVERIFY(!w.Panel3D16->isHidden());
+        QCOMPARE(w.Command1->text(), QStringLiteral("&Next"));
+        QVERIFY(!w.Command1->isEnabled());
+        QVERIFY(visible(w, "mON") && !enabled(w, "mON") && !visible(w, "mOS"));
+        QVERIFY(enabled(w, "mONew") && enabled(w, "mOUse") && !enabled(w, "mOPL"));
+        QVERIFY(!w.Frame3D1->isEnabled() && !w.Frame1->isEnabled());
+        QVERIFY(!w.Command3->isEnabled() && !w.Command4->isEnabled());
+        QCOMPARE(Z.ScratchText1, QStringLiteral("S"));
+        QCOMPARE(w.PlayState, 1);
+        QVERIFY(w.List1->count() > 0 && w.List2->count() > 0);
+        QCOMPARE(w.puzzle.wordTotal(), w.List1->count() + w.List2->count());
+
+        // A cell used during the choice warns and sends the focus to Use Puzzle.
+        w.CellClick(0);
+        QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Cross Word Activity"));
+        QCOMPARE(fx.services.dialogs.messages.last().text,
+                 QStringLiteral("Please click appropriate\rButton to begin the Activity."));
+        QCOMPARE(fx.services.sound.beeps, 1);
+
+        w.Command5_Click(); // Playing
+        settle();
+        QVERIFY(w.Panel3D16->isHidden());
+        QVERIFY(w.Command3->isEnabled() && enabled(w, "mOChk") && enabled(w, "mOEnd"));
+        QVERIFY(!enabled(w, "mONew") && !enabled(w, "mOUse") && !enabled(w, "mON"));
+        QVERIFY(!visible(w, "mOW") && visible(w, "mOWH"));
+        QCOMPARE(w.Command4->text(), QStringLiteral("&Word Help"));
+        QVERIFY(w.Command4->isEnabled());
+        QCOMPARE(w.WordHelpsLeft, 3);
+        QCOMPARE(w.PlayState, 0);
+        QVERIFY(!w.Label9->isHidden());
+        // The first Across clue is selected, its word lit, and the focus is in the entry box.
+        QCOMPARE(w.SelectedList, 1);
+        QCOMPARE(w.SelectedEntry, 1);
+        QCOMPARE(w.board.cell(w.puzzle.cellsOf(Direction::Across, 0).first()).back, rt::QBColor(11));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Command3D1.data()));
+        QVERIFY(w.infoText().endsWith(QStringLiteral(" - Across")));
+        QVERIFY(w.Label9->text().startsWith(QLatin1Char(' ') + w.puzzle.across.first().clue + QLatin1Char(':')));
+
+        typeAll(w); // Ended
+        w.Command3_Click();
+        QVERIFY(w.Command1->isEnabled());
+        QVERIFY(!w.Command3->isEnabled() && !enabled(w, "mOEnd") && !enabled(w, "mOChk"));
+        QVERIFY(visible(w, "mOW") && !visible(w, "mOWH") && enabled(w, "mON") && enabled(w, "mOPL"));
+        QCOMPARE(w.Command4->text(), QStringLiteral("&Word Help Op"));
+        QVERIFY(w.Frame3D1->isEnabled() && w.Frame1->isEnabled());
+        QCOMPARE(Z.ScratchText1, QString());
+        QCOMPARE(w.PlayState, 1);
+        QCOMPARE(w.Command1->text(), QStringLiteral("&Next"));
+
+        // Another level after the end blanks the grid and both lists.
+        w.menus.action(QStringLiteral("mOPL2"))->trigger();
+        QCOMPARE(w.GridColumns, 18);
+        QCOMPARE(w.List1->count() + w.List2->count(), 0);
+        for (int i = 0; i < CellCount; ++i)
+            QVERIFY(w.board.cell(i).letter.isEmpty() && w.board.cell(i).number.isEmpty());
+    }
+
+    void solvedByTyping()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        play(w);
+        typeAll(w);
+        fx.services.waits.calls.clear();
+        w.Command3_Click();
+        QCOMPARE(w.CorrectCount, w.puzzle.wordTotal());
+        QCOMPARE(w.WrongCount + w.BlankCount, 0);
+        QCOMPARE(w.lastCheck.correctGauge.last(), 100);
+        QCOMPARE(w.Panel3D15[0]->foreColor(), rt::QBColor(15));
+        QCOMPARE(w.Panel3D19->caption(), QStringLiteral("Correct = %1").arg(w.puzzle.wordTotal()));
+        QCOMPARE(w.Panel3D20->caption(), QStringLiteral("Puzzle Is Correct"));
+        QCOMPARE(w.Panel3D21->caption(), QStringLiteral("Very Well Done"));
+        QCOMPARE(fx.services.waits.calls, (QList<int>{1, 2, 1}));
+        QVERIFY(w.Panel3D19->isHidden() && w.Panel3D27->isHidden() && !w.Board1->isHidden());
+        for (int i = 0; i <= w.LastCellIndex; ++i)
+            if (!w.board.isBlack(i)) {
+                QCOMPARE(w.board.cell(i).back, rt::QBColor(15));
+                QCOMPARE(w.board.cell(i).fore, rt::QBColor(1));
+            }
+        QCOMPARE(w.StatusBar1->panelText(1), QStringLiteral("Crossword Puzzles"));
+    }
+
+    void typingAndCommitting()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        play(w);
+        const QString answer = w.puzzle.across.first().word;
+        // Digits and blanks typed in the box are ignored; letters are upper-cased.
+        QTest::keyClicks(w.Command3D1, QStringLiteral("1 ") + answer.left(1).toLower());
+        QCOMPARE(w.TypedWord, answer.left(1));
+        QTest::keyClicks(w.Command3D1, answer.mid(1) + QStringLiteral("Q"));
+        QCOMPARE(w.TypedWord, answer);
+        QCOMPARE(fx.services.sound.beeps, 1); // one letter too many
+        QTest::keyClick(w.Command3D1, Qt::Key_Backspace);
+        QCOMPARE(w.TypedWord, answer.left(answer.size() - 1));
+        // Space commits what is typed: the last cell stays empty, the next clue is selected.
+        QTest::keyClick(w.Command3D1, Qt::Key_Space);
+        settle();
+        const QList<int> cells = w.puzzle.cellsOf(Direction::Across, 0);
+        QCOMPARE(w.board.readBack(cells), answer.left(answer.size() - 1));
+        QVERIFY(w.board.cell(cells.last()).letter.isEmpty());
+        QCOMPARE(w.SelectedEntry, 2);
+        QCOMPARE(w.TypedWord, QString());
+
+        // A letter typed while a clue list has the focus goes into the entry box.
+        w.List1->setFocus();
+        settle();
+        QTest::keyClick(w.List1, Qt::Key_K);
+        settle();
+        QCOMPARE(w.TypedWord, QStringLiteral("K"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Command3D1.data()));
+
+        // Tab in the Across list selects the first Down clue.
+        w.List1->setFocus();
+        settle();
+        QTest::keyClick(w.List1, Qt::Key_Tab);
+        settle();
+        QCOMPARE(w.SelectedList, 2);
+        QCOMPARE(w.SelectedEntry, 1);
+        QCOMPARE(w.List2->currentRow(), 0);
+
+        // Committing the last Down word moves to the first Across clue.
+        const int last = int(w.puzzle.down.size()) - 1;
+        w.List2->setCurrentRow(last);
+        w.List2->item(last)->setSelected(true);
+        QTest::keyClicks(w.Command3D1, w.puzzle.down.last().word);
+        QTest::keyClick(w.Command3D1, Qt::Key_Return);
+        settle();
+        QCOMPARE(w.SelectedList, 1);
+        QCOMPARE(w.SelectedEntry, 1);
+    }
+
+    void cellClicks()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        // Before Start a cell only warns, and Start gets the focus.
+        w.CellClick(0);
+        QCOMPARE(fx.services.dialogs.messages.size(), 1);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Command1.data()));
+
+        // Level 1 puzzle 3 has a cell where both words start, its Down entry earlier in its list.
+        fx.services.random.script = {0.1f}; // Int(20 * 0.1 + 1) = 3
+        play(w);
+        QCOMPARE(w.PuzzleNumber, 3);
+        int cell = -1;
+        for (int a = 0; a < w.puzzle.across.size() && cell < 0; ++a)
+            if (w.puzzle.entryNumbered(Direction::Down, w.puzzle.across.at(a).numberValue()) >= 0)
+                cell = w.puzzle.across.at(a).startCell();
+        QVERIFY(cell >= 0);
+        QStringList picked;
+        for (int i = 0; i < 3; ++i) {
+            w.CellClick(cell);
+            settle();
+            picked << QStringLiteral("%1").arg(w.SelectedList);
+        }
+        QCOMPARE(picked, (QStringList{"1", "2", "1"}));
+        // An unnumbered cell selects nothing.
+        int plain = 0;
+        while (w.board.isBlack(plain) || !w.board.cell(plain).number.isEmpty())
+            ++plain;
+        const qint16 before = w.SelectedEntry;
+        w.CellClick(plain);
+        QCOMPARE(w.SelectedEntry, before);
+    }
+
+    void manyDownEntriesSelectable()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        w.Option3D2[1]->setChecked(true);
+        w.Option3D2_Click(1);
+        fx.services.random.script = {0.75f}; // puzzle 16
+        play(w);
+        QCOMPARE(w.puzzle.down.size(), 22);
+        const Entry &last = w.puzzle.down.last();
+        w.CellClick(last.startCell());
+        settle();
+        if (w.SelectedList == 1) { // an Across word starts there too
+            w.CellClick(last.startCell());
+            settle();
+        }
+        QCOMPARE(w.SelectedList, 2);
+        QCOMPARE(w.SelectedEntry, 22);
+        QCOMPARE(w.List2->currentRow(), 21);
+    }
+
+    void wordHelp()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        // The allowance wraps: 3 down to 0, then 6.
+        w.Command4->click();
+        QVERIFY(!w.Panel3D23->isHidden());
+        QVERIFY(w.menus.isChecked(QStringLiteral("mOW")));
+        for (int i = 0; i < 2; ++i)
+            w.Command9_Click();
+        QCOMPARE(w.Panel3D24->caption(), QStringLiteral("1"));
+        w.Command7_Click();
+        QVERIFY(w.Panel3D23->isHidden());
+        QVERIFY(!w.menus.isChecked(QStringLiteral("mOW")));
+        play(w);
+        QCOMPARE(w.WordHelpsLeft, 1);
+        const QString first = w.puzzle.across.first().word;
+        fx.services.dialogs.answers = {svc::AnswerYes};
+        w.Command4->click();
+        settle();
+        QCOMPARE(fx.services.dialogs.messages.last().text,
+                 QStringLiteral("Are you sure you really\rwant to see this word?\rYou have 1 Help left!"));
+        QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Word Help"));
+        QCOMPARE(fx.services.dialogs.messages.last().icon(), int(svc::Critical));
+        QCOMPARE(w.board.readBack(w.puzzle.cellsOf(Direction::Across, 0)), first);
+        QCOMPARE(w.WordHelpsLeft, 0);
+        QCOMPARE(w.SelectedEntry, 2);
+        // None left: the sorry message, and the button goes off.
+        w.Command4->click();
+        QCOMPARE(fx.services.dialogs.messages.last().text,
+                 QStringLiteral("Sorry!  All of your Word Helps\rhave been used for this puzzle!"));
+        QVERIFY(!w.Command4->isEnabled());
+        QVERIFY(!enabled(w, "mOWH"));
+    }
+
+    void noWordHelpWithAllowanceZero()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        for (int i = 0; i < 4; ++i)
+            w.Command8_Click(); // 4, 5, 6, 0
+        QCOMPARE(w.WordHelpAllowance, 0);
+        play(w);
+        QVERIFY(!w.Command4->isEnabled());
+        QVERIFY(!enabled(w, "mOWH"));
+    }
+
+    void checkUnsolved()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        play(w);
+        w.Command3_Click(); // an empty grid: every word blank
+        QCOMPARE(w.BlankCount, w.puzzle.wordTotal());
+        QCOMPARE(w.CorrectCount + w.WrongCount, 0);
+        QCOMPARE(w.lastCheck.blankGauge.last(), 100);
+        QCOMPARE(fx.services.sound.played.size(), 0);
+        QCOMPARE(fx.services.waits.calls, (QList<int>{2, 2}));
+        QCOMPARE(w.Panel3D19->caption(), QStringLiteral("Correct = 0"));
+        QCOMPARE(w.Panel3D20->caption(), QStringLiteral("Wrong = 0"));
+        QCOMPARE(w.Panel3D21->caption(), QStringLiteral("Blank = %1").arg(w.puzzle.wordTotal()));
+        QCOMPARE(w.Panel3D21->foreColor(), rt::QBColor(13));
+        // The selected clue's list takes the focus back, which takes the result lines away.
+        QCOMPARE(w.infoText(), QStringLiteral("%1 - Across").arg(w.puzzle.across.first().number.trimmed().leftJustified(2)));
+        QVERIFY(w.Panel3D19->isHidden());
+        QCOMPARE(w.CheckState, 1);
+        // Every letter cell light magenta, but the selected word, which is lit again.
+        const QList<int> lit = w.puzzle.cellsOf(Direction::Across, 0);
+        for (int i = 0; i <= w.LastCellIndex; ++i)
+            if (!w.board.isBlack(i))
+                QCOMPARE(w.board.cell(i).back, lit.contains(i) ? rt::QBColor(11) : rt::QBColor(13));
+        QCOMPARE(w.PlayState, 0); // still in play
+    }
+
+    void giveUp()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        play(w);
+        // Answered No: the puzzle stays in play.
+        fx.services.dialogs.answers = {svc::AnswerNo};
+        w.menus.action(QStringLiteral("mOEnd"))->trigger();
+        settle();
+        QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("View Puzzle Words"));
+        QCOMPARE(fx.services.dialogs.messages.last().text,
+                 QStringLiteral("Are you giving up and\rdo you really want to see\rall of the puzzle words?"));
+        QCOMPARE(w.PlayState, 0);
+        QVERIFY(w.Command3->isEnabled());
+        // Answered Yes: every word stands in the grid, blue on white, and the puzzle has ended.
+        fx.services.dialogs.answers = {svc::AnswerYes};
+        w.mOEnd_Click();
+        settle();
+        for (Direction d : {Direction::Across, Direction::Down})
+            for (int i = 0; i < w.puzzle.list(d).size(); ++i)
+                QCOMPARE(w.board.readBack(w.puzzle.cellsOf(d, i)), w.puzzle.list(d).at(i).word);
+        for (int i = 0; i <= w.LastCellIndex; ++i)
+            if (!w.board.isBlack(i)) {
+                QCOMPARE(w.board.cell(i).back, rt::QBColor(15));
+                QCOMPARE(w.board.cell(i).fore, rt::QBColor(1));
+            }
+        QVERIFY(w.Command3D1->isHidden() && w.Label9->isHidden());
+        QVERIFY(w.Command1->isEnabled() && !w.Command3->isEnabled());
+        QCOMPARE(w.SelectedList, 0);
+        QCOMPARE(w.ViewingAllWords, 0);
+        QCOMPARE(Z.ScratchText1, QString());
+        QVERIFY(fx.services.sound.beeps + fx.services.sound.played.size() >= 1);
+    }
+
+    // A puzzle file with twenty Across entries: the give-up writes every one of them.
+    void giveUpOnFullAcrossList()
+    {
+        ProgramFixture fx;
+        QByteArray pattern(104, '*');
+        QByteArray across;
+        int made = 0;
+        for (int row = 0; row < 8; ++row)
+            for (int col = 0; col + 1 < 13 && made < 20; col += 3, ++made) {
+                const int s = row * 13 + col;
+                pattern[s] = '1';
+                pattern[s + 1] = ' ';
+                across += QStringLiteral("\"%1\",\"GO\",\"OPPOSITE OF STOP\",\"%2\"\r\n").arg(made + 1).arg(s).toLatin1();
+            }
+        const QByteArray bytes = "\"" + pattern + "\",\"\",\"\",\"\"\r\n\"END\",\"\",\"\",\"\"\r\n" + across;
+        for (int n = 1; n <= 20; ++n)
+            fx.writeFile(puzzleFileName(0, n), bytes);
+        Form25 &w = open(fx);
+        w.Option3D1[0]->setChecked(true);
+        w.Option3D1_Click(0);
+        play(w);
+        QCOMPARE(w.puzzle.across.size(), 20);
+        fx.services.dialogs.answers = {svc::AnswerYes};
+        w.mOEnd_Click();
+        for (int i = 0; i < 20; ++i)
+            QCOMPARE(w.board.readBack(w.puzzle.cellsOf(Direction::Across, i)), QStringLiteral("GO"));
+    }
+
+    // Twenty puzzles of one subject and level without a repeat, then the notice and a new cycle.
+    void twentyDrawsAndNotice()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        w.Command1_Click();
+        QSet<int> seen{w.PuzzleNumber};
+        for (int i = 0; i < 19; ++i) {
+            w.Command6_Click();
+            seen.insert(w.PuzzleNumber);
+        }
+        QCOMPARE(seen.size(), 20);
+        QCOMPARE(fx.services.dialogs.messages.size(), 0);
+        w.Command6_Click();
+        QCOMPARE(fx.services.dialogs.messages.size(), 1);
+        QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Activity Information"));
+        QVERIFY(fx.services.dialogs.messages.last().text.contains(QStringLiteral("Puzzles for this Subject and Level")));
+        QCOMPARE(fx.services.sound.beeps, 0);
+        // Reopening the window starts every cycle afresh.
+        w.ExitActivityWindow();
+        Form25 &again = open(fx);
+        QCOMPARE(again.cycle.draws(AnySubject, 0), 0);
+        QCOMPARE(again.WordHelpAllowance, 3);
+    }
+
+    // No puzzle file can be read: one whole cycle of draws, then the loading error and the idle
+    // state; never an endless redraw.
+    void unreadableFilesGiveLoadingError()
+    {
+        ProgramFixture fx;
+        fx.writeFile(puzzleFileName(0, 4), "\"*\",\"\",\"\",\"\"\r\n\"  1\",\"AB\",\"X\",\"0\"\r\n"); // no END
+        Form25 &w = open(fx);
+        w.menus.action(QStringLiteral("mOPG"))->trigger();
+        QCOMPARE(w.PuzzleSubject, 0);
+        w.Command1_Click();
+        QCOMPARE(fx.services.dialogs.messages.size(), 1);
+        QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Loading Error"));
+        QCOMPARE(w.cycle.draws(GospelRelated, 0), 20);
+        QVERIFY(w.Panel3D16->isHidden());
+        QVERIFY(w.Command1->isEnabled());
+        QVERIFY(!w.Command3->isEnabled());
+        QVERIFY(enabled(w, "mOPL"));
+        QCOMPARE(w.puzzle.wordTotal(), 0);
+        // Nothing to play: the check says nothing and no cell can be used.
+        w.Command5_Click();
+        QCOMPARE(w.PlayState, 1);
+        w.Command3_Click();
+        QCOMPARE(fx.services.waits.calls.size(), 0);
+    }
+
+    void skipsMissingFile()
+    {
+        ProgramFixture fx;
+        QVERIFY(fx.copyFromBuild(puzzleFileName(0, 9)));
+        Form25 &w = open(fx);
+        w.menus.action(QStringLiteral("mOPG"))->trigger();
+        w.Command1_Click();
+        QCOMPARE(w.PuzzleNumber, 9);
+        QCOMPARE(w.PuzzleFileName, QStringLiteral("Cwpge9.Fil"));
+        QVERIFY(!w.puzzle.isEmpty());
+        QCOMPARE(fx.services.dialogs.messages.size(), 0);
+    }
+};
+
+QTEST_MAIN(CrosswordWindowTest)
+#include "crossword_window_test.moc"
