@@ -20,6 +20,7 @@ struct RuntimeState {
     int unloadDepth = 0;
     QList<QPointer<Form>> zorder; // visible forms, the most recently shown last
     std::function<void(Form *)> modalHook;
+    QList<QPair<QPointer<Form>, QPointer<Form>>> modalOpeners; // modal dialog shown, its opener
     std::function<void(Form *)> loadObserver;
     QSize screenOverride;
     QList<QPair<Form *, void (*)()>> instances;
@@ -56,6 +57,18 @@ void releaseFocus(QWidget *window)
     // focus record back.
     if (QWidget *focus = window->focusWidget(); focus && focus != window)
         window->setFocus(Qt::OtherFocusReason);
+}
+
+Form *topmostVisible();
+
+// The window that becomes active when `gone` hides or unloads: the window that opened it, when
+// it is a modal dialog, or else the window shown most recently.
+Form *nextActive(Form *gone)
+{
+    for (const auto &[dialog, opener] : rs().modalOpeners)
+        if (dialog == gone && opener && opener->isLoaded() && opener->isVisible())
+            return opener;
+    return topmostVisible();
 }
 
 Form *topmostVisible()
@@ -125,6 +138,7 @@ void Runtime::destroyAllForms()
     rs().zorder.clear();
     rs().modalHook = nullptr;
     rs().loadObserver = nullptr;
+    rs().modalOpeners.clear();
 }
 
 void Runtime::formShown(Form *form, bool modal)
@@ -148,7 +162,7 @@ void Runtime::formHidden(Form *form)
         return;
     rs().active = nullptr;
     if (rs().unloadDepth == 0)
-        activate(topmostVisible());
+        activate(nextActive(form));
 }
 
 void Runtime::beginUnload() { ++rs().unloadDepth; }
@@ -165,7 +179,7 @@ void Runtime::endUnload(Form *form, bool unloaded)
     Form *next = rs().pending;
     rs().pending = nullptr;
     if (!next || !next->isLoaded() || !next->isVisible())
-        next = rs().active ? nullptr : topmostVisible();
+        next = rs().active ? nullptr : nextActive(form);
     if (next)
         activate(next);
 }
@@ -288,7 +302,10 @@ void Form::showModal()
     load();
     if (!loaded_)
         return;
-    Form *previous = Runtime::activeForm();
+    // The window that opened the dialog is active again once the dialog hides or unloads, and
+    // hears Activate once more.
+    const QPointer<Form> previous = Runtime::activeForm();
+    rs().modalOpeners.append({this, previous != this ? previous : QPointer<Form>()});
     setWindowModality(Qt::ApplicationModal);
     QMainWindow::show();
     Runtime::formShown(this, true);
@@ -301,11 +318,12 @@ void Form::showModal()
         modalLoop_ = nullptr;
     }
     setWindowModality(Qt::NonModal);
-    // The window that opened the dialog is active again; it hears Activate once more.
-    if (previous && previous != this && previous->isLoaded() && previous->isVisible()
-        && Runtime::activeForm() != previous) {
-        Runtime::activate(previous);
-    }
+    auto &openers = rs().modalOpeners;
+    for (qsizetype i = openers.size() - 1; i >= 0; --i)
+        if (openers.at(i).first == this || openers.at(i).first.isNull()) {
+            openers.removeAt(i);
+            break;
+        }
 }
 
 void Form::hideForm()
@@ -417,9 +435,28 @@ void Form::setWindowStateVB(WindowState state)
         setWindowState(Qt::WindowMaximized);
         break;
     }
+    // The window system confirms the new geometry with events of its own; they are taken in
+    // here (no input meanwhile), so that the one Resize comes at the new size.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     changingState_ = false;
     if (loaded_ && !unloading_)
-        formResize();
+        raiseResize();
+}
+
+void Form::raiseResize()
+{
+    heardSize_ = size();
+    heardState_ = windowStateVB();
+    formResize();
+}
+
+void Form::raiseResizeIfChanged()
+{
+    // The window system may confirm a state change, or its size, some events later: what the
+    // window has already heard of is not raised again.
+    if (size() == heardSize_ && windowStateVB() == heardState_)
+        return;
+    raiseResize();
 }
 
 void Form::setBackColor(rt::ColorNum color)
@@ -442,14 +479,14 @@ void Form::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     if (loaded_ && !unloading_ && !changingState_)
-        formResize();
+        raiseResizeIfChanged();
 }
 
 void Form::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && loaded_ && !unloading_ && !changingState_ && isVisible())
-        formResize();
+        raiseResizeIfChanged();
 }
 
 void Form::closeEvent(QCloseEvent *event)
@@ -494,14 +531,23 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     lastKeyReceiver_ = w;
     auto *key = static_cast<QKeyEvent *>(event);
     if (keyPreview_) {
+        // A handler may run a nested loop (a message box closed with Enter or Esc) whose keys
+        // would make this one look new again as it travels on: it stays the key just heard.
+        const QPointer<QWidget> receiver = w;
+        auto stillThisKey = [&] {
+            lastKey_ = event;
+            lastKeyReceiver_ = receiver;
+        };
         int code = key->key();
         formKeyDown(code, key->modifiers());
+        stillThisKey();
         if (code == 0)
             return true;
         const QString text = key->text();
         if (!text.isEmpty() && text.at(0).unicode() < 256) {
             int ascii = text.at(0).unicode();
             formKeyPress(ascii);
+            stillThisKey();
             if (ascii == 0)
                 return true;
         }

@@ -103,12 +103,17 @@ protected:
 private:
     void destroyControls();
     void applyBackColor();
+    // Raises Resize once for each window state and size the window takes.
+    void raiseResize();
+    void raiseResizeIfChanged();
     void releaseSize();
 
     bool loaded_ = false;
     bool loading_ = false;
     bool unloading_ = false;
     bool changingState_ = false;
+    QSize heardSize_;                                  // the size the last Resize was raised at
+    WindowState heardState_ = WindowState::Normal;     // and the window state
     bool keyPreview_ = false;
     bool fixedBorder_ = true;
     rt::ColorNum backColor_ = -2147483633; // button face

@@ -17,6 +17,8 @@ public:
     QPointer<QPushButton> ok;
     QPointer<QPushButton> cancel;
     std::function<void()> onActivate, onGotFocus, onUnload;
+    std::function<void(int)> onKeyPress;
+    int resizes = 0;
     bool refuseUnload = false;
     int windowVariable = 0;
     QList<int> keys;
@@ -61,9 +63,12 @@ protected:
             onUnload();
     }
     void resetFormState() override { windowVariable = 0; }
+    void formResize() override { ++resizes; }
     void formKeyPress(int &ascii) override
     {
         keys << ascii;
+        if (onKeyPress)
+            onKeyPress(ascii);
         if (ascii == 'x')
             ascii = 0; // swallowed
     }
@@ -102,6 +107,11 @@ private slots:
     void twipsGeometry();
     void fixedBorderKeepsItsSize();
     void closedByItsOwnButton();
+    void activityGoneBeforeMainActivates();
+    void gotFocusSkippedWhenActivateOpensAnother();
+    void oneResizePerWindowState();
+    void openerActiveAgainAfterModal();
+    void oneKeyOneHandlingAcrossNestedKeys();
 };
 
 void FormRuntimeTest::oneInstancePerClass()
@@ -322,6 +332,100 @@ void FormRuntimeTest::closedByItsOwnButton()
     QVERIFY(m.ok && m.ok != first);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(first.isNull());
+}
+
+
+
+void FormRuntimeTest::activityGoneBeforeMainActivates()
+{
+    ProgramFixture fx;
+    MainProbe &m = MainProbe::instance();
+    ActivityProbe &a = ActivityProbe::instance();
+    m.showForm();
+    a.onGotFocus = [&m] { m.hideForm(); };
+    a.onUnload = [&m] { m.showForm(); };
+    a.showForm();
+    // The main window's Activate sees the activity already unloaded, its window hidden.
+    QStringList seen;
+    m.onActivate = [&] { seen << (a.isLoaded() || a.isVisible() ? QStringLiteral("activity still there") : QStringLiteral("activity gone")); };
+    QVERIFY(a.unload());
+    QCOMPARE(seen, QStringList{QStringLiteral("activity gone")});
+}
+
+void FormRuntimeTest::gotFocusSkippedWhenActivateOpensAnother()
+{
+    ProgramFixture fx;
+    MainProbe &m = MainProbe::instance();
+    ActivityProbe &a = ActivityProbe::instance();
+    // The main window's Activate opens an activity (a request left for it): the main window
+    // hears no GotFocus, the activity is the active one.
+    m.onActivate = [&a] { a.showForm(); };
+    m.showForm();
+    QCOMPARE(events, (QStringList{"main:build", "main:load", "main:activate", "act:build", "act:load", "act:activate",
+                                  "act:gotfocus"}));
+    QCOMPARE(forms::Runtime::activeForm(), static_cast<forms::Form *>(&a));
+}
+
+void FormRuntimeTest::oneResizePerWindowState()
+{
+    ProgramFixture fx;
+    MainProbe &m = MainProbe::instance();
+    m.showForm();
+    m.resizeTwips(6000, 4500);
+    QCoreApplication::processEvents();
+    for (forms::WindowState state : {forms::WindowState::Maximized, forms::WindowState::Normal, forms::WindowState::Minimized,
+                                     forms::WindowState::Normal}) {
+        m.resizes = 0;
+        m.setWindowStateVB(state);
+        QCoreApplication::processEvents();
+        QVERIFY2(m.resizes == 1, qPrintable(QStringLiteral("state %1: %2 resizes").arg(int(state)).arg(m.resizes)));
+        QCOMPARE(m.windowStateVB(), state);
+    }
+}
+
+void FormRuntimeTest::openerActiveAgainAfterModal()
+{
+    ProgramFixture fx;
+    MainProbe &m = MainProbe::instance();
+    ActivityProbe &a = ActivityProbe::instance();
+    DialogProbe &d = DialogProbe::instance();
+    // The activity was shown last, but the main window is the active one when it opens a dialog:
+    // once the dialog closes, the main window is active again, not the window shown last.
+    m.showForm();
+    a.showForm();
+    forms::Runtime::activate(&m);
+    forms::Runtime::setModalHook([&d](forms::Form *) { QTimer::singleShot(0, &d, [&d] { d.unload(); }); });
+    events.clear();
+    d.showModal();
+    forms::Runtime::setModalHook(nullptr);
+    QCOMPARE(forms::Runtime::activeForm(), static_cast<forms::Form *>(&m));
+    QVERIFY(!events.contains(QStringLiteral("act:activate")));
+    QCOMPARE(events.last(), QStringLiteral("main:gotfocus"));
+}
+
+void FormRuntimeTest::oneKeyOneHandlingAcrossNestedKeys()
+{
+    ProgramFixture fx;
+    MainProbe &m = MainProbe::instance();
+    m.setKeyPreview(true);
+    m.showForm();
+    // The handler answers a key with a box the user closes by a key of its own (Enter, Esc):
+    // the first key, unused by the button, travels on to the button's parents and is still
+    // heard once.
+    QWidget box;
+    box.show();
+    m.onKeyPress = [&box](int ascii) {
+        if (ascii == 'q') {
+            QTest::keyClick(&box, Qt::Key_Return);
+            QTest::keyClick(&box, Qt::Key_Escape);
+        }
+    };
+    m.ok->setFocus();
+    QTest::keyClick(m.ok, Qt::Key_Q);
+    QCOMPARE(m.keys, QList<int>{'q'});
+    // The next key is a new one.
+    QTest::keyClick(m.ok, Qt::Key_Q);
+    QCOMPARE(m.keys, (QList<int>{'q', 'q'}));
 }
 
 QTEST_MAIN(FormRuntimeTest)
