@@ -175,29 +175,29 @@ void Form9a::createContent(QFrame *panel)
 
     // Question difficulty.
     Panel3D12 = new Panel3D(QStringLiteral("Panel3D12"), panel);
-    at(Panel3D12, 5400, 4920, 2100, 2310);
+    at(Panel3D12, 5400, 4920, 1860, 2310);
     Frame3D3 = new Frame3D(QStringLiteral("Frame3D3"), QStringLiteral("&Question Difficulty"), Panel3D12);
-    at(Frame3D3, 60, 60, 1980, 2190);
+    at(Frame3D3, 60, 60, 1740, 2190);
     const char *const difficulties[2] = {"Multiple Choice", "None"};
     for (int k = 0; k < 2; ++k) {
         Option3D3[k] = new OptionButton(indexed("Option3D3", k), QString::fromLatin1(difficulties[k]), Frame3D3);
-        at(Option3D3[k], 150, 600 + k * 450, 1780, 300);
+        at(Option3D3[k], 120, 600 + k * 450, 1560, 300);
         connect(Option3D3[k], &OptionButton::clicked, this, [this, k] { Option3D3_Click(k); });
     }
 
     // Question level; the discussion number takes its place in the discussion modes.
     Panel3D13 = new Panel3D(QStringLiteral("Panel3D13"), panel);
-    at(Panel3D13, 7580, 4920, 2260, 2310);
+    at(Panel3D13, 7340, 4920, 2500, 2310);
     Frame3D1 = new Frame3D(QStringLiteral("Frame3D1"), QStringLiteral("Question &Level"), Panel3D13);
-    at(Frame3D1, 60, 60, 2140, 2190);
+    at(Frame3D1, 60, 60, 2380, 2190);
     const char *const levels[5] = {"10 Point", "20 Point", "30 Point", "40 Point", "Computer Generated"};
     for (int k = 0; k < 5; ++k) {
         Option3D1[k] = new OptionButton(indexed("Option3D1", k), QString::fromLatin1(levels[k]), Frame3D1);
-        at(Option3D1[k], 150, 330 + k * 360, 1960, 300);
+        at(Option3D1[k], 120, 330 + k * 360, 2200, 300);
         connect(Option3D1[k], &OptionButton::clicked, this, [this, k] { Option3D1_Click(k); });
     }
     Frame3D4 = new Frame3D(QStringLiteral("Frame3D4"), QStringLiteral("&Discussion No."), Panel3D13);
-    at(Frame3D4, 60, 60, 2140, 2190);
+    at(Frame3D4, 60, 60, 2380, 2190);
     Frame3D4->hide();
     Panel3D14 = new Panel3D(QStringLiteral("Panel3D14"), panel);
     at(Panel3D14, 120, 4920, 5200, 2310);

@@ -1,0 +1,170 @@
+// Pictures of the scripture question window in a real X window: opened from the main menu, a
+// question answered wrong by key and one right by mouse, the self-graded reveal, four players,
+// and the Standard Works; left by Options > Exit and by the side toolbar's Exit, and reopened.
+#include "activities/questions/scripture_window.h"
+#include "app/launch/launching.h"
+#include "app/main_window.h"
+#include "app/zelmact.h"
+#include "tests/support/program_fixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+class ScriptureScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void quiz_data();
+    void quiz();
+};
+
+namespace {
+void settle()
+{
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(25);
+    }
+}
+
+QByteArray rec(const QByteArray &question, const QByteArray &answers)
+{
+    return "\"" + question + "\",\"" + answers + "\"\r\n";
+}
+
+// Long texts, to see that they fit their panels and boxes.
+QByteArray bookFile(const QByteArray &book)
+{
+    QByteArray out;
+    for (int level = 1; level <= 4; ++level) {
+        out += rec("In the " + book + ", which of these people is named in the passage the question asks about, "
+                   "and which of the others would a careful reader expect to find in the same chapter?",
+                   "*The first and right answer, quite long*A second answer of some length*A third*A fourth answer "
+                   "that runs on for a while*");
+        out += rec("2Which of these came first?", "*The Creation*The Flood*The Tower of Babel*The call of Abraham*");
+        if (level < 4)
+            out += rec("END", "");
+    }
+    return out;
+}
+
+// A click on an option button's mark, where a person clicks it.
+void clickOption(QWidget *option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(8, option->height() / 2));
+}
+
+Form9a *openFromMenu(const char *item)
+{
+    Startfrm::instance().menus.action(QString::fromLatin1(item))->trigger();
+    settle();
+    return qobject_cast<Form9a *>(forms::Runtime::activeForm());
+}
+} // namespace
+
+void ScriptureScreens::quiz_data()
+{
+    QTest::addColumn<bool>("smallerDisplay");
+    QTest::newRow("full screen") << false;
+    QTest::newRow("smaller display") << true;
+}
+
+void ScriptureScreens::quiz()
+{
+    QFETCH(bool, smallerDisplay);
+    const QString suffix = smallerDisplay ? QStringLiteral("-smaller") : QString();
+    ProgramFixture fx;
+    fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp"), QStringLiteral("*.ico")});
+    for (const char *name : {"NTSCTXT.Fil", "OTTXT.Fil", "BMTXT.Fil", "DCTXT.Fil"})
+        fx.writeFile(QString::fromLatin1(name), bookFile(QByteArray(name).left(2)));
+    if (smallerDisplay)
+        fx.writeFile(QStringLiteral("GColor3.Fil"), recordBytes(20, {{35, QByteArray("\x03\x00Yes", 5)}}));
+    app::registerLaunchers();
+    Z.SplashShown = 99;
+    Startfrm &main = Startfrm::instance();
+    main.showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    settle();
+    // The right answer in box A, the question the first of its level.
+    fx.services.random.fallback = 0.0f;
+
+    Form9a *w = openFromMenu("mSBM");
+    QVERIFY(w && w->isLoaded());
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(!main.isVisible());
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("scripture-opened") + suffix).isEmpty());
+
+    // A question answered wrong by key, the next right by mouse.
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    settle();
+    QVERIFY(w->Label2->isVisible());
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("scripture-question") + suffix).isEmpty());
+    QTest::keyClick(w, Qt::Key_B);
+    settle();
+    QCOMPARE(w->quiz().TotalPoints, 10);
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("scripture-wrong") + suffix).isEmpty());
+    QTest::keyClick(w->Command3, Qt::Key_Space);
+    settle();
+    QTest::mouseClick(w->Panel3D4[0], Qt::LeftButton);
+    settle();
+    QCOMPARE(w->quiz().EarnedPoints, 10);
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("scripture-right") + suffix).isEmpty());
+
+    // Self-graded: the reveal with Yes and No.
+    clickOption(w->Option3D3[1]);
+    QVERIFY(w->Option3D3[1]->isChecked());
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    QTest::keyClick(w, Qt::Key_D);
+    settle();
+    QVERIFY(w->Command4[0]->isVisible());
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("scripture-reveal") + suffix).isEmpty());
+    QTest::mouseClick(w->Command4[0], Qt::LeftButton);
+    settle();
+
+    // Four players, one question each.
+    clickOption(w->Option3D3[0]);
+    clickOption(w->Option3D2[3]);
+    clickOption(w->Option3D6[1]);
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QTest::mouseClick(w->Panel3D4[i % 2], Qt::LeftButton);
+    }
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    settle();
+    QCOMPARE(w->quiz().CurrentPlayer, 4);
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("scripture-players") + suffix).isEmpty());
+
+    // Options > Exit, and the main window is back.
+    w->menus.action(QStringLiteral("mOExit"))->trigger();
+    settle();
+    QVERIFY(!w->isLoaded());
+    QVERIFY(main.isVisible());
+
+    // The Standard Works, left by the side toolbar's Exit.
+    w = openFromMenu("mSS");
+    QVERIFY(w && w->isLoaded());
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    fx.services.random.fallback = 0.6f;
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    settle();
+    QCOMPARE(w->Panel3D2->caption(), QStringLiteral("Book of Mormon"));
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("scripture-standard-works") + suffix).isEmpty());
+    w->Toolbar2->buttonAction(4)->trigger();
+    settle();
+    QVERIFY(!w->isLoaded());
+    QVERIFY(main.isVisible());
+
+    // The Doctrine and Covenants, then home through the top toolbar; the program lives on.
+    w = openFromMenu("mSDC");
+    QVERIFY(w && w->isLoaded());
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->Panel3D2->caption(), QStringLiteral("Doc. and Cov.   Pearl of Great Price"));
+    w->Command1->click();
+    settle();
+    QVERIFY(main.isVisible());
+    QVERIFY(main.isMainMenuState());
+}
+
+QTEST_MAIN(ScriptureScreens)
+#include "scripture_screens.moc"
