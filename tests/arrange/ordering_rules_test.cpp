@@ -327,6 +327,7 @@ void OrderingRulesTest::timerBar()
     }
     QVERIFY(timedOut);
     QCOMPARE(bars.value(QStringLiteral("0:10")), 100);
+    QCOMPARE(bars.value(QStringLiteral("0:09")), 90);
     QCOMPARE(bars.value(QStringLiteral("0:05")), 50);
     QCOMPARE(bars.value(QStringLiteral("0:00")), 0);
     QVERIFY(!bars.contains(QStringLiteral("0:11")));
