@@ -215,8 +215,21 @@ bool QtDialogs::pageSetup(QPageLayout *layout)
 
 // ---- waits, clock, random numbers ---------------------------------------------------------
 
+namespace {
+// What a handler has shown before a designed pause is on the screen during the pause: pending
+// layouts and repaints are done now. No input, timer or other handler runs.
+void paintBeforePause()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+} // namespace
+
 void ClockWaits::waitSeconds(int seconds)
 {
+    paintBeforePause();
     // Ends at the first reading whose second lies `seconds` or more past the start, counting
     // round the minute; sleeps to the next second boundary between readings instead of spinning.
     // A clock set backwards or forwards ends the wait at once rather than waiting a minute.
@@ -237,6 +250,7 @@ void ClockWaits::waitSeconds(int seconds)
 
 void ClockWaits::pauseMilliseconds(int ms)
 {
+    paintBeforePause();
     if (ms > 0)
         QThread::msleep(static_cast<unsigned long>(qMin(ms, 10000)));
 }

@@ -4,6 +4,7 @@
 #include "tests/support/program_fixture.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QtTest>
 
 class ZelmactTest : public QObject {
@@ -22,6 +23,8 @@ private slots:
     void waitEndsOnClockJump_data();
     void waitEndsOnClockJump();
     void realWaitSleeps();
+    void shownBeforePauseIsPainted_data();
+    void shownBeforePauseIsPainted();
 };
 
 void ZelmactTest::loadingErrorText()
@@ -233,6 +236,53 @@ void ZelmactTest::realWaitSleeps()
     const qint64 wallMs = wall.elapsed();
     QVERIFY2(wallMs >= 900 && wallMs <= 2200, qPrintable(QString::number(wallMs)));
     QVERIFY2(cpuMs < wallMs * 0.05, qPrintable(QStringLiteral("cpu %1 ms of %2 ms").arg(cpuMs).arg(wallMs)));
+}
+
+namespace {
+class PaintedTexts : public QLabel {
+public:
+    QStringList painted;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        painted << text();
+        QLabel::paintEvent(event);
+    }
+};
+} // namespace
+
+void ZelmactTest::shownBeforePauseIsPainted_data()
+{
+    QTest::addColumn<int>("pause"); // 1, 2: seconds; 0: a short pause
+    QTest::newRow("one second") << 1;
+    QTest::newRow("two seconds") << 2;
+    QTest::newRow("short pause") << 0;
+}
+
+void ZelmactTest::shownBeforePauseIsPainted()
+{
+    // A message set just before a designed pause is on the screen during the pause, though the
+    // pause handles no events.
+    QFETCH(int, pause);
+    PaintedTexts message;
+    message.setText(QStringLiteral("Welcome"));
+    message.resize(300, 40);
+    message.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&message));
+    QCoreApplication::processEvents();
+    message.painted.clear();
+    message.setText(QStringLiteral("CHECKING FOR"));
+    ScriptedClock clock;
+    clock.times = {QTime(10, 0, 20, 990), QTime(10, 0, 22)};
+    svc::setClock(&clock);
+    svc::ClockWaits waits;
+    if (pause)
+        waits.waitSeconds(pause);
+    else
+        waits.pauseMilliseconds(1);
+    svc::setClock(nullptr);
+    QCOMPARE(message.painted, QStringList{QStringLiteral("CHECKING FOR")});
 }
 
 QTEST_MAIN(ZelmactTest)
