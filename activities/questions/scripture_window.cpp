@@ -136,71 +136,71 @@ void Form9a::createContent(QFrame *panel)
 
     // Player and score panels.
     Panel3D10 = new Panel3D(QStringLiteral("Panel3D10"), panel);
-    at(Panel3D10, 120, 4920, 5200, 1090);
+    at(Panel3D10, 120, 4920, 4800, 1090);
     for (int i = 0; i < 4; ++i) {
         Panel3D6[i] = new Panel3D(indexed("Panel3D6", i), Panel3D10, Qt::AlignTop | Qt::AlignHCenter);
-        at(Panel3D6[i], 60 + i * 1270, 60, 1250, 970);
+        at(Panel3D6[i], 60 + i * 1180, 60, 1160, 970);
         setFontOf(Panel3D6[i], 9, true);
         Panel3D6[i]->setCaption(QStringLiteral("Player ") + QString::number(i + 1));
         Label1[i] = new QLabel(Panel3D6[i]);
         Label1[i]->setObjectName(indexed("Label1", i));
         Label1[i]->setTextFormat(Qt::PlainText);
         Label1[i]->setAlignment(Qt::AlignCenter);
-        at(Label1[i], 60, 400, 1130, 420);
+        at(Label1[i], 45, 400, 1070, 420);
         setFontOf(Label1[i], 13, true);
         controls::setForeColor(Label1[i], DarkBlue);
     }
     Panel3D15 = new controls::PercentBar(QStringLiteral("Panel3D15"), Panel3D6[2], true);
-    at(Panel3D15, 120, 420, 1010, 400);
+    at(Panel3D15, 90, 420, 980, 400);
     Panel3D15->setFillColor(DarkBlue);
 
     // Players and player option.
     Panel3D11 = new Panel3D(QStringLiteral("Panel3D11"), panel);
-    at(Panel3D11, 120, 6090, 5200, 1140);
+    at(Panel3D11, 120, 6090, 4800, 1140);
     Frame3D2 = new Frame3D(QStringLiteral("Frame3D2"), QStringLiteral("&Players"), Panel3D11);
-    at(Frame3D2, 60, 30, 2160, 1080);
+    at(Frame3D2, 60, 30, 1950, 1080);
     for (int k = 0; k < 4; ++k) {
         Option3D2[k] = new OptionButton(indexed("Option3D2", k), QString::number(k + 1), Frame3D2);
-        at(Option3D2[k], 150 + k * 500, 480, 470, 300);
+        at(Option3D2[k], 120 + k * 450, 480, 430, 300);
         connect(Option3D2[k], &OptionButton::clicked, this, [this, k] { Option3D2_Click(k); });
     }
     Frame3D6 = new Frame3D(QStringLiteral("Frame3D6"), QStringLiteral("P&layer Option"), Panel3D11);
-    at(Frame3D6, 2280, 30, 2860, 1080);
+    at(Frame3D6, 2070, 30, 2670, 1080);
     const char *const playerOptions[2] = {"Until Wrong Ans.", "Next Player"};
     for (int k = 0; k < 2; ++k) {
         Option3D6[k] = new OptionButton(indexed("Option3D6", k), QString::fromLatin1(playerOptions[k]), Frame3D6);
-        at(Option3D6[k], 150, 330 + k * 350, 2600, 300);
+        at(Option3D6[k], 120, 330 + k * 350, 2450, 300);
         connect(Option3D6[k], &OptionButton::clicked, this, [this, k] { Option3D6_Click(k); });
     }
 
     // Question difficulty.
     Panel3D12 = new Panel3D(QStringLiteral("Panel3D12"), panel);
-    at(Panel3D12, 5400, 4920, 1860, 2310);
+    at(Panel3D12, 5000, 4920, 2200, 2310);
     Frame3D3 = new Frame3D(QStringLiteral("Frame3D3"), QStringLiteral("&Question Difficulty"), Panel3D12);
-    at(Frame3D3, 60, 60, 1740, 2190);
+    at(Frame3D3, 60, 60, 2080, 2190);
     const char *const difficulties[2] = {"Multiple Choice", "None"};
     for (int k = 0; k < 2; ++k) {
         Option3D3[k] = new OptionButton(indexed("Option3D3", k), QString::fromLatin1(difficulties[k]), Frame3D3);
-        at(Option3D3[k], 120, 600 + k * 450, 1560, 300);
+        at(Option3D3[k], 120, 600 + k * 450, 1900, 300);
         connect(Option3D3[k], &OptionButton::clicked, this, [this, k] { Option3D3_Click(k); });
     }
 
     // Question level; the discussion number takes its place in the discussion modes.
     Panel3D13 = new Panel3D(QStringLiteral("Panel3D13"), panel);
-    at(Panel3D13, 7340, 4920, 2500, 2310);
+    at(Panel3D13, 7280, 4920, 2560, 2310);
     Frame3D1 = new Frame3D(QStringLiteral("Frame3D1"), QStringLiteral("Question &Level"), Panel3D13);
-    at(Frame3D1, 60, 60, 2380, 2190);
+    at(Frame3D1, 60, 60, 2440, 2190);
     const char *const levels[5] = {"10 Point", "20 Point", "30 Point", "40 Point", "Computer Generated"};
     for (int k = 0; k < 5; ++k) {
         Option3D1[k] = new OptionButton(indexed("Option3D1", k), QString::fromLatin1(levels[k]), Frame3D1);
-        at(Option3D1[k], 120, 330 + k * 360, 2200, 300);
+        at(Option3D1[k], 120, 330 + k * 360, 2280, 300);
         connect(Option3D1[k], &OptionButton::clicked, this, [this, k] { Option3D1_Click(k); });
     }
     Frame3D4 = new Frame3D(QStringLiteral("Frame3D4"), QStringLiteral("&Discussion No."), Panel3D13);
-    at(Frame3D4, 60, 60, 2380, 2190);
+    at(Frame3D4, 60, 60, 2440, 2190);
     Frame3D4->hide();
     Panel3D14 = new Panel3D(QStringLiteral("Panel3D14"), panel);
-    at(Panel3D14, 120, 4920, 5200, 2310);
+    at(Panel3D14, 120, 4920, 4800, 2310);
     Panel3D14->hide();
 
     for (Frame3D *f : {Frame3D1.data(), Frame3D2.data(), Frame3D3.data(), Frame3D4.data(), Frame3D6.data()})
