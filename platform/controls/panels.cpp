@@ -1,6 +1,9 @@
 // The 3-D controls, drawn with plain Qt painting.
 #include "platform/controls/panels.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -85,8 +88,19 @@ void placeScaled(QWidget *w)
     const double sx = designWidth > 0 ? double(parent->width()) / designWidth : 1.0;
     const double sy = designHeight > 0 ? double(parent->height()) / designHeight : 1.0;
     const QRectF t = w->property("placeTwips").toRectF();
-    w->setGeometry(rt::twipsToPixels(t.x() * sx), rt::twipsToPixels(t.y() * sy), rt::twipsToPixels(t.width() * sx),
-                   rt::twipsToPixels(t.height() * sy));
+    QRect place(rt::twipsToPixels(t.x() * sx), rt::twipsToPixels(t.y() * sy), rt::twipsToPixels(t.width() * sx),
+                rt::twipsToPixels(t.height() * sy));
+    // The designed width was measured in the design's font: where the font this desktop has
+    // needs more for a one-line caption (a label or panel, an option or check button), the
+    // control grows to the right as far as its container allows.
+    const auto *label = qobject_cast<const QLabel *>(w);
+    if ((label && !label->wordWrap() && label->pixmap().isNull()) || qobject_cast<const QRadioButton *>(w)
+        || qobject_cast<const QCheckBox *>(w)) {
+        const int needed = w->sizeHint().width();
+        if (needed > place.width())
+            place.setWidth(qMax(place.width(), qMin(needed, parent->width() - place.x())));
+    }
+    w->setGeometry(place);
     for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (child->property("placeTwips").isValid())
             placeScaled(child);
@@ -123,6 +137,9 @@ void Panel3D::setCaption(const QString &caption)
 {
     caption_ = caption;
     setText(shownText(caption));
+    // A new caption may need more room than the one it was placed with.
+    if (property("placeTwips").isValid())
+        placeScaled(this);
 }
 
 void Panel3D::setForeColor(rt::ColorNum color)
