@@ -2,7 +2,9 @@
 // continue, the time-out, the report, the hall of fame file, the failed load, and the sixteenth
 // president from the entry screen to the list.
 #include "activities/arrange/new_president_dialog.h"
+#include "activities/arrange/ordering_pictures.h"
 #include "activities/arrange/ordering_window.h"
+#include "app/picture_popup.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "tests/support/program_fixture.h"
@@ -62,6 +64,7 @@ private slots:
     void timerPromptCancel();
     void failedLoadRecordsNothing_data();
     void failedLoadRecordsNothing();
+    void picturePopups();
     void newPresidentRoundTrip();
     void newPresidentFieldsChecked();
     void newPresidentDelete();
@@ -320,6 +323,39 @@ void OrderingWindowTest::failedLoadRecordsNothing()
     QCOMPARE(fx.exists(file), !bytes.isNull());
     for (const char *hof : {"Preshof.Fil", "BMhof.Fil", "NThof.Fil"})
         QVERIFY(!fx.exists(QString::fromLatin1(hof)));
+}
+
+void OrderingWindowTest::picturePopups()
+{
+    ProgramFixture fx;
+    fx.copyAllFromBuild({QStringLiteral("*.bmp")});
+    fx.services.random.fallback = 0.37f;
+    QStringList seen;
+    forms::Runtime::setModalHook([&seen](forms::Form *form) {
+        if (qobject_cast<Form29 *>(form))
+            seen << Z.PictureName + QLatin1Char('|') + Z.PictureCaption + QLatin1Char('|') + Z.PicturePanelText;
+        form->unload();
+    });
+    // Before Start, F2 shows the intro picture; after it, the president in hand.
+    Form5 &w = open(fx, 1);
+    QTest::keyClick(w.Command2, Qt::Key_F2);
+    w.Command2->click();
+    const int row = w.round.OriginInHand();
+    QVERIFY(!w.Image3[row]->isHidden());
+    QTest::keyClick(w.Command4, Qt::Key_F2);
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen.at(0), QStringLiteral("gbh1|President  Gordon B. Hinckley|President  Gordon B. Hinckley"));
+    const arrange::PresidentPicture &p = arrange::PresidentPictureRow(row);
+    QCOMPARE(seen.at(1), QStringLiteral("%1|%2|%3").arg(QLatin1String(p.stem), QLatin1String(p.name),
+                                                        arrange::PresidentPanelText(row, QString())));
+    // In the books' lists F2 always shows the intro picture.
+    w.runCommand(QStringLiteral("mOE"));
+    Form5 &books = open(fx, 2);
+    books.Command2->click();
+    QTest::keyClick(books.Command4, Qt::Key_F2);
+    forms::Runtime::setModalHook(nullptr);
+    QCOMPARE(seen.size(), 3);
+    QVERIFY(seen.at(2).startsWith(QStringLiteral("sia1|Lehi's Dream")));
 }
 
 void OrderingWindowTest::newPresidentRoundTrip()
