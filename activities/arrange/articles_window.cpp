@@ -232,8 +232,8 @@ void Form64::createContent(QFrame *panel)
             SelectMoveMode(k);
         });
     }
-    for (QWidget *w : {static_cast<QWidget *>(Command2.data()), static_cast<QWidget *>(Command3.data()),
-                       static_cast<QWidget *>(Command5.data())})
+    for (QWidget *w : {static_cast<QWidget *>(Command1.data()), static_cast<QWidget *>(Command2.data()),
+                       static_cast<QWidget *>(Command3.data()), static_cast<QWidget *>(Command5.data())})
         w->installEventFilter(this);
     setDefaultButton(Command1);
     setCancelButton(Command2);
@@ -991,6 +991,17 @@ bool Form64::eventFilter(QObject *watched, QEvent *event)
             if (box)
                 return true;
         }
+    }
+    if (watched == Command1 && type == QEvent::FocusIn && isLoaded()) {
+        // The report closes when Start takes the focus; after a Word Entry round ended with
+        // errors the keyboard comes back with its View Errors button.
+        if (Panel3D12->isVisible()) {
+            Panel3D12->hide();
+            menus.setChecked(QStringLiteral("mORep"), false);
+            setCancelButton(Command2);
+        }
+        if (Command1->text() == QLatin1String("&Next") && ErrorCount > 0 && Z.ActivityMode == WordEntry)
+            Panel3D6->show();
     }
     if (type == QEvent::KeyPress) {
         auto *ke = static_cast<QKeyEvent *>(event);
