@@ -76,7 +76,7 @@ const BuiltinEntry L1P3Down[] = {
     {"  1", "BRIDGE", "CROSSES OVER A RIVER", "6"},
     {"  2", "DRUM", "INSTRUMENT YOU BEAT", "8"},
     {"  3", "ICE", "FROZEN WATER", "14"},
-    {"  6", "PURPLE", "COLOUR OF A GRAPE", "29"},
+    {"  6", "PURPLE", "COLOR OF A GRAPE", "29"},
     {"  8", "WHALE", "LARGEST ANIMAL IN THE SEA", "38"},
     {"  9", "MELON", "LARGE JUICY FRUIT WITH A RIND", "39"},
     {"12", "SAW", "TOOL FOR CUTTING WOOD", "73"},
@@ -84,12 +84,12 @@ const BuiltinEntry L1P3Down[] = {
 };
 const BuiltinEntry L1P3Across[] = {
     {"  1", "BED", "PLACE WHERE YOU SLEEP", "6"},
-    {"  4", "RED", "COLOUR OF A FIRE ENGINE", "21"},
+    {"  4", "RED", "COLOR OF A FIRE ENGINE", "21"},
     {"  5", "CUP", "HOLDS A DRINK", "27"},
     {"  7", "HI", "FRIENDLY GREETING", "31"},
     {"  9", "ME", "MYSELF", "39"},
     {"10", "MONTH", "ABOUT FOUR WEEKS", "47"},
-    {"11", "ORANGE", "FRUIT AND COLOUR", "54"},
+    {"11", "ORANGE", "FRUIT AND COLOR", "54"},
     {"12", "SNAIL", "SLOW CREATURE THAT CARRIES ITS HOME", "73"},
     {"14", "OR", "THIS ___ THAT", "78"},
     {"15", "KEY", "OPENS A LOCK", "93"},
@@ -188,7 +188,7 @@ const BuiltinEntry L1P6Down[] = {
 const BuiltinEntry L1P6Across[] = {
     {"  5", "BOOK", "HAS PAGES AND A COVER", "14"},
     {"  7", "PUMPKIN", "LARGE ORANGE SQUASH", "19"},
-    {"10", "YELLOW", "COLOUR OF A LEMON", "43"},
+    {"10", "YELLOW", "COLOR OF A LEMON", "43"},
     {"11", "AUNT", "MOTHER'S SISTER", "52"},
     {"12", "IF", "___ AT FIRST YOU DON'T SUCCEED", "63"},
     {"14", "SEVEN", "NUMBER OF DAYS IN A WEEK", "72"},
@@ -207,7 +207,7 @@ const char L1P6Pattern[] =
     ;
 
 const BuiltinEntry L1P7Down[] = {
-    {"  1", "DAISY", "WHITE FLOWER WITH A YELLOW CENTRE", "1"},
+    {"  1", "DAISY", "WHITE FLOWER WITH A YELLOW CENTER", "1"},
     {"  2", "IT", "TAG, YOU'RE ___", "11"},
     {"  4", "AN", "___ APPLE A DAY", "17"},
     {"  5", "FOX", "SLY RED ANIMAL WITH A BUSHY TAIL", "19"},
@@ -258,7 +258,7 @@ const BuiltinEntry L1P8Across[] = {
     {"  5", "LION", "KING OF THE JUNGLE", "32"},
     {"  7", "TO", "FROM HERE ___ THERE", "39"},
     {"  8", "ROOF", "TOP OF A HOUSE", "42"},
-    {"10", "OX", "STRONG ANIMAL THAT PULLS A PLOUGH", "48"},
+    {"10", "OX", "STRONG ANIMAL THAT PULLS A PLOW", "48"},
     {"13", "WAVE", "ROLLS ONTO THE SHORE", "67"},
     {"14", "NOON", "TWELVE O'CLOCK IN THE DAY", "83"},
     {"15", "LAMP", "GIVES LIGHT ON A DESK", "91"},
@@ -326,7 +326,7 @@ const BuiltinEntry L1P10Across[] = {
     {"  5", "WE", "YOU AND I", "14"},
     {"  7", "SO", "___ LONG, FAREWELL", "30"},
     {"  8", "GOAT", "BEARDED FARM ANIMAL", "33"},
-    {"  9", "BLUE", "COLOUR OF A CLEAR SKY", "57"},
+    {"  9", "BLUE", "COLOR OF A CLEAR SKY", "57"},
     {"11", "TURTLE", "REPTILE WITH A SHELL", "65"},
     {"13", "FIVE", "NUMBER OF FINGERS ON ONE HAND", "74"},
     {"15", "BEAN", "JELLY OR KIDNEY", "91"},
@@ -379,7 +379,7 @@ const char L1P11Pattern[] =
     ;
 
 const BuiltinEntry L1P12Down[] = {
-    {"  1", "BLACK", "COLOUR OF COAL", "3"},
+    {"  1", "BLACK", "COLOR OF COAL", "3"},
     {"  2", "GIFT", "PRESENT", "26"},
     {"  4", "ROCK", "HARD STONE", "34"},
     {"  5", "BOAT", "FLOATS ON WATER", "45"},
@@ -455,7 +455,7 @@ const BuiltinEntry L1P14Down[] = {
     {"14", "IN", "OPPOSITE OF OUT", "81"},
 };
 const BuiltinEntry L1P14Across[] = {
-    {"  1", "BLACK", "COLOUR OF COAL", "0"},
+    {"  1", "BLACK", "COLOR OF COAL", "0"},
     {"  3", "PEACH", "FUZZY FRUIT WITH A PIT", "7"},
     {"  6", "SKATE", "GLIDE ON ICE", "32"},
     {"  9", "SUN", "STAR THAT LIGHTS THE DAY", "40"},
@@ -477,7 +477,7 @@ const char L1P14Pattern[] =
     ;
 
 const BuiltinEntry L1P15Down[] = {
-    {"  2", "GREEN", "COLOUR OF GRASS", "2"},
+    {"  2", "GREEN", "COLOR OF GRASS", "2"},
     {"  3", "GOLD", "SHINY YELLOW METAL", "6"},
     {"  5", "GRASS", "GREEN LAWN COVERING", "10"},
     {"  6", "RIVER", "FLOWING STREAM OF WATER", "12"},
@@ -486,7 +486,7 @@ const BuiltinEntry L1P15Down[] = {
     {"  9", "ZEBRA", "STRIPED AFRICAN HORSE", "34"},
     {"13", "PIE", "BAKED DESSERT WITH A CRUST", "71"},
     {"14", "COW", "FARM ANIMAL THAT GIVES MILK", "76"},
-    {"16", "OX", "STRONG ANIMAL THAT PULLS A PLOUGH", "80"},
+    {"16", "OX", "STRONG ANIMAL THAT PULLS A PLOW", "80"},
 };
 const BuiltinEntry L1P15Across[] = {
     {"  1", "FOG", "LOW CLOUD THAT HIDES THE VIEW", "0"},
@@ -518,7 +518,7 @@ const BuiltinEntry L1P16Down[] = {
     {"  8", "SOAP", "USED WITH WATER FOR WASHING", "38"},
     {"10", "NAIL", "DRIVEN IN WITH A HAMMER", "45"},
     {"11", "SPOON", "USED TO EAT SOUP", "47"},
-    {"13", "OX", "STRONG ANIMAL THAT PULLS A PLOUGH", "65"},
+    {"13", "OX", "STRONG ANIMAL THAT PULLS A PLOW", "65"},
     {"14", "COW", "FARM ANIMAL THAT GIVES MILK", "75"},
     {"16", "MY", "BELONGING TO ME", "82"},
 };
@@ -585,7 +585,7 @@ const BuiltinEntry L1P18Down[] = {
     {"  4", "BOOT", "TALL SHOE FOR RAIN OR SNOW", "10"},
     {"  6", "WINTER", "COLDEST SEASON", "30"},
     {"  7", "DOZEN", "TWELVE OF SOMETHING", "33"},
-    {"  9", "PARROT", "COLOURFUL BIRD THAT CAN TALK", "38"},
+    {"  9", "PARROT", "COLORFUL BIRD THAT CAN TALK", "38"},
     {"13", "WE", "YOU AND I", "78"},
     {"14", "IN", "OPPOSITE OF OUT", "80"},
 };
@@ -598,8 +598,8 @@ const BuiltinEntry L1P18Across[] = {
     {"10", "OF", "CUP ___ TEA", "46"},
     {"11", "PLANE", "FLIES IN THE SKY", "53"},
     {"12", "TEACHER", "LEADS A CLASS", "71"},
-    {"13", "WHITE", "COLOUR OF SNOW", "78"},
-    {"15", "RED", "COLOUR OF A FIRE ENGINE", "95"},
+    {"13", "WHITE", "COLOR OF SNOW", "78"},
+    {"15", "RED", "COLOR OF A FIRE ENGINE", "95"},
     {"16", "PILOT", "FLIES A PLANE", "99"},
 };
 const char L1P18Pattern[] =
@@ -724,7 +724,7 @@ const char L2P1Pattern[] =
 const BuiltinEntry L2P2Down[] = {
     {"  1", "YEAR", "TWELVE MONTHS", "3"},
     {"  2", "COW", "FARM ANIMAL THAT GIVES MILK", "11"},
-    {"  3", "RED", "COLOUR OF A FIRE ENGINE", "15"},
+    {"  3", "RED", "COLOR OF A FIRE ENGINE", "15"},
     {"  5", "US", "YOU AND ME", "36"},
     {"  7", "TRUCK", "LARGE VEHICLE FOR CARRYING LOADS", "43"},
     {"  9", "OH", "WORD OF SURPRISE", "48"},
@@ -798,7 +798,7 @@ const char L2P3Pattern[] =
     ;
 
 const BuiltinEntry L2P4Down[] = {
-    {"  2", "BROWN", "COLOUR OF CHOCOLATE", "3"},
+    {"  2", "BROWN", "COLOR OF CHOCOLATE", "3"},
     {"  3", "GLUE", "STICKS THINGS TOGETHER", "9"},
     {"  4", "PANDA", "BLACK AND WHITE BEAR", "12"},
     {"  5", "OWL", "NIGHT BIRD THAT HOOTS", "15"},
@@ -819,7 +819,7 @@ const BuiltinEntry L2P4Across[] = {
     {"10", "IT", "TAG, YOU'RE ___", "60"},
     {"11", "PICNIC", "MEAL OUTDOORS ON A BLANKET", "72"},
     {"13", "UP", "OPPOSITE OF DOWN", "79"},
-    {"14", "DAISY", "WHITE FLOWER WITH A YELLOW CENTRE", "83"},
+    {"14", "DAISY", "WHITE FLOWER WITH A YELLOW CENTER", "83"},
     {"17", "PENCIL", "WRITING TOOL WITH AN ERASER", "113"},
     {"18", "PONY", "SMALL HORSE", "120"},
     {"19", "BREAD", "LOAF FOR SANDWICHES", "126"},
@@ -844,13 +844,13 @@ const BuiltinEntry L2P5Down[] = {
     {"  7", "WAVE", "ROLLS ONTO THE SHORE", "41"},
     {"  8", "SHIP", "LARGE BOAT", "43"},
     {"11", "BONE", "PART OF THE SKELETON", "53"},
-    {"12", "PINK", "PALE RED COLOUR", "54"},
+    {"12", "PINK", "PALE RED COLOR", "54"},
     {"13", "SWIM", "MOVE THROUGH THE WATER", "57"},
     {"15", "WORM", "CRAWLER FOUND IN GARDEN SOIL", "64"},
     {"16", "SUN", "STAR THAT LIGHTS THE DAY", "84"},
     {"17", "LEAF", "GREEN PART OF A TREE", "86"},
     {"20", "EAR", "USED FOR HEARING", "98"},
-    {"23", "OX", "STRONG ANIMAL THAT PULLS A PLOUGH", "119"},
+    {"23", "OX", "STRONG ANIMAL THAT PULLS A PLOW", "119"},
 };
 const BuiltinEntry L2P5Across[] = {
     {"  1", "CHERRY", "SMALL RED FRUIT WITH A STONE", "1"},
@@ -901,13 +901,13 @@ const BuiltinEntry L2P6Across[] = {
     {"  6", "CIRCLE", "ROUND SHAPE", "26"},
     {"  9", "WIND", "MOVING AIR", "39"},
     {"10", "LAKE", "INLAND BODY OF WATER", "54"},
-    {"12", "BLUE", "COLOUR OF A CLEAR SKY", "68"},
+    {"12", "BLUE", "COLOR OF A CLEAR SKY", "68"},
     {"13", "WINDOW", "GLASS OPENING IN A WALL", "77"},
     {"15", "NOSE", "USED FOR SMELLING", "91"},
     {"17", "PLATE", "DISH FOR DINNER", "102"},
-    {"21", "ORANGE", "FRUIT AND COLOUR", "126"},
+    {"21", "ORANGE", "FRUIT AND COLOR", "126"},
     {"22", "HUG", "WARM SQUEEZE WITH BOTH ARMS", "136"},
-    {"23", "RED", "COLOUR OF A FIRE ENGINE", "141"},
+    {"23", "RED", "COLOR OF A FIRE ENGINE", "141"},
 };
 const char L2P6Pattern[] =
     "*********1***1 1*1"
@@ -964,7 +964,7 @@ const char L2P7Pattern[] =
 
 const BuiltinEntry L2P8Down[] = {
     {"  1", "DOG", "PET THAT BARKS AND WAGS ITS TAIL", "0"},
-    {"  2", "CRAYON", "WAX COLOURING STICK", "2"},
+    {"  2", "CRAYON", "WAX COLORING STICK", "2"},
     {"  3", "SEED", "A PLANT GROWS FROM IT", "6"},
     {"  4", "GLOVE", "WORN ON THE HAND", "9"},
     {"  5", "HAND", "HAS FIVE FINGERS", "13"},
@@ -976,7 +976,7 @@ const BuiltinEntry L2P8Down[] = {
     {"14", "HOUR", "SIXTY MINUTES", "80"},
     {"16", "OR", "THIS ___ THAT", "104"},
     {"17", "KEY", "OPENS A LOCK", "106"},
-    {"19", "OX", "STRONG ANIMAL THAT PULLS A PLOUGH", "113"},
+    {"19", "OX", "STRONG ANIMAL THAT PULLS A PLOW", "113"},
 };
 const BuiltinEntry L2P8Across[] = {
     {"  1", "DUCK", "BIRD THAT QUACKS", "0"},
@@ -1013,7 +1013,7 @@ const BuiltinEntry L2P9Down[] = {
     {"  7", "AT", "___ HOME", "37"},
     {"  8", "BRIDGE", "CROSSES OVER A RIVER", "39"},
     {"10", "DOOR", "YOU KNOCK ON IT", "46"},
-    {"12", "PURPLE", "COLOUR OF A GRAPE", "50"},
+    {"12", "PURPLE", "COLOR OF A GRAPE", "50"},
     {"14", "HAIR", "GROWS ON YOUR HEAD", "72"},
     {"16", "WEEK", "SEVEN DAYS", "79"},
     {"17", "SWAN", "GRACEFUL WHITE WATER BIRD", "84"},
@@ -1107,7 +1107,7 @@ const BuiltinEntry L2P11Across[] = {
     {"12", "OR", "THIS ___ THAT", "54"},
     {"13", "MILK", "WHITE DRINK FROM COWS", "62"},
     {"14", "COOKIE", "SWEET TREAT IN THE COOKIE JAR", "75"},
-    {"15", "DAISY", "WHITE FLOWER WITH A YELLOW CENTRE", "85"},
+    {"15", "DAISY", "WHITE FLOWER WITH A YELLOW CENTER", "85"},
     {"16", "BED", "PLACE WHERE YOU SLEEP", "90"},
     {"19", "ROCKET", "BLASTS OFF INTO SPACE", "118"},
     {"21", "DRESS", "ONE-PIECE OUTFIT", "127"},
@@ -1127,7 +1127,7 @@ const char L2P11Pattern[] =
 const BuiltinEntry L2P12Down[] = {
     {"  2", "HORSE", "ANIMAL RIDDEN BY A COWBOY", "2"},
     {"  3", "DEER", "ANIMAL WITH ANTLERS", "9"},
-    {"  4", "BLACK", "COLOUR OF COAL", "14"},
+    {"  4", "BLACK", "COLOR OF COAL", "14"},
     {"  6", "HEART", "PUMPS BLOOD", "25"},
     {"  8", "NOODLE", "LONG THIN PASTA", "41"},
     {"10", "FATHER", "DAD", "52"},
@@ -1141,7 +1141,7 @@ const BuiltinEntry L2P12Across[] = {
     {"  1", "SHARK", "SEA FISH WITH MANY SHARP TEETH", "1"},
     {"  4", "BONE", "PART OF THE SKELETON", "14"},
     {"  5", "THREE", "NUMBER OF SIDES OF A TRIANGLE", "24"},
-    {"  7", "GREEN", "COLOUR OF GRASS", "37"},
+    {"  7", "GREEN", "COLOR OF GRASS", "37"},
     {"  9", "CALF", "BABY COW", "49"},
     {"12", "FOUR", "NUMBER OF SEASONS", "76"},
     {"13", "HI", "FRIENDLY GREETING", "83"},
@@ -1186,7 +1186,7 @@ const BuiltinEntry L2P13Across[] = {
     {"12", "POLITE", "SAYS PLEASE AND THANK YOU", "62"},
     {"13", "APRIL", "MONTH AFTER MARCH", "74"},
     {"14", "TEN", "NUMBER OF TOES", "85"},
-    {"16", "RED", "COLOUR OF A FIRE ENGINE", "98"},
+    {"16", "RED", "COLOR OF A FIRE ENGINE", "98"},
     {"17", "AT", "___ HOME", "102"},
     {"18", "IT", "TAG, YOU'RE ___", "106"},
     {"19", "HOUSE", "PLACE WHERE A FAMILY LIVES", "108"},
@@ -1252,7 +1252,7 @@ const BuiltinEntry L2P15Down[] = {
     {"  6", "GOAT", "BEARDED FARM ANIMAL", "17"},
     {"  8", "CASTLE", "HOME OF A KING", "26"},
     {"  9", "MOTH", "NIGHT INSECT DRAWN TO LIGHT", "28"},
-    {"12", "WHITE", "COLOUR OF SNOW", "54"},
+    {"12", "WHITE", "COLOR OF SNOW", "54"},
     {"14", "GLOVE", "WORN ON THE HAND", "66"},
     {"16", "HAND", "HAS FIVE FINGERS", "77"},
     {"17", "BE", "TO ___ OR NOT TO ___", "88"},
@@ -1296,7 +1296,7 @@ const BuiltinEntry L2P16Down[] = {
     {"  6", "MY", "BELONGING TO ME", "24"},
     {"  7", "HEAD", "TOP OF THE BODY", "28"},
     {"  8", "BED", "PLACE WHERE YOU SLEEP", "32"},
-    {"10", "RED", "COLOUR OF A FIRE ENGINE", "38"},
+    {"10", "RED", "COLOR OF A FIRE ENGINE", "38"},
     {"11", "AN", "___ APPLE A DAY", "41"},
     {"13", "DOG", "PET THAT BARKS AND WAGS ITS TAIL", "62"},
     {"14", "CAR", "DRIVES ON THE ROAD", "78"},
@@ -1306,7 +1306,7 @@ const BuiltinEntry L2P16Down[] = {
     {"18", "EAR", "USED FOR HEARING", "101"},
     {"19", "OR", "THIS ___ THAT", "103"},
     {"21", "IN", "OPPOSITE OF OUT", "110"},
-    {"22", "OX", "STRONG ANIMAL THAT PULLS A PLOUGH", "113"},
+    {"22", "OX", "STRONG ANIMAL THAT PULLS A PLOW", "113"},
     {"23", "SO", "___ LONG, FAREWELL", "115"},
     {"24", "AT", "___ HOME", "117"},
     {"26", "ON", "OPPOSITE OF OFF", "122"},
@@ -1332,7 +1332,7 @@ const char L2P16Pattern[] =
     ;
 
 const BuiltinEntry L2P17Down[] = {
-    {"  2", "YELLOW", "COLOUR OF A LEMON", "3"},
+    {"  2", "YELLOW", "COLOR OF A LEMON", "3"},
     {"  3", "PUZZLE", "GAME OF FITTING PIECES", "5"},
     {"  4", "ICE", "FROZEN WATER", "7"},
     {"  6", "IN", "OPPOSITE OF OUT", "11"},
@@ -1374,12 +1374,12 @@ const BuiltinEntry L2P18Down[] = {
     {"  3", "NO", "OPPOSITE OF YES", "4"},
     {"  4", "SALAD", "DISH OF MIXED GREENS", "6"},
     {"  5", "BAKER", "MAKES BREAD", "9"},
-    {"  6", "RAINBOW", "COLOURFUL ARC AFTER THE RAIN", "14"},
+    {"  6", "RAINBOW", "COLORFUL ARC AFTER THE RAIN", "14"},
     {"  7", "FOREST", "LAND COVERED WITH TREES", "16"},
     {"  9", "SUN", "STAR THAT LIGHTS THE DAY", "36"},
     {"11", "PAPER", "SHEET TO WRITE ON", "58"},
     {"12", "CHAIR", "SEAT WITH A BACK", "66"},
-    {"13", "BLUE", "COLOUR OF A CLEAR SKY", "80"},
+    {"13", "BLUE", "COLOR OF A CLEAR SKY", "80"},
     {"14", "US", "YOU AND ME", "82"},
     {"17", "SAW", "TOOL FOR CUTTING WOOD", "107"},
 };
@@ -1458,7 +1458,7 @@ const BuiltinEntry L2P20Down[] = {
     {"  5", "GLUE", "STICKS THINGS TOGETHER", "18"},
     {"  7", "OCEAN", "VAST BODY OF SALT WATER", "28"},
     {"  8", "POCKET", "PLACE FOR COINS IN CLOTHING", "30"},
-    {"10", "PARROT", "COLOURFUL BIRD THAT CAN TALK", "43"},
+    {"10", "PARROT", "COLORFUL BIRD THAT CAN TALK", "43"},
     {"13", "FROG", "GREEN JUMPING POND ANIMAL", "70"},
     {"18", "OF", "CUP ___ TEA", "121"},
 };

@@ -287,6 +287,8 @@ void Form25::loadContent()
                                QStringLiteral("Please select the"), QStringLiteral("Appropriate Command"),
                                QStringLiteral("Button Below"), QStringLiteral("to Continue.")};
     Panel3D16->setCaption(QString(CR) + CR + lines.join(CR));
+    // The panels take the system's frame colour; the window keeps no panel colour setting.
+    controls::setBackColor(SSPanel1, rt::SysButtonFace);
     menus.setChecked(QStringLiteral("mOBP"), true);
     Z.PrinterFontUnderline = false;
     Z.PrinterFontStrikethru = false;
