@@ -68,7 +68,7 @@ std::array<WindowRow, WindowCount> buildRows()
                              *r = records::gcolor1(60 + Z.ActivityMode);
                              return true;
                          },
-                         {DarkGreen}}};
+                         {DarkGreen, DarkGreen, DarkGreen}}};
         s.colorQuestion = QStringLiteral("Save changes made to Panel Colors?");
         s.askColorAt = AskColorAt::AtExit;
         s.helpTopic = [] { return Z.ActivityMode == 1 ? 4001 : 4010; };
