@@ -325,6 +325,7 @@ void Form64::createKeyboard()
     Grid2 = new controls::Grid(QStringLiteral("Grid2"), Panel3D7, BoxSlots, 0);
     controls::placeTwips(Grid2, 130, 150, 8930, 880);
     Grid2->setRows(2);
+    setPoints(Grid2, 8);
     Command18 = new CommandButton(QStringLiteral("Command18"), QStringLiteral("&Close"), Panel3D7);
     controls::placeTwips(Command18, 3990, 1060, 1230, 300);
     setPoints(Command18, 9, true);
@@ -429,6 +430,12 @@ void Form64::loadContent()
     for (QWidget *w : SSPanel1->findChildren<Panel3D *>())
         if (w != Panel3D1 && w != Panel3D2)
             controls::setBackColor(w, rt::SysButtonFace);
+    controls::setBackColor(SSPanel1, rt::SysButtonFace);
+    // The keyboard and the errors panel keep dark text on the word panel's light text.
+    for (Panel3D *p : {Panel3D6.data(), Panel3D7.data()})
+        p->setForeColor(rt::SysButtonText);
+    controls::setBackColor(Grid2, rt::SysWindowBackground);
+    controls::setForeColor(Grid2, rt::SysWindowText);
     controls::setBackColor(Grid1, rt::SysWindowBackground);
     controls::setForeColor(Grid1, rt::SysWindowText);
     Z.PrinterFontUnderline = false;
