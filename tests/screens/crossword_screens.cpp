@@ -1,0 +1,221 @@
+// Pictures of the crossword window in a real X window: a Level 1 puzzle and a Level 2 puzzle
+// solved by keyboard and mouse (the gauges of the check and the face included), one given up,
+// and the window left by Options > Exit, by Esc and by the side toolbar's Exit, and opened again.
+#include "activities/crossword/crossword_window.h"
+#include "app/launch/launching.h"
+#include "app/main_window.h"
+#include "app/zelmact.h"
+#include "tests/support/program_fixture.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QtTest>
+
+using namespace crossword;
+
+class CrosswordScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void solveGiveUpAndLeave_data();
+    void solveGiveUpAndLeave();
+};
+
+namespace {
+void settle()
+{
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+    }
+}
+
+QString suffix;
+void shot(const QString &name) { QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("crossword-") + name + suffix).isEmpty()); }
+
+Form25 &openFromMenu(Startfrm &main)
+{
+    main.menus.action(QStringLiteral("mAC"))->trigger();
+    settle();
+    Form25 &w = Form25::instance();
+    QTest::qWaitForWindowExposed(&w);
+    settle();
+    return w;
+}
+
+// Types a word by keys into whatever has the focus (a clue list hands the first key on to the
+// entry box), then Enter writes it into the grid.
+void typeWord(const QString &word)
+{
+    for (QChar c : word) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, c.toLower().toLatin1());
+        settle();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+}
+
+// Answers every clue in list order by keys; one Across word is chosen by a click on its cell.
+void solve(Form25 &w, const QString &picture)
+{
+    const Entry &second = w.puzzle.across.value(1);
+    const QRect cell = w.Board1->cellRectPx(second.startCell());
+    QTest::mouseClick(w.Board1, Qt::LeftButton, {}, cell.center());
+    settle();
+    QCOMPARE(w.SelectedList, 1);
+    QCOMPARE(w.SelectedEntry, 2);
+    typeWord(second.word);
+    shot(picture);
+    // From the first clue on, as Use Puzzle leaves it.
+    w.List1->setFocus();
+    w.List1->setCurrentRow(0);
+    settle();
+    for (const Entry &e : w.puzzle.across)
+        typeWord(e.word);
+    for (const Entry &e : w.puzzle.down)
+        typeWord(e.word);
+}
+
+void startAndUse(Form25 &w)
+{
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    settle();
+    QVERIFY(w.Panel3D16->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Command5.data()));
+    QTest::keyClick(w.Command5, Qt::Key_Space); // Use Puzzle by keys
+    settle();
+    QCOMPARE(w.PlayState, 0);
+}
+} // namespace
+
+void CrosswordScreens::solveGiveUpAndLeave_data()
+{
+    QTest::addColumn<bool>("smallerDisplay");
+    QTest::newRow("full screen") << false;
+    QTest::newRow("smaller display") << true;
+}
+
+void CrosswordScreens::solveGiveUpAndLeave()
+{
+    QFETCH(bool, smallerDisplay);
+    suffix = smallerDisplay ? QStringLiteral("-smaller") : QString();
+    ProgramFixture fx;
+    QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp"), QStringLiteral("Cwpg*.Fil")}) > 40);
+    if (smallerDisplay)
+        fx.writeFile(QStringLiteral("GColor3.Fil"), recordBytes(20, {{35, QByteArray("\x03\x00Yes", 5)}}));
+    app::registerLaunchers();
+    Z.SplashShown = 99;
+    Startfrm &main = Startfrm::instance();
+    main.showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    settle();
+
+    Form25 &w = openFromMenu(main);
+    QVERIFY(w.isLoaded());
+    shot(QStringLiteral("opened"));
+
+    // The check's gauges and the face are shown during its pauses: pictures are taken there.
+    QString during;
+    fx.services.waits.onWait = [&](int) {
+        if (w.Panel3D27 && w.Panel3D27->isVisible() && during == QStringLiteral("face")) {
+            settle();
+            shot(during);
+            during.clear();
+            return;
+        }
+        if (during.isEmpty() || during == QStringLiteral("face"))
+            return;
+        settle();
+        shot(during);
+        during.clear();
+    };
+
+    // Level 1, built in: chosen, played and solved.
+    fx.services.random.fallback = 0.42f;
+    startAndUse(w);
+    shot(QStringLiteral("level1-started"));
+    solve(w, QStringLiteral("level1-typing"));
+    during = QStringLiteral("level1-gauges");
+    QTest::mouseClick(w.Command3, Qt::LeftButton);
+    settle();
+    QVERIFY(w.Command1->isEnabled());
+    QCOMPARE(w.CorrectCount, w.puzzle.wordTotal());
+    shot(QStringLiteral("level1-solved"));
+
+    // Level 2, a gospel puzzle file: one wrong word first, then mended and solved.
+    QTest::mouseClick(w.Option3D2[1], Qt::LeftButton);
+    QTest::mouseClick(w.Option3D1[0], Qt::LeftButton);
+    settle();
+    QCOMPARE(w.GridColumns, 18);
+    QCOMPARE(w.PuzzleSubject, 0);
+    startAndUse(w);
+    QVERIFY(w.PuzzleFileName.startsWith(QStringLiteral("Cwpgh")));
+    shot(QStringLiteral("level2-started"));
+    solve(w, QStringLiteral("level2-typing"));
+    // A wrong Down word: the check marks it, and the puzzle stays in play.
+    const Entry down = w.puzzle.down.first();
+    QTest::mouseClick(w.Board1, Qt::LeftButton, {}, w.Board1->cellRectPx(down.startCell()).center());
+    settle();
+    if (w.SelectedList == 1)
+        QTest::mouseClick(w.Board1, Qt::LeftButton, {}, w.Board1->cellRectPx(down.startCell()).center());
+    settle();
+    QCOMPARE(w.SelectedList, 2);
+    typeWord(QString(down.word.size(), QLatin1Char('Q')));
+    during = QStringLiteral("level2-gauges-wrong");
+    w.menus.action(QStringLiteral("mOChk"))->trigger();
+    settle();
+    QVERIFY(w.WrongCount >= 1); // the Down word and the Across words it crosses
+    shot(QStringLiteral("level2-checked"));
+    w.List2->setFocus();
+    w.List2->setCurrentRow(0);
+    settle();
+    typeWord(down.word);
+    during = QStringLiteral("face");
+    w.Toolbar2->buttonAction(1)->trigger(); // Check from the side toolbar
+    settle();
+    QVERIFY(w.Command1->isEnabled());
+    shot(QStringLiteral("level2-solved"));
+
+    // Another puzzle given up after a few letters: every word shown.
+    startAndUse(w);
+    typeWord(w.puzzle.across.first().word.left(2));
+    fx.services.dialogs.answers = {svc::AnswerYes};
+    w.Toolbar2->buttonAction(3)->trigger(); // View Puzzle Words
+    settle();
+    QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("View Puzzle Words"));
+    for (Direction d : {Direction::Across, Direction::Down})
+        for (int i = 0; i < w.puzzle.list(d).size(); ++i)
+            QCOMPARE(w.board.readBack(w.puzzle.cellsOf(d, i)), w.puzzle.list(d).at(i).word);
+    shot(QStringLiteral("given-up"));
+
+    // The allowance panel.
+    QTest::mouseClick(w.Command4, Qt::LeftButton);
+    settle();
+    QVERIFY(w.Panel3D23->isVisible());
+    shot(QStringLiteral("allowance"));
+    QTest::mouseClick(w.Command7, Qt::LeftButton);
+    settle();
+
+    // Leave by Options > Exit, by Esc and by the side toolbar's Exit; open again each time.
+    w.menus.action(QStringLiteral("mOExit"))->trigger();
+    settle();
+    QVERIFY(!w.isLoaded());
+    QVERIFY(main.isVisible());
+    Form25 &again = openFromMenu(main);
+    QVERIFY(again.isLoaded());
+    QCOMPARE(again.PuzzleLevel, 0);
+    QCOMPARE(again.PuzzleSubject, 1);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &again, Qt::Key_Escape);
+    settle();
+    QVERIFY(!again.isLoaded());
+    Form25 &third = openFromMenu(main);
+    QVERIFY(third.isLoaded());
+    third.Toolbar2->buttonAction(5)->trigger();
+    settle();
+    QVERIFY(!third.isLoaded());
+    QVERIFY(main.isVisible());
+}
+
+QTEST_MAIN(CrosswordScreens)
+#include "crossword_screens.moc"
