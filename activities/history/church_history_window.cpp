@@ -39,6 +39,8 @@ Panel3D *panel(const char *name, QWidget *parent, double l, double t, double w, 
 {
     auto *p = new Panel3D(QString::fromLatin1(name), parent);
     at(p, l, t, w, h);
+    // Whatever it holds scales with it.
+    controls::setDesignTwips(p, QSizeF(w, h));
     p->setFontSpec(QString(), points, bold);
     p->setWordWrap(true);
     return p;
@@ -131,6 +133,7 @@ void Form8a::createContent(QFrame *main)
     setCancelButton(Command2);
     Frame1 = new controls::Frame3D(QStringLiteral("Frame1"), QStringLiteral("&Displays"), Panel3D18);
     at(Frame1, 120, 800, 2280, 1950);
+    controls::setDesignTwips(Frame1, QSizeF(2280, 1950));
     Option3D1[0] = new controls::OptionButton(indexed("Option3D1", 0), QStringLiteral("Off"), Frame1);
     Option3D1[1] = new controls::OptionButton(indexed("Option3D1", 1), QStringLiteral("On"), Frame1);
     at(Option3D1[0], 200, 330, 900, 330);
@@ -186,6 +189,7 @@ void Form8a::createContent(QFrame *main)
     Panel3D6 = panel("Panel3D6", main, 6420, 5790, 3300, 1420);
     Gauge1 = new controls::Gauge(QStringLiteral("Gauge1"), Panel3D6);
     at(Gauge1, 90, 90, 1560, 1240);
+    controls::setDesignTwips(Gauge1, QSizeF(1560, 1240));
     Panel3D8 = panel("Panel3D8", Gauge1, 480, 700, 600, 300, 9);
     Panel3D8->setBevel(controls::Bevel::None);
     Panel3D19 = panel("Panel3D19", Panel3D6, 1710, 300, 1500, 820, 9);

@@ -34,6 +34,8 @@ Panel3D *panel(const char *name, QWidget *parent, double l, double t, double w, 
 {
     auto *p = new Panel3D(QString::fromLatin1(name), parent);
     at(p, l, t, w, h);
+    // Whatever it holds scales with it.
+    controls::setDesignTwips(p, QSizeF(w, h));
     p->setFontSpec(QString(), points, true);
     p->setWordWrap(true);
     return p;
@@ -142,7 +144,7 @@ void Form7::createContent(QFrame *main)
     Panel3D23->hide();
     Panel3D10 = panel("Panel3D10", Panel3D21, 60, 62, 1875, 2019, 13.5);
     Panel3D10->hide();
-    Panel3D3 = panel("Panel3D3", Panel3D1, 2070, 1134, 1815, 2143, 18);
+    Panel3D3 = panel("Panel3D3", Panel3D1, 2070, 1134, 1815, 2143, 16);
     Panel3D3->setCaption(mapmsg::ResultStart);
     Panel3D11 = panel("Panel3D11", Panel3D1, 3870, 1134, 5415, 1211);
     Panel3D4 = panel("Panel3D4", Panel3D1, 3960, 1227, 5220, 528, 13.5);
@@ -186,9 +188,7 @@ void Form7::createContent(QFrame *main)
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     Command2[1]->setEnabled(false);
     Command3->setEnabled(false);
-    // Both containers stay hidden until the first activation has placed them.
-    Panel3D16->hide();
-    Panel3D1->hide();
+    // Both containers come into sight with the main panel, at the first activation, once placed.
 }
 
 QList<QWidget *> Form7::colorPanels(int) const { return {Panel3D15.data()}; }
@@ -248,7 +248,9 @@ void Form7::LayoutMapWindow()
         return;
     const Startfrm &main = Startfrm::instance();
     const float Hm = float(main.twipsHeight());
-    const float Hc = MapContainerHeight;
+    // The containers' present sizes, as the elastic resize has scaled them.
+    const float Hc = float(rt::pixelsToTwips(Panel3D16->height()));
+    const float Wc = float(panelSizeTwips().width());
     const float Hs = float(rt::pixelsToTwips(StatusBar1->sizeHint().height()));
     const float Ht = float(rt::pixelsToTwips(Toolbar1->height()));
     float top = 0;
@@ -259,7 +261,7 @@ void Form7::LayoutMapWindow()
         top = Hm / 2 - Hc / 2 - 2100;
     }
     const float width = Z.MainWindowWidth > 0 ? Z.MainWindowWidth : float(main.twipsWidth());
-    const float left = width / 2 - float(ContainerWidth) / 2 - 60;
+    const float left = width / 2 - Wc / 2 - 60;
     setPanelPosTwips(left, top);
 }
 
