@@ -7,17 +7,14 @@
 #include "app/settings_records.h"
 #include "app/zelmact.h"
 #include "platform/basic/basic.h"
+#include "platform/controls/panels.h"
 #include "platform/services/services.h"
 
 #include <QCursor>
 #include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QRadioButton>
 
 #include <utility>
 
@@ -49,50 +46,22 @@ private:
     bool carries_;
 };
 
-void placeTwips(QWidget *w, double left, double top, double width, double height)
+// A raised panel holding one of the dialog's frames.
+controls::Panel3D *framePanel(QWidget *parent, const char *name)
 {
-    w->setGeometry(rt::twipsRect(left, top, width, height));
-}
-
-QFrame *makePanel(QWidget *parent, const char *name)
-{
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
+    auto *panel = new controls::Panel3D(QString::fromLatin1(name), parent);
+    panel->setBevel(controls::Bevel::Raised, 1);
     return panel;
 }
 
-QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption)
+// The sunken box that shows the name of the sound chosen.
+controls::Panel3D *soundNameBox(QWidget *parent, const char *name)
 {
-    auto *frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    return frame;
-}
-
-QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *option = new QRadioButton(caption, parent);
-    option->setObjectName(name);
-    return option;
-}
-
-QLabel *makeBorderLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
+    auto *box = new controls::Panel3D(QString::fromLatin1(name), parent, Qt::AlignLeft | Qt::AlignVCenter);
+    box->setBevel(controls::Bevel::Inset, 1);
+    box->setWordWrap(false);
+    box->setMargin(0);
+    return box;
 }
 } // namespace
 
@@ -144,78 +113,78 @@ void Form2::createControls()
     setCentralWidget(surface);
 
     // Right answer.
-    Panel3D1 = makePanel(surface, "Panel3D1");
-    placeTwips(Panel3D1, 135, 105, 5655, 2520);
-    Frame3D1 = makeFrame(Panel3D1, "Frame3D1", QStringLiteral("Sound When &Correct"));
-    placeTwips(Frame3D1, 75, 30, 5490, 2400);
+    Panel3D1 = framePanel(surface, "Panel3D1");
+    controls::placeTwips(Panel3D1, 135, 105, 5655, 2520);
+    Frame3D1 = new controls::Frame3D(QStringLiteral("Frame3D1"), QStringLiteral("Sound When &Correct"), Panel3D1);
+    controls::placeTwips(Frame3D1, 75, 30, 5490, 2400);
     const char *correctCaptions[] = {"None", "Beep", "Select Sound:"};
     const double correctPlaces[3][4] = {{295, 294, 1127, 382}, {295, 594, 1053, 382}, {300, 913, 1305, 376}};
     for (int i = 0; i < 3; ++i) {
-        Option3D1[i] = makeOption(Frame3D1, QStringLiteral("Option3D1_%1").arg(i), QString::fromLatin1(correctCaptions[i]));
-        placeTwips(Option3D1[i], correctPlaces[i][0], correctPlaces[i][1], correctPlaces[i][2], correctPlaces[i][3]);
+        Option3D1[i] = new controls::OptionButton(QStringLiteral("Option3D1_%1").arg(i), QString::fromLatin1(correctCaptions[i]), Frame3D1);
+        controls::placeTwips(Option3D1[i], correctPlaces[i][0], correctPlaces[i][1], correctPlaces[i][2], correctPlaces[i][3]);
         connect(Option3D1[i], &QRadioButton::clicked, this, [this, i] { Option3D1_Click(i); });
     }
-    Label3 = makeBorderLabel(Frame3D1, "Label3");
-    placeTwips(Label3, 1665, 908, 3510, 345);
+    Label3 = soundNameBox(Frame3D1, "Label3");
+    controls::placeTwips(Label3, 1665, 908, 3510, 345);
     File1 = new controls::FileList(Frame3D1);
     File1->setObjectName(QStringLiteral("File1"));
-    placeTwips(File1, 585, 1410, 2970, 810);
+    controls::placeTwips(File1, 585, 1410, 2970, 810);
     File1->setPattern(QStringLiteral("*.wav"));
     connect(File1, &controls::FileList::click, this, &Form2::File1_Click);
     connect(File1, &controls::FileList::keyUp, this, [this] { File1_KeyUp(); });
     connect(File1, &controls::FileList::mouseUp, this, [this](Qt::MouseButton b) { File1_MouseUp(b); });
-    Command3 = makeButton(Frame3D1, "Command3", QStringLiteral("&Test Sound"));
-    placeTwips(Command3, 3767, 1787, 1465, 479);
+    Command3 = new controls::CommandButton(QStringLiteral("Command3"), QStringLiteral("&Test Sound"), Frame3D1);
+    controls::placeTwips(Command3, 3767, 1787, 1465, 479);
     connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
 
     // Wrong answer.
-    Panel3D2 = makePanel(surface, "Panel3D2");
-    placeTwips(Panel3D2, 129, 2700, 5651, 2520);
-    Frame3D2 = makeFrame(Panel3D2, "Frame3D2", QStringLiteral("Sound When &Incorrect"));
-    placeTwips(Frame3D2, 75, 45, 5490, 2400);
+    Panel3D2 = framePanel(surface, "Panel3D2");
+    controls::placeTwips(Panel3D2, 129, 2700, 5651, 2520);
+    Frame3D2 = new controls::Frame3D(QStringLiteral("Frame3D2"), QStringLiteral("Sound When &Incorrect"), Panel3D2);
+    controls::placeTwips(Frame3D2, 75, 45, 5490, 2400);
     const char *incorrectCaptions[] = {"None ", "Beep", "Select Sound:"};
     const double incorrectPlaces[3][4] = {{295, 287, 1071, 382}, {295, 587, 942, 382}, {300, 893, 1290, 376}};
     for (int i = 0; i < 3; ++i) {
-        Option3D2[i] = makeOption(Frame3D2, QStringLiteral("Option3D2_%1").arg(i), QString::fromLatin1(incorrectCaptions[i]));
-        placeTwips(Option3D2[i], incorrectPlaces[i][0], incorrectPlaces[i][1], incorrectPlaces[i][2], incorrectPlaces[i][3]);
+        Option3D2[i] = new controls::OptionButton(QStringLiteral("Option3D2_%1").arg(i), QString::fromLatin1(incorrectCaptions[i]), Frame3D2);
+        controls::placeTwips(Option3D2[i], incorrectPlaces[i][0], incorrectPlaces[i][1], incorrectPlaces[i][2], incorrectPlaces[i][3]);
         connect(Option3D2[i], &QRadioButton::clicked, this, [this, i] { Option3D2_Click(i); });
     }
-    Label1 = makeBorderLabel(Frame3D2, "Label1");
-    placeTwips(Label1, 1665, 908, 3495, 345);
+    Label1 = soundNameBox(Frame3D2, "Label1");
+    controls::placeTwips(Label1, 1665, 908, 3495, 345);
     File2 = new controls::FileList(Frame3D2);
     File2->setObjectName(QStringLiteral("File2"));
-    placeTwips(File2, 585, 1410, 2970, 810);
+    controls::placeTwips(File2, 585, 1410, 2970, 810);
     File2->setPattern(QStringLiteral("*.waw"));
     connect(File2, &controls::FileList::click, this, &Form2::File2_Click);
     connect(File2, &controls::FileList::keyUp, this, [this] { File2_KeyUp(); });
     connect(File2, &controls::FileList::mouseUp, this, [this](Qt::MouseButton b) { File2_MouseUp(b); });
-    Command4 = makeButton(Frame3D2, "Command4", QStringLiteral("Test &Sound"));
-    placeTwips(Command4, 3767, 1787, 1465, 479);
+    Command4 = new controls::CommandButton(QStringLiteral("Command4"), QStringLiteral("Test &Sound"), Frame3D2);
+    controls::placeTwips(Command4, 3767, 1787, 1465, 479);
     connect(Command4, &QPushButton::clicked, this, &Form2::Command4_Click);
 
     // Welcome and exit sounds.
-    SSPanel1 = makePanel(surface, "SSPanel1");
-    placeTwips(SSPanel1, 129, 5300, 5651, 812);
-    SSFrame1 = makeFrame(SSPanel1, "SSFrame1", QStringLiteral("&Welcome/Exit Program Sounds"));
-    placeTwips(SSFrame1, 93, 46, 5485, 701);
-    SSOption1[0] = makeOption(SSFrame1, QStringLiteral("SSOption1_0"), QStringLiteral("On"));
-    placeTwips(SSOption1[0], 295, 264, 997, 335);
-    SSOption1[1] = makeOption(SSFrame1, QStringLiteral("SSOption1_1"), QStringLiteral("Off"));
-    placeTwips(SSOption1[1], 1576, 264, 997, 335);
+    SSPanel1 = framePanel(surface, "SSPanel1");
+    controls::placeTwips(SSPanel1, 129, 5300, 5651, 812);
+    SSFrame1 = new controls::Frame3D(QStringLiteral("SSFrame1"), QStringLiteral("&Welcome/Exit Program Sounds"), SSPanel1);
+    controls::placeTwips(SSFrame1, 93, 46, 5485, 701);
+    SSOption1[0] = new controls::OptionButton(QStringLiteral("SSOption1_0"), QStringLiteral("On"), SSFrame1);
+    controls::placeTwips(SSOption1[0], 295, 264, 997, 335);
+    SSOption1[1] = new controls::OptionButton(QStringLiteral("SSOption1_1"), QStringLiteral("Off"), SSFrame1);
+    controls::placeTwips(SSOption1[1], 1576, 264, 997, 335);
     for (int i = 0; i < 2; ++i)
         connect(SSOption1[i], &QRadioButton::clicked, this, [this, i] { SSOption1_Click(i); });
 
-    Command1 = makeButton(surface, "Command1", QStringLiteral("Save &New Settings && Exit"));
-    placeTwips(Command1, 148, 6230, 2973, 479);
+    Command1 = new controls::CommandButton(QStringLiteral("Command1"), QStringLiteral("Save &New Settings && Exit"), surface);
+    controls::placeTwips(Command1, 148, 6230, 2973, 479);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
-    Command2 = makeButton(surface, "Command2", QStringLiteral("E&xit Without Saving"));
-    placeTwips(Command2, 3251, 6230, 2537, 479);
+    Command2 = new controls::CommandButton(QStringLiteral("Command2"), QStringLiteral("E&xit Without Saving"), surface);
+    controls::placeTwips(Command2, 3251, 6230, 2537, 479);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
     setCancelButton(Command2);
 
     Frame1 = new QFrame(surface);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    placeTwips(Frame1, 2789, 76, 185, 325);
+    controls::placeTwips(Frame1, 2789, 76, 185, 325);
     Frame1->hide();
 
     menus = controls::buildMenus(menuBar(), {{QStringLiteral("mO"), QStringLiteral("&Options"),
@@ -278,12 +247,8 @@ void Form2::formLoad()
     selectWelcomeOption(rt::LTrim(Z.WelcomeExitSounds) == Yes ? 0 : 1);
 
     // The panels take the button-face colour of the hidden frame.
-    for (QFrame *panel : {Panel3D1.data(), Panel3D2.data(), SSPanel1.data()}) {
-        QPalette pal = panel->palette();
-        pal.setColor(QPalette::Window, rt::toQColor(rt::SysButtonFace));
-        panel->setPalette(pal);
-        panel->setAutoFillBackground(true);
-    }
+    for (QWidget *panel : {Panel3D1.data(), Panel3D2.data(), SSPanel1.data()})
+        controls::setBackColor(panel, rt::SysButtonFace);
     forms::doEvents();
 }
 

@@ -5,15 +5,12 @@
 
 #include "platform/controls/file_list.h"
 #include "platform/controls/menus.h"
+#include "platform/controls/panels.h"
 #include "platform/forms/form.h"
 
 #include <QPointer>
 
 class QFrame;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
 
 class Form2 : public forms::Form {
     Q_OBJECT
@@ -30,24 +27,24 @@ public:
     static constexpr int MaxStoredNameLength = 18;
 
     // Controls.
-    QPointer<QFrame> Panel3D1;
-    QPointer<QGroupBox> Frame3D1;
-    QPointer<QRadioButton> Option3D1[3];
-    QPointer<QLabel> Label3;
-    QPointer<controls::FileList> File1;
-    QPointer<QPushButton> Command3;
-    QPointer<QFrame> Panel3D2;
-    QPointer<QGroupBox> Frame3D2;
-    QPointer<QRadioButton> Option3D2[3];
-    QPointer<QLabel> Label1;
-    QPointer<controls::FileList> File2;
-    QPointer<QPushButton> Command4;
-    QPointer<QFrame> SSPanel1;
-    QPointer<QGroupBox> SSFrame1;
-    QPointer<QRadioButton> SSOption1[2];
-    QPointer<QPushButton> Command1;
-    QPointer<QPushButton> Command2;
-    QPointer<QFrame> Frame1;
+    QPointer<controls::Panel3D> Panel3D1;        // holds the right-answer frame
+    QPointer<controls::Frame3D> Frame3D1;        // "Sound When &Correct"
+    QPointer<controls::OptionButton> Option3D1[3]; // None, Beep, Select Sound:
+    QPointer<controls::Panel3D> Label3;          // the right-answer sound chosen
+    QPointer<controls::FileList> File1;          // the .wav files to choose from
+    QPointer<controls::CommandButton> Command3;  // "&Test Sound" (right answer)
+    QPointer<controls::Panel3D> Panel3D2;        // holds the wrong-answer frame
+    QPointer<controls::Frame3D> Frame3D2;        // "Sound When &Incorrect"
+    QPointer<controls::OptionButton> Option3D2[3]; // None, Beep, Select Sound:
+    QPointer<controls::Panel3D> Label1;          // the wrong-answer sound chosen
+    QPointer<controls::FileList> File2;          // the .waw files to choose from
+    QPointer<controls::CommandButton> Command4;  // "Test &Sound" (wrong answer)
+    QPointer<controls::Panel3D> SSPanel1;        // holds the welcome/exit frame
+    QPointer<controls::Frame3D> SSFrame1;        // "&Welcome/Exit Program Sounds"
+    QPointer<controls::OptionButton> SSOption1[2]; // On, Off
+    QPointer<controls::CommandButton> Command1;  // "Save &New Settings && Exit"
+    QPointer<controls::CommandButton> Command2;  // "E&xit Without Saving"
+    QPointer<QFrame> Frame1;                     // hidden: holds the button-face colour
     controls::MenuSet menus;
 
     // Form-level state.

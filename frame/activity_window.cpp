@@ -43,25 +43,6 @@ bool parseStoredColor(const QString &text, rt::ColorNum *out)
 }
 } // namespace
 
-void setPanelColor(QWidget *panel, rt::ColorNum color)
-{
-    if (!panel)
-        return;
-    panel->setProperty("zelmColor", color);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, rt::toQColor(color));
-    panel->setPalette(pal);
-    panel->setAutoFillBackground(true);
-}
-
-rt::ColorNum panelColor(const QWidget *panel)
-{
-    if (!panel)
-        return ActivityWindow::defaultColor();
-    const QVariant stored = panel->property("zelmColor");
-    return stored.isValid() ? rt::ColorNum(stored.toInt()) : rt::fromQColor(panel->palette().color(QPalette::Window));
-}
-
 PanelPlace placeActivityPanel(double H, double W, double h, double w, double S, double T, double t, double d,
                               bool toolbarVisible)
 {
@@ -501,9 +482,9 @@ void ActivityWindow::LoadPanelColor()
         for (int i = 0; i < panels.size(); ++i) {
             const rt::ColorNum fallback = s.fallback.value(i, KeepColor);
             if (!failed)
-                setPanelColor(panels.at(i), color);
+                controls::setBackColor(panels.at(i), color);
             else if (fallback != KeepColor)
-                setPanelColor(panels.at(i), fallback);
+                controls::setBackColor(panels.at(i), fallback);
         }
     }
 }
@@ -515,7 +496,7 @@ void ActivityWindow::SavePanelColor()
         const QList<QWidget *> panels = colorPanels(slot);
         const QString text = ColorIsDefault.value(slot) == 1
                                  ? QStringLiteral("Default")
-                                 : QString::number(panelColor(panels.value(0)));
+                                 : QString::number(controls::backColor(panels.value(0)));
         records::Record record{};
         if (s.record && s.record(&record))
             record.write(text);
@@ -543,14 +524,14 @@ void ActivityWindow::ChoosePanelColor(int slot)
             return;
         }
         for (QWidget *panel : panels)
-            setPanelColor(panel, color);
+            controls::setBackColor(panel, color);
         ColorChanged = 1;
         if (slot < ColorIsDefault.size())
             ColorIsDefault[slot] = isDefault;
     };
     if (answer == svc::AnswerYes) {
         QColor chosen;
-        if (svc::dialogs().chooseColor(rt::toQColor(panelColor(panels.value(0))), &chosen))
+        if (svc::dialogs().chooseColor(rt::toQColor(controls::backColor(panels.value(0))), &chosen))
             apply(rt::fromQColor(chosen), 0);
     } else if (answer == svc::AnswerNo) {
         apply(defaultColor(), 1);

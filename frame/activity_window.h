@@ -6,6 +6,7 @@
 #include "frame/window_table.h"
 #include "platform/controls/elastic.h"
 #include "platform/controls/menus.h"
+#include "platform/controls/panels.h"
 #include "platform/controls/statusbar.h"
 #include "platform/controls/toolbar.h"
 #include "platform/forms/form.h"
@@ -28,9 +29,10 @@ struct PanelPlace {
     double top;
     double left;
 };
-// A panel's background as a colour number, kept exactly as given (system colours included).
-void setPanelColor(QWidget *panel, rt::ColorNum color);
-rt::ColorNum panelColor(const QWidget *panel);
+// A panel's background as a colour number: the control kit's back colour, kept exactly as given
+// (system colours included).
+inline void setPanelColor(QWidget *panel, rt::ColorNum color) { controls::setBackColor(panel, color); }
+inline rt::ColorNum panelColor(const QWidget *panel) { return controls::backColor(panel); }
 
 PanelPlace placeActivityPanel(double H, double W, double h, double w, double S, double T, double t, double d,
                               bool toolbarVisible);

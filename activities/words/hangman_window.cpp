@@ -4,17 +4,16 @@
 #include "platform/services/services.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QRegion>
 #include <QTimer>
 
 using namespace hangman;
+using controls::Bevel;
+using controls::setFontSpec;
 
 namespace {
 
@@ -26,52 +25,13 @@ constexpr figure::Pose DesignedPose{1490, 529, RopePanel::DesignedEnd};
 
 QString menuItemOfLevel(int index) { return QStringLiteral("mOW1(%1)").arg(index); }
 
-QColor consoleColour(int n) { return rt::toQColor(rt::QBColor(n)); }
-
-void setTextColour(QWidget *w, const QColor &c)
+// A panel of the board at its place in twips, with the edge the board gives it.
+controls::Panel3D *boardPanel(QWidget *parent, const QString &name, const QRect &place, Bevel bevel = Bevel::Raised)
 {
-    if (!w)
-        return;
-    // A disabled control keeps its greyed text.
-    QPalette pal = w->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        pal.setColor(group, QPalette::WindowText, c);
-        pal.setColor(group, QPalette::ButtonText, c);
-        pal.setColor(group, QPalette::Text, c);
-    }
-    w->setPalette(pal);
-}
-
-void setFontOf(QWidget *w, double points, bool bold = true)
-{
-    QFont f = w->font();
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    w->setFont(f);
-}
-
-QLabel *makePanel(QWidget *parent, const char *name, const QRect &geometry, QFrame::Shadow shadow = QFrame::Raised)
-{
-    auto *panel = new QLabel(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setGeometry(geometry);
-    panel->setFrameStyle(QFrame::Panel | shadow);
-    panel->setLineWidth(2);
-    panel->setTextFormat(Qt::PlainText);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setWordWrap(true);
-    panel->setAutoFillBackground(true);
-    return panel;
-}
-
-QFrame *makeFrame(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setGeometry(geometry);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(2);
-    panel->setAutoFillBackground(true);
+    auto *panel = new controls::Panel3D(name, parent);
+    panel->setGeometry(place);
+    panel->setBevel(bevel);
+    panel->setMargin(0);
     return panel;
 }
 
@@ -103,101 +63,94 @@ void Hangman::createContent(QFrame *panel)
     SSPanel19 = panel;
     m_pose = DesignedPose;
 
-    Panel3D1 = makeFrame(panel, "Panel3D1", rt::twipsRect(225, 218, 9495, 6944));
-    setFontOf(Panel3D1, 8.25);
+    Panel3D1 = boardPanel(panel, QStringLiteral("Panel3D1"), rt::twipsRect(225, 218, 9495, 6944));
+    setFontSpec(Panel3D1, {}, 8.25, true);
 
     // Word Level.
-    Panel3D13 = makeFrame(Panel3D1, "Panel3D13", rt::twipsRect(300, 311, 2235, 1167));
-    Frame3D1 = new QGroupBox(QStringLiteral(" &Word Level"), Panel3D13);
-    Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
+    Panel3D13 = boardPanel(Panel3D1, QStringLiteral("Panel3D13"), rt::twipsRect(300, 311, 2235, 1167));
+    Frame3D1 = new controls::Frame3D(QStringLiteral("Frame3D1"), QStringLiteral(" &Word Level"), Panel3D13);
     Frame3D1->setGeometry(rt::twipsRect(45, 30, 2145, 1095));
     const char *levels[6] = {"1", "2", "3", "4", "5", "C.S."};
     for (int i = 0; i < 6; ++i) {
-        auto *option = new QRadioButton(QString::fromLatin1(levels[i]), Frame3D1);
-        option->setObjectName(QStringLiteral("Option3D1(%1)").arg(i));
+        auto *option = new controls::OptionButton(QStringLiteral("Option3D1(%1)").arg(i), QString::fromLatin1(levels[i]), Frame3D1);
         option->setGeometry(rt::twipsRect(165 + (i % 3) * 645, i < 3 ? 300 : 660, i == 5 ? 780 : 600, 300));
-        setFontOf(option, 8.25, false);
+        setFontSpec(option, {}, 8.25);
         connect(option, &QRadioButton::clicked, this, [this, i] { Option3D1_Click(i); });
         Option3D1[i] = option;
     }
 
     // Hangman Display.
-    SSPanel11 = makeFrame(Panel3D1, "SSPanel11", rt::twipsRect(2670, 311, 2175, 1167));
-    Frame1 = new QGroupBox(QStringLiteral(" &Hangman Display"), SSPanel11);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    SSPanel11 = boardPanel(Panel3D1, QStringLiteral("SSPanel11"), rt::twipsRect(2670, 311, 2175, 1167));
+    Frame1 = new controls::Frame3D(QStringLiteral("Frame1"), QStringLiteral(" &Hangman Display"), SSPanel11);
     Frame1->setGeometry(rt::twipsRect(45, 30, 2085, 1095));
     const char *orders[2] = {"In Order", "In Random Order"};
     for (int i = 0; i < 2; ++i) {
-        auto *option = new QRadioButton(QString::fromLatin1(orders[i]), Frame1);
-        option->setObjectName(QStringLiteral("SSOption1(%1)").arg(i));
+        auto *option = new controls::OptionButton(QStringLiteral("SSOption1(%1)").arg(i), QString::fromLatin1(orders[i]), Frame1);
         option->setGeometry(rt::twipsRect(165, i == 0 ? 280 : 592, 1890, 300));
-        setFontOf(option, 8.25, false);
+        setFontSpec(option, {}, 8.25);
         connect(option, &QRadioButton::clicked, this, [this, i] { SSOption1_Click(i); });
         SSOption1[i] = option;
     }
 
     // The counters.
-    SSPanel9 = makePanel(Panel3D1, "SSPanel9", rt::twipsRect(300, 1622, 2235, 853));
-    SSPanel9->setText(QStringLiteral("Words Correct"));
+    SSPanel9 = boardPanel(Panel3D1, QStringLiteral("SSPanel9"), rt::twipsRect(300, 1622, 2235, 853));
+    SSPanel9->setCaption(QStringLiteral("Words Correct"));
     SSPanel9->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     SSPanel9->setContentsMargins(0, rt::twipsToPixels(45), 0, 0);
-    SSPanel12 = makePanel(SSPanel9, "SSPanel12", rt::twipsRect(330, 331, 1590, 366), QFrame::Sunken);
-    SSPanel12->setText(QStringLiteral("0"));
-    setFontOf(SSPanel12, 12);
-    SSPanel13 = makePanel(Panel3D1, "SSPanel13", rt::twipsRect(2670, 1622, 2175, 853));
-    SSPanel13->setText(QStringLiteral("Words Wrong"));
+    SSPanel12 = boardPanel(SSPanel9, QStringLiteral("SSPanel12"), rt::twipsRect(330, 331, 1590, 366), Bevel::Inset);
+    SSPanel12->setCaption(QStringLiteral("0"));
+    setFontSpec(SSPanel12, {}, 12, true);
+    SSPanel13 = boardPanel(Panel3D1, QStringLiteral("SSPanel13"), rt::twipsRect(2670, 1622, 2175, 853));
+    SSPanel13->setCaption(QStringLiteral("Words Wrong"));
     SSPanel13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     SSPanel13->setContentsMargins(0, rt::twipsToPixels(45), 0, 0);
-    SSPanel14 = makePanel(SSPanel13, "SSPanel14", rt::twipsRect(300, 331, 1590, 366), QFrame::Sunken);
-    SSPanel14->setText(QStringLiteral("0"));
-    setFontOf(SSPanel14, 12);
+    SSPanel14 = boardPanel(SSPanel13, QStringLiteral("SSPanel14"), rt::twipsRect(300, 331, 1590, 366), Bevel::Inset);
+    SSPanel14->setCaption(QStringLiteral("0"));
+    setFontSpec(SSPanel14, {}, 12, true);
 
     // The message panel.
-    SSPanel8 = makePanel(Panel3D1, "SSPanel8", rt::twipsRect(300, 2701, 4545, 2091), QFrame::Sunken);
-    SSPanel8->setText(messages::welcome().lines.join(QLatin1Char('\n')));
+    SSPanel8 = boardPanel(Panel3D1, QStringLiteral("SSPanel8"), rt::twipsRect(300, 2701, 4545, 2091), Bevel::Inset);
+    SSPanel8->setCaption(messages::welcome().lines.join(QLatin1Char('\n')));
     SSPanel8->setContentsMargins(6, 4, 6, 4);
-    setFontOf(SSPanel8, 13);
+    setFontSpec(SSPanel8, {}, 13, true);
 
     // The letter buttons, and the letter display over them.
-    Panel3D6 = makeFrame(Panel3D1, "Panel3D6", rt::twipsRect(375, 4914, 4410, 1062));
+    Panel3D6 = boardPanel(Panel3D1, QStringLiteral("Panel3D6"), rt::twipsRect(375, 4914, 4410, 1062));
     for (int i = 0; i < 26; ++i) {
-        auto *button = new QPushButton(QString(QChar(u'A' + i)), Panel3D6);
-        button->setObjectName(QStringLiteral("SSCommand1(%1)").arg(i));
+        auto *button = new controls::CommandButton(QStringLiteral("SSCommand1(%1)").arg(i), QString(QChar(u'A' + i)), Panel3D6);
         button->setGeometry(rt::twipsRect(LetterLefts[i % 13], i < 13 ? 87 : 534, 300, 435));
         button->setFocusPolicy(Qt::TabFocus);
-        setFontOf(button, 9);
+        setFontSpec(button, {}, 9, true);
         connect(button, &QPushButton::clicked, this, [this, i] { GuessLetter(i); });
         SSCommand1[i] = button;
     }
-    SSPanel16 = makePanel(Panel3D6, "SSPanel16", rt::twipsRect(60, 69, 4290, 923));
-    setFontOf(SSPanel16, 30);
+    SSPanel16 = boardPanel(Panel3D6, QStringLiteral("SSPanel16"), rt::twipsRect(60, 69, 4290, 923));
+    setFontSpec(SSPanel16, {}, 30, true);
     SSPanel16->hide();
 
     // The letter boxes, and the level text over them.
     for (int i = 0; i < 13; ++i) {
-        QLabel *box = makePanel(Panel3D1, "", rt::twipsRect(BoxLefts[i], 6115, 465, 645), QFrame::Sunken);
-        box->setObjectName(QStringLiteral("SSPanel3(%1)").arg(i));
-        setFontOf(box, 16);
+        controls::Panel3D *box = boardPanel(Panel3D1, QStringLiteral("SSPanel3(%1)").arg(i),
+                                            rt::twipsRect(BoxLefts[i], 6115, 465, 645), Bevel::Inset);
+        setFontSpec(box, {}, 16, true);
         box->hide();
         SSPanel3[i] = box;
     }
-    SSPanel15 = makePanel(Panel3D1, "SSPanel15", rt::twipsRect(300, 6115, 5970, 645));
-    setFontOf(SSPanel15, 9);
+    SSPanel15 = boardPanel(Panel3D1, QStringLiteral("SSPanel15"), rt::twipsRect(300, 6115, 5970, 645));
+    setFontSpec(SSPanel15, {}, 9, true);
 
     // Start/Next and Exit.
-    Command2 = new QPushButton(QStringLiteral("&Start"), Panel3D1);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = new controls::CommandButton(QStringLiteral("Command2"), QStringLiteral("&Start"), Panel3D1);
     Command2->setGeometry(rt::twipsRect(7335, 5908, 730, 813));
     connect(Command2, &QPushButton::clicked, this, [this] { StartRound(); });
-    Command1 = new QPushButton(QStringLiteral("E&xit"), Panel3D1);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = new controls::CommandButton(QStringLiteral("Command1"), QStringLiteral("E&xit"), Panel3D1);
     Command1->setGeometry(rt::twipsRect(8235, 5908, 730, 813));
     connect(Command1, &QPushButton::clicked, this, [this] { ExitActivityWindow(); });
     setCancelButton(Command1);
 
     // The list strip and the gallows panel.
-    SSPanel17 = makePanel(Panel3D1, "SSPanel17", rt::twipsRect(5520, 249, 3345, 295));
-    SSPanel17->setText(listName(WordList::Gospel));
+    SSPanel17 = boardPanel(Panel3D1, QStringLiteral("SSPanel17"), rt::twipsRect(5520, 249, 3345, 295));
+    SSPanel17->setCaption(listName(WordList::Gospel));
     SSPanel7 = new GallowsPanel(Panel3D1);
     SSPanel7->setObjectName(QStringLiteral("SSPanel7"));
     SSPanel7->setGeometry(rt::twipsRect(5400, 622, GallowsPanel::Width, GallowsPanel::Height));
@@ -209,12 +162,12 @@ void Hangman::createContent(QFrame *panel)
     SSPanel1 = new FigurePanel(SSPanel7);
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
     SSPanel1->setGeometry(rt::twipsRect(DesignedPose.left, DesignedPose.top, FigurePanel::Width, FigurePanel::Height));
-    SSPanel2[1] = makeFrame(SSPanel7, "SSPanel2(1)", rt::twipsRect(45, 4494, 3615, 435));
-    SSPanel10 = makePanel(SSPanel7, "SSPanel10", rt::twipsRect(735, 1515, 2475, 2212));
-    SSPanel10->setText(designedThankYou().join(QLatin1Char('\n')));
+    SSPanel2[1] = boardPanel(SSPanel7, QStringLiteral("SSPanel2(1)"), rt::twipsRect(45, 4494, 3615, 435));
+    SSPanel10 = boardPanel(SSPanel7, QStringLiteral("SSPanel10"), rt::twipsRect(735, 1515, 2475, 2212));
+    SSPanel10->setCaption(designedThankYou().join(QLatin1Char('\n')));
     SSPanel10->setContentsMargins(6, 6, 6, 6);
-    setFontOf(SSPanel10, 14);
-    setTextColour(SSPanel10, consoleColour(Blue));
+    setFontSpec(SSPanel10, {}, 14, true);
+    SSPanel10->setForeColor(rt::QBColor(Blue));
     SSPanel10->hide();
     SSPanel4 = new TombstonePanel(SSPanel7);
     SSPanel4->setObjectName(QStringLiteral("SSPanel4"));
@@ -224,11 +177,11 @@ void Hangman::createContent(QFrame *panel)
     // Hidden holders of the window's default colour and of the letter boxes' colour.
     Label1 = new QLabel(Panel3D1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    frame::setPanelColor(Label1, defaultColor());
+    controls::setBackColor(Label1, defaultColor());
     Label1->hide();
     Text1 = new QLineEdit(Panel3D1);
     Text1->setObjectName(QStringLiteral("Text1"));
-    frame::setPanelColor(Text1, rt::SysWindowBackground);
+    controls::setBackColor(Text1, rt::SysWindowBackground);
     Text1->hide();
 
     menus.setChecked(QStringLiteral("mOFG"), true);
@@ -256,13 +209,13 @@ void Hangman::loadContent()
 
     // The stored panel colour spreads from Panel3D1 to the gallows' panels; the others take the
     // window's default colour.
-    const rt::ColorNum panelColor = frame::panelColor(Panel3D1);
+    const rt::ColorNum panelColor = controls::backColor(Panel3D1);
     for (QWidget *w : QList<QWidget *>{SSPanel19, SSPanel17, SSPanel7, SSPanel18, SSPanel1, SSPanel4})
-        frame::setPanelColor(w, panelColor);
-    const rt::ColorNum defaultColour = frame::panelColor(Label1);
+        controls::setBackColor(w, panelColor);
+    const rt::ColorNum defaultColour = controls::backColor(Label1);
     for (QWidget *w : QList<QWidget *>{Panel3D6, Panel3D13, SSPanel11, SSPanel9, SSPanel12, SSPanel13, SSPanel14,
                                        SSPanel8, SSPanel15, SSPanel16, SSPanel2[1], SSPanel10})
-        frame::setPanelColor(w, defaultColour);
+        controls::setBackColor(w, defaultColour);
 
     selectWordLevel(0);
     selectDisplayOrder(InOrder);
@@ -299,15 +252,15 @@ void Hangman::showListLoaded(bool gospel)
 {
     if (!isLoaded())
         return;
-    SSPanel17->setText(listName(gospel ? WordList::Gospel : WordList::Other));
+    SSPanel17->setCaption(listName(gospel ? WordList::Gospel : WordList::Other));
     if (gospel) {
-        SSPanel12->setText(QStringLiteral("0"));
-        SSPanel14->setText(QStringLiteral("0"));
+        SSPanel12->setCaption(QStringLiteral("0"));
+        SSPanel14->setCaption(QStringLiteral("0"));
     }
-    const rt::ColorNum boxColour = frame::panelColor(Text1);
+    const rt::ColorNum boxColour = controls::backColor(Text1);
     for (const auto &box : SSPanel3) {
         box->hide();
-        frame::setPanelColor(box, boxColour);
+        controls::setBackColor(box, boxColour);
     }
     if (gospel)
         Command2->setText(m_game.StartCaption());
@@ -357,7 +310,7 @@ void Hangman::Option3D1_Click(int index)
         return;
     Ck1();
     menus.setChecked(menuItemOfLevel(index), true);
-    SSPanel15->setText(WordChoice::LevelText(index));
+    SSPanel15->setCaption(WordChoice::LevelText(index));
     SSPanel15->show();
 }
 
@@ -405,22 +358,22 @@ void Hangman::showMessage(const Message &message)
         return;
     if (message.colour >= 0)
         setMessageColour(message.colour);
-    SSPanel8->setText(message.lines.join(QLatin1Char('\n')));
+    SSPanel8->setCaption(message.lines.join(QLatin1Char('\n')));
 }
 
-void Hangman::setMessageColour(int colour) { setTextColour(SSPanel8, consoleColour(colour)); }
-void Hangman::setLetterDisplayColour(int colour) { setTextColour(SSPanel16, consoleColour(colour)); }
+void Hangman::setMessageColour(int colour) { SSPanel8->setForeColor(rt::QBColor(colour)); }
+void Hangman::setLetterDisplayColour(int colour) { SSPanel16->setForeColor(rt::QBColor(colour)); }
 
 void Hangman::setLetterButtonColour(int index, int colour)
 {
     if (index >= 0 && index < 26)
-        setTextColour(SSCommand1[index], consoleColour(colour));
+        controls::setForeColor(SSCommand1[index], rt::QBColor(colour));
 }
 
 void Hangman::setBoxColour(int box, int colour)
 {
     if (box >= 0 && box < 13)
-        setTextColour(SSPanel3[box], consoleColour(colour));
+        SSPanel3[box]->setForeColor(rt::QBColor(colour));
 }
 
 void Hangman::placeFigure()
@@ -574,7 +527,7 @@ void Hangman::GuessLetter(int index)
     // The letter flashes in the letter display.
     setMessageColour(Black);
     setLetterDisplayColour(Black);
-    SSPanel16->setText(QString(out.letter));
+    SSPanel16->setCaption(QString(out.letter));
     SSPanel16->show();
     SSPanel16->hide();
     SSPanel16->show();
@@ -589,7 +542,7 @@ void Hangman::GuessLetter(int index)
 
     for (int box : out.filledBoxes)
         if (box >= 0 && box < 13)
-            SSPanel3[box]->setText(QString(out.letter));
+            SSPanel3[box]->setCaption(QString(out.letter));
     if (out.beep) {
         setMessageColour(Blue);
         setLetterDisplayColour(Blue);
@@ -663,7 +616,7 @@ void Hangman::winRound(quint64 session)
     forms::doEvents();
     if (!alive(session))
         return;
-    SSPanel12->setText(QString::number(m_guess.wordsCorrect));
+    SSPanel12->setCaption(QString::number(m_guess.wordsCorrect));
     SSPanel1->showAllStages();
     forms::doEvents();
     if (!alive(session))
@@ -675,7 +628,7 @@ void Hangman::winRound(quint64 session)
     runMotion(figure::walkOff(), [this, session] {
         SSPanel7->setGallowsShown(false);
         SSPanel2[1]->hide();
-        SSPanel10->setText(m_guess.thankYouLines.join(QLatin1Char('\n')));
+        SSPanel10->setCaption(m_guess.thankYouLines.join(QLatin1Char('\n')));
         SSPanel10->show();
         WaitOneSecond();
         if (!alive(session))
@@ -691,7 +644,7 @@ void Hangman::loseRound(quint64 session)
     PlayIncorrectSound();
     if (!alive(session))
         return;
-    SSPanel14->setText(QString::number(m_guess.wordsWrong));
+    SSPanel14->setCaption(QString::number(m_guess.wordsWrong));
     forms::doEvents();
     if (!alive(session))
         return;
@@ -700,7 +653,7 @@ void Hangman::loseRound(quint64 session)
         if (box < 0 || box >= 13 || box >= word.size())
             continue;
         setBoxColour(box, Red);
-        SSPanel3[box]->setText(QString(word.at(box)));
+        SSPanel3[box]->setCaption(QString(word.at(box)));
     }
     for (int button : m_guess.redButtons)
         setLetterButtonColour(button, Red);

@@ -6,6 +6,7 @@
 #include "activities/words/hangman_gallows.h"
 #include "activities/words/hangman_game.h"
 #include "frame/activity_window.h"
+#include "platform/controls/panels.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -13,11 +14,8 @@
 #include <array>
 #include <functional>
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class QTimer;
 
 class Hangman : public frame::ActivityWindow {
@@ -28,35 +26,35 @@ public:
     ~Hangman() override;
 
     // Controls of the main panel `SSPanel19` (the frame's main panel).
-    QPointer<QFrame> SSPanel19;
-    QPointer<QFrame> Panel3D1;
-    QPointer<QFrame> Panel3D13;
-    QPointer<QGroupBox> Frame3D1;
-    std::array<QPointer<QRadioButton>, 6> Option3D1;
-    QPointer<QFrame> SSPanel11;
-    QPointer<QGroupBox> Frame1;
-    std::array<QPointer<QRadioButton>, 2> SSOption1;
-    QPointer<QLabel> SSPanel9;
-    QPointer<QLabel> SSPanel12;
-    QPointer<QLabel> SSPanel13;
-    QPointer<QLabel> SSPanel14;
-    QPointer<QLabel> SSPanel8;
-    QPointer<QFrame> Panel3D6;
-    std::array<QPointer<QPushButton>, 26> SSCommand1;
-    QPointer<QLabel> SSPanel16;
-    std::array<QPointer<QLabel>, 13> SSPanel3;
-    QPointer<QLabel> SSPanel15;
-    QPointer<QPushButton> Command2;
-    QPointer<QPushButton> Command1;
-    QPointer<QLabel> SSPanel17;
-    QPointer<hangman::GallowsPanel> SSPanel7;
-    std::array<QPointer<QFrame>, 2> SSPanel2; // element 1, the base strip
-    QPointer<hangman::RopePanel> SSPanel18;
-    QPointer<hangman::FigurePanel> SSPanel1;
-    QPointer<QLabel> SSPanel10;
-    QPointer<hangman::TombstonePanel> SSPanel4;
-    QPointer<QLabel> Label1;
-    QPointer<QLineEdit> Text1;
+    QPointer<QFrame> SSPanel19;                            // the frame's main panel, in the stored colour
+    QPointer<controls::Panel3D> Panel3D1;                  // the board, holding everything below
+    QPointer<controls::Panel3D> Panel3D13;                 // holds the Word Level frame
+    QPointer<controls::Frame3D> Frame3D1;                  // " &Word Level"
+    std::array<QPointer<controls::OptionButton>, 6> Option3D1; // word levels 1 to 5 and C.S.
+    QPointer<controls::Panel3D> SSPanel11;                 // holds the Hangman Display frame
+    QPointer<controls::Frame3D> Frame1;                    // " &Hangman Display"
+    std::array<QPointer<controls::OptionButton>, 2> SSOption1; // In Order, In Random Order
+    QPointer<controls::Panel3D> SSPanel9;                  // "Words Correct" counter's panel
+    QPointer<controls::Panel3D> SSPanel12;                 // the words-correct count
+    QPointer<controls::Panel3D> SSPanel13;                 // "Words Wrong" counter's panel
+    QPointer<controls::Panel3D> SSPanel14;                 // the words-wrong count
+    QPointer<controls::Panel3D> SSPanel8;                  // the message panel
+    QPointer<controls::Panel3D> Panel3D6;                  // holds the letter buttons
+    std::array<QPointer<controls::CommandButton>, 26> SSCommand1; // letter buttons A to Z
+    QPointer<controls::Panel3D> SSPanel16;                 // the letter just guessed, over the buttons
+    std::array<QPointer<controls::Panel3D>, 13> SSPanel3;  // the word's letter boxes
+    QPointer<controls::Panel3D> SSPanel15;                 // the word level's text over the boxes
+    QPointer<controls::CommandButton> Command2;            // Start / Next
+    QPointer<controls::CommandButton> Command1;            // Exit
+    QPointer<controls::Panel3D> SSPanel17;                 // the name of the word list in use
+    QPointer<hangman::GallowsPanel> SSPanel7;              // the gallows
+    std::array<QPointer<controls::Panel3D>, 2> SSPanel2;   // element 1, the floor strip under the gallows
+    QPointer<hangman::RopePanel> SSPanel18;                // the rope
+    QPointer<hangman::FigurePanel> SSPanel1;               // the figure, drawn part by part
+    QPointer<controls::Panel3D> SSPanel10;                 // the thank-you of a won round
+    QPointer<hangman::TombstonePanel> SSPanel4;            // the tombstone of a lost round
+    QPointer<QLabel> Label1;                               // hidden: holds the window's default colour
+    QPointer<QLineEdit> Text1;                             // hidden: holds the letter boxes' colour
 
     // Handlers.
     void StartRound();

@@ -45,7 +45,8 @@ void AttemptBox::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const QRect r = rect();
     const bool typing = emphasis_ == 3;
-    p.fillRect(r, typing ? QColor(255, 255, 236) : palette().color(QPalette::Button));
+    // Outside typing the box shows the colour of the panel it stands in.
+    p.fillRect(r, typing ? QColor(255, 255, 236) : palette().color(QPalette::Window));
     qDrawShadePanel(&p, r, palette(), isDown() || typing, typing ? 3 : 2);
 
     const QRect inside = r.adjusted(8, 4, -8, -4);

@@ -24,31 +24,14 @@ namespace {
 constexpr double FieldHeight = 311;
 constexpr double ListHeight = 315;
 
-QFrame *makePanel(QWidget *parent, const char *name, double left, double top, double width, double height)
+// A date field: read-only but for the year, its text centred, in the window's bold face.
+controls::TextBox *dateField(QWidget *parent, const char *name, double left, double top, double width, bool readOnly)
 {
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(2);
-    panel->setGeometry(rt::twipsRect(left, top, width, height));
-    return panel;
-}
-
-QLineEdit *makeField(QWidget *parent, const char *name, double left, double top, double width, bool readOnly)
-{
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
+    auto *field = new controls::TextBox(QLatin1String(name), parent);
     field->setGeometry(rt::twipsRect(left, top, width, FieldHeight));
     field->setAlignment(Qt::AlignCenter);
     field->setReadOnly(readOnly);
-    // The right button opens the window's Options menu here, not the text box's own menu.
-    field->setContextMenuPolicy(Qt::NoContextMenu);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    field->setFont(font);
-    field->setTextMargins(0, 0, 0, 0);
+    controls::setFontSpec(field, QStringLiteral("MS Sans Serif"), 8.25, true);
     return field;
 }
 
@@ -135,7 +118,8 @@ void DateF::createContent(QFrame *panel)
     Label2->setGeometry(panel->contentsRect());
     Label2->setAutoFillBackground(true);
 
-    SSPanel1 = makePanel(panel, "SSPanel1", 3060, 730, 3750, 3138);
+    SSPanel1 = new controls::Panel3D(QStringLiteral("SSPanel1"), panel);
+    controls::placeTwips(SSPanel1, 3060, 730, 3750, 3138);
     MonthView1 = new QCalendarWidget(SSPanel1);
     MonthView1->setObjectName(QStringLiteral("MonthView1"));
     MonthView1->setDateRange(datef::FirstCalendarDate, datef::LastCalendarDate);
@@ -146,19 +130,21 @@ void DateF::createContent(QFrame *panel)
     MonthView1->setGeometry(rt::twipsRect(120, 114, 3510, 2910));
     centreCalendar();
 
-    SSPanel2 = makePanel(panel, "SSPanel2", 3060, 3967, 3750, 466);
+    SSPanel2 = new controls::Panel3D(QStringLiteral("SSPanel2"), panel);
+    controls::placeTwips(SSPanel2, 3060, 3967, 3750, 466);
     Combo1 = makeList(SSPanel2, "Combo1", 60, 62, 1500, false);
     Combo1->addItems(datef::monthNames());
-    Text1 = makeField(SSPanel2, "Text1", 75, 62, 1235, true);
+    Text1 = dateField(SSPanel2, "Text1", 75, 62, 1235, true);
     Combo2 = makeList(SSPanel2, "Combo2", 1640, 62, 800, false);
     for (int day = 1; day <= 31; ++day)
         Combo2->addItem(QString::number(day));
-    Text2 = makeField(SSPanel2, "Text2", 1655, 62, 530, true);
+    Text2 = dateField(SSPanel2, "Text2", 1655, 62, 530, true);
     Combo3 = makeList(SSPanel2, "Combo3", 2520, 62, 1150, true);
-    Text3 = makeField(SSPanel2, "Text3", 2535, 62, 880, false);
+    Text3 = dateField(SSPanel2, "Text3", 2535, 62, 880, false);
     Text3->setMaxLength(4);
 
-    SSPanel3 = makePanel(panel, "SSPanel3", 3060, 4661, 3750, 870);
+    SSPanel3 = new controls::Panel3D(QStringLiteral("SSPanel3"), panel);
+    controls::placeTwips(SSPanel3, 3060, 4661, 3750, 870);
     Label3 = new WeekdayLabel(SSPanel3);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(rt::twipsRect(75, 78, 3600, 715));
@@ -169,11 +155,9 @@ void DateF::createContent(QFrame *panel)
     weekday.setPointSizeF(27.75);
     Label3->setFont(weekday);
 
-    Command2 = new QPushButton(QStringLiteral("&Print"), panel);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = new controls::CommandButton(QStringLiteral("Command2"), QStringLiteral("&Print"), panel);
     Command2->setGeometry(rt::twipsRect(2945, 5935, 1575, 388));
-    Command1 = new QPushButton(QStringLiteral("E&xit"), panel);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = new controls::CommandButton(QStringLiteral("Command1"), QStringLiteral("E&xit"), panel);
     Command1->setGeometry(rt::twipsRect(5390, 5935, 1575, 388));
     setCancelButton(Command1);
 
@@ -223,16 +207,9 @@ void DateF::loadContent()
         return;
     showWeekday();
     // The inner panels show the button face; the chosen panel colour lies on Label2 behind them.
-    const QColor face = rt::toQColor(defaultColor());
     for (QWidget *w : {static_cast<QWidget *>(Panel3D1.data()), static_cast<QWidget *>(SSPanel1.data()),
-                       static_cast<QWidget *>(SSPanel2.data()), static_cast<QWidget *>(SSPanel3.data())}) {
-        if (!w)
-            continue;
-        QPalette pal = w->palette();
-        pal.setColor(QPalette::Window, face);
-        w->setPalette(pal);
-        w->setAutoFillBackground(true);
-    }
+                       static_cast<QWidget *>(SSPanel2.data()), static_cast<QWidget *>(SSPanel3.data())})
+        controls::setBackColor(w, defaultColor());
     syncLists();
 }
 

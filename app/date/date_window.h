@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/activity_window.h"
+#include "platform/controls/panels.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -40,24 +41,24 @@ class DateF : public frame::ActivityWindow {
 
 public:
     // The frame's main panel and wallpaper picture, by their names in this window.
-    QPointer<QFrame> Panel3D1;
-    QPointer<QLabel> Image1;
+    QPointer<QFrame> Panel3D1; // the main panel
+    QPointer<QLabel> Image1;   // the wallpaper picture
 
     QPointer<QLabel> Label2; // fills Panel3D1 behind the inner panels; shows the panel colour
     QPointer<QLabel> Label4; // hidden; its colour (the button face) is the inner panels' colour
-    QPointer<QFrame> SSPanel1;
-    QPointer<QCalendarWidget> MonthView1;
-    QPointer<QFrame> SSPanel2;
+    QPointer<controls::Panel3D> SSPanel1; // holds the calendar
+    QPointer<QCalendarWidget> MonthView1; // the month shown, the chosen day selected
+    QPointer<controls::Panel3D> SSPanel2; // holds the month, day and year lists and fields
     QPointer<DateList> Combo1; // month list
-    QPointer<QLineEdit> Text1; // month field, over the month list
+    QPointer<controls::TextBox> Text1; // month field, over the month list
     QPointer<DateList> Combo2; // day list
-    QPointer<QLineEdit> Text2; // day field
+    QPointer<controls::TextBox> Text2; // day field
     QPointer<DateList> Combo3; // year list
-    QPointer<QLineEdit> Text3; // year box, the one field the user types in
-    QPointer<QFrame> SSPanel3;
+    QPointer<controls::TextBox> Text3; // year box, the one field the user types in
+    QPointer<controls::Panel3D> SSPanel3; // holds the weekday
     QPointer<WeekdayLabel> Label3; // the weekday
-    QPointer<QPushButton> Command2; // "&Print"
-    QPointer<QPushButton> Command1; // "E&xit"
+    QPointer<controls::CommandButton> Command2; // "&Print"
+    QPointer<controls::CommandButton> Command1; // "E&xit"
 
     // The month named in the month field, 1 to 12 (0 until a month has been applied).
     int MonthNumber = 0;

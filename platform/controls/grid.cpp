@@ -3,6 +3,7 @@
 #include "platform/basic/basic.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 namespace controls {
 
@@ -63,7 +64,8 @@ void Grid::styleRow(int row)
 void Grid::setRows(int rows)
 {
     const int old = rowCount();
-    setRowCount(qMax(0, rows));
+    // The fixed rows stay: a report always keeps its titles.
+    setRowCount(qMax(fixed_, rows));
     for (int r = old; r < rowCount(); ++r)
         styleRow(r);
 }
@@ -96,6 +98,16 @@ void Grid::clearRows()
 {
     clearSelection();
     setRowCount(fixed_);
+}
+
+void Grid::mousePressEvent(QMouseEvent *event)
+{
+    const int row = rowAt(event->position().toPoint().y());
+    if (row >= 0 && row < fixed_) {
+        event->accept();
+        return;
+    }
+    QTableWidget::mousePressEvent(event);
 }
 
 int Grid::selectedRow() const

@@ -17,7 +17,7 @@ public:
     void setColumnAlignment(int column, Qt::Alignment alignment);
 
     int rows() const { return rowCount(); }
-    // Changes the number of rows (fixed rows included); new rows are empty.
+    // Changes the number of rows (fixed rows included, never fewer); new rows are empty.
     void setRows(int rows);
     QString textMatrix(int row, int column) const;
     void setTextMatrix(int row, int column, const QString &text);
@@ -28,6 +28,10 @@ public:
     // The selected row, or -1; selecting scrolls it into view.
     int selectedRow() const;
     void selectRowAt(int row);
+
+protected:
+    // A click on a title row leaves the selected row as it is.
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void styleRow(int row);

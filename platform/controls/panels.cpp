@@ -31,7 +31,10 @@ void setBackColor(QWidget *widget, rt::ColorNum color)
     widget->setProperty("zelmColor", color);
     QPalette pal = widget->palette();
     pal.setColor(QPalette::Window, rt::toQColor(color));
-    pal.setColor(QPalette::Button, rt::toQColor(color));
+    // A palette role set on a container passes to everything inside it: only a button's own face
+    // is its back colour.
+    if (qobject_cast<QAbstractButton *>(widget))
+        pal.setColor(QPalette::Button, rt::toQColor(color));
     widget->setPalette(pal);
     widget->setAutoFillBackground(true);
 }
@@ -50,9 +53,11 @@ void setForeColor(QWidget *widget, rt::ColorNum color)
         return;
     widget->setProperty("zelmForeColor", color);
     QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, rt::toQColor(color));
-    pal.setColor(QPalette::ButtonText, rt::toQColor(color));
-    pal.setColor(QPalette::Text, rt::toQColor(color));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, rt::toQColor(color));
+        pal.setColor(group, QPalette::ButtonText, rt::toQColor(color));
+        pal.setColor(group, QPalette::Text, rt::toQColor(color));
+    }
     widget->setPalette(pal);
 }
 
@@ -63,6 +68,20 @@ rt::ColorNum foreColor(const QWidget *widget)
     const QVariant stored = widget->property("zelmForeColor");
     return stored.isValid() ? rt::ColorNum(stored.toInt())
                             : rt::fromQColor(widget->palette().color(QPalette::WindowText));
+}
+
+void setFontSpec(QWidget *widget, const QString &family, double points, bool bold, bool italic)
+{
+    if (!widget)
+        return;
+    QFont f = widget->font();
+    if (!family.isEmpty())
+        f.setFamily(family);
+    if (points > 0)
+        f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    widget->setFont(f);
 }
 
 void setDesignTwips(QWidget *container, const QSizeF &twips)
@@ -167,14 +186,7 @@ void Panel3D::setBevel(Bevel bevel, int width)
 
 void Panel3D::setFontSpec(const QString &family, double points, bool bold, bool italic)
 {
-    QFont f = font();
-    if (!family.isEmpty())
-        f.setFamily(family);
-    if (points > 0)
-        f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    setFont(f);
+    controls::setFontSpec(this, family, points, bold, italic);
 }
 
 void Panel3D::mouseReleaseEvent(QMouseEvent *event)
@@ -348,6 +360,13 @@ CommandButton::CommandButton(const QString &name, const QString &caption, QWidge
 {
     setObjectName(name);
     setAutoDefault(false);
+}
+
+TextBox::TextBox(const QString &name, QWidget *parent) : QLineEdit(parent)
+{
+    setObjectName(name);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setTextMargins(0, 0, 0, 0);
 }
 
 } // namespace controls

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,12 +16,17 @@
 namespace controls {
 
 // Gives a widget a background colour number (a colour or a system colour) and paints it; the
-// number is kept exactly as given, so that a system colour reads back as itself.
+// number is kept exactly as given, so that a system colour reads back as itself. A button takes
+// it as its face; the buttons inside a coloured panel keep theirs.
 void setBackColor(QWidget *widget, rt::ColorNum color);
 rt::ColorNum backColor(const QWidget *widget);
-// The colour of a widget's text (window text and button text alike).
+// The colour of a widget's text (window text and button text alike). A disabled control keeps
+// its greyed text.
 void setForeColor(QWidget *widget, rt::ColorNum color);
 rt::ColorNum foreColor(const QWidget *widget);
+// A widget's font: the face (empty keeps the present one), the size in points (0 keeps it), bold
+// and italic.
+void setFontSpec(QWidget *widget, const QString &family, double points, bool bold = false, bool italic = false);
 
 // Controls keep their place in design twips ("placeTwips") and are scaled by their container's
 // present size against its design size ("designTwips", set with setDesignTwips), so that they
@@ -134,6 +140,14 @@ class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     CommandButton(const QString &name, const QString &caption, QWidget *parent);
+};
+
+// A text box. Its right button belongs to the window (the Options pop-up), not to a menu of its
+// own.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    TextBox(const QString &name, QWidget *parent);
 };
 
 } // namespace controls

@@ -63,7 +63,7 @@ void clickBelowItems(controls::FileList *list)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 2));
 }
 
-int checkedIndex(QPointer<QRadioButton> *options, int count)
+int checkedIndex(QPointer<controls::OptionButton> *options, int count)
 {
     for (int i = 0; i < count; ++i)
         if (options[i]->isChecked())

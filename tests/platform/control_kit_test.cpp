@@ -1,0 +1,208 @@
+// The shared control kit: colour numbers kept exactly, what a colour reaches, places in twips at
+// the design size and scaled, and the report grid's fixed rows and selected row.
+#include "platform/controls/grid.h"
+#include "platform/controls/panels.h"
+
+#include <QtTest>
+
+class ControlKitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void coloursKeptExactly_data();
+    void coloursKeptExactly();
+    void backColourReachesButtonsOnlyAsTheirOwn();
+    void disabledTextStaysGrey();
+    void placeTwips_data();
+    void placeTwips();
+    void placingAContainerPlacesItsControls();
+    void gridRows();
+    void gridSelection();
+};
+
+void ControlKitTest::coloursKeptExactly_data()
+{
+    QTest::addColumn<qint64>("color"); // the colour number, as the settings records hold it
+    QTest::addColumn<QColor>("shown");
+    QTest::newRow("black") << qint64(0) << QColor(0, 0, 0);
+    QTest::newRow("white") << qint64(0xFFFFFF) << QColor(255, 255, 255);
+    QTest::newRow("blue is the high byte") << qint64(0xFF0000) << QColor(0, 0, 255);
+    QTest::newRow("teal") << qint64(0x808000) << QColor(0, 128, 128);
+    QTest::newRow("button face") << qint64(rt::SysButtonFace) << rt::toQColor(rt::SysButtonFace);
+    QTest::newRow("window background") << qint64(qint32(0x80000005u)) << rt::toQColor(rt::ColorNum(0x80000005u));
+    QTest::newRow("highlight text") << qint64(qint32(0x8000000Eu)) << rt::toQColor(rt::ColorNum(0x8000000Eu));
+}
+
+void ControlKitTest::coloursKeptExactly()
+{
+    QFETCH(qint64, color);
+    QFETCH(QColor, shown);
+    const rt::ColorNum number = rt::ColorNum(color);
+    for (QWidget *w : std::initializer_list<QWidget *>{new controls::Panel3D(QStringLiteral("P"), nullptr),
+                                                       new controls::Frame3D(QStringLiteral("F"), QStringLiteral("Frame"), nullptr),
+                                                       new controls::CommandButton(QStringLiteral("C"), QStringLiteral("&Go"), nullptr),
+                                                       new QWidget}) {
+        QScopedPointer<QWidget> owner(w);
+        controls::setBackColor(w, number);
+        QCOMPARE(controls::backColor(w), number);
+        QCOMPARE(w->palette().color(QPalette::Window), shown);
+        QVERIFY(w->autoFillBackground());
+        controls::setForeColor(w, number);
+        QCOMPARE(controls::foreColor(w), number);
+        QCOMPARE(w->palette().color(QPalette::Active, QPalette::WindowText), shown);
+        QCOMPARE(w->palette().color(QPalette::Inactive, QPalette::ButtonText), shown);
+    }
+    // A panel's own fore colour goes the same way.
+    controls::Panel3D panel(QStringLiteral("P"), nullptr);
+    panel.setForeColor(number);
+    QCOMPARE(panel.foreColor(), number);
+    QCOMPARE(controls::foreColor(&panel), number);
+    // A widget the kit never coloured reads as the colour it shows.
+    QWidget plain;
+    QCOMPARE(controls::backColor(&plain), rt::fromQColor(plain.palette().color(QPalette::Window)));
+    QCOMPARE(controls::backColor(nullptr), rt::ColorNum(0));
+}
+
+void ControlKitTest::backColourReachesButtonsOnlyAsTheirOwn()
+{
+    controls::Panel3D panel(QStringLiteral("Panel"), nullptr);
+    auto *inside = new controls::CommandButton(QStringLiteral("Start"), QStringLiteral("&Start"), &panel);
+    auto *label = new QLabel(&panel);
+    const QColor face = inside->palette().color(QPalette::Button);
+    controls::setBackColor(&panel, 0x0000FF);
+    // The panel's colour shows through what stands on it, but a button keeps its own face.
+    QCOMPARE(label->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QCOMPARE(inside->palette().color(QPalette::Button), face);
+    controls::setBackColor(inside, 0x00FF00);
+    QCOMPARE(inside->palette().color(QPalette::Button), QColor(0, 255, 0));
+    QCOMPARE(controls::backColor(inside), rt::ColorNum(0x00FF00));
+}
+
+void ControlKitTest::disabledTextStaysGrey()
+{
+    controls::CommandButton button(QStringLiteral("A"), QStringLiteral("A"), nullptr);
+    const QColor grey = button.palette().color(QPalette::Disabled, QPalette::ButtonText);
+    controls::setForeColor(&button, 0x0000FF);
+    QCOMPARE(button.palette().color(QPalette::Active, QPalette::ButtonText), QColor(255, 0, 0));
+    QCOMPARE(button.palette().color(QPalette::Disabled, QPalette::ButtonText), grey);
+}
+
+void ControlKitTest::placeTwips_data()
+{
+    QTest::addColumn<QSizeF>("design");   // the container's design size in twips; empty: none set
+    QTest::addColumn<QSize>("container"); // its present size in pixels
+    QTest::addColumn<QRectF>("twips");
+    QTest::addColumn<QRect>("expected");
+    // 15 twips to the pixel.
+    QTest::newRow("no design size") << QSizeF() << QSize(400, 300) << QRectF(300, 150, 1500, 450) << QRect(20, 10, 100, 30);
+    QTest::newRow("at design size") << QSizeF(6000, 4500) << QSize(400, 300) << QRectF(300, 150, 1500, 450)
+                                    << QRect(20, 10, 100, 30);
+    QTest::newRow("rounded to the pixel") << QSizeF(6000, 4500) << QSize(400, 300) << QRectF(307, 142, 1508, 443)
+                                          << QRect(20, 9, 101, 30);
+    QTest::newRow("twice as wide") << QSizeF(6000, 4500) << QSize(800, 300) << QRectF(300, 150, 1500, 450)
+                                   << QRect(40, 10, 200, 30);
+    QTest::newRow("half as high") << QSizeF(6000, 4500) << QSize(400, 150) << QRectF(300, 150, 1500, 450)
+                                  << QRect(20, 5, 100, 15);
+}
+
+void ControlKitTest::placeTwips()
+{
+    QFETCH(QSizeF, design);
+    QFETCH(QSize, container);
+    QFETCH(QRectF, twips);
+    QFETCH(QRect, expected);
+    QWidget parent;
+    parent.resize(container);
+    if (!design.isEmpty())
+        controls::setDesignTwips(&parent, design);
+    auto *child = new controls::Panel3D(QStringLiteral("Child"), &parent);
+    controls::placeTwips(child, twips);
+    QCOMPARE(child->geometry(), expected);
+    QCOMPARE(controls::placedTwips(child), twips);
+    // Placing again from the stored place gives the same place.
+    controls::placeScaled(child);
+    QCOMPARE(child->geometry(), expected);
+}
+
+void ControlKitTest::placingAContainerPlacesItsControls()
+{
+    QWidget window;
+    window.resize(400, 300);
+    controls::setDesignTwips(&window, QSizeF(6000, 4500));
+    auto *group = new controls::Panel3D(QStringLiteral("Group"), &window);
+    controls::setDesignTwips(group, QSizeF(3000, 1500));
+    controls::placeTwips(group, 0, 0, 3000, 1500);
+    auto *inside = new controls::OptionButton(QStringLiteral("Option"), QStringLiteral("One"), group);
+    controls::placeTwips(inside, 1500, 750, 1500, 750);
+    QCOMPARE(inside->geometry(), QRect(100, 50, 100, 50));
+    // The window grows to twice its design size: the group is placed again, and its option with it.
+    window.resize(800, 600);
+    controls::placeScaled(group);
+    QCOMPARE(group->geometry(), QRect(0, 0, 400, 200));
+    QCOMPARE(inside->geometry(), QRect(200, 100, 200, 100));
+}
+
+void ControlKitTest::gridRows()
+{
+    controls::Grid grid(QStringLiteral("Grid1"), nullptr, 3, 1);
+    QCOMPARE(grid.fixedRows(), 1);
+    QCOMPARE(grid.rows(), 1);
+    grid.setTextMatrix(0, 0, QStringLiteral("Name"));
+    grid.setColumnWidthsTwips({1500, 3000});
+    QCOMPARE(grid.columnWidth(0), 100);
+    QCOMPARE(grid.columnWidth(1), 200);
+    QCOMPARE(grid.addRow({QStringLiteral("A"), QStringLiteral("1")}), 1);
+    QCOMPARE(grid.addRow({QStringLiteral("B"), QStringLiteral("2"), QStringLiteral("x"), QStringLiteral("past the columns")}), 2);
+    QCOMPARE(grid.rows(), 3);
+    QCOMPARE(grid.textMatrix(2, 2), QStringLiteral("x"));
+    // Outside the grid: nothing read, a write below the last row adds rows, a write past the
+    // columns does nothing.
+    QCOMPARE(grid.textMatrix(7, 0), QString());
+    QCOMPARE(grid.textMatrix(1, 9), QString());
+    grid.setTextMatrix(4, 1, QStringLiteral("late"));
+    QCOMPARE(grid.rows(), 5);
+    QCOMPARE(grid.textMatrix(4, 1), QStringLiteral("late"));
+    grid.setTextMatrix(1, 3, QStringLiteral("nowhere"));
+    grid.setTextMatrix(-1, 0, QStringLiteral("nowhere"));
+    QCOMPARE(grid.columnCount(), 3);
+    // Clearing keeps the titles.
+    grid.clearRows();
+    QCOMPARE(grid.rows(), 1);
+    QCOMPARE(grid.textMatrix(0, 0), QStringLiteral("Name"));
+    // Fewer rows than the fixed ones cannot be asked for.
+    grid.setRows(0);
+    QCOMPARE(grid.rows(), 1);
+    QCOMPARE(grid.textMatrix(0, 0), QStringLiteral("Name"));
+    QCOMPARE(grid.addRow({QStringLiteral("C")}), 1);
+    QVERIFY(grid.item(1, 0)->flags() & Qt::ItemIsSelectable);
+}
+
+void ControlKitTest::gridSelection()
+{
+    controls::Grid grid(QStringLiteral("Grid1"), nullptr, 2, 2);
+    grid.resize(300, 120);
+    for (int i = 0; i < 20; ++i)
+        grid.addRow({QString::number(i), QStringLiteral("row")});
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QCOMPARE(grid.selectedRow(), -1);
+    grid.selectRowAt(21);
+    QCOMPARE(grid.selectedRow(), 21);
+    // Selecting scrolls the row into view.
+    QVERIFY(grid.viewport()->rect().intersects(grid.visualItemRect(grid.item(21, 0))));
+    for (int row : {0, 1, 22, -1}) {
+        grid.selectRowAt(row);
+        QCOMPARE(grid.selectedRow(), -1);
+    }
+    // A click on a title selects nothing; a click on a row selects it.
+    grid.selectRowAt(2);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(2, 1)).center());
+    QCOMPARE(grid.selectedRow(), 2);
+    grid.scrollToTop();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(0, 0)).center());
+    QCOMPARE(grid.selectedRow(), 2);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(3, 0)).center());
+    QCOMPARE(grid.selectedRow(), 3);
+}
+
+QTEST_MAIN(ControlKitTest)
+#include "control_kit_test.moc"
