@@ -157,6 +157,17 @@ void QuestionBankTest::emptyRecordIsSkippedAndStaysUsed()
     QCOMPARE(pick.record.question, QStringLiteral("Q1.3"));
     QVERIFY(bank.isUsed(1, 2));
     QCOMPARE(bank.usedCount(1), 2);
+
+    // The empty record sends the bank back to its file: a file mended meanwhile is taken up.
+    fx.writeFile(Layout.fileName, file({3, 1, 1, 1}));
+    bank.clear();
+    fx.writeFile(Layout.fileName, rec("Q1.1", "*a*b*c*d*") + rec("Q1.2", "") + rec("END", "") + file({1, 1, 1}));
+    QCOMPARE(bank.load(), ReadStatus::Ok);
+    fx.writeFile(Layout.fileName, file({2, 1, 1, 1}));
+    fx.services.random.script = {slotR(2, 2), slotR(2, 2), slotR(1, 2)};
+    QCOMPARE(bank.pick(1, fx.services.random, nullptr).record.question, QStringLiteral("Q1.1"));
+    QCOMPARE(bank.record(1, 2).answers, QStringLiteral("*A1.2*b*c*d*"));
+    QVERIFY(bank.isUsed(1, 2));
 }
 
 void QuestionBankTest::sectionWithNothingToAskGivesUp()
