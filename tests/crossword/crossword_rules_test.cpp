@@ -186,6 +186,19 @@ private slots:
         QCOMPARE(*r.correctNumberColour, qb(0));
     }
 
+    void correctWordLeavesRedLettersRed()
+    {
+        const Puzzle p = smallPuzzle();
+        Board b;
+        b.show(p);
+        type(b, p, Direction::Down, 0, QStringLiteral("COW"));
+        type(b, p, Direction::Across, 0, QStringLiteral("CUT")); // wrong, met before COW
+        const CheckResult r = b.check(p);
+        QCOMPARE(r.wrong, 1);
+        QCOMPARE(b.cell(0).fore, qb(12));  // shared with the correct COW
+        QCOMPARE(b.cell(13).fore, qb(1));
+    }
+
     void blankWordLettersMagenta()
     {
         const Puzzle p = smallPuzzle();
