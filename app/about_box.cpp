@@ -159,7 +159,7 @@ void Form13::createControls()
     Label5 = new QLabel(QStringLiteral("Web Site:"), surface);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setTextFormat(Qt::PlainText);
-    place(Label5, 955, 2310, 1215, 195); // a line of the desktop font, which is a little taller
+    place(Label5, 955, 2310, 1215, 180);
 
     Label6 = new QLabel(webAddressText(), surface);
     Label6->setObjectName(QStringLiteral("Label6"));

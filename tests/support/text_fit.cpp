@@ -91,7 +91,10 @@ void checkLabel(const QLabel *label, QList<Misfit> &out)
     if (needed > width)
         out << Misfit{nameOf(label), text, needed, width, QStringLiteral("width")};
     const int lines = int(text.count(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) + 1;
-    const int tall = fm.ascent() + fm.descent() + (lines - 1) * fm.lineSpacing();
+    // The ink of a single line (a caption without descenders needs less than the font's full
+    // height); the full line spacing between lines.
+    const int tall = lines == 1 ? fm.tightBoundingRect(text).height()
+                                : fm.ascent() + fm.descent() + (lines - 1) * fm.lineSpacing();
     if (tall > room.height())
         out << Misfit{nameOf(label), text, tall, room.height(), QStringLiteral("height")};
 }
