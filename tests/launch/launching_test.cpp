@@ -54,8 +54,8 @@ const Row rows[] = {
 
 Startfrm &startProgram(ProgramFixture &fx)
 {
-    // The word scrambler reads its word file at load; without it the window closes at once.
-    fx.copyFromBuild(QStringLiteral("Wsctxt.Fil"));
+    // The activities read their data files at load; without them a window closes at once.
+    fx.copyAllFromBuild({QStringLiteral("*.Fil"), QStringLiteral("*.FIL")});
     app::registerLaunchers();
     Startfrm::instance().showForm();
     return Startfrm::instance();

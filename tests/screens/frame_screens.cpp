@@ -17,7 +17,8 @@ private slots:
 void FrameScreens::activityWindow()
 {
     ProgramFixture fx;
-    QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp")}) > 40);
+    QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp"), QStringLiteral("*.Fil"),
+                                 QStringLiteral("*.FIL")}) > 40);
     app::registerLaunchers();
     Startfrm &main = Startfrm::instance();
     main.showForm();
