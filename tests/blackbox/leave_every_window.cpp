@@ -52,15 +52,15 @@ struct Entry {
     char exitKey;      // the Options menu's Exit mnemonic; 0 for a dialog
     bool esc;          // Esc leaves the window
     bool menuEsc;      // Alt+O, Esc, Esc leaves it (the second Esc reaches the window)
-    int side;          // the side toolbar's exit is its Nth button; 0: none
+    int side;          // the side toolbar's exit is its Nth shown button; 0: none
 };
 
 // Every entry of the main window's menus, in menu order.
 const Entry entries[] = {
-    {"a", "a", "Articles of Faith", 'x', false, false, 6},
-    {"a", "b", "Books of the Book of Mormon", 'x', true, true, 5},
-    {"a", "n", "Books of the New Testament", 'x', true, true, 5},
-    {"a", "c", "Crossword Puzzles", 'x', false, false, 5},
+    {"a", "a", "Articles of Faith", 'x', true, true, 6},
+    {"a", "b", "Books of the Book of Mormon", 'x', false, true, 5},
+    {"a", "n", "Books of the New Testament", 'x', false, true, 5},
+    {"a", "c", "Crossword Puzzles", 'x', true, true, 5},
     {"a", "1", "Vintrel 1", 'x', false, false, 5},
     {"a", "2", "Vintrel 2", 'x', false, false, 5},
     {"a", "g", "Gospel Tic-Tac-Toe", 'x', false, false, 4},
@@ -68,11 +68,11 @@ const Entry entries[] = {
     {"a", "k", "Knowledge Tic-Tac-Toe", 'x', false, false, 4},
     {"a", "p", "Presidents of the Church", 'x', false, true, 5},
     {"a", "w", "Word Scrambler", 'x', true, true, 7},
-    {"c", "a", "Church History Activity", 'x', false, false, 6},
-    {"c", "r", "Church History Review", 'x', false, false, 6},
-    {"c", "m", "Map of Historical Events", 'x', false, false, 5},
-    {"t", "g", "General Thoughts", 'x', false, false, 7},
-    {"t", "h", "Humorous Thoughts", 'x', false, false, 7},
+    {"c", "a", "Church History Activity", 'x', true, true, 6},
+    {"c", "r", "Church History Review", 'x', true, true, 6},
+    {"c", "m", "Map of Historical Events", 'x', true, true, 5},
+    {"t", "g", "General Thoughts", 'x', true, true, 7},
+    {"t", "h", "Humorous Thoughts", 'x', true, true, 2},
     {"s", "s", "Standard Works", 'x', false, false, 4},
     {"s", "b", "Book of Mormon", 'x', false, false, 4},
     {"s", "n", "New Testament", 'x', false, false, 4},
