@@ -20,7 +20,6 @@ struct RuntimeState {
     int unloadDepth = 0;
     QList<QPointer<Form>> zorder; // visible forms, the most recently shown last
     std::function<void(Form *)> modalHook;
-    QList<QPair<QPointer<Form>, QPointer<Form>>> modalOpeners; // modal dialog shown, its opener
     std::function<void(Form *)> loadObserver;
     QSize screenOverride;
     QList<QPair<Form *, void (*)()>> instances;
@@ -57,18 +56,6 @@ void releaseFocus(QWidget *window)
     // focus record back.
     if (QWidget *focus = window->focusWidget(); focus && focus != window)
         window->setFocus(Qt::OtherFocusReason);
-}
-
-Form *topmostVisible();
-
-// The window that becomes active when `gone` hides or unloads: the window that opened it, when
-// it is a modal dialog, or else the window shown most recently.
-Form *nextActive(Form *gone)
-{
-    for (const auto &[dialog, opener] : rs().modalOpeners)
-        if (dialog == gone && opener && opener->isLoaded() && opener->isVisible())
-            return opener;
-    return topmostVisible();
 }
 
 Form *topmostVisible()
@@ -138,7 +125,6 @@ void Runtime::destroyAllForms()
     rs().zorder.clear();
     rs().modalHook = nullptr;
     rs().loadObserver = nullptr;
-    rs().modalOpeners.clear();
 }
 
 void Runtime::formShown(Form *form, bool modal)
@@ -162,7 +148,7 @@ void Runtime::formHidden(Form *form)
         return;
     rs().active = nullptr;
     if (rs().unloadDepth == 0)
-        activate(nextActive(form));
+        activate(topmostVisible());
 }
 
 void Runtime::beginUnload() { ++rs().unloadDepth; }
@@ -179,7 +165,7 @@ void Runtime::endUnload(Form *form, bool unloaded)
     Form *next = rs().pending;
     rs().pending = nullptr;
     if (!next || !next->isLoaded() || !next->isVisible())
-        next = rs().active ? nullptr : nextActive(form);
+        next = rs().active ? nullptr : topmostVisible();
     if (next)
         activate(next);
 }
@@ -302,10 +288,7 @@ void Form::showModal()
     load();
     if (!loaded_)
         return;
-    // The window that opened the dialog is active again once the dialog hides or unloads, and
-    // hears Activate once more.
-    const QPointer<Form> previous = Runtime::activeForm();
-    rs().modalOpeners.append({this, previous != this ? previous : QPointer<Form>()});
+    Form *previous = Runtime::activeForm();
     setWindowModality(Qt::ApplicationModal);
     QMainWindow::show();
     Runtime::formShown(this, true);
@@ -318,12 +301,11 @@ void Form::showModal()
         modalLoop_ = nullptr;
     }
     setWindowModality(Qt::NonModal);
-    auto &openers = rs().modalOpeners;
-    for (qsizetype i = openers.size() - 1; i >= 0; --i)
-        if (openers.at(i).first == this || openers.at(i).first.isNull()) {
-            openers.removeAt(i);
-            break;
-        }
+    // The window that opened the dialog is active again; it hears Activate once more.
+    if (previous && previous != this && previous->isLoaded() && previous->isVisible()
+        && Runtime::activeForm() != previous) {
+        Runtime::activate(previous);
+    }
 }
 
 void Form::hideForm()

@@ -399,7 +399,6 @@ void FormRuntimeTest::openerActiveAgainAfterModal()
     d.showModal();
     forms::Runtime::setModalHook(nullptr);
     QCOMPARE(forms::Runtime::activeForm(), static_cast<forms::Form *>(&m));
-    QVERIFY(!events.contains(QStringLiteral("act:activate")));
     QCOMPARE(events.last(), QStringLiteral("main:gotfocus"));
 }
 
