@@ -58,15 +58,15 @@ struct Entry {
 // Every entry of the main window's menus, in menu order.
 const Entry entries[] = {
     {"a", "a", "Articles of Faith", 'x', true, true, 6},
-    {"a", "b", "Books of the Book of Mormon", 'x', false, true, 5},
-    {"a", "n", "Books of the New Testament", 'x', false, true, 5},
+    {"a", "b", "Books of the Book of Mormon", 'x', false, false, 5},
+    {"a", "n", "Books of the New Testament", 'x', false, false, 5},
     {"a", "c", "Crossword Puzzles", 'x', true, true, 5},
     {"a", "1", "Vintrel 1", 'x', false, false, 5},
     {"a", "2", "Vintrel 2", 'x', false, false, 5},
     {"a", "g", "Gospel Tic-Tac-Toe", 'x', false, false, 4},
     {"a", "h", "Hangman", 'e', true, true, 4},
     {"a", "k", "Knowledge Tic-Tac-Toe", 'x', false, false, 4},
-    {"a", "p", "Presidents of the Church", 'x', false, true, 5},
+    {"a", "p", "Presidents of the Church", 'x', false, false, 5},
     {"a", "w", "Word Scrambler", 'x', true, true, 7},
     {"c", "a", "Church History Activity", 'x', true, true, 6},
     {"c", "r", "Church History Review", 'x', true, true, 6},
