@@ -58,15 +58,15 @@ struct Entry {
 // Every entry of the main window's menus, in menu order.
 const Entry entries[] = {
     {"a", "a", "Articles of Faith", 'x', true, true, 6},
-    {"a", "b", "Books of the Book of Mormon", 'x', false, false, 5},
-    {"a", "n", "Books of the New Testament", 'x', false, false, 5},
+    {"a", "b", "Books of the Book of Mormon", 'x', false, true, 5},
+    {"a", "n", "Books of the New Testament", 'x', false, true, 5},
     {"a", "c", "Crossword Puzzles", 'x', true, true, 5},
     {"a", "1", "Vintrel 1", 'x', false, false, 5},
     {"a", "2", "Vintrel 2", 'x', false, false, 5},
     {"a", "g", "Gospel Tic-Tac-Toe", 'x', false, false, 4},
     {"a", "h", "Hangman", 'e', true, true, 4},
     {"a", "k", "Knowledge Tic-Tac-Toe", 'x', false, false, 4},
-    {"a", "p", "Presidents of the Church", 'x', false, false, 5},
+    {"a", "p", "Presidents of the Church", 'x', false, true, 5},
     {"a", "w", "Word Scrambler", 'x', true, true, 7},
     {"c", "a", "Church History Activity", 'x', true, true, 6},
     {"c", "r", "Church History Review", 'x', true, true, 6},
@@ -171,6 +171,30 @@ bool isShown(const std::string &name)
     return false;
 }
 
+// Whether one of the program's pop-ups (a menu) is mapped.
+bool popupShown(Window w = 0)
+{
+    if (w == 0)
+        w = root;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(dpy, w, &attributes))
+        return false;
+    if (w != root && attributes.map_state != IsViewable)
+        return false;
+    if (attributes.override_redirect && cardinalProperty(w, atom("_NET_WM_PID")) == program)
+        return true;
+    Window r, parent, *children = nullptr;
+    unsigned int count = 0;
+    bool found = false;
+    if (XQueryTree(dpy, w, &r, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count && !found; ++i)
+            found = popupShown(children[i]);
+        if (children)
+            XFree(children);
+    }
+    return found;
+}
+
 // The one shown window other than the main window, if any.
 const Shown *other(const std::vector<Shown> &all)
 {
@@ -256,7 +280,7 @@ void cleanUp()
         std::cerr << "shown:";
         for (const Shown &s : shown())
             std::cerr << " [" << s.name << "]";
-        std::cerr << "\n";
+        std::cerr << "\n" << lastWords();
     }
     cleanUp();
     std::exit(1);
@@ -447,6 +471,19 @@ Shown open(const Entry &e, const std::string &what)
     return window;
 }
 
+// Alt+O, Esc, Esc as a user types it: each key once the one before has shown its effect. (Sent
+// at once, the second Esc would reach the menu's keyboard grab before the program lets it go.)
+void escapeFromOptionsMenu(const std::string &what)
+{
+    key("o", true);
+    if (!waitFor(what, 5000, [] { return popupShown(); }))
+        fail(what + ": Alt+O opened no menu");
+    key("Escape");
+    if (!waitFor(what, 5000, [] { return !popupShown(); }))
+        fail(what + ": Esc did not close the Options menu");
+    key("Escape");
+}
+
 // Tries which keys leave the entry's window and prints its row's Esc columns.
 void discoverExits(const Entry &e)
 {
@@ -467,10 +504,8 @@ void discoverExits(const Entry &e)
         return left;
     };
     const bool esc = tryKeys("Esc", [] { key("Escape"); });
-    const bool menuEsc = e.exitKey == 0 ? esc : tryKeys("Alt+O, Esc, Esc", [] {
-        key("o", true);
-        key("Escape");
-        key("Escape");
+    const bool menuEsc = e.exitKey == 0 ? esc : tryKeys("Alt+O, Esc, Esc", [&] {
+        escapeFromOptionsMenu(std::string(e.label) + ", tried with Alt+O, Esc, Esc");
     });
     std::cout << e.label << ": esc " << (esc ? "true" : "false") << ", menuEsc " << (menuEsc ? "true" : "false")
               << "\n" << std::flush;
@@ -541,9 +576,7 @@ int main(int argc, char **argv)
             } else if (way == "the side toolbar's exit") {
                 click(window.id, SideX, SideFirstY + (e.side - 1) * SideStep);
             } else {
-                key("o", true);
-                key("Escape");
-                key("Escape");
+                escapeFromOptionsMenu(what);
                 if (!e.menuEsc) {
                     // The second Esc does not leave this window: once the keys are through it
                     // is still there with the keyboard, and Options > Exit leaves it.
