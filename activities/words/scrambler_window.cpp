@@ -261,6 +261,9 @@ void Form6::createLateControls()
     const char *captions[4] = {"Score", "Accuracy", "Player 3", "Player 4"};
     for (int i = 0; i < 4; ++i) {
         Panel3D10[i] = new Panel3D(indexed("Panel3D10", i), Panel3D6[4], Qt::AlignTop | Qt::AlignHCenter);
+        // A one-line caption: where this desktop's bold face needs more than the designed width
+        // ("Accuracy"), the box grows to fit it.
+        Panel3D10[i]->setWordWrap(false);
         Panel3D10[i]->setCaption(QString::fromLatin1(captions[i]));
         Panel3D10[i]->setProperty("designTwips", ScoreBoxSize);
         Panel3D8[i] = new Panel3D(indexed("Panel3D8", i), Panel3D10[i]);

@@ -54,13 +54,9 @@ void TextFitScreens::everyWindow()
         fx.writeFile(QStringLiteral("GColor3.Fil"), recordBytes(20, {{35, QByteArray("\x03\x00Yes", 5)}}));
     app::registerLaunchers();
     QStringList found;
-    QStringList scoreBox; // the scrambler's score captions, whose boxes stand side by side
     auto check = [&](QWidget *w) {
         settle();
-        QList<fit::Misfit> bad = fit::misfits(w);
-        for (qsizetype i = bad.size() - 1; i >= 0; --i)
-            if (bad.at(i).control.startsWith(QStringLiteral("Form6.Panel3D10")))
-                scoreBox << fit::describe({bad.takeAt(i)});
+        const QList<fit::Misfit> bad = fit::misfits(w);
         if (!bad.isEmpty())
             found << fit::describe(bad);
     };
@@ -106,10 +102,6 @@ void TextFitScreens::everyWindow()
     for (const QString &lines : found)
         qWarning().noquote() << lines;
     QVERIFY2(found.isEmpty(), "texts that do not fit their controls, listed above");
-    for (const QString &lines : scoreBox)
-        qWarning().noquote() << lines;
-    QEXPECT_FAIL("", "the scrambler's score boxes are narrower than \"Accuracy\" in the desktop's bold face", Continue);
-    QVERIFY(scoreBox.isEmpty());
 }
 
 QTEST_MAIN(TextFitScreens)
