@@ -123,6 +123,33 @@ void QuestionBank::resetUsedCounts()
         sec.usedCount = 0;
 }
 
+void QuestionBank::setUsedCount(int s, int count)
+{
+    if (Section *sec = section(s))
+        sec->usedCount = qMax(0, count);
+}
+
+void QuestionBank::markUsed(int s, int slot)
+{
+    Section *sec = section(s);
+    if (sec && slot >= 1 && slot <= sec->used.size())
+        sec->used[slot - 1] = true;
+}
+
+void QuestionBank::clearUsed(int s)
+{
+    if (Section *sec = section(s)) {
+        std::fill(sec->used.begin(), sec->used.end(), false);
+        sec->usedCount = 0;
+    }
+}
+
+int QuestionBank::drawUnused(int s, svc::Random &random)
+{
+    Section *sec = section(s);
+    return sec && !sec->records.isEmpty() ? drawSlot(*sec, random) : 0;
+}
+
 int QuestionBank::drawSlot(Section &sec, svc::Random &random) const
 {
     const int n = int(sec.records.size());

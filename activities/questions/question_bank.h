@@ -46,6 +46,13 @@ public:
 
     // Every section's count of used questions back to 0 (the marks stay).
     void resetUsedCounts();
+    // For a picker that draws in its own way (the discussion scriptures): a section's count of
+    // picks in this cycle, one slot's mark, and a section's marks and count cleared.
+    void setUsedCount(int section, int count);
+    void markUsed(int section, int slot);
+    void clearUsed(int section);
+    // A slot of the section not drawn in this cycle, at random; 0 when there is none.
+    int drawUnused(int section, svc::Random &random);
     // Empties the bank: questions, marks and counts.
     void clear();
 
