@@ -22,7 +22,8 @@ int main(int argc, char **argv)
     QString error;
     using Writer = QStringList (*)(const QString &, QString *);
     for (Writer write : {gen::writeSounds, gen::writePictures, gen::writeToolbarPictures,
-                          gen::writeOrderingPictures, gen::writeHistoryPictures}) {
+                          gen::writeOrderingPictures, gen::writeHistoryPictures,
+                          gen::writeMatchingPictures}) {
         if (write(dir, &error).isEmpty()) {
             err << "zelm_datagen: " << error << "\n";
             return 1;

@@ -16,5 +16,7 @@ QStringList writeToolbarPictures(const QString &dir, QString *error);
 QStringList writeOrderingPictures(const QString &dir, QString *error);
 // The church-history pictures of places, events and persons, and the review's icon.
 QStringList writeHistoryPictures(const QString &dir, QString *error);
+// The matching game's fifty pictures, "Match01.png" to "Match50.png".
+QStringList writeMatchingPictures(const QString &dir, QString *error);
 
 } // namespace gen
