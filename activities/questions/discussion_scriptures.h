@@ -17,7 +17,7 @@ class Random;
 namespace questions {
 
 // ScriptureBook while the quiz window shows discussions.
-constexpr int DiscussionScriptures = 6;
+constexpr int DiscussionBook = 6;
 constexpr int DiscussionCount = 6;
 // Principle option slots of the window; a discussion uses four to seven of them.
 constexpr int PrincipleSlots = 7;
