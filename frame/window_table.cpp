@@ -225,7 +225,9 @@ std::array<WindowRow, WindowCount> buildRows()
         s.disabledButtons = [] {
             static const int byBook[] = {0, 20, 21, 19, 22, 18, 23};
             QList<int> b{26, 27};
-            if (Z.ScriptureBook >= 1 && Z.ScriptureBook <= 6) b << byBook[Z.ScriptureBook];
+            // The discussion modes arrive with the book of the last quiz still in ScriptureBook.
+            if (Z.DiscussionFlag == 1) b << 23;
+            else if (Z.ScriptureBook >= 1 && Z.ScriptureBook <= 6) b << byBook[Z.ScriptureBook];
             return b;
         };
         s.handles28 = true;
@@ -349,8 +351,21 @@ std::array<WindowRow, WindowCount> buildRows()
         s.helpContextId = 2008;
         s.soundShowsStatus = true;
         s.side = {button("Panel Color", ColorPicture, "mOC"), button("Sound", SoundPicture, "mOSO"), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOExit")};
-        s.options = {item("mOC", "Panel C&olor", false, true), item("mOI", "Panel P&icture"), item("mOSO", "So&und"),
-                     separator(), item("mOExit", "E&xit")};
+        s.closesOnFailedLoad = true;
+        s.panelSize = {9990, 7350};
+        s.options = {item("mOBP", "&Background Picture", true), item("mOC", "Panel C&olor", false, true),
+                     item("mOI", "Panel P&icture"), separatorNamed("mO1"),
+                     {QStringLiteral("mOQ1"), QStringLiteral("&Question Difficulty"),
+                      {item("mOQ1M", "&Multiple Choice"), item("mOQ1N", "&None")}},
+                     separatorNamed("mO2"),
+                     {QStringLiteral("mOQ2"), QStringLiteral("Question &Level"),
+                      {item("mOQ210", "&1"), item("mOQ220", "&2"), item("mOQ230", "&3"), item("mOQ240", "&4"),
+                       item("mOQ2Com", knowledge ? "&Computer Selects" : "&Computer Selected")}},
+                     separatorNamed("mO3"),
+                     {QStringLiteral("mOT"), QStringLiteral("Question &Topics"),
+                      {item("mOTO", "&Once"), item("mOTB", "&Between Players")}},
+                     separatorNamed("mO4"), item("mOS", "&Start"), item("mOY", "&Yes", true), item("mONo", "&No", true),
+                     separatorNamed("mO5"), item("mOSO", "So&und"), separatorNamed("mO6"), item("mOExit", "E&xit")};
         s.commands = {run("mOC", Command::PanelColor), run("mOSO", Command::Sound), run("mOExit", Command::Exit)};
         rows[int(knowledge ? Window::Form9 : Window::TicTacFrm)] = s;
     }
@@ -397,15 +412,30 @@ std::array<WindowRow, WindowCount> buildRows()
         s.hidesMainFirst = true;
         s.wallpaper = Wallpaper::Always;
         s.panelOffset = -30;
-        s.colorSlots = {{[](Record *r) { *r = records::gcolor1(38); return true; }, {Teal, Teal}}};
+        s.designSize = QSizeF(11910, 8175);
+        s.panelSize = QSizeF(9825, 7351);
+        // The board, the main panel, the control panel and the report panel, in that order.
+        s.colorSlots = {{[](Record *r) { *r = records::gcolor1(38); return true; }, {Teal, Teal, Teal, Teal}}};
         s.colorQuestion = QStringLiteral("Save changes made to Panel Color?");
         s.askColorAt = AskColorAt::AtUnload;
         s.helpContextId = 2006;
         s.soundShowsStatus = true;
         s.side = {button("Panel Color", ColorPicture, "mOC"), button("Family Names Entry", NamesPicture, "mONames"), button("Sound", SoundPicture, "mOSO"),
                   button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOExit")};
-        s.options = {item("mOC", "Panel C&olor"), item("mONames", "Family &Names Entry"), item("mOSO", "So&und"),
-                     separator(), item("mOExit", "E&xit")};
+        auto sub3 = [](const char *name, const char *caption, const QList<MenuRow> &items) {
+            return MenuRow{QString::fromLatin1(name), QString::fromLatin1(caption), items};
+        };
+        s.options = {item("mOC", "Panel C&olor"), separatorNamed("mO3"), item("mONames", "Family &Names Entry"),
+                     separatorNamed("mO6"),
+                     sub3("mOEx", "&Exhange Functions",
+                          {item("mOExNone", "&None"), item("mOExSome", "&SomeTimes"), item("mOExAll", "&All The Time")}),
+                     sub3("mON", "&Files To Use",
+                          {item("mONCom", "&Computer Selected"), item("mONFam", "&Family Names", false, true),
+                           item("mONPic", "&Pictures (Icons)")}),
+                     sub3("mOP", "Number Of &Players",
+                          {item("mOP1", "&1"), item("mOP2", "&2"), item("mOP3", "&3"), item("mOP4", "&4")}),
+                     separatorNamed("mO1"), item("mOPR", "Performance &Report"), separatorNamed("mO2"), item("mOS", "&Start"),
+                     separatorNamed("mO4"), item("mOSO", "So&und"), separatorNamed("mO5"), item("mOExit", "E&xit")};
         s.commands = {run("mOC", Command::PanelColor), run("mOSO", Command::Sound), run("mOExit", Command::Exit)};
         rows[int(Window::Form3)] = s;
     }

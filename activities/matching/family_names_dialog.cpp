@@ -1,9 +1,275 @@
 #include "activities/matching/family_names_dialog.h"
 
+#include "activities/matching/family_names_file.h"
 #include "app/dialog_frame.h"
+#include "app/main_window.h"
+#include "app/program.h"
+#include "app/zelmact.h"
+#include "platform/services/services.h"
 
-Form12::Form12() { setObjectName(QStringLiteral("Form12")); }
+#include <QAction>
+#include <QCursor>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 
-void Form12::createControls() { app::buildPlainDialog(this, QStringLiteral("Family Names Entry"), 7200, 5400); }
+using controls::CommandButton;
+using controls::Panel3D;
 
-void Form12::formLoad() { app::centreOnMainWindow(this); }
+namespace {
+
+constexpr rt::ColorNum LightYellow = 14;
+constexpr double DesignWidth = 5175, DesignHeight = 5760;
+const QChar CR(13);
+const int FieldTops[9] = {186, 612, 1038, 1464, 1890, 2316, 2741, 3167, 3593};
+const char *const Captions[Form12::FieldCount] = {
+    "1st Name:", "2nd Name:", "3rd Name:", "4th Name:", "5th Name:", "6th Name:", "7th Name:", "8th Name:", "9th Name:",
+    ":10th Name", ":11th Name", ":12th Name", ":13th Name", ":14th Name", ":15th Name", ":16th Name", ":17th Name",
+    ":18th Name"};
+
+void at(QWidget *w, double l, double t, double wd, double h) { w->setGeometry(rt::twipsRect(l, t, wd, h)); }
+
+void setBase(QLineEdit *edit, rt::ColorNum color)
+{
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Base, rt::toQColor(color));
+    edit->setPalette(pal);
+    edit->setProperty("zelmColor", color);
+}
+
+} // namespace
+
+Form12::Form12()
+{
+    setObjectName(QStringLiteral("Form12"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+void Form12::createControls()
+{
+    setWindowTitle(QStringLiteral("Family Names Entry"));
+    setDesignSizeTwips(DesignWidth, DesignHeight);
+    using controls::MenuRow;
+    const QList<MenuRow> bar = {
+        {QStringLiteral("mO"), QStringLiteral("&Options"),
+         {{QStringLiteral("mOS"), QStringLiteral("&Save and Exit"), {}},
+          {QStringLiteral("mO1"), QStringLiteral("-"), {}},
+          {QStringLiteral("mOE"), QStringLiteral("E&xit"), {}}}},
+        {QStringLiteral("mH"), QStringLiteral("&Help"), {}},
+    };
+    menus = controls::buildMenus(menuBar(), bar);
+    connect(menus.action(QStringLiteral("mOS")), &QAction::triggered, this, [this] { Command1_Click(); });
+    connect(menus.action(QStringLiteral("mOE")), &QAction::triggered, this, [this] { Command2_Click(); });
+    connect(menus.action(QStringLiteral("mH")), &QAction::triggered, this, [this] { mH_Click(); });
+
+    auto *body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    setCentralWidget(body);
+    Label2 = new QLabel(body);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    controls::setBackColor(Label2, rt::SysButtonFace);
+    Label2->hide();
+    Text2 = new QLineEdit(body);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->hide();
+    Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), body);
+    at(Panel3D3, 105, 135, 4995, 4110);
+    for (int i = 0; i < FieldCount; ++i) {
+        const bool left = i < 9;
+        const double top = FieldTops[i % 9];
+        auto *field = new QLineEdit(Panel3D3);
+        field->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+        field->setMaxLength(matching::FamilyNameMaxLength);
+        at(field, left ? 1125 : 2645, top, 1175, 319);
+        controls::setFontSpec(field, {}, 8.25, true);
+        controls::setForeColor(field, rt::QBColor(0));
+        field->installEventFilter(this);
+        Text1[i] = field;
+        auto *label = new QLabel(QString::fromLatin1(Captions[i]), Panel3D3);
+        label->setObjectName(QStringLiteral("Label1(%1)").arg(i));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        at(label, left ? 60 : 3845, top, left ? 1040 : 1100, 319);
+        controls::setFontSpec(label, {}, 8.25, true);
+        label->installEventFilter(this);
+        Label1[i] = label;
+    }
+    Command1 = new CommandButton(QStringLiteral("Command1"), QStringLiteral("&Save and Exit"), body);
+    Command2 = new CommandButton(QStringLiteral("Command2"), QStringLiteral("E&xit"), body);
+    at(Command1, 945, 4365, 1450, 495);
+    at(Command2, 2775, 4365, 1450, 495);
+    Command1->installEventFilter(this);
+    Command2->installEventFilter(this);
+    Panel3D3->installEventFilter(this);
+    connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QAbstractButton::clicked, this, [this] { Command2_Click(); });
+    setDefaultButton(Command1);
+    setCancelButton(Command2);
+    // Down the first column, then down the second.
+    for (int i = 0; i + 1 < FieldCount; ++i)
+        QWidget::setTabOrder(Text1[i], Text1[i + 1]);
+    QWidget::setTabOrder(Text1[FieldCount - 1], Command1);
+    QWidget::setTabOrder(Command1, Command2);
+    elastic.capture(body, QSizeF(rt::twipsToPixels(DesignWidth), rt::twipsToPixels(DesignHeight)));
+}
+
+void Form12::clearDialogState()
+{
+    m_nameText.clear();
+    m_missingName = false;
+    m_missingField = 0;
+    m_focusAfterHelp = false;
+}
+
+void Form12::formLoad()
+{
+    clearDialogState();
+    elastic.setEnabled(Z.DisplayMode != 9);
+    const QStringList names = matching::ReadFamilyNames();
+    for (int i = 0; i < FieldCount; ++i) {
+        m_nameText = names.value(i);
+        Text1[i]->setText(m_nameText);
+    }
+    m_nameText.clear();
+    controls::setBackColor(Panel3D3, controls::backColor(Label2));
+    HighlightNameField(19);
+    // The smaller display keeps the designed size; full screen follows the main window.
+    double width = DesignWidth, height = DesignHeight;
+    if (Z.DisplayMode == 0 && Startfrm::exists()) {
+        width = 0.4 * Startfrm::instance().twipsWidth();
+        height = 0.6 * Startfrm::instance().twipsHeight();
+    }
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resizeTwips(width, height);
+    setFixedSize(size());
+    elastic.apply(QSizeF(size()));
+    double left = 0, top = 0;
+    if (Startfrm::exists() && Startfrm::instance().isLoaded()) {
+        left = Startfrm::instance().twipsLeft();
+        top = Startfrm::instance().twipsTop();
+    }
+    moveTwips(Z.MainWindowWidth / 2 + left - twipsWidth() / 2, Z.MainWindowHeight / 2 + top - twipsHeight() / 2 + 300);
+}
+
+void Form12::formActivate() { SetDefaultPointer(); }
+
+void Form12::formUnload(bool &)
+{
+    clearDialogState();
+}
+
+void Form12::HighlightNameField(int index)
+{
+    const rt::ColorNum normal = rt::fromQColor(Text2 ? Text2->palette().color(QPalette::Base) : QColor(Qt::white));
+    for (int i = 0; i < FieldCount; ++i) {
+        if (!Label1[i] || !Text1[i])
+            continue;
+        controls::setForeColor(Label1[i], rt::QBColor(0));
+        setBase(Text1[i], normal);
+        Text1[i]->setProperty("highlighted", false);
+    }
+    if (index >= 0 && index < FieldCount && Text1[index]) {
+        controls::setForeColor(Label1[index], rt::QBColor(1));
+        setBase(Text1[index], rt::QBColor(LightYellow));
+        Text1[index]->setProperty("highlighted", true);
+    }
+}
+
+int Form12::highlightedField() const
+{
+    for (int i = 0; i < FieldCount; ++i)
+        if (Text1[i] && Text1[i]->property("highlighted").toBool())
+            return i;
+    return -1;
+}
+
+void Form12::Command1_Click()
+{
+    if (!isLoaded())
+        return;
+    QStringList names;
+    m_missingName = false;
+    for (int i = 0; i < FieldCount; ++i) {
+        if (Text1[i]->text().isEmpty()) {
+            m_missingName = true;
+            m_missingField = i;
+            break;
+        }
+        names << Text1[i]->text();
+    }
+    if (m_missingName) {
+        svc::sound().beep();
+        svc::dialogs().msgBox(QStringLiteral("All Names must be Entered") + CR + QStringLiteral("in Order to Save."),
+                              svc::Information, QStringLiteral("Save and Exit Command"));
+        if (isLoaded() && Text1[m_missingField])
+            Text1[m_missingField]->setFocus();
+        return;
+    }
+    // A name the file's code page cannot hold would come back as question marks.
+    const int outside = matching::FirstNameOutsideCodePage(names);
+    if (outside >= 0) {
+        svc::sound().beep();
+        svc::dialogs().msgBox(QStringLiteral("A Name holds a letter that cannot be saved.") + CR
+                                  + QStringLiteral("Please use other letters in this Name."),
+                              svc::Information, QStringLiteral("Save and Exit Command"));
+        if (isLoaded() && Text1[outside])
+            Text1[outside]->setFocus();
+        return;
+    }
+    QString reason;
+    if (!matching::SaveFamilyNames(names, &reason)) {
+        svc::dialogs().msgBox(QStringLiteral("The Names could not be saved (") + reason + QStringLiteral(").") + CR
+                                  + QStringLiteral("The file FNames.Fil is unchanged."),
+                              svc::Critical, QStringLiteral("Save and Exit Command"));
+        return;
+    }
+    unload();
+}
+
+void Form12::Command2_Click() { unload(); }
+
+void Form12::ShowFamilyNamesHelp() { svc::help().show(app::HelpFile, 1005); }
+
+void Form12::mH_Click()
+{
+    ShowFamilyNamesHelp();
+    if (!isLoaded())
+        return;
+    const int marked = highlightedField();
+    if (marked >= 0)
+        Text1[marked]->setFocus();
+    else
+        Command1->setFocus();
+}
+
+void Form12::formMouseUp(Qt::MouseButton button, const QPoint &)
+{
+    if (button == Qt::RightButton)
+        if (QMenu *options = menus.menu(QStringLiteral("mO")))
+            options->exec(QCursor::pos());
+}
+
+bool Form12::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
+        for (int i = 0; i < FieldCount; ++i)
+            if (watched == Text1[i])
+                HighlightNameField(i);
+        if (watched == Command1 && event->type() == QEvent::FocusIn)
+            HighlightNameField(19);
+    }
+    if (event->type() == QEvent::MouseButtonRelease && isLoaded()) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::RightButton && qobject_cast<QLineEdit *>(watched) == nullptr) {
+            if (QMenu *options = menus.menu(QStringLiteral("mO")))
+                options->exec(QCursor::pos());
+            return true;
+        }
+    }
+    return forms::Form::eventFilter(watched, event);
+}

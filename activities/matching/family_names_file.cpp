@@ -1,0 +1,76 @@
+#include "activities/matching/family_names_file.h"
+
+#include "platform/files/codepage.h"
+#include "platform/files/program_folder.h"
+#include "platform/files/record_file.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace matching {
+
+QStringList ReadFamilyNames(int count)
+{
+    const int n = qBound(0, count, FamilyNameCount);
+    const files::RecordFile file(FamilyNamesFile, FamilyNameRecordLength);
+    QStringList names;
+    for (int record = 1; record <= n; ++record)
+        names << file.readString(record);
+    return names;
+}
+
+QString ReadFirstFamilyName() { return ReadFamilyNames(1).value(0); }
+
+int FirstNameOutsideCodePage(const QStringList &names)
+{
+    for (int i = 0; i < names.size(); ++i)
+        for (const QChar c : names.at(i))
+            if (files::cp1252Byte(c.unicode()) < 0 || c.isSurrogate())
+                return i;
+    return -1;
+}
+
+QByteArray FamilyNamesBytes(const QStringList &names)
+{
+    QByteArray bytes;
+    for (int i = 0; i < FamilyNameCount; ++i) {
+        QByteArray text = files::toCp1252(names.value(i)).left(FamilyNameRecordLength - 2);
+        QByteArray record(FamilyNameRecordLength, '\0');
+        record[0] = char(text.size() & 0xFF);
+        record[1] = char((text.size() >> 8) & 0xFF);
+        record.replace(2, text.size(), text);
+        bytes += record;
+    }
+    return bytes;
+}
+
+bool SaveFamilyNames(const QStringList &names, QString *reason)
+{
+    auto fail = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    const QString path = files::ProgramFolder::resolveForWrite(FamilyNamesFile);
+    if (path.isEmpty())
+        return fail(QStringLiteral("The program folder cannot be found."));
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile())
+        return fail(QStringLiteral("Another item of that name is in the way."));
+    if (existing.exists() && !existing.isWritable())
+        return fail(QStringLiteral("Permission denied"));
+    const QByteArray bytes = FamilyNamesBytes(names);
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(out.errorString());
+    if (out.write(bytes) != bytes.size()) {
+        const QString why = out.errorString();
+        out.cancelWriting();
+        return fail(why);
+    }
+    if (!out.commit())
+        return fail(out.errorString());
+    return true;
+}
+
+} // namespace matching
