@@ -1,17 +1,11 @@
-// Gospel tic-tac-toe: a quiz on scripture topics played on a tic-tac-toe board.
+// Gospel tic-tac-toe: the quiz tic-tac-toe window on scripture and church-history topics.
 #pragma once
 
-#include "frame/activity_window.h"
+#include "activities/questions/tictac_window.h"
 
-class TicTacFrm : public frame::ActivityWindow {
+class TicTacFrm : public TicTacToeWindow {
     Q_OBJECT
     ZELM_FORM_INSTANCE(TicTacFrm)
-
-protected:
-    void prepareModes() override;
-    void loadContent() override;
-    void unloadContent() override;
-    void resetFormState() override;
 
 private:
     TicTacFrm();

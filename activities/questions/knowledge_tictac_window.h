@@ -1,17 +1,11 @@
-// Knowledge tic-tac-toe: a general-knowledge quiz played on a tic-tac-toe board.
+// Knowledge tic-tac-toe: the quiz tic-tac-toe window on general-knowledge topics.
 #pragma once
 
-#include "frame/activity_window.h"
+#include "activities/questions/tictac_window.h"
 
-class Form9 : public frame::ActivityWindow {
+class Form9 : public TicTacToeWindow {
     Q_OBJECT
     ZELM_FORM_INSTANCE(Form9)
-
-protected:
-    void prepareModes() override;
-    void loadContent() override;
-    void unloadContent() override;
-    void resetFormState() override;
 
 private:
     Form9();

@@ -1,0 +1,789 @@
+// The quiz tic-tac-toe window: its controls, load, the board's squares and turn panel, Start,
+// answering by box, key or the players' own judgement, the option groups with their menus and
+// locks, and unload. Both profiles share all of it.
+#include "activities/questions/tictac_window.h"
+
+#include "activities/questions/scripture_quiz.h"
+#include "app/zelmact.h"
+#include "platform/services/services.h"
+
+#include <QLabel>
+
+using controls::Bevel;
+using controls::CommandButton;
+using controls::Frame3D;
+using controls::OptionButton;
+using controls::Panel3D;
+using questions::Mark;
+using questions::SquareLight;
+using questions::TicTacBoard;
+
+namespace {
+
+const QChar CR(13);
+const QString QuestionsPlaceholder = QStringLiteral("Questions Will Be Displayed in This Panel");
+const QString RevealPrompt = QStringLiteral("(Click Here or Press D to Display Correct Answer)");
+
+QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+void at(QWidget *w, double left, double top, double width, double height)
+{
+    controls::placeTwips(w, left, top, width, height);
+}
+
+void setFontOf(QWidget *w, double points, bool bold)
+{
+    QFont f = w->font();
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+const char *const BoxDesignText[4] = {"Possible", "Answers Will", "Be Displayed", "Here"};
+const char *const BoxLetter[4] = {"A - ", "B - ", "C - ", "D - "};
+const char *const SquareDesignText[9] = {"QUESTION", "TOPICS", "WILL", "", "", "", "APPEAR", "IN THESE", "PANELS"};
+const char *const LevelItems[5] = {"mOQ210", "mOQ220", "mOQ230", "mOQ240", "mOQ2Com"};
+
+// Square columns and rows on the board panel, in twips.
+constexpr double SquareLeft[3] = {2010, 3855, 5700};
+constexpr double SquareTop[3] = {197, 1346, 2500};
+
+} // namespace
+
+const TicTacToeProfile &gospelTicTacToeProfile()
+{
+    static const TicTacToeProfile p{frame::Window::TicTacFrm,
+                                    {"New Testament", "Old Testament", "Book of Mormon", "Church History", "Computer Chooses"},
+                                    questions::gospelTicTacBank,
+                                    13.5,
+                                    true};
+    return p;
+}
+
+const TicTacToeProfile &knowledgeTicTacToeProfile()
+{
+    static const TicTacToeProfile p{frame::Window::Form9,
+                                    {"Bible\rQuestions", "TV-Show Biz Questions", "History\rQuestions", "Anything\rGoes",
+                                     "Computer\rChooses"},
+                                    questions::knowledgeTicTacBank,
+                                    12,
+                                    false};
+    return p;
+}
+
+TicTacToeWindow::TicTacToeWindow(const TicTacToeProfile &profile)
+    : frame::ActivityWindow(frame::windowRow(profile.window)), profile_(profile)
+{
+    for (int t = 0; t < 4; ++t)
+        banks_[t] = questions::QuestionBank(profile_.bank(t + 1));
+    createCommands();
+}
+
+QString TicTacToeWindow::topicText(int topic) const
+{
+    if (topic < 1 || topic > questions::TicTacTopics)
+        return QString();
+    return QString::fromLatin1(profile_.topics[topic - 1]);
+}
+
+// ---- controls -----------------------------------------------------------------------------
+
+void TicTacToeWindow::createContent(QFrame *panel)
+{
+    SSPanel5 = panel;
+    panel->setObjectName(QStringLiteral("SSPanel5"));
+    setFontOf(panel, 8.25, true);
+
+    Panel3D1 = new Panel3D(QStringLiteral("Panel3D1"), panel);
+    at(Panel3D1, 150, 93, 9690, 7144);
+    setFontOf(Panel3D1, 8.25, true);
+
+    for (int i = 0; i < 9; ++i) {
+        SSPanel1[i] = new Panel3D(indexed("SSPanel1", i), Panel3D1);
+        at(SSPanel1[i], SquareLeft[i % 3], SquareTop[i / 3], 1800, 1089);
+        setFontOf(SSPanel1[i], 12, true);
+        SSPanel1[i]->setWordWrap(true);
+        SSPanel1[i]->setCaption(QString::fromLatin1(SquareDesignText[i]));
+        connect(SSPanel1[i], &Panel3D::clicked, this, [this, i] { SSPanel1_Click(i); });
+    }
+
+    SSPanel2 = new Panel3D(QStringLiteral("SSPanel2"), Panel3D1);
+    at(SSPanel2, 7660, 104, 1900, 1396);
+    setFontOf(SSPanel2, 12, true);
+    SSPanel2->setWordWrap(true);
+
+    SSPanel3 = new Panel3D(QStringLiteral("SSPanel3"), Panel3D1, Qt::AlignTop | Qt::AlignHCenter);
+    at(SSPanel3, 7660, 1553, 1900, 1260);
+    setFontOf(SSPanel3, 12, true);
+    SSPanel3->setCaption(QStringLiteral("Wins"));
+    const char *const heads[3] = {"X", "O", "Cat"};
+    for (int k = 0; k < 3; ++k) {
+        Label3[k] = new QLabel(QString::fromLatin1(heads[k]), SSPanel3);
+        Label3[k]->setObjectName(indexed("Label3", k));
+        Label3[k]->setAlignment(Qt::AlignCenter);
+        at(Label3[k], 60 + k * 595, 390, 585, 330);
+        Label1[k] = new QLabel(QStringLiteral("0"), SSPanel3);
+        Label1[k]->setObjectName(indexed("Label1", k));
+        Label1[k]->setTextFormat(Qt::PlainText);
+        Label1[k]->setAlignment(Qt::AlignCenter);
+        at(Label1[k], 60 + k * 595, 780, 585, 330);
+        setFontOf(Label3[k], 12, true);
+        setFontOf(Label1[k], 12, true);
+    }
+
+    Panel3D5 = new Panel3D(QStringLiteral("Panel3D5"), Panel3D1);
+    at(Panel3D5, 115, 104, 1815, 3523);
+    setFontOf(Panel3D5, 12, true);
+    Panel3D5->setWordWrap(true);
+    Panel3D5->setCaption(QStringLiteral("Additional Information Displayed Here"));
+
+    Command2 = new CommandButton(QStringLiteral("Command2"), QStringLiteral("&Start"), Panel3D1);
+    at(Command2, 7760, 2858, 730, 715);
+    Command1 = new CommandButton(QStringLiteral("Command1"), QStringLiteral("E&xit"), Panel3D1);
+    at(Command1, 8690, 2858, 730, 715);
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { ExitActivityWindow(); });
+
+    Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), Panel3D1);
+    at(Panel3D3, 345, 3650, 8970, 1087);
+    setFontOf(Panel3D3, 12, true);
+    Panel3D3->setWordWrap(true);
+    Label2 = new QLabel(Panel3D3);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setWordWrap(true);
+    setFontOf(Label2, 12, true);
+    Label2->hide();
+
+    Panel3D7 = new Panel3D(QStringLiteral("Panel3D7"), Panel3D1);
+    at(Panel3D7, 345, 4721, 8970, 1646);
+    setFontOf(Panel3D7, profile_.revealPoints, true);
+    Panel3D7->setWordWrap(true);
+    Panel3D7->setEnabled(false);
+    connect(Panel3D7, &Panel3D::clicked, this, [this] { Panel3D7_Click(); });
+
+    const char *const verdicts[2] = {"&Yes", "&No"};
+    for (int k = 0; k < 2; ++k) {
+        Command4[k] = new CommandButton(indexed("Command4", k), QString::fromLatin1(verdicts[k]), Panel3D1);
+        at(Command4[k], k == 0 ? 7680 : 8340, 5250, 540, 539);
+        Command4[k]->hide();
+        connect(Command4[k], &QPushButton::clicked, this, [this, k] { Command4_Click(k); });
+    }
+
+    // Question difficulty, level and topics.
+    Panel3D12 = new Panel3D(QStringLiteral("Panel3D12"), Panel3D1);
+    at(Panel3D12, 345, 6347, 2655, 756);
+    Frame3D3 = new Frame3D(QStringLiteral("Frame3D3"), QStringLiteral("&Question Difficulty"), Panel3D12);
+    at(Frame3D3, 45, 15, 2565, 710);
+    const char *const difficulties[2] = {"Multiple Choice", "None"};
+    for (int k = 0; k < 2; ++k) {
+        Option3D3[k] = new OptionButton(indexed("Option3D3", k), QString::fromLatin1(difficulties[k]), Frame3D3);
+        at(Option3D3[k], k == 0 ? 90 : 1650, 330, k == 0 ? 1500 : 850, 300);
+        connect(Option3D3[k], &OptionButton::clicked, this, [this, k] { Option3D3_Click(k); });
+    }
+    Panel3D13 = new Panel3D(QStringLiteral("Panel3D13"), Panel3D1);
+    at(Panel3D13, 2985, 6347, 3435, 756);
+    Frame3D1 = new Frame3D(QStringLiteral("Frame3D1"), QStringLiteral("Question &Level"), Panel3D13);
+    at(Frame3D1, 45, 15, 3345, 710);
+    const char *const levels[5] = {"1", "2", "3", "4", "Computer Selects"};
+    for (int k = 0; k < 5; ++k) {
+        Option3D1[k] = new OptionButton(indexed("Option3D1", k), QString::fromLatin1(levels[k]), Frame3D1);
+        at(Option3D1[k], 90 + k * 420, 330, k < 4 ? 420 : 1570, 300);
+        connect(Option3D1[k], &OptionButton::clicked, this, [this, k] { Option3D1_Click(k); });
+    }
+    SSPanel4 = new Panel3D(QStringLiteral("SSPanel4"), Panel3D1);
+    at(SSPanel4, 6405, 6347, 2910, 756);
+    SSFrame1 = new Frame3D(QStringLiteral("SSFrame1"), QStringLiteral("Question &Topics"), SSPanel4);
+    at(SSFrame1, 45, 15, 2820, 710);
+    const char *const dealing[2] = {"Once", "Between Players"};
+    for (int k = 0; k < 2; ++k) {
+        Option3D2[k] = new OptionButton(indexed("Option3D2", k), QString::fromLatin1(dealing[k]), SSFrame1);
+        at(Option3D2[k], k == 0 ? 90 : 950, 330, k == 0 ? 800 : 1800, 300);
+        connect(Option3D2[k], &OptionButton::clicked, this, [this, k] { Option3D2_Click(k); });
+    }
+    for (Panel3D *p : {Panel3D12.data(), Panel3D13.data(), SSPanel4.data()})
+        setFontOf(p, 8.25, true);
+    for (Frame3D *f : {Frame3D1.data(), Frame3D3.data(), SSFrame1.data()})
+        setFontOf(f, 8.25, false);
+    for (OptionButton *o : Panel3D1->findChildren<OptionButton *>())
+        setFontOf(o, 8.25, false);
+
+    // The answer boxes lie over the reveal panel; the activation places them.
+    for (int i = 0; i < 4; ++i) {
+        Panel3D4[i] = new Panel3D(indexed("Panel3D4", i), panel);
+        at(Panel3D4[i], 150 + 345 + (i % 2) * 4305, 93 + 4721 + (i / 2) * 730, 4320, 745);
+        setFontOf(Panel3D4[i], 12, true);
+        Panel3D4[i]->setWordWrap(true);
+        Panel3D4[i]->setCaption(QString::fromLatin1(BoxDesignText[i]));
+        connect(Panel3D4[i], &Panel3D::clicked, this, [this, i] { Panel3D4_Click(i); });
+    }
+
+    Frame1 = new Frame3D(QStringLiteral("Frame1"), QString(), Panel3D1);
+    at(Frame1, 30, 171, 195, 264);
+    Frame1->hide();
+    controls::setBackColor(Frame1, defaultColor());
+}
+
+QList<QWidget *> TicTacToeWindow::colorPanels(int) const { return {SSPanel5.data(), Panel3D1.data()}; }
+
+QAbstractButton *TicTacToeWindow::startButton() const { return Command2.data(); }
+
+// ---- menu commands ------------------------------------------------------------------------
+
+void TicTacToeWindow::createCommands()
+{
+    setCommand(QStringLiteral("mOQ1M"), [this] { selectOption(3, 0); });
+    setCommand(QStringLiteral("mOQ1N"), [this] { selectOption(3, 1); });
+    for (int k = 0; k < 5; ++k)
+        setCommand(QString::fromLatin1(LevelItems[k]), [this, k] { selectOption(1, k); });
+    setCommand(QStringLiteral("mOTO"), [this] { selectOption(2, 0); });
+    setCommand(QStringLiteral("mOTB"), [this] { selectOption(2, 1); });
+    setCommand(QStringLiteral("mOS"), [this] { Command2_Click(); });
+    setCommand(QStringLiteral("mOY"), [this] { Command4_Click(0); });
+    setCommand(QStringLiteral("mONo"), [this] { Command4_Click(1); });
+}
+
+void TicTacToeWindow::selectOption(int group, int index)
+{
+    OptionButton *button = nullptr;
+    auto pick = [index](const auto &buttons) -> OptionButton * {
+        return index >= 0 && index < int(buttons.size()) ? buttons[index].data() : nullptr;
+    };
+    switch (group) {
+    case 1: button = pick(Option3D1); break;
+    case 2: button = pick(Option3D2); break;
+    case 3: button = pick(Option3D3); break;
+    default: break;
+    }
+    if (!button)
+        return;
+    button->setChecked(true);
+    switch (group) {
+    case 1: Option3D1_Click(index); break;
+    case 2: Option3D2_Click(index); break;
+    case 3: Option3D3_Click(index); break;
+    default: break;
+    }
+}
+
+// ---- load, activation, keys, unload -------------------------------------------------------
+
+bool TicTacToeWindow::loadBanks()
+{
+    // Topic order 1 to 4; a file that cannot be read whole stops the window.
+    for (int t = 0; t < 4; ++t) {
+        banks_[t] = questions::QuestionBank(profile_.bank(t + 1));
+        if (banks_[t].load() != questions::ReadStatus::Ok)
+            return false;
+    }
+    return true;
+}
+
+void TicTacToeWindow::loadContent()
+{
+    ++life_;
+    Z.ScriptureBook = 5;
+    ResetFormState();
+    svc::random().reseed();
+    const bool loaded = loadBanks();
+    for (auto &bank : banks_)
+        bank.resetUsedCounts();
+    QuestionLevel = 1;
+    selectOption(1, 0);
+    selectOption(2, 0);
+    const rt::ColorNum inner = controls::backColor(Frame1);
+    for (auto &box : Panel3D4)
+        controls::setBackColor(box, inner);
+    ResetQuestionOptions();
+    menus.setVisible(QStringLiteral("mOI"), false);
+    menus.setEnabled(QStringLiteral("mOC"), true);
+    for (QWidget *w : {static_cast<QWidget *>(SSPanel2.data()), static_cast<QWidget *>(SSPanel3.data()),
+                       static_cast<QWidget *>(SSPanel4.data()), static_cast<QWidget *>(Panel3D3.data()),
+                       static_cast<QWidget *>(Panel3D5.data()), static_cast<QWidget *>(Panel3D7.data()),
+                       static_cast<QWidget *>(Panel3D12.data()), static_cast<QWidget *>(Panel3D13.data())})
+        controls::setBackColor(w, inner);
+    for (auto &square : SSPanel1)
+        controls::setBackColor(square, inner);
+    showScores();
+    Z.PrinterFontUnderline = false;
+    Z.PrinterFontStrikethru = false;
+
+    // A topic file that is missing or broken: the loading error now, and the window closes as
+    // soon as it is shown.
+    if (!loaded) {
+        ShowLoadingError();
+        Z.ActivityMode = zelm::LoadFailed;
+    }
+}
+
+void TicTacToeWindow::activateContent()
+{
+    if (!Panel3D1 || !Panel3D4[0])
+        return;
+    // The answer boxes two by two, from the board panel's size, neighbours overlapping a little.
+    const int h = Panel3D1->height();
+    const int w = Panel3D1->width();
+    const int overlap = rt::twipsToPixels(15);
+    const int top = int(h * 0.685);
+    const int left = int(w * 0.07);
+    const int bw = Panel3D4[0]->width();
+    const int bh = Panel3D4[0]->height();
+    Panel3D4[0]->move(left, top);
+    Panel3D4[1]->move(left + bw - overlap, top);
+    Panel3D4[2]->move(left, top + bh - overlap);
+    Panel3D4[3]->move(left + bw - overlap, top + bh - overlap);
+    for (auto &b : Command4)
+        b->move(b->x(), int(h * 0.735));
+    for (auto &box : Panel3D4)
+        box->raise();
+}
+
+void TicTacToeWindow::formKeyDown(int &key, Qt::KeyboardModifiers mods)
+{
+    frame::ActivityWindow::formKeyDown(key, mods);
+    // The answer keys belong to the Exit button, which holds the focus while a question is shown.
+    if (!isLoaded() || !Command1 || focusWidget() != Command1.data() || (mods & (Qt::AltModifier | Qt::MetaModifier)))
+        return;
+    if (key < Qt::Key_A || key > Qt::Key_D)
+        return;
+    const int index = key - Qt::Key_A;
+    if (SelfGradedMode == 1 && index != 3)
+        return;
+    key = 0;
+    Panel3D4_Click(index);
+}
+
+void TicTacToeWindow::unloadContent()
+{
+    ResetFormState();
+    Z.DiscussionFlag = 0;
+    Z.ReviewMode = 0;
+    Z.AnswerSoundFlag = 0;
+    Z.ScriptureBook = 0;
+}
+
+void TicTacToeWindow::resetFormState()
+{
+    frame::ActivityWindow::resetFormState();
+    ResetFormState();
+}
+
+void TicTacToeWindow::ResetFormState()
+{
+    Z.ActivityMode = 0;
+    board_.reset();
+    QuestionShown = 0;
+    SelfGradedMode = 0;
+    QuestionLevel = 0;
+    ComputerSelectsLevel = 0;
+    ComputerTopic = 0;
+    DisplayCode = 0;
+    QuestionAnswered = 0;
+    current_ = questions::PreparedQuestion();
+    for (int t = 0; t < 4; ++t)
+        banks_[t] = questions::QuestionBank(profile_.bank(t + 1));
+}
+
+void TicTacToeWindow::ResetQuestionOptions()
+{
+    ComputerSelectsLevel = 0;
+    ComputerTopic = 0;
+    selectOption(3, 0);
+    SelfGradedMode = 0;
+    QuestionShown = 0;
+}
+
+// ---- the board ----------------------------------------------------------------------------
+
+void TicTacToeWindow::showSquare(int index)
+{
+    Panel3D *p = SSPanel1[index];
+    if (!p || !board_.begun())
+        return;
+    const questions::Square &s = board_.square(index);
+    if (s.claimed()) {
+        p->setCaption(s.mark == Mark::X ? QStringLiteral("X") : QStringLiteral("O"));
+        p->setForeColor(rt::QBColor(s.mark == Mark::X ? 1 : 0));
+    } else {
+        p->setCaption(topicText(s.topic));
+        p->setForeColor(rt::QBColor(0));
+    }
+    switch (s.light) {
+    case SquareLight::Open: controls::setBackColor(p, rt::QBColor(11)); break;
+    case SquareLight::Winning: controls::setBackColor(p, rt::QBColor(12)); break;
+    case SquareLight::Cat: controls::setBackColor(p, rt::QBColor(13)); break;
+    case SquareLight::Plain: controls::setBackColor(p, controls::backColor(Frame1)); break;
+    }
+    // Inset while its question waits for an answer; raised once answered.
+    p->setBevel(s.pending ? Bevel::Inset : Bevel::Raised);
+}
+
+void TicTacToeWindow::showBoard()
+{
+    for (int i = 0; i < questions::SquareCount; ++i)
+        showSquare(i);
+}
+
+void TicTacToeWindow::showTurn()
+{
+    const QString caption = board_.turnCaption();
+    SSPanel2->setCaption(caption);
+    rt::ColorNum color = rt::QBColor(0);
+    if (board_.result() == questions::GameResult::Cat)
+        color = rt::QBColor(5);
+    else if (caption.startsWith(QLatin1String("Player X")))
+        color = rt::QBColor(1);
+    SSPanel2->setForeColor(color);
+}
+
+void TicTacToeWindow::showScores()
+{
+    const questions::GameResult results[3] = {questions::GameResult::XWins, questions::GameResult::OWins,
+                                              questions::GameResult::Cat};
+    for (int k = 0; k < 3; ++k)
+        Label1[k]->setText(QString::number(board_.score(results[k])));
+}
+
+void TicTacToeWindow::DealTopics()
+{
+    board_.deal(svc::random());
+    showBoard();
+}
+
+void TicTacToeWindow::lockOptions(bool locked)
+{
+    Frame3D1->setEnabled(!locked);
+    menus.setEnabled(QStringLiteral("mOQ1"), !locked);
+    menus.setEnabled(QStringLiteral("mOQ2"), !locked);
+    SetDifficultyFrameEnabled(!locked);
+}
+
+void TicTacToeWindow::SetDifficultyFrameEnabled(bool enabled) { Frame3D3->setEnabled(enabled); }
+
+void TicTacToeWindow::Command2_Click()
+{
+    if (!isLoaded() || !Command2->isEnabled())
+        return;
+    setStatus(caption());
+    SSPanel2->setForeColor(rt::QBColor(0));
+    const rt::ColorNum inner = controls::backColor(Frame1);
+    for (auto &box : Panel3D4) {
+        box->setCaption(QString());
+        controls::setBackColor(box, inner);
+    }
+    Label2->hide();
+    Panel3D3->setCaption(QuestionsPlaceholder);
+    Panel3D7->setCaption(QString());
+    board_.start(svc::random());
+    showTurn();
+    showBoard();
+    Command2->setEnabled(false);
+    menus.setEnabled(QStringLiteral("mOS"), false);
+    AnswerAttempts = 0;
+}
+
+void TicTacToeWindow::SSPanel1_Click(int index)
+{
+    if (!isLoaded() || index < 0 || index >= questions::SquareCount)
+        return;
+    if (board_.refusal(index) != TicTacBoard::Refusal::None) {
+        WarnClickToContinue();
+        return;
+    }
+    board_.open(index);
+    showSquare(index);
+    AnswerAttempts = 0;
+
+    lockOptions(true);
+    Panel3D5->setCaption(QString());
+    if (SelfGradedMode == 0) {
+        for (int i = 0; i < 4; ++i) {
+            paintBox(i, controls::backColor(Frame1), rt::QBColor(0));
+            setCorrectMark(i, false);
+        }
+    }
+    Panel3D5->setForeColor(rt::QBColor(0));
+    if (SelfGradedMode == 0) {
+        for (auto &box : Panel3D4)
+            box->show();
+    }
+
+    // The draw may show the all-shown notice; the window goes on only while it is the same life.
+    const quint64 life = life_;
+    int level = QuestionLevel;
+    const questions::TicTacDraw draw = questions::drawSquareQuestion(
+        board_.square(index).topic, &level, ComputerSelectsLevel == 1, SelfGradedMode == 1,
+        {&banks_[0], &banks_[1], &banks_[2], &banks_[3]}, svc::random(),
+        [](int lvl) { ShowAllShownNoticeQuiet(questions::ticTacToeAllShownKind(lvl)); });
+    if (!isLoaded() || life != life_)
+        return;
+    QuestionLevel = qint16(level);
+    ComputerTopic = qint16(draw.computerTopic);
+    if (!draw.ok) {
+        // Nothing of this topic and level can be asked this way: the square stays open to
+        // play and the options are free to change.
+        board_.withdraw();
+        showSquare(index);
+        lockOptions(false);
+        svc::dialogs().msgBox(QStringLiteral("No question of this topic and level can be asked with the "
+                                             "Question Difficulty chosen. Please choose another Question "
+                                             "Level or Question Difficulty, or another Topic."),
+                              svc::Exclamation | svc::OkOnly, QStringLiteral("Activity Directions"));
+        return;
+    }
+    current_ = draw.question;
+    DisplayCode = current_.displayCode;
+    showQuestion();
+    QuestionShown = 1;
+    QuestionAnswered = 0;
+    Command1->setFocus();
+}
+
+void TicTacToeWindow::showQuestion()
+{
+    const QString &text = current_.questionText;
+    if (text.size() >= 255) {
+        Panel3D3->setCaption(QString());
+        const int width = int(0.96 * Panel3D3->width());
+        Label2->setText(text);
+        const int height = qMin(Label2->heightForWidth(width), Panel3D3->height());
+        Label2->setGeometry((Panel3D3->width() - width) / 2, Panel3D3->height() / 2 - height / 2, width, height);
+        Label2->show();
+    } else {
+        Label2->setText(QString());
+        Label2->hide();
+        Panel3D3->setCaption(text);
+    }
+    if (SelfGradedMode == 0) {
+        for (int i = 0; i < 4; ++i)
+            Panel3D4[i]->setCaption(QString::fromLatin1(BoxLetter[i]) + current_.choices[i]);
+    } else {
+        Panel3D7->setCaption(RevealPrompt);
+    }
+}
+
+// ---- answering ----------------------------------------------------------------------------
+
+void TicTacToeWindow::WarnClickToContinue()
+{
+    svc::sound().beep();
+    const bool started = Command2 && Command2->isEnabled();
+    svc::dialogs().msgBox(QStringLiteral("Please Click ") + (started ? QStringLiteral("Start") : QStringLiteral("Topic"))
+                              + QStringLiteral(" to Continue"),
+                          svc::Exclamation | svc::OkOnly, QStringLiteral("Activity Directions"));
+}
+
+void TicTacToeWindow::WarnSelectYesNo()
+{
+    svc::sound().beep();
+    svc::dialogs().msgBox(QStringLiteral("Please select Yes or No to Continue"), svc::Exclamation | svc::OkOnly,
+                          QStringLiteral("Activity Directions"));
+}
+
+void TicTacToeWindow::paintBox(int box, rt::ColorNum back, rt::ColorNum fore)
+{
+    Panel3D *p = Panel3D4[box];
+    if (!p)
+        return;
+    controls::setBackColor(p, back);
+    p->setForeColor(fore);
+}
+
+// The correct-answer mark: the box's text underlined.
+void TicTacToeWindow::setCorrectMark(int box, bool on)
+{
+    Panel3D *p = Panel3D4[box];
+    if (!p)
+        return;
+    QFont f = p->font();
+    f.setUnderline(on);
+    p->setFont(f);
+}
+
+bool TicTacToeWindow::correctMark(int box) const
+{
+    return box >= 0 && box < 4 && Panel3D4[box] && Panel3D4[box]->font().underline();
+}
+
+void TicTacToeWindow::Panel3D4_Click(int index)
+{
+    if (!isLoaded() || index < 0 || index > 3)
+        return;
+    if (Panel3D3->caption() == QuestionsPlaceholder) {
+        WarnClickToContinue();
+        return;
+    }
+    ++AnswerAttempts;
+    AnswerChoice(index);
+}
+
+void TicTacToeWindow::afterJudgement(const TicTacBoard::Outcome &outcome)
+{
+    if (outcome.result != questions::GameResult::None) {
+        showScores();
+        Command2->setEnabled(true);
+        menus.setEnabled(QStringLiteral("mOS"), true);
+    }
+    showTurn();
+    if (Option3D2[1]->isChecked())
+        board_.deal(svc::random());
+    showBoard();
+    lockOptions(false);
+}
+
+void TicTacToeWindow::AnswerChoice(int index)
+{
+    if (!isLoaded() || index < 0 || index > 3)
+        return;
+    if (QuestionAnswered == 0 && index == 3 && SelfGradedMode == 1) {
+        QuestionAnswered = 1;
+        Panel3D7_Click();
+        return;
+    }
+    if (Command4[0]->isVisibleTo(Panel3D1) && SelfGradedMode == 1)
+        return;
+    if (AnswerAttempts > 1)
+        WarnClickToContinue();
+    if (QuestionAnswered == 1 || QuestionShown == 0)
+        return;
+    QuestionAnswered = 1;
+
+    // Right exactly when the chosen box holds the correct answer.
+    const bool right = index == current_.correctBox;
+    if (right) {
+        Z.AnswerSoundFlag = 1;
+        paintBox(index, rt::QBColor(1), rt::QBColor(15));
+        Panel3D5->setForeColor(rt::QBColor(1));
+        Panel3D5->setCaption(QStringLiteral("That is Correct!"));
+    } else {
+        Z.AnswerSoundFlag = 0;
+        SetNoDropPointer();
+        setCorrectMark(current_.correctBox, true);
+        paintBox(current_.correctBox, rt::QBColor(1), rt::QBColor(15));
+        paintBox(index, rt::QBColor(4), rt::QBColor(7));
+        Panel3D5->setForeColor(rt::QBColor(4));
+        Panel3D5->setCaption(QStringLiteral("  Incorrect!  Correct Answer is: ") + CR + current_.correctAnswer);
+    }
+    afterJudgement(board_.judge(right));
+
+    if (Z.AnswerSoundFlag == 1)
+        PlayCorrectSound();
+    else
+        PlayIncorrectSound();
+    Z.AnswerSoundFlag = 0;
+    if (svc::pointer().shape() == svc::PointerNoDrop
+        && (Z.IncorrectSound == zelm::SoundNone || Z.IncorrectSound == zelm::SoundBeep))
+        WaitOneSecond();
+    SetDefaultPointer();
+}
+
+void TicTacToeWindow::setRevealFont(double points)
+{
+    QFont f = Panel3D7->font();
+    f.setPointSizeF(points);
+    Panel3D7->setFont(f);
+}
+
+void TicTacToeWindow::Panel3D7_Click()
+{
+    if (!isLoaded())
+        return;
+    if (Panel3D3->caption() == QuestionsPlaceholder || Command2->isEnabled()) {
+        WarnClickToContinue();
+        return;
+    }
+    if (Command4[0]->isVisibleTo(Panel3D1)) {
+        WarnSelectYesNo();
+        return;
+    }
+    if (SelfGradedMode == 1) {
+        menus.setVisible(QStringLiteral("mOY"), true);
+        menus.setVisible(QStringLiteral("mONo"), true);
+    }
+    if (DisplayCode >= questions::JudgedCode)
+        return;
+    // The gospel game's answer grows and stays grown while the window is open.
+    if (profile_.revealGrows)
+        setRevealFont(18);
+    Panel3D7->setCaption(QStringLiteral("The Correct Answer Is:") + CR + current_.correctAnswer + CR
+                         + QStringLiteral("Was Your Answer Correct?"));
+    Command4[0]->show();
+    Command4[1]->show();
+    Command4[0]->setFocus();
+}
+
+void TicTacToeWindow::Command4_Click(int index)
+{
+    if (!isLoaded())
+        return;
+    if (SelfGradedMode == 1) {
+        menus.setVisible(QStringLiteral("mOY"), false);
+        menus.setVisible(QStringLiteral("mONo"), false);
+    }
+    // Only a revealed answer waiting for its verdict is judged, and only once.
+    if (DisplayCode == questions::JudgedCode || !board_.square(board_.currentSquare()).pending)
+        return;
+    DisplayCode = questions::JudgedCode;
+    Command4[0]->hide();
+    Command4[1]->hide();
+    Panel3D7->setCaption(QStringLiteral("The Correct Answer Is:") + CR + current_.correctAnswer + CR
+                         + QStringLiteral(" "));
+    const bool yes = index == 0;
+    if (yes)
+        PlayCorrectSound();
+    else
+        PlayIncorrectSound();
+    if (!isLoaded())
+        return;
+    afterJudgement(board_.judge(yes));
+}
+
+// ---- options ------------------------------------------------------------------------------
+
+void TicTacToeWindow::Option3D1_Click(int index)
+{
+    if (!isLoaded() || index < 0 || index > 4)
+        return;
+    QuestionLevel = qint16(index + 1);
+    ComputerSelectsLevel = QuestionLevel == 5 ? 1 : 0;
+    for (const char *m : LevelItems)
+        menus.setChecked(QString::fromLatin1(m), false);
+    menus.setChecked(QString::fromLatin1(LevelItems[index]), true);
+}
+
+void TicTacToeWindow::Option3D2_Click(int index)
+{
+    if (!isLoaded())
+        return;
+    menus.setChecked(QStringLiteral("mOTO"), index == 0);
+    menus.setChecked(QStringLiteral("mOTB"), index == 1);
+}
+
+void TicTacToeWindow::Option3D3_Click(int index)
+{
+    if (!isLoaded() || index < 0 || index > 1)
+        return;
+    SelfGradedMode = qint16(index);
+    if (index == 1) {
+        menus.setChecked(QStringLiteral("mOQ1M"), false);
+        menus.setChecked(QStringLiteral("mOQ1N"), true);
+        for (auto &box : Panel3D4)
+            box->hide();
+        Panel3D7->setEnabled(true);
+        Panel3D7->setCaption(QStringLiteral("After Question is Displayed in Panel Above") + CR + RevealPrompt);
+    } else {
+        menus.setChecked(QStringLiteral("mOQ1M"), true);
+        menus.setChecked(QStringLiteral("mOQ1N"), false);
+        for (int i = 0; i < 4; ++i) {
+            paintBox(i, controls::backColor(Frame1), rt::QBColor(0));
+            setCorrectMark(i, false);
+            Panel3D4[i]->setCaption(QString::fromLatin1(BoxDesignText[i]));
+            Panel3D4[i]->show();
+        }
+        Panel3D7->setEnabled(false);
+    }
+    QuestionShown = 0;
+    Label2->hide();
+    Panel3D3->setCaption(QuestionsPlaceholder);
+}
