@@ -29,10 +29,19 @@ double DrawnPanel::scaleY() const { return design_.height() > 0 ? height() / des
 
 QRectF DrawnPanel::twips(double left, double top, double width, double height) const
 {
-    return QRectF(left * scaleX(), top * scaleY(), width * scaleX(), height * scaleY());
+    const QPointF topLeft = twipsPoint(left, top);
+    const double sx = even_ ? qMin(scaleX(), scaleY()) : scaleX();
+    const double sy = even_ ? sx : scaleY();
+    return QRectF(topLeft.x(), topLeft.y(), width * sx, height * sy);
 }
 
-QPointF DrawnPanel::twipsPoint(double x, double y) const { return QPointF(x * scaleX(), y * scaleY()); }
+QPointF DrawnPanel::twipsPoint(double x, double y) const
+{
+    if (!even_)
+        return QPointF(x * scaleX(), y * scaleY());
+    const double s = qMin(scaleX(), scaleY());
+    return QPointF((this->width() - design_.width() * s) / 2 + x * s, y * s);
+}
 
 // ---- GallowsPanel -------------------------------------------------------------------------
 
@@ -97,7 +106,11 @@ void RopePanel::paintEvent(QPaintEvent *event)
 
 // ---- FigurePanel --------------------------------------------------------------------------
 
-FigurePanel::FigurePanel(QWidget *parent) : DrawnPanel(parent, QSizeF(Width, Height)) {}
+FigurePanel::FigurePanel(QWidget *parent) : DrawnPanel(parent, QSizeF(Width, Height))
+{
+    // The figure keeps its proportions however the window is stretched.
+    setEvenScale(true);
+}
 
 void FigurePanel::setRope(bool shown, double x, double end)
 {

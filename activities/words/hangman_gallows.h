@@ -28,9 +28,13 @@ protected:
     // A rectangle given in twips of the panel, in pixels.
     QRectF twips(double left, double top, double width, double height) const;
     QPointF twipsPoint(double x, double y) const;
+    // A drawing that must keep its proportions takes one scale for both axes (the smaller),
+    // centred across and kept at the top.
+    void setEvenScale(bool on) { even_ = on; }
 
 private:
     QSizeF design_;
+    bool even_ = false;
 };
 
 // `SSPanel7`: the gallows panel. It paints the post `Shape1`, the beam `Shape2` and the short
@@ -90,6 +94,8 @@ public:
     // The part of the rope that hangs in front of the panel, down to the top of the head: the
     // rope's place across and its lower end, in pixels of this panel; hidden when `shown` is off.
     void setRope(bool shown, double x, double end);
+    // Where a shape is drawn, in pixels; a circle is the largest one centred in its box.
+    QRectF shapeRect(const figure::Shape &shape) const;
     bool ropeDrawn() const { return ropeShown_ && ropeEnd_ > 0; }
 
     void setStageShown(int stage, bool on);
@@ -103,8 +109,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Where a shape is drawn, in pixels; a circle is the largest one centred in its box.
-    QRectF shapeRect(const figure::Shape &shape) const;
 
     std::array<bool, figure::StageCount + 1> shown_{};
     bool ropeShown_ = false;

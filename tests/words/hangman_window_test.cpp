@@ -624,6 +624,15 @@ void HangmanWindowTest::figureFollowsTheScaledWindow()
     const double kx2 = w.SSPanel7->width() / 4020.0;
     const double ky2 = w.SSPanel7->height() / 4949.0;
     QCOMPARE(w.SSPanel1->pos(), QPoint(qRound(1507.5 * kx2), qRound(w.figurePose().top * ky2)));
+    // Stretched more down than across, the figure keeps its shape: the head stays round, a foot
+    // keeps its designed proportions, and the figure stands in the middle of its panel.
+    QVERIFY(ky2 / kx2 > 1.05);
+    const auto shape = [](int stage, int index) { return hangman::figure::stageShapes(stage)[index]; };
+    const QRectF foot = w.SSPanel1->shapeRect(shape(8, 2));
+    // (an outline keeps one pixel inside its shape's bounds all round)
+    QVERIFY(std::abs((foot.width() + 2) / (foot.height() + 2) - 330.0 / 244.0) < 0.03);
+    const QRectF head = w.SSPanel1->shapeRect(shape(1, 0));
+    QVERIFY(std::abs(head.center().x() - (510 + 360) * w.SSPanel1->width() / 1725.0) < 2);
     w.finishMotion();
     QVERIFY(w.SSPanel4->isVisible());
 }
