@@ -206,8 +206,7 @@ void Form12::Command1_Click()
         svc::sound().beep();
         svc::dialogs().msgBox(QStringLiteral("All Names must be Entered") + CR + QStringLiteral("in Order to Save."),
                               svc::Information, QStringLiteral("Save and Exit Command"));
-        if (isLoaded() && Text1[m_missingField])
-            Text1[m_missingField]->setFocus();
+        focusField(m_missingField);
         return;
     }
     // A name the file's code page cannot hold would come back as question marks.
@@ -217,8 +216,7 @@ void Form12::Command1_Click()
         svc::dialogs().msgBox(QStringLiteral("A Name holds a letter that cannot be saved.") + CR
                                   + QStringLiteral("Please use other letters in this Name."),
                               svc::Information, QStringLiteral("Save and Exit Command"));
-        if (isLoaded() && Text1[outside])
-            Text1[outside]->setFocus();
+        focusField(outside);
         return;
     }
     QString reason;
@@ -229,6 +227,15 @@ void Form12::Command1_Click()
         return;
     }
     unload();
+}
+
+// The focus on a field highlights it, whether or not the window system reports the focus.
+void Form12::focusField(int index)
+{
+    if (!isLoaded() || index < 0 || index >= FieldCount || !Text1[index])
+        return;
+    Text1[index]->setFocus();
+    HighlightNameField(index);
 }
 
 void Form12::Command2_Click() { unload(); }
@@ -242,7 +249,7 @@ void Form12::mH_Click()
         return;
     const int marked = highlightedField();
     if (marked >= 0)
-        Text1[marked]->setFocus();
+        focusField(marked);
     else
         Command1->setFocus();
 }

@@ -51,6 +51,7 @@ protected:
 private:
     Form12();
     void clearDialogState();
+    void focusField(int index);
 
     QString m_nameText;       // the names pass through it to and from the file
     bool m_missingName = false;
