@@ -174,7 +174,9 @@ void Startfrm::runLoadProcedure()
     QDir::setCurrent(files::ProgramFolder::path());
 
     // The mode is set before the window state, so that Resize already sees it.
-    if (records::DisplayModeRecord.readString().left(3) == QLatin1String("Yes")) {
+    const bool smaller = unstoredSmallerDisplay_ ? *unstoredSmallerDisplay_
+                                                 : records::DisplayModeRecord.readString().left(3) == QLatin1String("Yes");
+    if (smaller) {
         Z.DisplayMode = 9;
         setWindowStateVB(forms::WindowState::Normal);
     } else {
@@ -434,7 +436,10 @@ void Startfrm::setProgramDisplay(bool smaller)
         return;
     menus.setChecked(other, false);
     menus.setChecked(chosen, true);
-    records::DisplayModeRecord.write(smaller ? QStringLiteral("Yes") : QStringLiteral("No"));
+    if (records::DisplayModeRecord.write(smaller ? QStringLiteral("Yes") : QStringLiteral("No")))
+        unstoredSmallerDisplay_.reset();
+    else
+        unstoredSmallerDisplay_ = smaller;
     runLoadProcedure();
 }
 

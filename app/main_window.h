@@ -2,6 +2,8 @@
 // every activity is opened and every switch between activities passes.
 #pragma once
 
+#include <optional>
+
 #include "platform/controls/menus.h"
 #include "platform/controls/statusbar.h"
 #include "platform/controls/toolbar.h"
@@ -88,4 +90,7 @@ private:
     // Full screen or the smaller display, checked in the menu, stored, and the window set up again.
     void setProgramDisplay(bool smaller);
     void showActivityMenus(bool on);
+
+    // The display chosen this run when it could not be stored: it holds until the program ends.
+    std::optional<bool> unstoredSmallerDisplay_;
 };

@@ -114,6 +114,10 @@ void SettingsFailureTest::failedSaveToldOncePerRun()
     // The change holds for the run.
     if (change == QLatin1String("mORB"))
         QCOMPARE(Z.TopToolbarState, qint16(99));
+    if (change == QLatin1String("mOPS")) {
+        QCOMPARE(Z.DisplayMode, qint16(9));
+        QVERIFY(w.menus.isChecked(QStringLiteral("mOPS")));
+    }
     // Later failures go on quietly.
     const int before = fx.services.dialogs.messages.size();
     for (const QString &other : {QStringLiteral("mOC"), QStringLiteral("mORB"), QStringLiteral("mOPS")})
