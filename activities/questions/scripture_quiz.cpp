@@ -80,6 +80,16 @@ void ScriptureQuiz::setLevel(int index)
 
 // ---- drawing ------------------------------------------------------------------------------
 
+void ScriptureQuiz::setDiscussionQuestion(const QuestionRecord &record, svc::Random &random)
+{
+    QuestionLevel = 2;
+    LevelText = levelText(QuestionLevel);
+    QuestionPoints = QuestionLevel * 10;
+    StandardWorksBook = 0;
+    current = prepareAnswerChoices(record.question, record.answers, SelfGradedMode == 1, random);
+    DisplayCode = current.displayCode;
+}
+
 bool ScriptureQuiz::canAsk(const QuestionBank *bank, int level) const
 {
     if (!bank)

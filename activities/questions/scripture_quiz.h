@@ -65,6 +65,11 @@ public:
                       const std::function<void(int book)> &beforePick,
                       const std::function<void(int book, int level)> &allShown);
 
+    // A discussion scripture as the question on show: always at the 20 point level, its
+    // reference the correct answer. DisplayCode is RefusedCode when the self-graded mode cannot
+    // ask it.
+    void setDiscussionQuestion(const QuestionRecord &record, svc::Random &random);
+
     // ---- answering ----
     struct Outcome {
         bool right = false;

@@ -1,10 +1,13 @@
-// The scripture question window: its controls, its load by book mode, the Start/Next cycle, the
-// answer boxes, keys and self-grading, the option groups with their menus, and its unload.
+// The scripture question window: its controls, its load by book or discussion mode, the
+// Start/Next cycle, the answer boxes, keys and self-grading, the option groups with their menus,
+// the discussion and principle choices of the discussion modes, and its unload.
 #include "activities/questions/scripture_window.h"
 
 #include "app/zelmact.h"
 #include "platform/files/program_folder.h"
 #include "platform/services/services.h"
+
+#include "platform/forms/form.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -61,7 +64,8 @@ BookMode bookMode(int book)
 
 } // namespace
 
-Form9a::Form9a() : frame::ActivityWindow(frame::windowRow(frame::Window::Form9a))
+Form9a::Form9a()
+    : frame::ActivityWindow(frame::windowRow(frame::Window::Form9a)), discussions_(&Z.ReviewMode, &binding_)
 {
     createCommands();
 }
@@ -198,12 +202,29 @@ void Form9a::createContent(QFrame *panel)
     }
     Frame3D4 = new Frame3D(QStringLiteral("Frame3D4"), QStringLiteral("&Discussion No."), Panel3D13);
     at(Frame3D4, 60, 60, 2440, 2190);
+    const char *const discussionNames[7] = {"One", "Two", "Three", "Four", "Five", "Six", "All"};
+    for (int k = 0; k < 7; ++k) {
+        Option3D4[k] = new OptionButton(indexed("Option3D4", k), QString::fromLatin1(discussionNames[k]), Frame3D4);
+        at(Option3D4[k], k < 4 ? 120 : 1260, 360 + (k % 4) * 420, 1080, 300);
+        connect(Option3D4[k], &OptionButton::clicked, this, [this, k] { Option3D4_Click(k); });
+    }
     Frame3D4->hide();
+
+    // The discussion's principles, in the review: where the score and player panels stand in
+    // the quizzes, which the review hides.
     Panel3D14 = new Panel3D(QStringLiteral("Panel3D14"), panel);
-    at(Panel3D14, 120, 4920, 4800, 2310);
+    at(Panel3D14, 120, 4920, 7080, 2310);
+    Frame3D5 = new Frame3D(QStringLiteral("Frame3D5"), QStringLiteral("Discussion &Principle"), Panel3D14);
+    at(Frame3D5, 60, 30, 6960, 2250);
+    for (int k = 0; k < questions::PrincipleSlots; ++k) {
+        Option3D5[k] = new OptionButton(indexed("Option3D5", k), QString(), Frame3D5);
+        at(Option3D5[k], 120, 300 + k * 270, 6720, 270);
+        connect(Option3D5[k], &OptionButton::clicked, this, [this, k] { Option3D5_Click(k); });
+    }
     Panel3D14->hide();
 
-    for (Frame3D *f : {Frame3D1.data(), Frame3D2.data(), Frame3D3.data(), Frame3D4.data(), Frame3D6.data()})
+    for (Frame3D *f : {Frame3D1.data(), Frame3D2.data(), Frame3D3.data(), Frame3D4.data(), Frame3D5.data(),
+                       Frame3D6.data()})
         setFontOf(f, 9, true);
     for (OptionButton *o : panel->findChildren<OptionButton *>())
         setFontOf(o, 9, false);
@@ -234,6 +255,9 @@ void Form9a::createCommands()
     const char *const levelItems[5] = {"mOQ210", "mOQ220", "mOQ230", "mOQ240", "mOQ2Com"};
     for (int k = 0; k < 5; ++k)
         setCommand(QString::fromLatin1(levelItems[k]), [this, k] { selectOption(1, k); });
+    for (int k = 0; k < 6; ++k)
+        setCommand(QStringLiteral("mON%1").arg(k + 1), [this, k] { selectOption(4, k); });
+    setCommand(QStringLiteral("mOAll"), [this] { selectOption(4, 6); });
     setCommand(QStringLiteral("mOS"), [this] { Command3_Click(); });
     setCommand(QStringLiteral("mONext"), [this] { Command3_Click(); });
     setCommand(QStringLiteral("mOY"), [this] { Command4_Click(0); });
@@ -256,6 +280,8 @@ void Form9a::selectOption(int group, int index)
     case 1: button = pick(Option3D1); break;
     case 2: button = pick(Option3D2); break;
     case 3: button = pick(Option3D3); break;
+    case 4: button = pick(Option3D4); break;
+    case 5: button = pick(Option3D5); break;
     case 6: button = pick(Option3D6); break;
     default: break;
     }
@@ -266,6 +292,8 @@ void Form9a::selectOption(int group, int index)
     case 1: Option3D1_Click(index); break;
     case 2: Option3D2_Click(index); break;
     case 3: Option3D3_Click(index); break;
+    case 4: Option3D4_Click(index); break;
+    case 5: Option3D5_Click(index); break;
     case 6: Option3D6_Click(index); break;
     default: break;
     }
@@ -297,7 +325,19 @@ void Form9a::loadContent()
 
     bool loaded = true;
     QString header;
-    if (Z.ScriptureBook >= 1 && Z.ScriptureBook <= 5) {
+    const bool discussion = Z.DiscussionFlag == 1;
+    if (discussion) {
+        at(Panel3D2, 2030, 100, 5435, 580);
+        Z.ScriptureBook = questions::DiscussionBook;
+        menus.setVisible(QStringLiteral("mOQ2"), false);
+        menus.setVisible(QStringLiteral("mON"), true);
+        Toolbar1->setButtonEnabled(23, false);
+        loaded = discussions_.load() == questions::ReadStatus::Ok;
+        header = QStringLiteral("Discussion Number and Principle");
+        const QString icon = files::ProgramFolder::resolve(QStringLiteral("45.ico"));
+        if (!icon.isEmpty())
+            setWindowIcon(QIcon(icon));
+    } else if (Z.ScriptureBook >= 1 && Z.ScriptureBook <= 5) {
         const BookMode mode = bookMode(Z.ScriptureBook);
         loaded = loadBooks();
         header = QString::fromLatin1(mode.header);
@@ -314,11 +354,27 @@ void Form9a::loadContent()
     DiscussionHeaderShown = 0;
     for (auto &bank : banks_)
         bank.resetUsedCounts();
+    discussions_.bank().resetUsedCounts();
 
-    Frame3D4->hide();
-    selectOption(1, 0);
+    if (!discussion) {
+        Frame3D4->hide();
+        selectOption(1, 0);
+    } else {
+        Frame3D1->hide();
+        Frame3D4->show();
+        // Discussion 1; a review the main window asked for becomes the review here.
+        selectOption(4, 0);
+    }
     ResetPlayers();
-    Panel3D14->hide();
+    if (Z.ReviewMode == questions::review::Review) {
+        applyReviewLayout();
+        discussions_.PlaceholdersShown = 0;
+        ShowDiscussionPlaceholders();
+        menus.setVisible(QStringLiteral("mOSO"), false);
+        menus.setVisible(QStringLiteral("mO5"), false);
+    } else {
+        Panel3D14->hide();
+    }
 
     menus.setVisible(QStringLiteral("mOI"), false);
     menus.setEnabled(QStringLiteral("mOC"), true);
@@ -365,6 +421,8 @@ void Form9a::activateContent()
         b->move(b->x(), int(h * 0.6));
     if (Z.DisplayMode == 9)
         setFontOf(Panel3D2, 8, true);
+    if (Z.DisplayMode == 0 && Z.DiscussionFlag == 1)
+        Panel3D2->resize(int(w * 0.72), int(h * 0.09));
 }
 
 void Form9a::formKeyDown(int &key, Qt::KeyboardModifiers mods)
@@ -399,8 +457,8 @@ void Form9a::ResetFormState()
     quiz_.clear();
     for (int b = 0; b < 4; ++b)
         banks_[b] = questions::QuestionBank(questions::scriptureBank(b + 1));
+    discussions_.clear();
     DiscussionHeaderShown = 0;
-    PlaceholdersShown = 0;
     Z.ActivityMode = 0;
 }
 
@@ -424,7 +482,7 @@ void Form9a::Command3_Click()
         return;
     Frame3D6->setEnabled(false);
     menus.setEnabled(QStringLiteral("mOPlO"), false);
-    PlaceholdersShown = 0;
+    discussions_.PlaceholdersShown = 0;
     Command2->setFocus();
     if (Command3->text() == QLatin1String("&Start")) {
         Panel3D15->setFillPercent(0);
@@ -441,6 +499,8 @@ void Form9a::Command3_Click()
         menus.setEnabled(QStringLiteral("mON"), false);
     if (Z.DiscussionFlag == 0)
         Frame3D1->setEnabled(false);
+    else if (Z.ReviewMode == 0)
+        Frame3D4->setEnabled(false);
     EnableOptionFrames(false);
     Panel3D5->setCaption(QString());
     const bool multipleChoice = quiz_.SelfGradedMode == 0;
@@ -448,8 +508,36 @@ void Form9a::Command3_Click()
         for (int i = 0; i < 4; ++i)
             paintBox(i, controls::backColor(Frame1), rt::QBColor(0), false);
     }
+    if (Z.DiscussionFlag == 1)
+        setFontOf(Panel3D2, 12, true);
     if (Z.DisplayMode == 9)
         setFontOf(Panel3D2, 8, true);
+
+    if (Z.DiscussionFlag == 1) {
+        const quint64 life = life_;
+        const bool drawn = drawDiscussionScripture();
+        if (!isLoaded() || life != life_)
+            return;
+        if (!drawn) {
+            ShowLoadingError();
+            if (isLoaded() && life == life_)
+                restoreReady();
+            return;
+        }
+        if (multipleChoice) {
+            for (auto &box : Panel3D4)
+                box->show();
+        }
+        showQuestion();
+        if (Z.ReviewMode == questions::review::Review) {
+            // Nothing is graded in the review: Next is ready at once.
+            Command3->setEnabled(true);
+            menus.setEnabled(QStringLiteral("mONext"), true);
+            FocusStartButton();
+            Frame3D4->setEnabled(true);
+        }
+        return;
+    }
 
     // The draw may show the all-shown notice; the window goes on only while it is the same life.
     const quint64 life = life_;
@@ -838,4 +926,178 @@ void Form9a::ResetPlayers()
     selectOption(3, 0);
     selectOption(6, 0);
     quiz_.QuestionShown = 0;
+}
+
+// ---- discussion scriptures ----------------------------------------------------------------
+
+bool Form9a::drawDiscussionScripture()
+{
+    int total = 0;
+    for (int d = 1; d <= questions::DiscussionCount; ++d)
+        total += discussions_.bank().questionCount(d);
+    // A scripture the self-graded review cannot ask is passed over; every one of them at most
+    // twice before the draw gives up.
+    const int draws = 2 * total + 8;
+    const quint64 life = life_;
+    for (int n = 0; n < draws; ++n) {
+        quiz_.QuestionLevel = 2;
+        quiz_.LevelText = questions::levelText(quiz_.QuestionLevel);
+        quiz_.QuestionPoints = 20;
+        Panel3D5->setForeColor(rt::QBColor(0));
+        if (quiz_.PlayerCount <= 1)
+            Panel3D5->setCaption(quiz_.LevelText);
+        else
+            Panel3D5->setCaption(QString(11, QLatin1Char(' ')) + quiz_.LevelText + QString(11, QLatin1Char(' '))
+                                 + QStringLiteral("For Player ") + QString::number(quiz_.CurrentPlayer));
+        Z.ScriptureBook = questions::DiscussionBook;
+        quiz_.StandardWorksBook = 0;
+        if (DiscussionHeaderShown == 0) {
+            Panel3D2->setCaption(QStringLiteral("Discussion Scriptures"));
+            DiscussionHeaderShown = 1;
+        }
+        const questions::DiscussionScriptures::Pick pick = discussions_.pick(svc::random());
+        if (!isLoaded() || life != life_ || !pick.ok)
+            return false;
+        quiz_.setDiscussionQuestion(pick.record, svc::random());
+        if (quiz_.DisplayCode != questions::RefusedCode) {
+            if (Z.ReviewMode == questions::review::Review)
+                Panel3D7->setCaption(quiz_.current.correctAnswer);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Form9a::applyReviewLayout()
+{
+    Toolbar1->setButtonEnabled(23, true);
+    Toolbar1->setButtonEnabled(24, false);
+    Toolbar1->setButtonEnabled(28, false);
+    Toolbar2->setButtonEnabled(2, false);
+    const QString icon = files::ProgramFolder::resolve(QStringLiteral("43.ico"));
+    if (!icon.isEmpty())
+        setWindowIcon(QIcon(icon));
+    menus.setVisible(QStringLiteral("mOAll"), false);
+    HideQuizMenus();
+    discussions_.ScripturePosition = 0;
+    selectOption(3, 1);
+    for (QWidget *w : {static_cast<QWidget *>(Panel3D5.data()), static_cast<QWidget *>(Panel3D10.data()),
+                       static_cast<QWidget *>(Panel3D11.data()), static_cast<QWidget *>(Panel3D12.data()),
+                       static_cast<QWidget *>(Option3D4[6].data()), static_cast<QWidget *>(Frame3D2.data()),
+                       static_cast<QWidget *>(Frame3D3.data())})
+        w->hide();
+    discussions_.PrincipleIndex = 0;
+    SetPrincipleOptions();
+    if (!isLoaded())
+        return;
+    for (auto &p : Panel3D6)
+        p->hide();
+    Panel3D14->show();
+}
+
+void Form9a::HideQuizMenus()
+{
+    for (const char *m : {"mOPl", "mOPlO", "mO2", "mOQ1"})
+        menus.setVisible(QString::fromLatin1(m), false);
+}
+
+void Form9a::UncheckDiscussionMenus()
+{
+    for (int k = 1; k <= 6; ++k)
+        menus.setChecked(QStringLiteral("mON%1").arg(k), false);
+    menus.setChecked(QStringLiteral("mOAll"), false);
+}
+
+void Form9a::Option3D4_Click(int index)
+{
+    if (!isLoaded())
+        return;
+    discussions_.chooseDiscussion(index);
+}
+
+void Form9a::Option3D5_Click(int index)
+{
+    if (!isLoaded())
+        return;
+    discussions_.choosePrinciple(index);
+}
+
+void Form9a::SetPrincipleOptions()
+{
+    if (isLoaded())
+        discussions_.setPrincipleOptions();
+}
+
+void Form9a::ShowDiscussionPlaceholders()
+{
+    if (isLoaded())
+        discussions_.showPlaceholders();
+}
+
+void Form9a::DiscussionBinding::uncheckDiscussionMenus() { w_->UncheckDiscussionMenus(); }
+
+void Form9a::DiscussionBinding::checkDiscussionMenu(int k)
+{
+    w_->menus.setChecked(k < 6 ? QStringLiteral("mON%1").arg(k + 1) : QStringLiteral("mOAll"), true);
+}
+
+void Form9a::DiscussionBinding::selectDiscussionOption(int k) { w_->selectOption(4, k); }
+
+void Form9a::DiscussionBinding::focusDiscussionOption(int k)
+{
+    if (k < 0 || k > 6 || !w_->Option3D4[k])
+        return;
+    if (w_->isVisible() && w_->Option3D4[k]->isVisible())
+        w_->Option3D4[k]->setFocus();
+}
+
+void Form9a::DiscussionBinding::showPrincipleOptions(const std::array<QString, questions::PrincipleSlots> &titles,
+                                                     int marked)
+{
+    for (int i = 0; i < questions::PrincipleSlots; ++i) {
+        OptionButton *o = w_->Option3D5[i];
+        if (!o)
+            continue;
+        o->setText(titles[i]);
+        controls::setForeColor(o, rt::QBColor(i == marked ? 0 : 15));
+        o->setVisible(!titles[i].isEmpty());
+    }
+}
+
+void Form9a::DiscussionBinding::selectPrincipleOption(int p) { w_->selectOption(5, p); }
+
+void Form9a::DiscussionBinding::paintPlaceholders()
+{
+    if (!w_->isLoaded())
+        return;
+    for (auto &box : w_->Panel3D4)
+        box->setCaption(QString());
+    w_->Panel3D2->setCaption(QStringLiteral("DISCUSSION NUMBER AND PRINCIPLE"));
+    w_->Label2->hide();
+    w_->Panel3D3->setCaption(QStringLiteral("Scripture Will Be Displayed In This Panel"));
+    w_->Panel3D7->setCaption(QStringLiteral("Appropriate Scripture Reference Will Be Displayed Here"));
+}
+
+void Form9a::DiscussionBinding::showHeader(const QString &text)
+{
+    if (w_->Panel3D2)
+        w_->Panel3D2->setCaption(text);
+}
+
+void Form9a::DiscussionBinding::allShown(int discussion)
+{
+    // The review starts a discussion over without a word.
+    if (Z.DiscussionFlag == 1 && Z.ReviewMode > 0)
+        return;
+    ShowAllShownNotice(questions::discussionAllShownKind(discussion));
+}
+
+bool Form9a::DiscussionBinding::yield()
+{
+    // Nothing to repaint before the window is shown.
+    if (!w_->isVisible())
+        return w_->isLoaded();
+    const quint64 life = w_->life_;
+    forms::doEvents();
+    return w_->isLoaded() && w_->life_ == life;
 }

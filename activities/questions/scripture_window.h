@@ -1,8 +1,10 @@
 // The scripture question window: quizzes on the Standard Works or one book of scripture for one
-// to four players, answered by answer box, by key or by the players' own judgement. The play
-// itself is questions::ScriptureQuiz; the questions come from the book banks.
+// to four players, answered by answer box, by key or by the players' own judgement, and the
+// discussion scriptures activity and review. The play itself is questions::ScriptureQuiz and
+// questions::DiscussionScriptures; the questions come from the book and discussion banks.
 #pragma once
 
+#include "activities/questions/discussion_scriptures.h"
 #include "activities/questions/question_bank.h"
 #include "activities/questions/scripture_quiz.h"
 #include "frame/activity_window.h"
@@ -47,15 +49,18 @@ public:
     QPointer<controls::Frame3D> Frame3D1;
     std::array<QPointer<controls::OptionButton>, 5> Option3D1;
     QPointer<controls::Frame3D> Frame3D4;     // discussion number, in discussion modes
+    std::array<QPointer<controls::OptionButton>, 7> Option3D4; // "One" to "Six", "All"
     QPointer<controls::Panel3D> Panel3D14;    // discussion principles, in the review
+    QPointer<controls::Frame3D> Frame3D5;
+    std::array<QPointer<controls::OptionButton>, questions::PrincipleSlots> Option3D5;
     QPointer<controls::Frame3D> Frame1;       // hidden: the inner panels' colour
     QPointer<QLabel> Label3;                  // hidden: the "Default" panel colour
 
     // ---- window-level state ----
     const questions::ScriptureQuiz &quiz() const { return quiz_; }
     const questions::QuestionBank &bank(int book) const { return banks_.at(qBound(1, book, 4) - 1); }
+    const questions::DiscussionScriptures &discussions() const { return discussions_; }
     qint16 DiscussionHeaderShown = 0;
-    qint16 PlaceholdersShown = 0;
 
     // ---- handlers ----
     void Command3_Click();          // Start/Next
@@ -66,12 +71,18 @@ public:
     void Option3D6_Click(int index); // player option
     void Option3D3_Click(int index); // question difficulty
     void Option3D1_Click(int index); // question level
+    void Option3D4_Click(int index); // discussion number
+    void Option3D5_Click(int index); // discussion principle
 
     // ---- procedures ----
     void ResetPlayers();
     void EnableOptionFrames(bool enabled);
     void UncheckPlayerMenus();
     void UncheckLevelMenus();
+    void UncheckDiscussionMenus();
+    void SetPrincipleOptions();
+    void ShowDiscussionPlaceholders();
+    void HideQuizMenus();
     void FocusStartButton();
     void WarnClickNext();
     void WarnSelectYesNo();
@@ -95,6 +106,9 @@ private:
     // Selects an option button from code and runs its click, as a click on it does.
     void selectOption(int group, int index);
     bool loadBooks();
+    void applyReviewLayout();
+    // Start/Next's draw in the discussion modes; false when nothing could be drawn.
+    bool drawDiscussionScripture();
     void showQuestion();
     void showScores(const questions::ScriptureQuiz::Outcome &outcome);
     void markTurn();
@@ -103,7 +117,28 @@ private:
     void paintBox(int box, rt::ColorNum back, rt::ColorNum fore, bool underline);
     void setPlayerLabel(int player);
 
+    // What the discussion steps ask of this window.
+    class DiscussionBinding : public questions::DiscussionView {
+    public:
+        explicit DiscussionBinding(Form9a *w) : w_(w) {}
+        void uncheckDiscussionMenus() override;
+        void checkDiscussionMenu(int k) override;
+        void selectDiscussionOption(int k) override;
+        void focusDiscussionOption(int k) override;
+        void showPrincipleOptions(const std::array<QString, questions::PrincipleSlots> &titles, int marked) override;
+        void selectPrincipleOption(int p) override;
+        void paintPlaceholders() override;
+        void showHeader(const QString &text) override;
+        void allShown(int discussion) override;
+        bool yield() override;
+
+    private:
+        Form9a *w_;
+    };
+
     questions::ScriptureQuiz quiz_;
     quint64 life_ = 0; // one more at every load
     std::array<questions::QuestionBank, 4> banks_;
+    DiscussionBinding binding_{this};
+    questions::DiscussionScriptures discussions_;
 };

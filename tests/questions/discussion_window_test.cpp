@@ -1,0 +1,314 @@
+// The discussion modes of the scripture question window: the activity's and the review's layout,
+// the review stepped through a discussion and on to the next, principle and discussion choices by
+// option and menu, the activity answered with its notice and "All", and a discussion with nothing
+// to show.
+#include "activities/questions/scripture_window.h"
+#include "app/main_window.h"
+#include "app/zelmact.h"
+#include "frame/activity_window.h"
+#include "platform/controls/toolbar.h"
+#include "tests/support/program_fixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QtTest>
+
+using namespace questions;
+
+namespace {
+
+const QChar CR(13);
+
+QByteArray rec(const QByteArray &question, const QByteArray &answers)
+{
+    return "\"" + question + "\",\"" + answers + "\"\r\n";
+}
+
+// A discussion file of `counts` scriptures "S<d>.<n>" whose references are "R<d>.<n>".
+QByteArray file(const QList<int> &counts)
+{
+    QByteArray out;
+    for (int d = 1; d <= counts.size(); ++d) {
+        for (int n = 1; n <= counts[d - 1]; ++n) {
+            const QByteArray tag = QByteArray::number(d) + "." + QByteArray::number(n);
+            out += rec("S" + tag, "*R" + tag + "*w1*w2*w3*");
+        }
+        if (d < counts.size())
+            out += rec("END", "");
+    }
+    return out;
+}
+
+QString scripture(int d, int n) { return QStringLiteral("S%1.%2").arg(d).arg(n); }
+QString reference(int d, int n) { return QStringLiteral("R%1.%2").arg(d).arg(n); }
+
+const QList<int> Fewest = {35, 58, 38, 43, 28, 40};
+
+// Opens a discussion mode as the main menu does; the last quiz left its book behind. The
+// generator's 0 deals the answers in file order, so the reference is in box A.
+Form9a &open(ProgramFixture &fx, bool review)
+{
+    fx.services.random.fallback = 0.0f;
+    Startfrm::instance().showForm();
+    Z.DiscussionFlag = 1;
+    Z.ReviewMode = review ? 2 : 0;
+    Z.ScriptureBook = 3;
+    Form9a &w = Form9a::instance();
+    w.setCaption(review ? QStringLiteral("Discussion Scriptures Review") : QStringLiteral("Discussion Scriptures Activity"));
+    w.showForm();
+    return w;
+}
+
+void trigger(Form9a &w, const QString &menu)
+{
+    QAction *action = w.menus.action(menu);
+    QVERIFY2(action, qPrintable(menu));
+    action->trigger();
+}
+
+bool visible(const QWidget *w) { return w && !w->isHidden(); }
+
+QList<int> disabledButtons(controls::Toolbar *bar)
+{
+    QList<int> off;
+    for (int i = 1; i <= 31; ++i)
+        if (!bar->buttonEnabled(i))
+            off << i;
+    return off;
+}
+
+int shownPrinciples(Form9a &w)
+{
+    int n = 0;
+    for (auto &o : w.Option3D5)
+        n += visible(o) ? 1 : 0;
+    return n;
+}
+
+bool placeholdersOnShow(Form9a &w)
+{
+    return w.Panel3D2->caption() == QLatin1String("DISCUSSION NUMBER AND PRINCIPLE") && !visible(w.Label2)
+           && w.Panel3D3->caption() == QLatin1String("Scripture Will Be Displayed In This Panel")
+           && w.Panel3D7->caption() == QLatin1String("Appropriate Scripture Reference Will Be Displayed Here");
+}
+
+// The one discussion option and the one menu item that are chosen.
+void checkChosen(Form9a &w, int k)
+{
+    for (int i = 0; i < 7; ++i) {
+        QCOMPARE(w.Option3D4[i]->isChecked(), i == k);
+        QCOMPARE(w.menus.isChecked(i < 6 ? QStringLiteral("mON%1").arg(i + 1) : QStringLiteral("mOAll")), i == k);
+    }
+}
+
+} // namespace
+
+class DiscussionWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void activityLayout();
+    void reviewLayout();
+    void reviewStepsOnToTheNextDiscussion();
+    void reviewPrincipleAndDiscussionChoices();
+    void activityAnswersAndNotice();
+    void allDiscussions();
+    void nothingToShowIsReported();
+};
+
+void DiscussionWindowTest::activityLayout()
+{
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("DiscTXT.Fil"), file(Fewest));
+    Form9a &w = open(fx, false);
+    QVERIFY(w.isLoaded());
+    QCOMPARE(Z.ReviewMode, 0);
+    QCOMPARE(Z.ScriptureBook, DiscussionBook);
+    QVERIFY(!visible(w.Frame3D1));
+    QVERIFY(visible(w.Frame3D4));
+    QVERIFY(!visible(w.Panel3D14));
+    QVERIFY(visible(w.Option3D4[6]));
+    checkChosen(w, 0);
+    QVERIFY(w.menus.isVisible(QStringLiteral("mON")));
+    QVERIFY(!w.menus.isVisible(QStringLiteral("mOQ2")));
+    QCOMPARE(w.Panel3D2->caption(), QStringLiteral("Discussion Number and Principle"));
+    QCOMPARE(disabledButtons(w.Toolbar1), (QList<int>{23, 26, 27}));
+    QCOMPARE(w.discussions().PrincipleTitles[0], QStringLiteral("THE PLAN OF OUR HEAVENLY FATHER"));
+    QVERIFY(fx.services.dialogs.messages.isEmpty());
+}
+
+void DiscussionWindowTest::reviewLayout()
+{
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("DiscTXT.Fil"), file(Fewest));
+    Form9a &w = open(fx, true);
+    QVERIFY(w.isLoaded());
+    QCOMPARE(Z.ReviewMode, 1);
+    QVERIFY(visible(w.Panel3D14));
+    for (QWidget *hidden : {static_cast<QWidget *>(w.Panel3D5), static_cast<QWidget *>(w.Panel3D10),
+                            static_cast<QWidget *>(w.Panel3D11), static_cast<QWidget *>(w.Panel3D12),
+                            static_cast<QWidget *>(w.Option3D4[6])})
+        QVERIFY2(!visible(hidden), qPrintable(hidden->objectName()));
+    QVERIFY(!w.menus.isVisible(QStringLiteral("mOAll")));
+    for (const char *m : {"mOPl", "mOPlO", "mO2", "mOQ1", "mOSO", "mO5"})
+        QVERIFY2(!w.menus.isVisible(QString::fromLatin1(m)), m);
+    QCOMPARE(w.quiz().SelfGradedMode, 1);
+    QVERIFY(placeholdersOnShow(w));
+    QCOMPARE(shownPrinciples(w), 6);
+    QCOMPARE(w.Option3D5[3]->text(), QStringLiteral("JOSEPH SMITH, PROPHET OF THE RESTORATION"));
+    QCOMPARE(controls::foreColor(w.Option3D5[0]), rt::QBColor(0));
+    QCOMPARE(controls::foreColor(w.Option3D5[1]), rt::QBColor(15));
+    checkChosen(w, 0);
+    QCOMPARE(disabledButtons(w.Toolbar1), (QList<int>{24, 26, 27, 28}));
+    QVERIFY(!w.Toolbar2->buttonEnabled(2));
+}
+
+void DiscussionWindowTest::reviewStepsOnToTheNextDiscussion()
+{
+    ProgramFixture fx;
+    const QList<int> counts = {3, 2, 2, 2, 2, 2};
+    fx.writeFile(QStringLiteral("DiscTXT.Fil"), file(counts));
+    Form9a &w = open(fx, true);
+    auto next = [&](int d, int n) {
+        w.Command3->click();
+        QCOMPARE(w.Label2->text(), scripture(d, n));
+        QVERIFY(visible(w.Label2));
+        QCOMPARE(w.Panel3D7->caption(), reference(d, n));
+        QCOMPARE(w.Panel3D2->caption(), QStringLiteral("DISCUSSION %1").arg(d) + CR + principleTitle(d, 0));
+        QVERIFY(w.Command3->isEnabled());
+        QCOMPARE(Z.ReviewMode, 1);
+    };
+    next(1, 1);
+    next(1, 2);
+    next(1, 3);
+    next(2, 1);
+    checkChosen(w, 1);
+    // The menu's "&6", then through discussion 6 and on to discussion 1 without a notice.
+    trigger(w, QStringLiteral("mON6"));
+    checkChosen(w, 5);
+    QVERIFY(placeholdersOnShow(w));
+    next(6, 1);
+    next(6, 2);
+    next(1, 1);
+    checkChosen(w, 0);
+    QCOMPARE(w.Option3D5[0]->text(), QStringLiteral("THE PLAN OF OUR HEAVENLY FATHER"));
+    QVERIFY(fx.services.dialogs.messages.isEmpty());
+}
+
+void DiscussionWindowTest::reviewPrincipleAndDiscussionChoices()
+{
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("DiscTXT.Fil"), file(Fewest));
+    Form9a &w = open(fx, true);
+    trigger(w, QStringLiteral("mON2"));
+    checkChosen(w, 1);
+    QCOMPARE(shownPrinciples(w), 7);
+    w.Command3->click();
+    QCOMPARE(w.Label2->text(), scripture(2, 1));
+    w.Option3D5[4]->click();
+    QVERIFY(placeholdersOnShow(w));
+    QCOMPARE(controls::foreColor(w.Option3D5[4]), rt::QBColor(0));
+    QCOMPARE(controls::foreColor(w.Option3D5[0]), rt::QBColor(15));
+    w.Command3->click();
+    QCOMPARE(w.Label2->text(), scripture(2, 37));
+    QCOMPARE(w.Panel3D2->caption(), QStringLiteral("DISCUSSION 2") + CR + QStringLiteral("BAPTISM BY IMMERSION FOR THE REMISSION OF SINS"));
+    QVERIFY(w.Option3D5[4]->isChecked());
+    // Another discussion by its option: four principles, the first marked; it starts at slot 1.
+    w.Option3D4[4]->click();
+    checkChosen(w, 4);
+    QVERIFY(placeholdersOnShow(w));
+    QCOMPARE(shownPrinciples(w), 4);
+    QCOMPARE(controls::foreColor(w.Option3D5[0]), rt::QBColor(0));
+    w.Command3->click();
+    QCOMPARE(w.Label2->text(), scripture(5, 1));
+    QCOMPARE(w.Panel3D7->caption(), reference(5, 1));
+}
+
+void DiscussionWindowTest::activityAnswersAndNotice()
+{
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("DiscTXT.Fil"), file({2, 3, 2, 2, 2, 2}));
+    Form9a &w = open(fx, false);
+    fx.services.random.script = {0.0f};
+    w.Command3->click();
+    QCOMPARE(w.Label2->text(), scripture(1, 1));
+    QCOMPARE(w.Panel3D2->caption(), QStringLiteral("DISCUSSION 1") + CR + QStringLiteral("THE PLAN OF OUR HEAVENLY FATHER"));
+    QCOMPARE(w.Panel3D5->caption(), QStringLiteral("20 Point Question"));
+    QCOMPARE(w.Panel3D4[0]->caption(), QStringLiteral("A - ") + reference(1, 1));
+    // The discussion stays while a scripture waits for its answer.
+    QVERIFY(!w.Frame3D4->isEnabled());
+    QVERIFY(!w.menus.action(QStringLiteral("mON"))->isEnabled());
+    QTest::keyClick(&w, Qt::Key_A);
+    QCOMPARE(w.Panel3D5->caption(), QStringLiteral("That is Correct!"));
+    QCOMPARE(w.Label1[0]->text(), QStringLiteral("20"));
+    QVERIFY(w.Frame3D4->isEnabled());
+    QVERIFY(w.menus.action(QStringLiteral("mON"))->isEnabled());
+    w.Command3->click();
+    QCOMPARE(w.Label2->text(), scripture(1, 2));
+    w.Panel3D4[1]->clicked();
+    QCOMPARE(w.Label1[1]->text(), QStringLiteral("40"));
+    QVERIFY(fx.services.dialogs.messages.isEmpty());
+    // Both shown: the next Start/Next tells so, with a beep, and starts again.
+    const int beeps = fx.services.sound.beeps;
+    w.Command3->click();
+    QCOMPARE(fx.services.dialogs.messages.size(), 1);
+    const auto &notice = fx.services.dialogs.messages.first();
+    QVERIFY(notice.text.contains(QStringLiteral("Scriptures for Discussion 1")));
+    QCOMPARE(notice.title, QStringLiteral("Activity Information"));
+    QVERIFY(fx.services.sound.beeps > beeps);
+    QCOMPARE(w.Label2->text(), scripture(1, 1));
+}
+
+void DiscussionWindowTest::allDiscussions()
+{
+    ProgramFixture fx;
+    const QList<int> counts = {2, 3, 2, 2, 2, 2};
+    fx.writeFile(QStringLiteral("DiscTXT.Fil"), file(counts));
+    Form9a &w = open(fx, false);
+    trigger(w, QStringLiteral("mOAll"));
+    checkChosen(w, 6);
+    auto &r = fx.services.random;
+    // Discussion 4, then 2 twice: its slots do not repeat.
+    r.script = {3.5f / 6, 0.0f};
+    w.Command3->click();
+    QCOMPARE(w.Label2->text(), scripture(4, 1));
+    QCOMPARE(w.Panel3D2->caption(), QStringLiteral("DISCUSSION 4") + CR + QStringLiteral("OUR PREMORTAL EXISTENCE"));
+    QTest::keyClick(&w, Qt::Key_A);
+    QStringList seen;
+    for (int i = 0; i < 3; ++i) {
+        r.script = {1.5f / 6, 0.5f};
+        w.Command3->click();
+        QVERIFY(w.Panel3D2->caption().startsWith(QStringLiteral("DISCUSSION 2") + CR));
+        QVERIFY(!seen.contains(w.Label2->text()));
+        seen << w.Label2->text();
+        QTest::keyClick(&w, Qt::Key_A);
+    }
+    QVERIFY(fx.services.dialogs.messages.isEmpty());
+    checkChosen(w, 6);
+}
+
+void DiscussionWindowTest::nothingToShowIsReported()
+{
+    ProgramFixture fx;
+    // Discussion 2 holds one entry without its scripture: it can be read but never shown.
+    QByteArray bytes = file({2, 0, 2, 2, 2, 2});
+    bytes.replace("\"END\",\"\"\r\n\"END\"", "\"END\",\"\"\r\n\"\",\"*R*w1*w2*w3*\"\r\n\"END\"");
+    fx.writeFile(QStringLiteral("DiscTXT.Fil"), bytes);
+    Form9a &w = open(fx, false);
+    QVERIFY(w.isLoaded());
+    QVERIFY(fx.services.dialogs.messages.isEmpty());
+    trigger(w, QStringLiteral("mON2"));
+    w.Command3->click();
+    QCOMPARE(fx.services.dialogs.messages.size(), 1);
+    QCOMPARE(fx.services.dialogs.messages.first().title, QStringLiteral("Loading Error"));
+    QVERIFY(w.isLoaded());
+    QVERIFY(w.Command3->isEnabled());
+    QVERIFY(w.Frame3D4->isEnabled());
+    // Another discussion still works.
+    trigger(w, QStringLiteral("mON3"));
+    w.Command3->click();
+    QCOMPARE(w.Label2->text(), scripture(3, 1));
+}
+
+QTEST_MAIN(DiscussionWindowTest)
+#include "discussion_window_test.moc"
