@@ -49,6 +49,21 @@ void ScramblerScreens::wordInPlay()
     settle();
     QVERIFY(w.isLoaded());
 
+    // A dialog opened and closed puts the window's panel back exactly where it was.
+    const QPoint placed = w.mainPanel->mapTo(&w, QPoint(0, 0));
+    bool dialogShown = false;
+    forms::Runtime::setModalHook([&](forms::Form *f) {
+        dialogShown = QTest::qWaitForWindowExposed(f);
+        settle();
+        f->unload();
+    });
+    w.runCommand(QStringLiteral("mOSO"));
+    forms::Runtime::setModalHook(nullptr);
+    settle();
+    QVERIFY(dialogShown);
+    QVERIFY(w.isActiveWindow());
+    QCOMPARE(w.mainPanel->mapTo(&w, QPoint(0, 0)), placed);
+
     // One player, the timer on with 20 seconds, a few letters typed.
     w.runCommand(QStringLiteral("mOT"));
     fx.services.dialogs.inputAnswers = {QStringLiteral("20")};
