@@ -203,7 +203,6 @@ bool Hangman::refusesColor(rt::ColorNum color, int) const
 
 void Hangman::loadContent()
 {
-    ++m_session;
     m_sequenceRunning = false;
     m_pose = DesignedPose;
 
@@ -233,7 +232,6 @@ void Hangman::unloadContent()
     // Closing ends a running round without a count: the sequence stops here and touches nothing
     // of this window again.
     stopMotion();
-    ++m_session;
     m_sequenceRunning = false;
     m_game.ResetFormState();
 }
@@ -432,13 +430,11 @@ bool Hangman::eventFilter(QObject *watched, QEvent *event)
 
 // ---- the round ----------------------------------------------------------------------------
 
-bool Hangman::alive(quint64 session) const { return isLoaded() && session == m_session; }
-
 void Hangman::StartRound()
 {
     if (!isLoaded() || m_sequenceRunning)
         return;
-    const quint64 session = m_session;
+    const forms::Life life(*this);
     m_sequenceRunning = true;
 
     StatusBar1->setPanelText(1, caption());
@@ -473,16 +469,16 @@ void Hangman::StartRound()
     setRopeShown(true);
     SSPanel1->setFocus();
     forms::doEvents();
-    if (!alive(session))
+    if (!life.stillAlive())
         return;
 
     const Game::StartOutcome start = m_game.StartRound();
     if (start.notice)
         svc::dialogs().msgBox(start.notice->text, start.notice->style, start.notice->title);
-    if (!alive(session))
+    if (!life.stillAlive())
         return;
     forms::doEvents();
-    if (!alive(session))
+    if (!life.stillAlive())
         return;
 
     m_game.ShowBoard();
@@ -520,7 +516,7 @@ void Hangman::GuessLetter(int index)
         svc::dialogs().msgBox(out.notice.text, out.notice.style, out.notice.title);
         return;
     }
-    const quint64 session = m_session;
+    const forms::Life life(*this);
     m_sequenceRunning = true;
     m_guess = out;
 
@@ -532,12 +528,12 @@ void Hangman::GuessLetter(int index)
     SSPanel16->hide();
     SSPanel16->show();
     forms::doEvents();
-    if (!alive(session))
+    if (!life.stillAlive())
         return;
     SSCommand1[out.index]->setEnabled(false);
     showMessage(messages::checking());
     WaitOneSecond();
-    if (!alive(session))
+    if (!life.stillAlive())
         return;
 
     for (int box : out.filledBoxes)
@@ -547,11 +543,11 @@ void Hangman::GuessLetter(int index)
         setMessageColour(Blue);
         setLetterDisplayColour(Blue);
         forms::doEvents();
-        if (!alive(session))
+        if (!life.stillAlive())
             return;
         svc::sound().beep();
         WaitOneSecond();
-        if (!alive(session))
+        if (!life.stillAlive())
             return;
     }
 
@@ -560,78 +556,78 @@ void Hangman::GuessLetter(int index)
         if (out.end == RoundEnd::Won) {
             SSPanel16->hide();
             forms::doEvents();
-            if (!alive(session))
+            if (!life.stillAlive())
                 return;
-            winRound(session);
+            winRound(life);
             return;
         }
     } else {
         for (const MissStep &step : out.misses)
-            if (!showMissStep(step, session))
+            if (!showMissStep(step, life))
                 return;
         if (out.end == RoundEnd::Lost) {
-            loseRound(session);
+            loseRound(life);
             return;
         }
     }
     finishGuess();
 }
 
-bool Hangman::showMissStep(const MissStep &step, quint64 session)
+bool Hangman::showMissStep(const MissStep &step, const forms::Life &life)
 {
     setMessageColour(Red);
     setLetterDisplayColour(Red);
     forms::doEvents();
-    if (!alive(session))
+    if (!life.stillAlive())
         return false;
     if (step.lastMiss) {
         SSPanel16->hide();
         forms::doEvents();
-        if (!alive(session))
+        if (!life.stillAlive())
             return false;
         showMessage(step.message);
     } else {
         showMessage(step.message);
         WaitOneSecond();
-        if (!alive(session))
+        if (!life.stillAlive())
             return false;
     }
     SSPanel1->setStageShown(step.stage, true);
     return true;
 }
 
-void Hangman::winRound(quint64 session)
+void Hangman::winRound(const forms::Life &life)
 {
     showMessage(messages::won());
     PlayCorrectSound();
-    if (!alive(session))
+    if (!life.stillAlive())
         return;
     WaitOneSecond();
-    if (!alive(session))
+    if (!life.stillAlive())
         return;
     // The rope is cut.
     setRopeShown(false);
     setRopeShown(true);
     setRopeShown(false);
     forms::doEvents();
-    if (!alive(session))
+    if (!life.stillAlive())
         return;
     SSPanel12->setCaption(QString::number(m_guess.wordsCorrect));
     SSPanel1->showAllStages();
     forms::doEvents();
-    if (!alive(session))
+    if (!life.stillAlive())
         return;
     WaitOneSecond();
-    if (!alive(session))
+    if (!life.stillAlive())
         return;
 
-    runMotion(figure::walkOff(), [this, session] {
+    runMotion(figure::walkOff(), [this, life] {
         SSPanel7->setGallowsShown(false);
         SSPanel2[1]->hide();
         SSPanel10->setCaption(m_guess.thankYouLines.join(QLatin1Char('\n')));
         SSPanel10->show();
         WaitOneSecond();
-        if (!alive(session))
+        if (!life.stillAlive())
             return;
         showMessage(messages::clickNext());
         endRoundControls();
@@ -639,14 +635,14 @@ void Hangman::winRound(quint64 session)
     });
 }
 
-void Hangman::loseRound(quint64 session)
+void Hangman::loseRound(const forms::Life &life)
 {
     PlayIncorrectSound();
-    if (!alive(session))
+    if (!life.stillAlive())
         return;
     SSPanel14->setCaption(QString::number(m_guess.wordsWrong));
     forms::doEvents();
-    if (!alive(session))
+    if (!life.stillAlive())
         return;
     const QString word = m_game.GetRound().CurrentWord();
     for (int box : m_guess.revealedBoxes) {
@@ -662,12 +658,12 @@ void Hangman::loseRound(quint64 session)
     setRopeShown(false);
     setRopeShown(true);
     forms::doEvents();
-    if (!alive(session))
+    if (!life.stillAlive())
         return;
 
-    runMotion(figure::fall(), [this, session] {
+    runMotion(figure::fall(), [this, life] {
         WaitTwoSeconds();
-        if (!alive(session))
+        if (!life.stillAlive())
             return;
         SSPanel7->setGallowsShown(false);
         SSPanel2[1]->hide();

@@ -7,6 +7,7 @@
 #include "activities/words/hangman_game.h"
 #include "frame/activity_window.h"
 #include "platform/controls/panels.h"
+#include "platform/forms/life.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -111,10 +112,9 @@ private:
     void setRopeShown(bool on);
 
     // A guess shown step by step; each returns false once the window has closed under it.
-    bool alive(quint64 session) const;
-    bool showMissStep(const hangman::MissStep &step, quint64 session);
-    void winRound(quint64 session);
-    void loseRound(quint64 session);
+    bool showMissStep(const hangman::MissStep &step, const forms::Life &life);
+    void winRound(const forms::Life &life);
+    void loseRound(const forms::Life &life);
     void endRoundControls();
     void finishGuess();
     void runMotion(const hangman::figure::Motion &motion, std::function<void()> then);
@@ -124,7 +124,6 @@ private:
     hangman::Game m_game;
     hangman::GuessOutcome m_guess;
     hangman::figure::Pose m_pose;
-    quint64 m_session = 0;
     bool m_sequenceRunning = false;
 
     QTimer *m_motionTimer = nullptr; // the window's own, outside its controls
