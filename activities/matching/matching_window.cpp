@@ -63,6 +63,10 @@ BoxPlace levelTwoPlace(int k)
     return {rowTops[6 + (k - 30) / 2], (k % 2 == 0) ? 90 : 6300, 2985};
 }
 
+// The level-2 control panel stands in the hole of the ring, just below the third row of boxes
+// (which ends at 2067 on the board) and above the board's bottom edge.
+constexpr double LevelTwoPanelTop = 233 + 2082;
+
 // The level-1 board, laid out in proportion to the main panel as the window shows it.
 constexpr double MainPanelWidth = 9825, MainPanelHeight = 7351;
 constexpr double BoardWidth = 0.953 * MainPanelWidth;
@@ -230,7 +234,7 @@ void Form3::buildControlPanel(QWidget *panel)
     const bool one = levelOne();
     Panel3D10 = one ? panel3D(panel, QStringLiteral("Panel3D10"), 230, LevelOneBoardTop + LevelOneBoardHeight - 15, BoardWidth,
                               0.4 * MainPanelHeight)
-                    : panel3D(panel, QStringLiteral("Panel3D10"), 0.361 * BoardWidth, 0.331 * 6885, 3075, 4740);
+                    : panel3D(panel, QStringLiteral("Panel3D10"), 0.361 * BoardWidth, LevelTwoPanelTop, 3075, 4740);
     const double C = BoardWidth, D = 0.4 * MainPanelHeight;
 
     // Status and players.
