@@ -1,0 +1,166 @@
+// Pictures of both quiz tic-tac-toe windows in a real X window, with the shipped question files:
+// opened from the main menu, a game played by mouse and keys to a win, the self-judged reveal;
+// left by Options > Exit, reopened, over to the other tic-tac-toe by the top toolbar, and left
+// by the side toolbar's Exit.
+#include "activities/questions/gospel_tictac_window.h"
+#include "activities/questions/knowledge_tictac_window.h"
+#include "app/launch/launching.h"
+#include "app/main_window.h"
+#include "app/zelmact.h"
+#include "tests/support/program_fixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QtTest>
+
+class TicTacScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void game_data();
+    void game();
+};
+
+namespace {
+void settle()
+{
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(25);
+    }
+}
+
+// A click on an option button's mark, where a person clicks it.
+void clickOption(QWidget *option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(8, option->height() / 2));
+}
+
+TicTacToeWindow *active() { return qobject_cast<TicTacToeWindow *>(forms::Runtime::activeForm()); }
+
+TicTacToeWindow *openFromMenu(const QString &item)
+{
+    Startfrm::instance().menus.action(item)->trigger();
+    settle();
+    return active();
+}
+
+void shot(const QString &name) { QVERIFY(!ProgramFixture::saveScreen(name).isEmpty()); }
+} // namespace
+
+void TicTacScreens::game_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("otherButton");
+    QTest::addColumn<QString>("otherCaption");
+
+    QTest::newRow("gospel") << "mAG" << "Gospel Tic-Tac-Toe" << "tictac-gospel" << 10 << "Tic-Tac-Toe";
+    QTest::newRow("knowledge") << "mAGTTT" << "Tic-Tac-Toe" << "tictac-knowledge" << 8 << "Gospel Tic-Tac-Toe";
+}
+
+void TicTacScreens::game()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    QFETCH(int, otherButton);
+    QFETCH(QString, otherCaption);
+
+    ProgramFixture fx;
+    fx.copyAllFromBuild({QStringLiteral("*.Fil"), QStringLiteral("*.FIL"), QStringLiteral("*.png"),
+                         QStringLiteral("*.bmp"), QStringLiteral("*.ico")});
+    app::registerLaunchers();
+    Z.SplashShown = 99;
+    Startfrm &main = Startfrm::instance();
+    main.showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    settle();
+    // The right answer in box A.
+    fx.services.random.fallback = 0.0f;
+
+    TicTacToeWindow *w = openFromMenu(menuItem);
+    QVERIFY(w && w->isLoaded());
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->caption(), caption);
+    QVERIFY(!main.isVisible());
+    shot(name + QStringLiteral("-opened"));
+
+    // A game: X right by key, O wrong by mouse, X right by mouse, O wrong by key, X wins.
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    settle();
+    shot(name + QStringLiteral("-started"));
+    QTest::mouseClick(w->SSPanel1[0], Qt::LeftButton);
+    settle();
+    QVERIFY(w->Command1->hasFocus());
+    shot(name + QStringLiteral("-question"));
+    QTest::keyClick(w, Qt::Key_A);
+    settle();
+    QCOMPARE(w->SSPanel1[0]->caption(), QStringLiteral("X"));
+    QTest::mouseClick(w->SSPanel1[3], Qt::LeftButton);
+    QTest::mouseClick(w->Panel3D4[1], Qt::LeftButton);
+    settle();
+    QVERIFY(w->correctMark(0));
+    shot(name + QStringLiteral("-wrong"));
+    QTest::mouseClick(w->SSPanel1[1], Qt::LeftButton);
+    QTest::mouseClick(w->Panel3D4[0], Qt::LeftButton);
+    QTest::mouseClick(w->SSPanel1[3], Qt::LeftButton);
+    QTest::keyClick(w, Qt::Key_C);
+    QTest::mouseClick(w->SSPanel1[2], Qt::LeftButton);
+    QTest::keyClick(w, Qt::Key_A);
+    settle();
+    QCOMPARE(w->SSPanel2->caption(), QStringLiteral("Player X Wins This Game!"));
+    QCOMPARE(w->Label1[0]->text(), QStringLiteral("1"));
+    QVERIFY(w->Command2->isEnabled());
+    shot(name + QStringLiteral("-won"));
+
+    // Self-judged: the reveal with Yes and No.
+    clickOption(w->Option3D3[1]);
+    QVERIFY(w->Option3D3[1]->isChecked());
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QTest::mouseClick(w->SSPanel1[4], Qt::LeftButton);
+    QTest::keyClick(w, Qt::Key_D);
+    settle();
+    QVERIFY(w->Command4[0]->isVisible());
+    shot(name + QStringLiteral("-reveal"));
+    QTest::mouseClick(w->Command4[0], Qt::LeftButton);
+    settle();
+    QCOMPARE(w->SSPanel1[4]->caption(), QStringLiteral("O"));
+
+    // Options > Exit, and the main window is back.
+    w->menus.action(QStringLiteral("mOExit"))->trigger();
+    settle();
+    QVERIFY(!w->isLoaded());
+    QVERIFY(main.isVisible());
+    QCOMPARE(Z.ScriptureBook, qint16(0));
+
+    // Reopened afresh; then over to the other tic-tac-toe by its top-toolbar button.
+    w = openFromMenu(menuItem);
+    QVERIFY(w && w->isLoaded());
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->Label1[0]->text(), QStringLiteral("0"));
+    QVERIFY(w->Option3D3[0]->isChecked());
+    w->Toolbar1->buttonAction(otherButton)->trigger();
+    settle();
+    TicTacToeWindow *other = active();
+    QVERIFY(other && other != w && other->isLoaded());
+    QVERIFY(!w->isLoaded());
+    QVERIFY(QTest::qWaitForWindowExposed(other));
+    QCOMPARE(other->caption(), otherCaption);
+    QTest::mouseClick(other->Command2, Qt::LeftButton);
+    QTest::mouseClick(other->SSPanel1[8], Qt::LeftButton);
+    settle();
+    shot(name + QStringLiteral("-other"));
+    QTest::keyClick(other, Qt::Key_A);
+    settle();
+
+    // The side toolbar's Exit; the program lives on.
+    other->Toolbar2->buttonAction(4)->trigger();
+    settle();
+    QVERIFY(!other->isLoaded());
+    QVERIFY(main.isVisible());
+    QVERIFY(main.isMainMenuState());
+}
+
+QTEST_MAIN(TicTacScreens)
+#include "tictac_screens.moc"
