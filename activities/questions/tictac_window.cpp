@@ -44,6 +44,14 @@ const char *const BoxLetter[4] = {"A - ", "B - ", "C - ", "D - "};
 const char *const SquareDesignText[9] = {"QUESTION", "TOPICS", "WILL", "", "", "", "APPEAR", "IN THESE", "PANELS"};
 const char *const LevelItems[5] = {"mOQ210", "mOQ220", "mOQ230", "mOQ240", "mOQ2Com"};
 
+// The board panel's place in the activity panel, and the answer boxes' size, in twips.
+constexpr double BoardLeft = 150;
+constexpr double BoardTop = 93;
+constexpr double BoardWidth = 9690;
+constexpr double BoardHeight = 7144;
+constexpr double BoxWidth = 4320;
+constexpr double BoxHeight = 745;
+
 // Square columns and rows on the board panel, in twips.
 constexpr double SquareLeft[3] = {2010, 3855, 5700};
 constexpr double SquareTop[3] = {197, 1346, 2500};
@@ -93,9 +101,11 @@ void TicTacToeWindow::createContent(QFrame *panel)
     SSPanel5 = panel;
     panel->setObjectName(QStringLiteral("SSPanel5"));
     setFontOf(panel, 8.25, true);
+    controls::setDesignTwips(panel, QSizeF(9990, 7350));
 
     Panel3D1 = new Panel3D(QStringLiteral("Panel3D1"), panel);
-    at(Panel3D1, 150, 93, 9690, 7144);
+    controls::setDesignTwips(Panel3D1, QSizeF(BoardWidth, BoardHeight));
+    at(Panel3D1, BoardLeft, BoardTop, BoardWidth, BoardHeight);
     setFontOf(Panel3D1, 8.25, true);
 
     for (int i = 0; i < 9; ++i) {
@@ -113,6 +123,7 @@ void TicTacToeWindow::createContent(QFrame *panel)
     SSPanel2->setWordWrap(true);
 
     SSPanel3 = new Panel3D(QStringLiteral("SSPanel3"), Panel3D1, Qt::AlignTop | Qt::AlignHCenter);
+    controls::setDesignTwips(SSPanel3, QSizeF(1900, 1260));
     at(SSPanel3, 7660, 1553, 1900, 1260);
     setFontOf(SSPanel3, 12, true);
     SSPanel3->setCaption(QStringLiteral("Wins"));
@@ -145,6 +156,7 @@ void TicTacToeWindow::createContent(QFrame *panel)
     connect(Command1, &QPushButton::clicked, this, [this] { ExitActivityWindow(); });
 
     Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), Panel3D1);
+    controls::setDesignTwips(Panel3D3, QSizeF(8970, 1087));
     at(Panel3D3, 345, 3650, 8970, 1087);
     setFontOf(Panel3D3, 12, true);
     Panel3D3->setWordWrap(true);
@@ -173,8 +185,10 @@ void TicTacToeWindow::createContent(QFrame *panel)
 
     // Question difficulty, level and topics.
     Panel3D12 = new Panel3D(QStringLiteral("Panel3D12"), Panel3D1);
+    controls::setDesignTwips(Panel3D12, QSizeF(2655, 756));
     at(Panel3D12, 345, 6347, 2655, 756);
     Frame3D3 = new Frame3D(QStringLiteral("Frame3D3"), QStringLiteral("&Question Difficulty"), Panel3D12);
+    controls::setDesignTwips(Frame3D3, QSizeF(2565, 710));
     at(Frame3D3, 45, 15, 2565, 710);
     const char *const difficulties[2] = {"Multiple Choice", "None"};
     for (int k = 0; k < 2; ++k) {
@@ -183,18 +197,22 @@ void TicTacToeWindow::createContent(QFrame *panel)
         connect(Option3D3[k], &OptionButton::clicked, this, [this, k] { Option3D3_Click(k); });
     }
     Panel3D13 = new Panel3D(QStringLiteral("Panel3D13"), Panel3D1);
+    controls::setDesignTwips(Panel3D13, QSizeF(3435, 756));
     at(Panel3D13, 2985, 6347, 3435, 756);
     Frame3D1 = new Frame3D(QStringLiteral("Frame3D1"), QStringLiteral("Question &Level"), Panel3D13);
+    controls::setDesignTwips(Frame3D1, QSizeF(3345, 710));
     at(Frame3D1, 45, 15, 3345, 710);
     const char *const levels[5] = {"1", "2", "3", "4", "Computer Selects"};
     for (int k = 0; k < 5; ++k) {
         Option3D1[k] = new OptionButton(indexed("Option3D1", k), QString::fromLatin1(levels[k]), Frame3D1);
-        at(Option3D1[k], 90 + k * 420, 330, k < 4 ? 420 : 1570, 300);
+        at(Option3D1[k], 90 + k * 375, 330, k < 4 ? 375 : 1740, 300);
         connect(Option3D1[k], &OptionButton::clicked, this, [this, k] { Option3D1_Click(k); });
     }
     SSPanel4 = new Panel3D(QStringLiteral("SSPanel4"), Panel3D1);
+    controls::setDesignTwips(SSPanel4, QSizeF(2910, 756));
     at(SSPanel4, 6405, 6347, 2910, 756);
     SSFrame1 = new Frame3D(QStringLiteral("SSFrame1"), QStringLiteral("Question &Topics"), SSPanel4);
+    controls::setDesignTwips(SSFrame1, QSizeF(2820, 710));
     at(SSFrame1, 45, 15, 2820, 710);
     const char *const dealing[2] = {"Once", "Between Players"};
     for (int k = 0; k < 2; ++k) {
@@ -212,7 +230,7 @@ void TicTacToeWindow::createContent(QFrame *panel)
     // The answer boxes lie over the reveal panel; the activation places them.
     for (int i = 0; i < 4; ++i) {
         Panel3D4[i] = new Panel3D(indexed("Panel3D4", i), panel);
-        at(Panel3D4[i], 150 + 345 + (i % 2) * 4305, 93 + 4721 + (i / 2) * 730, 4320, 745);
+        at(Panel3D4[i], 0, 0, BoxWidth, BoxHeight);
         setFontOf(Panel3D4[i], 12, true);
         Panel3D4[i]->setWordWrap(true);
         Panel3D4[i]->setCaption(QString::fromLatin1(BoxDesignText[i]));
@@ -321,20 +339,18 @@ void TicTacToeWindow::activateContent()
 {
     if (!Panel3D1 || !Panel3D4[0])
         return;
-    // The answer boxes two by two, from the board panel's size, neighbours overlapping a little.
-    const int h = Panel3D1->height();
-    const int w = Panel3D1->width();
-    const int overlap = rt::twipsToPixels(15);
-    const int top = int(h * 0.685);
-    const int left = int(w * 0.07);
-    const int bw = Panel3D4[0]->width();
-    const int bh = Panel3D4[0]->height();
-    Panel3D4[0]->move(left, top);
-    Panel3D4[1]->move(left + bw - overlap, top);
-    Panel3D4[2]->move(left, top + bh - overlap);
-    Panel3D4[3]->move(left + bw - overlap, top + bh - overlap);
-    for (auto &b : Command4)
-        b->move(b->x(), int(h * 0.735));
+    // The answer boxes two by two from the board panel's size, neighbours overlapping by 15
+    // twips; kept in design twips, so that they follow the elastic resize.
+    const QRectF board = controls::placedTwips(Panel3D1);
+    const double top = board.height() * 0.685;
+    const double left = board.width() * 0.07;
+    for (int i = 0; i < 4; ++i)
+        controls::placeTwips(Panel3D4[i], left + (i % 2) * (BoxWidth - 15), top + (i / 2) * (BoxHeight - 15), BoxWidth,
+                             BoxHeight);
+    for (auto &b : Command4) {
+        const QRectF place = controls::placedTwips(b);
+        controls::placeTwips(b, place.x(), board.height() * 0.735, place.width(), place.height());
+    }
     for (auto &box : Panel3D4)
         box->raise();
 }
