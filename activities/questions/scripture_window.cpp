@@ -144,7 +144,7 @@ void Form9a::createContent(QFrame *panel)
     for (int i = 0; i < 4; ++i) {
         Panel3D6[i] = new Panel3D(indexed("Panel3D6", i), Panel3D10, Qt::AlignTop | Qt::AlignHCenter);
         at(Panel3D6[i], 60 + i * 1180, 60, 1160, 970);
-        setFontOf(Panel3D6[i], 9, true);
+        setFontOf(Panel3D6[i], 8, true);
         Panel3D6[i]->setCaption(QStringLiteral("Player ") + QString::number(i + 1));
         Label1[i] = new QLabel(Panel3D6[i]);
         Label1[i]->setObjectName(indexed("Label1", i));
@@ -228,6 +228,15 @@ void Form9a::createContent(QFrame *panel)
         setFontOf(f, 9, true);
     for (OptionButton *o : panel->findChildren<OptionButton *>())
         setFontOf(o, 9, false);
+
+    // Every container scales what it holds by its present size against its designed one, so a
+    // control placed again (a panel whose caption changes) keeps the window's elastic scale.
+    controls::setDesignTwips(panel, QSizeF(9960, 7333));
+    for (QWidget *w : panel->findChildren<QWidget *>()) {
+        const QRectF placed = controls::placedTwips(w);
+        if (!placed.isEmpty())
+            controls::setDesignTwips(w, placed.size());
+    }
 
     Frame1 = new Frame3D(QStringLiteral("Frame1"), QString(), panel);
     Frame1->hide();
@@ -421,8 +430,14 @@ void Form9a::activateContent()
         b->move(b->x(), int(h * 0.6));
     if (Z.DisplayMode == 9)
         setFontOf(Panel3D2, 8, true);
-    if (Z.DisplayMode == 0 && Z.DiscussionFlag == 1)
-        Panel3D2->resize(int(w * 0.72), int(h * 0.09));
+    // The discussion header: 0.72 of the activity panel's width and 0.09 of its height, kept in
+    // design twips so that it scales with the panel.
+    if (Z.DisplayMode == 0 && Z.DiscussionFlag == 1) {
+        const QRectF placed = controls::placedTwips(Panel3D2);
+        // It stops short of the question panel below it.
+        const double height = qMin(7333 * 0.09, controls::placedTwips(Panel3D3).y() - placed.y() - 15);
+        at(Panel3D2, placed.x(), placed.y(), 9960 * 0.72, height);
+    }
 }
 
 void Form9a::formKeyDown(int &key, Qt::KeyboardModifiers mods)
@@ -577,7 +592,8 @@ void Form9a::showQuestion()
     Panel3D3->setCaption(QString());
     const int width = int(0.9 * Panel3D3->width());
     Label2->setText(q.questionText);
-    const int height = qMin(Label2->heightForWidth(width), Panel3D3->height());
+    // A pixel or two beyond the measured height keeps the last line whole whatever the rounding.
+    const int height = qMin(Label2->heightForWidth(width) + 2, Panel3D3->height());
     Label2->setGeometry(Panel3D3->x(), Panel3D3->height() / 2 - height / 2, width, height);
     Label2->show();
     if (quiz_.SelfGradedMode == 0) {
