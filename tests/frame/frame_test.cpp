@@ -356,7 +356,7 @@ void FrameTest::disabledButtons_data()
     QTest::newRow("Form9a Old Testament") << "mSOT" << QList<int>{21, 26, 27};
     QTest::newRow("Form9a D&C") << "mSDC" << QList<int>{22, 26, 27};
     QTest::newRow("Form9a discussion activity") << "mSDA" << QList<int>{23, 26, 27};
-    QTest::newRow("Form9a discussion review") << "mSDR" << QList<int>{23, 26, 27};
+    QTest::newRow("Form9a discussion review") << "mSDR" << QList<int>{24, 26, 27, 28};
     QTest::newRow("Form10 general") << "mTG" << QList<int>{16, 26, 27, 28};
     QTest::newRow("Form10 humorous") << "mTH" << QList<int>{17, 26, 27, 28};
     QTest::newRow("Form25") << "mAC" << QList<int>{5, 26, 27, 28};
@@ -380,9 +380,6 @@ void FrameTest::disabledButtons()
     for (int i = 1; i <= 31; ++i)
         if (!w->Toolbar1->buttonEnabled(i))
             off << i;
-    // The discussion scriptures have no data file yet, so their window gives the loading error.
-    if (menuItem == QLatin1String("mSDA") || menuItem == QLatin1String("mSDR"))
-        QEXPECT_FAIL("", "the discussion scriptures file is not shipped yet", Continue);
     QCOMPARE(off, disabled);
 }
 
