@@ -269,7 +269,6 @@ QAbstractButton *Form25::startButton() const { return Command1; }
 
 void Form25::loadContent()
 {
-    ++life_;
     Option3D1[1]->setChecked(true);
     PuzzleSubject = 1;
     resetFormStateOnly();
@@ -303,7 +302,6 @@ void Form25::activateContent()
 
 void Form25::unloadContent()
 {
-    ++life_;
     resetFormStateOnly();
     Z.ScratchText1.clear();
 }
@@ -347,8 +345,6 @@ void Form25::resetFormStateOnly()
     chooser.clear();
 }
 
-bool Form25::alive(quint64 life) const { return isLoaded() && life == life_; }
-
 // ---- small helpers ------------------------------------------------------------------------
 
 void Form25::setInfo(const QString &text)
@@ -380,9 +376,9 @@ void Form25::focusTo(QWidget *w)
 void Form25::sendKey(int key)
 {
     // The stroke reaches whatever has the focus once the present handler has returned.
-    const quint64 life = life_;
+    const forms::Life life(*this);
     QTimer::singleShot(0, this, [this, key, life] {
-        if (!alive(life))
+        if (!life.stillAlive())
             return;
         QWidget *w = QApplication::focusWidget();
         if (!w || w->window() != this)
@@ -540,7 +536,7 @@ bool Form25::NewPuzzle()
 
 void Form25::Command1_Click()
 {
-    const quint64 life = life_;
+    const forms::Life life(*this);
     showStatus(Caption);
     Z.ScratchText1 = QStringLiteral("S");
     menus.setEnabled(QStringLiteral("mOPL"), false);
@@ -558,11 +554,11 @@ void Form25::Command1_Click()
     SelectedList = 0;
     board.unlight();
     if (!NewPuzzle()) {
-        if (alive(life))
+        if (life.stillAlive())
             idleAfterLoadingError();
         return;
     }
-    if (!alive(life))
+    if (!life.stillAlive())
         return;
     CheckState = 1;
     ActiveList = 0;
@@ -641,9 +637,9 @@ void Form25::Command5_Click()
 
 void Form25::Command6_Click()
 {
-    const quint64 life = life_;
+    const forms::Life life(*this);
     if (!NewPuzzle()) {
-        if (alive(life))
+        if (life.stillAlive())
             idleAfterLoadingError();
         return;
     }
@@ -754,11 +750,11 @@ void Form25::Option3D2_Click(int index) { LayoutGrid(index); }
 
 void Form25::WarnUseButtons()
 {
-    const quint64 life = life_;
+    const forms::Life life(*this);
     svc::sound().beep();
     svc::dialogs().msgBox(QStringLiteral("Please click appropriate") + CR + QStringLiteral("Button to begin the Activity."),
                           svc::Exclamation, QStringLiteral("Cross Word Activity"));
-    if (!alive(life))
+    if (!life.stillAlive())
         return;
     PlayState = 1;
     if (!Panel3D23->isHidden()) {
@@ -1121,11 +1117,11 @@ void Form25::WordHelp()
         openAllowancePanel(false);
         return;
     }
-    const quint64 life = life_;
+    const forms::Life life(*this);
     if (WordHelpsLeft < 1) {
         svc::dialogs().msgBox(QStringLiteral("Sorry!  All of your Word Helps") + CR + QStringLiteral("have been used for this puzzle!"),
                               svc::Critical, QStringLiteral("Word Help"));
-        if (!alive(life))
+        if (!life.stillAlive())
             return;
         focusTo(ActiveList == 1 ? List1 : List2);
         Command4->setEnabled(false);
@@ -1137,7 +1133,7 @@ void Form25::WordHelp()
     const int answer = svc::dialogs().msgBox(QStringLiteral("Are you sure you really") + CR + QStringLiteral("want to see this word?") + CR
                                                  + QStringLiteral("You have ") + left,
                                              svc::Critical | svc::YesNo | SecondButtonDefault, QStringLiteral("Word Help"));
-    if (!alive(life))
+    if (!life.stillAlive())
         return;
     if (answer != svc::AnswerYes) {
         if (ActiveList == 1) {
@@ -1167,7 +1163,7 @@ void Form25::WordHelp()
 
 void Form25::Command3_Click()
 {
-    const quint64 life = life_;
+    const forms::Life life(*this);
     if (CheckState == 0 || puzzle.isEmpty()) {
         showStatus(Caption);
         return;
@@ -1212,7 +1208,7 @@ void Form25::Command3_Click()
     Panel3D12->setAlignment(Qt::AlignCenter);
     Panel3D12->setCaption(QString());
     forms::doEvents();
-    if (!alive(life))
+    if (!life.stillAlive())
         return;
     Panel3D19->setCaption(QStringLiteral("Correct = ") + QString::number(CorrectCount));
     Panel3D19->show();
@@ -1259,12 +1255,12 @@ void Form25::Command3_Click()
         Panel3D27->raise();
         Board1->hide();
         forms::doEvents();
-        if (!alive(life))
+        if (!life.stillAlive())
             return;
         WaitTwoSeconds();
         WaitOneSecond();
         forms::doEvents();
-        if (!alive(life))
+        if (!life.stillAlive())
             return;
         Board1->show();
         EndPuzzleControls();
@@ -1272,7 +1268,7 @@ void Form25::Command3_Click()
         SetResultPanelsVisible(false);
         Panel3D27->hide();
         forms::doEvents();
-        if (!alive(life))
+        if (!life.stillAlive())
             return;
         SetDefaultPointer();
         focusTo(Command1);
@@ -1282,9 +1278,9 @@ void Form25::Command3_Click()
 
 void Form25::mOEnd_Click()
 {
-    const quint64 life = life_;
+    const forms::Life life(*this);
     Command3_Click();
-    if (!alive(life))
+    if (!life.stillAlive())
         return;
     const qint16 remembered = ActiveList;
     ActiveList = 3;
@@ -1294,7 +1290,7 @@ void Form25::mOEnd_Click()
     const int answer = svc::dialogs().msgBox(QStringLiteral("Are you giving up and") + CR + QStringLiteral("do you really want to see") + CR
                                                  + QStringLiteral("all of the puzzle words?"),
                                              svc::Critical | svc::YesNo | SecondButtonDefault, QStringLiteral("View Puzzle Words"));
-    if (!alive(life))
+    if (!life.stillAlive())
         return;
     if (answer != svc::AnswerYes) {
         focusTo(remembered == 1 ? List1 : List2);
@@ -1320,7 +1316,7 @@ void Form25::mOEnd_Click()
     }
     Command3D1->setText(QString());
     forms::doEvents();
-    if (!alive(life))
+    if (!life.stillAlive())
         return;
     EndPuzzleControls();
     SetResultPanelsVisible(false);

@@ -9,6 +9,7 @@
 #include "activities/crossword/crossword_views.h"
 #include "frame/activity_window.h"
 #include "platform/controls/panels.h"
+#include "platform/forms/life.h"
 
 #include <QPointer>
 #include <array>
@@ -163,8 +164,6 @@ private:
     void focusTo(QWidget *w);
     void sendKey(int key);
     void refreshBoard();
-    bool alive(quint64 life) const;
 
-    quint64 life_ = 0;
     bool listClicking_ = false;
 };

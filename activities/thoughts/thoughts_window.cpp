@@ -7,6 +7,7 @@
 #include "app/zelmact.h"
 #include "platform/files/program_folder.h"
 #include "platform/forms/form.h"
+#include "platform/forms/life.h"
 #include "platform/services/services.h"
 
 #include <QEvent>
@@ -803,14 +804,6 @@ void Form10::mODD_Click()
 
 // ---- print preview ------------------------------------------------------------------------
 
-bool Form10::yieldStillOpen()
-{
-    // The controls of this opening are gone once the window has been closed meanwhile.
-    const QPointer<QWidget> life = SSPanel1.data();
-    forms::doEvents();
-    return life && isLoaded();
-}
-
 void Form10::ShowLoadingErrorQuiet()
 {
     SetDefaultPointer();
@@ -858,7 +851,7 @@ void Form10::Command2_Click()
     SSCommand1->raise();
     SSCommand2->raise();
     SSCommand80[2]->setFocus();
-    if (!yieldStillOpen())
+    if (!forms::yieldStillAlive(*this))
         return;
     RenderPrintPreview();
 }
@@ -969,14 +962,14 @@ void Form10::SSCommand80_Click(int index)
     case 1: {
         VSPrinter1->action(controls::PrintPreview::PageSetup);
         Panel3D80[2]->setCaption(VSPrinter1->orientation() == 1 ? QStringLiteral(" Landscape") : QStringLiteral(" Portrait"));
-        if (!yieldStillOpen())
+        if (!forms::yieldStillAlive(*this))
             return;
         RenderPrintPreview();
         break;
     }
     case 2: {
         SSPanel80->hide();
-        if (!yieldStillOpen())
+        if (!forms::yieldStillAlive(*this))
             return;
         setStatus(caption());
         menus.setEnabled(QStringLiteral("mO"), true);

@@ -122,7 +122,6 @@ private:
     QSizeF displayAreaTwips() const;
     void fitAtActivation();
     void updateSample();
-    bool yieldStillOpen();
 
     thoughts::ThoughtStore store_;
     thoughts::ThoughtSearch search_;

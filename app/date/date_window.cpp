@@ -3,6 +3,7 @@
 #include "app/date/date_fields.h"
 #include "app/date/date_page.h"
 #include "app/zelmact.h"
+#include "platform/forms/life.h"
 #include "platform/services/printer.h"
 #include "platform/services/services.h"
 
@@ -45,10 +46,6 @@ DateList *makeList(QWidget *parent, const char *name, double left, double top, d
     list->setGeometry(rt::twipsRect(left, top, width, ListHeight));
     return list;
 }
-
-// The handlers' yields let the screen repaint; the user's next click waits until the handler
-// has ended, so that nothing closes the window under a text box whose change is being handled.
-void yieldForRepaint() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 QDate today() { return svc::clock().now().date(); }
 
@@ -303,8 +300,7 @@ void DateF::listChosen(QComboBox *list, QLineEdit *field)
     if (!list || !field)
         return;
     field->setText(list->currentText());
-    yieldForRepaint();
-    if (!isLoaded())
+    if (!forms::yieldStillAlive(*this))
         return;
     keepYearBox();
     ApplyMonthAndClampDay();
@@ -363,8 +359,7 @@ void DateF::ApplyMonthAndClampDay()
 
 void DateF::Text3_Change()
 {
-    yieldForRepaint();
-    if (!isLoaded() || !Text3)
+    if (!forms::yieldStillAlive(*this) || !Text3)
         return;
     const QString text = Text3->text();
     if (text.size() != 4)
