@@ -110,6 +110,8 @@ private slots:
     void locksDuringAGame();
     void dealingBetweenPlayers();
     void levelThatCannotBeAsked();
+    void longQuestions_data();
+    void longQuestions();
     void reopenStartsAfresh();
 };
 
@@ -551,6 +553,41 @@ void TicTacWindowTest::levelThatCannotBeAsked()
     w.SSPanel1_Click(2);
     QCOMPARE(fx.services.dialogs.messages.size(), messages);
     QVERIFY(w.board().square(2).pending);
+}
+
+void TicTacWindowTest::longQuestions_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("inLabel");
+
+    QTest::newRow("254 characters in the panel") << 254 << false;
+    QTest::newRow("255 characters in the label") << 255 << true;
+}
+
+void TicTacWindowTest::longQuestions()
+{
+    QFETCH(int, length);
+    QFETCH(bool, inLabel);
+
+    ProgramFixture fx;
+    writeTopics(fx);
+    QByteArray question = "OT 1.1 " + QByteArray(length - 8, 'x') + "?";
+    QCOMPARE(question.size(), length);
+    QByteArray file = topicFile("OT");
+    file.replace("\"OT 1.1?\"", "\"" + question + "\"");
+    fx.writeFile(QStringLiteral("OTTXT5.Fil"), file);
+    TicTacToeWindow &w = open(fx, QStringLiteral("mAGTTT"));
+    w.Command2_Click();
+    w.SSPanel1_Click(2);
+    QCOMPARE(w.currentQuestion().questionText.size(), length);
+    QCOMPARE(visible(w.Label2), inLabel);
+    QCOMPARE(w.Label2->text(), inLabel ? QString::fromLatin1(question) : QString());
+    QCOMPARE(w.Panel3D3->caption(), inLabel ? QString() : QString::fromLatin1(question));
+    // The next question, a short one, goes back to the panel.
+    w.Panel3D4_Click(0);
+    w.SSPanel1_Click(3);
+    QVERIFY(!visible(w.Label2));
+    QCOMPARE(w.Panel3D3->caption(), QStringLiteral("OT 1.2?"));
 }
 
 void TicTacWindowTest::reopenStartsAfresh()
