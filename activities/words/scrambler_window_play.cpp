@@ -1,6 +1,7 @@
 // The word scrambler's play on its window: Start/Next, typing into the attempt boxes, the check
 // with its colours, sounds and scores, the turns of the players and the countdown.
 #include "activities/words/scrambler_window.h"
+#include "platform/forms/life.h"
 
 #include "app/zelmact.h"
 #include "platform/services/services.h"
@@ -78,6 +79,8 @@ void Form6::Command2_Click()
 {
     if (game_.WordInPlay() || !Command2)
         return;
+    // A loading error's message box yields: the window may be closed meanwhile.
+    const forms::Life life(*this);
     setStatusText(caption());
     if (game_.store().WordLoadFailed()) {
         showLoadingError();
@@ -145,7 +148,7 @@ void Form6::Command2_Click()
             Panel3D13->setFillPercent(100);
         }
     }
-    if (!isLoaded())
+    if (!life.stillAlive())
         return;
     Command3D1->setFocus();
 
@@ -214,6 +217,8 @@ void Form6::showCheck(const scrambler::CheckOutcome &check)
 {
     if (!Command3D1)
         return;
+    // The sounds below yield: the window may be closed meanwhile.
+    const forms::Life life(*this);
     setBoxCaption(1, game_.AttemptText(1));
     setBoxCaption(2, game_.AttemptText(2));
 
@@ -253,7 +258,7 @@ void Form6::showCheck(const scrambler::CheckOutcome &check)
         Panel3D8[slot]->show();
         Panel3D8[slot]->setCaption(rt::Str(check.score));
         PlayCorrectSound();
-        if (!isLoaded())
+        if (!life.stillAlive())
             return;
         if (check.turnPassed)
             passTurnShown(check.currentPlayer);
@@ -273,7 +278,7 @@ void Form6::showCheck(const scrambler::CheckOutcome &check)
         controls::setBackColor(Panel3D16, White);
         Command3D1->setWrongAttemptMark(true);
         PlayIncorrectSound();
-        if (!isLoaded())
+        if (!life.stillAlive())
             return;
         Command3D1->setTypingEmphasis(0);
         if (HelpDisplayOn == 1)
@@ -298,7 +303,7 @@ void Form6::showCheck(const scrambler::CheckOutcome &check)
         Panel3D2->setCaption(QStringLiteral("Correct word is: ") + game_.TargetWord());
         Panel3D20->hide();
         PlayIncorrectSound();
-        if (!isLoaded())
+        if (!life.stillAlive())
             return;
         wordEnded();
         if (check.turnPassed)
