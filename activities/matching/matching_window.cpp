@@ -295,10 +295,10 @@ void Form3::buildControlPanel(QWidget *panel)
     const double rowStep = (sideHeight - 380) / 3.0;
     for (int i = 0; i < 3; ++i) {
         Option3D2[i] = new controls::OptionButton(QStringLiteral("Option3D2(%1)").arg(i), QString::fromLatin1(exchange[i]), Frame3D1[1]);
-        at(Option3D2[i], 120, 230 + i * rowStep, sideWidth - 320, 250);
+        at(Option3D2[i], one ? 120 : 50, 230 + i * rowStep, sideWidth - (one ? 320 : 200), 250);
         connect(Option3D2[i], &QRadioButton::clicked, this, [this, i] { Option3D2_Click(i); });
         Option3D3[i] = new controls::OptionButton(QStringLiteral("Option3D3(%1)").arg(i), QString::fromLatin1(sources[i]), Frame3D1[2]);
-        at(Option3D3[i], 120, 230 + sourceRow[i] * rowStep, sideWidth - 320, 250);
+        at(Option3D3[i], one ? 120 : 50, 230 + sourceRow[i] * rowStep, sideWidth - (one ? 320 : 200), 250);
         connect(Option3D3[i], &QRadioButton::clicked, this, [this, i] { Option3D3_Click(i); });
     }
     Option3D3[0]->setEnabled(false);
@@ -306,8 +306,8 @@ void Form3::buildControlPanel(QWidget *panel)
         setFontSpec(o, {}, 8.25, !false);
     if (!one)
         for (int i = 0; i < 3; ++i) {
-            setFontSpec(Option3D2[i], {}, 7.5, true);
-            setFontSpec(Option3D3[i], {}, 7.5, true);
+            setFontSpec(Option3D2[i], {}, 7, true);
+            setFontSpec(Option3D3[i], {}, 7, true);
         }
 
     // The match picture, over the files panel.
