@@ -1,4 +1,5 @@
 #include "activities/words/hangman_window.h"
+#include "platform/controls/code_clicks.h"
 
 #include "app/zelmact.h"
 #include "platform/services/services.h"
@@ -298,8 +299,7 @@ void Hangman::selectWordLevel(int index)
 {
     if (!isLoaded() || index < 0 || index > WordChoice::ComputerSelects)
         return;
-    Option3D1[index]->setChecked(true);
-    Option3D1_Click(index);
+    controls::setCheckedFromCode(Option3D1[index]);
 }
 
 void Hangman::Option3D1_Click(int index)
@@ -325,8 +325,7 @@ void Hangman::selectDisplayOrder(int index)
 {
     if (!isLoaded() || index < 0 || index > 1)
         return;
-    SSOption1[index]->setChecked(true);
-    SSOption1_Click(index);
+    controls::setCheckedFromCode(SSOption1[index]);
 }
 
 void Hangman::SSOption1_Click(int index)

@@ -2,6 +2,7 @@
 // players set between words (word list, players, player option, level, timer, Help Display and
 // View Panels). The play of a word is in scrambler_window_play.cpp.
 #include "activities/words/scrambler_window.h"
+#include "platform/controls/code_clicks.h"
 
 #include "app/zelmact.h"
 
@@ -508,11 +509,7 @@ void Form6::OptionClick(int group, int index)
 
 void Form6::selectOption(int group, int index)
 {
-    QRadioButton *button = optionButton(group, index);
-    if (!button || button->isChecked())
-        return;
-    button->setChecked(true);
-    OptionClick(group, index);
+    controls::setCheckedFromCode(optionButton(group, index));
 }
 
 void Form6::selectOptionFlagged(int group, int index)
@@ -525,13 +522,7 @@ void Form6::selectOptionFlagged(int group, int index)
 
 void Form6::setCheckFromCode(QCheckBox *box, bool on)
 {
-    if (!box || box->isChecked() == on)
-        return;
-    box->setChecked(on);
-    if (box == Check3D1)
-        Check3D1_Click();
-    else if (box == Check3D2)
-        Check3D2_Click();
+    controls::setCheckedFromCode(box, on);
 }
 
 void Form6::checkBoxFocusRule()
