@@ -8,50 +8,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include "tests/support/without_root_powers.h"
 
-#include <cstring>
 #include <memory>
 
 using files::ListReader;
 using files::ListWriter;
 
 namespace {
-
-// Root ignores file permissions. For the life of this object the calling thread gives up the
-// powers that let it, so that a read-only folder is read-only for the test too.
-class WithoutRootPowers {
-public:
-    WithoutRootPowers()
-    {
-        if (geteuid() != 0) {
-            m_ok = true;
-            return;
-        }
-        m_header = {_LINUX_CAPABILITY_VERSION_3, 0};
-        if (syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct data[2];
-        std::memcpy(data, m_saved, sizeof data);
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-            data[cap / 32].effective &= ~(1u << (cap % 32));
-        m_dropped = m_ok = syscall(SYS_capset, &m_header, data) == 0;
-    }
-    ~WithoutRootPowers()
-    {
-        if (m_dropped)
-            syscall(SYS_capset, &m_header, m_saved);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    __user_cap_header_struct m_header{};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_ok = false;
-    bool m_dropped = false;
-};
 
 QStringList readAllFields(const QByteArray &bytes)
 {
