@@ -144,7 +144,7 @@ void Form9a::createContent(QFrame *panel)
     for (int i = 0; i < 4; ++i) {
         Panel3D6[i] = new Panel3D(indexed("Panel3D6", i), Panel3D10, Qt::AlignTop | Qt::AlignHCenter);
         at(Panel3D6[i], 60 + i * 1180, 60, 1160, 970);
-        setFontOf(Panel3D6[i], 8, true);
+        setFontOf(Panel3D6[i], 7.5, true);
         Panel3D6[i]->setCaption(QStringLiteral("Player ") + QString::number(i + 1));
         Label1[i] = new QLabel(Panel3D6[i]);
         Label1[i]->setObjectName(indexed("Label1", i));

@@ -1,6 +1,7 @@
 // The discussion scriptures the program ships: every discussion within its capacity and holding
 // scriptures for every principle, every entry a passage with four references, the first the
-// right one, and no passage the quiz would take for a display code or that outgrows its panel.
+// right one, and no passage the quiz would take for a display code, nor a passage or reference
+// that outgrows its panel.
 #include "activities/questions/discussion_scriptures.h"
 #include "activities/questions/question_file.h"
 #include "tests/support/program_fixture.h"
@@ -44,6 +45,9 @@ void DiscussionDataTest::shippedFile()
             QSet<QString> references;
             for (int i = 1; i <= 4; ++i) {
                 QVERIFY2(!parts[i].trimmed().isEmpty(), qPrintable(at));
+                // An answer box holds a reference of this length on one line on the smaller
+                // display.
+                QVERIFY2(parts[i].size() <= 24, qPrintable(at + QStringLiteral(" ") + parts[i]));
                 references.insert(parts[i]);
             }
             QVERIFY2(references.size() == 4, qPrintable(at));

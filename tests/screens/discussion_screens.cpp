@@ -19,6 +19,7 @@ class DiscussionScreens : public QObject {
 private slots:
     void activityAndReview();
     void longestPassage();
+    void smallerDisplay();
 };
 
 namespace {
@@ -63,7 +64,7 @@ QByteArray discussionFile()
     for (int d = 1; d <= 6; ++d) {
         for (int n = 1; n <= counts[d - 1]; ++n) {
             const QByteArray tag = QByteArray::number(d) + "." + QByteArray::number(n);
-            out += rec("P" + tag + " " + text, "*Doctrine and Covenants 130:20-21*2 Nephi 31:19-20*Moroni 10:4-5*Alma 32:21*");
+            out += rec("P" + tag + " " + text, "*Articles of Faith 1:13*1 Thessalonians 5:11*Moroni 10:4-5*Alma 32:21*");
         }
         if (d < 6)
             out += rec("END", "");
@@ -99,8 +100,10 @@ void checkFit(Form9a *w, const QString &picture)
 struct Program {
     ProgramFixture fx;
     Startfrm *main = nullptr;
-    Program()
+    explicit Program(bool smaller = false)
     {
+        if (smaller)
+            fx.writeFile(QStringLiteral("GColor3.Fil"), recordBytes(20, {{35, QByteArray("\x03\x00Yes", 5)}}));
         fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp"), QStringLiteral("*.ico")});
         fx.writeFile(QStringLiteral("DiscTXT.Fil"), discussionFile());
         app::registerLaunchers();
@@ -222,6 +225,31 @@ void DiscussionScreens::longestPassage()
     }
     qInfo("The question label holds passages of up to about %d characters", longest);
     QVERIFY(longest >= 230);
+    w->Command1->click();
+    settle();
+}
+
+// On the smaller display nothing scales: the longest title and a long passage still fit.
+void DiscussionScreens::smallerDisplay()
+{
+    Program p(true);
+    Form9a *w = openFromMenu("mSDR");
+    QVERIFY(w && w->isLoaded());
+    QCOMPARE(Z.DisplayMode, 9);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->menus.action(QStringLiteral("mON3"))->trigger();
+    clickOption(w->Option3D5[5]);
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    settle();
+    QVERIFY(w->Label2->text().startsWith(QStringLiteral("P3.38 ")));
+    checkFit(w, QStringLiteral("discussion-review-smaller"));
+    w->Command1->click();
+    settle();
+    w = openFromMenu("mSDA");
+    QVERIFY(w && w->isLoaded());
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    settle();
+    checkFit(w, QStringLiteral("discussion-activity-smaller"));
     w->Command1->click();
     settle();
 }
