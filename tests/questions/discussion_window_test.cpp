@@ -114,6 +114,8 @@ private slots:
     void activityAnswersAndNotice();
     void allDiscussions();
     void nothingToShowIsReported();
+    void unreadableFileClosesTheWindow_data();
+    void unreadableFileClosesTheWindow();
 };
 
 void DiscussionWindowTest::activityLayout()
@@ -308,6 +310,36 @@ void DiscussionWindowTest::nothingToShowIsReported()
     trigger(w, QStringLiteral("mON3"));
     w.Command3->click();
     QCOMPARE(w.Label2->text(), scripture(3, 1));
+}
+
+void DiscussionWindowTest::unreadableFileClosesTheWindow_data()
+{
+    QTest::addColumn<bool>("review");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("missing");
+    QTest::newRow("activity, no file") << false << QByteArray() << true;
+    QTest::newRow("review, no file") << true << QByteArray() << true;
+    // Five sections only: the sixth END-closed section never comes.
+    QTest::newRow("activity, a discussion short") << false << file({2, 2, 2, 2, 2}).replace("\"S5.2\",", "\"END\",") << false;
+    QTest::newRow("review, one discussion beyond its capacity") << true << file({45, 2, 2, 2, 2, 2}) << false;
+}
+
+void DiscussionWindowTest::unreadableFileClosesTheWindow()
+{
+    QFETCH(bool, review);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, missing);
+    ProgramFixture fx;
+    if (!missing)
+        fx.writeFile(QStringLiteral("DiscTXT.Fil"), bytes);
+    Form9a &w = open(fx, review);
+    QCoreApplication::processEvents();
+    QVERIFY(!fx.services.dialogs.messages.isEmpty());
+    QCOMPARE(fx.services.dialogs.messages.first().title, QStringLiteral("Loading Error"));
+    QVERIFY(!w.isLoaded());
+    QCOMPARE(Z.DiscussionFlag, 0);
+    QCOMPARE(Z.ReviewMode, 0);
+    QVERIFY(Startfrm::instance().isVisible());
 }
 
 QTEST_MAIN(DiscussionWindowTest)
