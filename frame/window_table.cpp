@@ -414,6 +414,7 @@ std::array<WindowRow, WindowCount> buildRows()
         s.panelOffset = -30;
         s.designSize = QSizeF(11910, 8175);
         s.panelSize = QSizeF(9825, 7351);
+        s.startFocus = StartFocus::WhenEnabledAndVisible;
         // The board, the main panel, the control panel and the report panel, in that order.
         s.colorSlots = {{[](Record *r) { *r = records::gcolor1(38); return true; }, {Teal, Teal, Teal, Teal}}};
         s.colorQuestion = QStringLiteral("Save changes made to Panel Color?");
