@@ -232,9 +232,9 @@ void Form8a::loadContent()
     if (Z.ReviewMode == 1) {
         ApplyReviewControls();
     } else {
-        m_settingScroll = true;
+        settingScroll_ = true;
         HScroll1->setValue(DesignYear);
-        m_settingScroll = false;
+        settingScroll_ = false;
         HScroll1->setSingleStep(1);
         HScroll1->setPageStep(1);
         CurrentYear = DesignYear;
@@ -381,9 +381,9 @@ void Form8a::StartNext()
 void Form8a::showYear()
 {
     Panel3D1[0]->setCaption(QString::number(CurrentYear));
-    m_settingScroll = true;
+    settingScroll_ = true;
     HScroll1->setValue(CurrentYear);
-    m_settingScroll = false;
+    settingScroll_ = false;
 }
 
 void Form8a::YearButton(int index)
@@ -395,9 +395,9 @@ void Form8a::YearButton(int index)
 
 void Form8a::ScrollChanged(int value)
 {
-    if (m_settingScroll || !HScroll1)
+    if (settingScroll_ || !HScroll1)
         return;
-    m_settingScroll = true;
+    settingScroll_ = true;
     if (Command1->text() == StartCaption) {
         HScroll1->setValue(DesignYear);
     } else if (graded()) {
@@ -408,7 +408,7 @@ void Form8a::ScrollChanged(int value)
         if (Command3D6->isEnabled())
             Command3D6->setFocus();
     }
-    m_settingScroll = false;
+    settingScroll_ = false;
 }
 
 void Form8a::TypedKey(QWidget *control, int key, Qt::KeyboardModifiers mods)

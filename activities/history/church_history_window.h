@@ -111,5 +111,5 @@ private:
     void buildOrder();
     void setCheckCommands(bool on);
     void setPictureCommands(bool on);
-    bool m_settingScroll = false;
+    bool settingScroll_ = false;
 };

@@ -11,70 +11,70 @@ Game::Game()
 
 void Game::Load()
 {
-    m_round.RestoreDesignedTexts();
-    m_round.SetDisplayOrder(InOrder);
-    m_startedSinceLoad = false;
+    round_.RestoreDesignedTexts();
+    round_.SetDisplayOrder(InOrder);
+    startedSinceLoad_ = false;
     loadGospelWords();
-    m_words.SetWordLevelIndex(0);
+    words_.SetWordLevelIndex(0);
 }
 
-void Game::ResetFormState()
+void Game::ResetToStart()
 {
-    m_words.ResetFormState();
-    m_round.ResetFormState();
-    m_level = 0;
+    words_.ResetToStart();
+    round_.ResetToStart();
+    level_ = 0;
 }
 
 void Game::loadGospelWords()
 {
-    ResetFormState();
-    m_round.HideBoxes();
-    m_nextCaption = false;
-    m_words.LoadGospelWords();
+    ResetToStart();
+    round_.HideBoxes();
+    nextCaption_ = false;
+    words_.LoadGospelWords();
 }
 
 bool Game::ChooseList(WordList list)
 {
-    if (list == m_words.List())
+    if (list == words_.List())
         return false;
     if (list == WordList::Gospel) {
         loadGospelWords();
     } else {
-        m_round.HideBoxes();
-        m_words.LoadOtherWords();
+        round_.HideBoxes();
+        words_.LoadOtherWords();
     }
-    m_words.SetWordLevelIndex(0);
+    words_.SetWordLevelIndex(0);
     return true;
 }
 
 bool Game::ChooseWordLevel(int index)
 {
-    return m_words.SetWordLevelIndex(index);
+    return words_.SetWordLevelIndex(index);
 }
 
 Game::StartOutcome Game::StartRound()
 {
-    m_round.NewRound();
-    m_nextCaption = true;
-    m_startedSinceLoad = true;
+    round_.NewRound();
+    nextCaption_ = true;
+    startedSinceLoad_ = true;
     svc::random().reseed();
-    const WordChoice::Pick pick = m_words.PickWord();
-    m_level = pick.level;
-    return StartOutcome{pick.notice, pick.level, m_words.CurrentWord()};
+    const WordChoice::Pick pick = words_.PickWord();
+    level_ = pick.level;
+    return StartOutcome{pick.notice, pick.level, words_.CurrentWord()};
 }
 
 void Game::ShowBoard()
 {
     // Only the start that drew the word puts it on the board, and only once.
-    if (m_level == 0)
+    if (level_ == 0)
         return;
-    m_round.BeginWord(m_words.CurrentWord(), m_level);
-    m_level = 0;
+    round_.BeginWord(words_.CurrentWord(), level_);
+    level_ = 0;
 }
 
 QString Game::StartCaption() const
 {
-    return m_nextCaption ? QStringLiteral("&Next") : QStringLiteral("&Start");
+    return nextCaption_ ? QStringLiteral("&Next") : QStringLiteral("&Start");
 }
 
 } // namespace hangman

@@ -22,20 +22,20 @@ public:
     void Load();
     // The window reset (also run by the unload): every table, count and flag of the word choice
     // and the round. Leaves the display order, the list check mark and the texts on the board.
-    void ResetFormState();
+    void ResetToStart();
 
     // The File Options items. Choosing the list already in force does nothing and returns
     // false. Otherwise: Gospel runs the window reset before loading, Other keeps every count;
     // either way the letter boxes are hidden and Word Level 1 is selected.
     bool ChooseList(WordList list);
-    WordList List() const { return m_words.List(); }
+    WordList List() const { return words_.List(); }
     // The Word Level options and menu items (0 to 4, 5 = "C.S."). Returns false for any other
     // index. The window shows WordChoice::LevelText(index) in the level text panel.
     bool ChooseWordLevel(int index);
-    int WordLevelIndex() const { return m_words.WordLevelIndex(); }
+    int WordLevelIndex() const { return words_.WordLevelIndex(); }
     // The Hangman Display options: InOrder or InRandomOrder.
-    void ChooseDisplayOrder(int order) { m_round.SetDisplayOrder(order); }
-    int DisplayOrder() const { return m_round.DisplayOrder(); }
+    void ChooseDisplayOrder(int order) { round_.SetDisplayOrder(order); }
+    int DisplayOrder() const { return round_.DisplayOrder(); }
 
     struct StartOutcome {
         std::optional<Notice> notice; // "Word Usage": show it (no beep) before the board
@@ -57,26 +57,26 @@ public:
     // step (and, when lost: PlayIncorrectSound, counter, revealed letters in red, rope flicker,
     // figure::fall(), two seconds, gallows hidden and tombstone shown); a finished round ends
     // with messages::clickNext() and the options unlocked. Finally the letter display is hidden.
-    GuessOutcome GuessLetter(int index, const QString &correctSound) { return m_round.GuessLetter(index, correctSound); }
-    void FinishGuess() { m_round.FinishGuess(); }
+    GuessOutcome GuessLetter(int index, const QString &correctSound) { return round_.GuessLetter(index, correctSound); }
+    void FinishGuess() { round_.FinishGuess(); }
 
     // "&Start" until a round starts, "&Next" from then on; a load or the Gospel list puts
     // "&Start" back, the Other list keeps it.
     QString StartCaption() const;
     // The menu shows "&Next" (and hides "&Start") once a round has started since the load.
-    bool StartedSinceLoad() const { return m_startedSinceLoad; }
+    bool StartedSinceLoad() const { return startedSinceLoad_; }
 
-    const WordChoice &Words() const { return m_words; }
-    const Round &GetRound() const { return m_round; }
+    const WordChoice &Words() const { return words_; }
+    const Round &GetRound() const { return round_; }
 
 private:
     void loadGospelWords();
 
-    WordChoice m_words;
-    Round m_round;
-    bool m_nextCaption = false;
-    bool m_startedSinceLoad = false;
-    int m_level = 0; // level of the word drawn by StartRound until ShowBoard puts it on the board
+    WordChoice words_;
+    Round round_;
+    bool nextCaption_ = false;
+    bool startedSinceLoad_ = false;
+    int level_ = 0; // level of the word drawn by StartRound until ShowBoard puts it on the board
 };
 
 } // namespace hangman

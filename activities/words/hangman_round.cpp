@@ -47,93 +47,93 @@ Notice activityStartNotice()
 
 Round::Round()
 {
-    ResetFormState();
+    ResetToStart();
     RestoreDesignedTexts();
 }
 
-void Round::ResetFormState()
+void Round::ResetToStart()
 {
-    m_word.clear();
-    m_lettersFound = 0;
-    m_missCount = 0;
-    m_extraMissCount = 0;
-    m_roundBusy = 0;
-    m_wordsCorrect = 0;
-    m_wordsWrong = 0;
-    m_randomStage = 0;
-    m_end = RoundEnd::None;
-    m_stageDrawn.fill(false);
-    m_stageVisible.fill(false);
-    m_boxesShown = false;
-    m_boxText.fill(QChar());
-    m_boxColour.fill(Blue);
-    m_tried.fill(false);
-    m_letterColour.fill(Black);
+    word_.clear();
+    lettersFound_ = 0;
+    missCount_ = 0;
+    extraMissCount_ = 0;
+    roundBusy_ = 0;
+    wordsCorrect_ = 0;
+    wordsWrong_ = 0;
+    randomStage_ = 0;
+    end_ = RoundEnd::None;
+    stageDrawn_.fill(false);
+    stageVisible_.fill(false);
+    boxesShown_ = false;
+    boxText_.fill(QChar());
+    boxColour_.fill(Blue);
+    tried_.fill(false);
+    letterColour_.fill(Black);
 }
 
 void Round::RestoreDesignedTexts()
 {
-    m_thankYou = designedThankYou();
+    thankYou_ = designedThankYou();
 }
 
 void Round::NewRound()
 {
-    m_stageVisible.fill(false);
-    m_tried.fill(false);
-    m_letterColour.fill(Black);
-    m_boxText.fill(QChar());
-    m_boxColour.fill(Blue);
-    m_boxesShown = false;
-    m_stageDrawn.fill(false);
-    m_end = RoundEnd::None;
+    stageVisible_.fill(false);
+    tried_.fill(false);
+    letterColour_.fill(Black);
+    boxText_.fill(QChar());
+    boxColour_.fill(Blue);
+    boxesShown_ = false;
+    stageDrawn_.fill(false);
+    end_ = RoundEnd::None;
 }
 
 void Round::BeginWord(const QString &word, int level)
 {
     // The built-in words always fit the thirteen boxes; anything longer is cut to fit.
-    m_word = word.left(BoxCount);
-    m_extraMissCount = extraMissStart(level);
-    m_boxText.fill(QChar());
-    m_boxColour.fill(Blue);
-    m_boxesShown = true;
-    m_missCount = 0;
-    m_lettersFound = 0;
-    m_roundBusy = 0;
-    m_end = RoundEnd::None;
+    word_ = word.left(BoxCount);
+    extraMissCount_ = extraMissStart(level);
+    boxText_.fill(QChar());
+    boxColour_.fill(Blue);
+    boxesShown_ = true;
+    missCount_ = 0;
+    lettersFound_ = 0;
+    roundBusy_ = 0;
+    end_ = RoundEnd::None;
 }
 
 GuessOutcome Round::GuessLetter(int index, const QString &correctSound)
 {
     GuessOutcome out;
-    out.wordsCorrect = m_wordsCorrect;
-    out.wordsWrong = m_wordsWrong;
-    if (m_roundBusy != 0 || index < 0 || index >= LetterCount)
+    out.wordsCorrect = wordsCorrect_;
+    out.wordsWrong = wordsWrong_;
+    if (roundBusy_ != 0 || index < 0 || index >= LetterCount)
         return out;
-    if (!m_boxesShown) {
+    if (!boxesShown_) {
         out.response = GuessResponse::AskToStart;
         out.notice = activityStartNotice();
         return out;
     }
-    if (m_tried[index] || m_lettersFound == CurrentWordLength())
+    if (tried_[index] || lettersFound_ == CurrentWordLength())
         return out;
 
-    m_roundBusy = Busy;
+    roundBusy_ = Busy;
     out.response = GuessResponse::Checked;
     out.index = index;
     out.letter = QChar(u'A' + index);
-    m_tried[index] = true;
+    tried_[index] = true;
 
     for (int p = 0; p < CurrentWordLength(); ++p) {
-        if (m_word.at(p) == out.letter) {
-            m_boxText[p] = out.letter;
+        if (word_.at(p) == out.letter) {
+            boxText_[p] = out.letter;
             out.filledBoxes << p;
-            ++m_lettersFound;
+            ++lettersFound_;
         }
     }
     out.found = !out.filledBoxes.isEmpty();
 
     if (out.found) {
-        const bool complete = m_lettersFound == CurrentWordLength();
+        const bool complete = lettersFound_ == CurrentWordLength();
         out.beep = !complete && correctSound != QLatin1String("99");
         if (complete)
             win(out);
@@ -142,49 +142,49 @@ GuessOutcome Round::GuessLetter(int index, const QString &correctSound)
         // the miss counter lands on 1, 3 or 5 (never more than twice, never after the loss).
         for (int steps = 0; steps < 2; ++steps) {
             out.misses << missStep();
-            if (m_end == RoundEnd::Lost) {
+            if (end_ == RoundEnd::Lost) {
                 lose(out);
                 break;
             }
-            if (m_extraMissCount != 1 && m_extraMissCount != 3 && m_extraMissCount != 5)
+            if (extraMissCount_ != 1 && extraMissCount_ != 3 && extraMissCount_ != 5)
                 break;
         }
     }
-    out.wordsCorrect = m_wordsCorrect;
-    out.wordsWrong = m_wordsWrong;
+    out.wordsCorrect = wordsCorrect_;
+    out.wordsWrong = wordsWrong_;
     return out;
 }
 
 MissStep Round::missStep()
 {
     MissStep step;
-    ++m_missCount;
-    step.missCount = m_missCount;
-    step.lastMiss = m_missCount >= LosingMiss;
+    ++missCount_;
+    step.missCount = missCount_;
+    step.lastMiss = missCount_ >= LosingMiss;
     step.message = step.lastMiss ? messages::lastMiss() : messages::miss();
-    if (m_missCount < LosingMiss) {
-        step.stage = m_displayOrder == InRandomOrder ? drawStage() : m_missCount;
-        m_stageVisible[step.stage] = true;
+    if (missCount_ < LosingMiss) {
+        step.stage = displayOrder_ == InRandomOrder ? drawStage() : missCount_;
+        stageVisible_[step.stage] = true;
     }
-    if (m_missCount == LosingMiss)
-        m_end = RoundEnd::Lost;
-    ++m_extraMissCount;
+    if (missCount_ == LosingMiss)
+        end_ = RoundEnd::Lost;
+    ++extraMissCount_;
     return step;
 }
 
 int Round::drawStage()
 {
     int s = drawOneTo(9);
-    for (int draws = 1; m_stageDrawn[s] && draws < MaxStageDraws; ++draws)
+    for (int draws = 1; stageDrawn_[s] && draws < MaxStageDraws; ++draws)
         s = drawOneTo(9);
-    if (m_stageDrawn[s]) {
+    if (stageDrawn_[s]) {
         // At most nine stages are drawn in a round, so one is always free.
         s = 1;
-        while (s < 9 && m_stageDrawn[s])
+        while (s < 9 && stageDrawn_[s])
             ++s;
     }
-    m_stageDrawn[s] = true;
-    m_randomStage = s;
+    stageDrawn_[s] = true;
+    randomStage_ = s;
     return s;
 }
 
@@ -192,46 +192,46 @@ void Round::lose(GuessOutcome &out)
 {
     out.end = RoundEnd::Lost;
     out.endSound = EndSound::PlayIncorrectSound;
-    ++m_wordsWrong;
+    ++wordsWrong_;
     for (int p = 0; p < CurrentWordLength(); ++p) {
-        if (!m_boxText[p].isNull())
+        if (!boxText_[p].isNull())
             continue;
-        const QChar c = m_word.at(p);
-        m_boxText[p] = c;
-        m_boxColour[p] = Red;
+        const QChar c = word_.at(p);
+        boxText_[p] = c;
+        boxColour_[p] = Red;
         out.revealedBoxes << p;
         const int button = c.unicode() - u'A';
         if (button >= 0 && button < LetterCount && !out.redButtons.contains(button)) {
-            m_letterColour[button] = Red;
+            letterColour_[button] = Red;
             out.redButtons << button;
         }
     }
-    m_roundBusy = Busy;
+    roundBusy_ = Busy;
 }
 
 void Round::win(GuessOutcome &out)
 {
     out.end = RoundEnd::Won;
     out.endSound = EndSound::PlayCorrectSound;
-    m_end = RoundEnd::Won;
-    ++m_wordsCorrect;
-    m_stageVisible.fill(true);
-    m_stageVisible[0] = false;
+    end_ = RoundEnd::Won;
+    ++wordsCorrect_;
+    stageVisible_.fill(true);
+    stageVisible_[0] = false;
     out.thankYouDraw = drawOneTo(5);
     switch (out.thankYouDraw) {
-    case 1: m_thankYou = {QStringLiteral("Thank You!"), QStringLiteral("You Saved"), QStringLiteral("My Life!")}; break;
-    case 2: m_thankYou = {QStringLiteral("Thank You!"), QStringLiteral("You Are"), QStringLiteral("Wonderful!")}; break;
-    case 3: m_thankYou = {QStringLiteral("Thanks To You!"), QStringLiteral("A Good Man"), QStringLiteral("Goes Free!")}; break;
+    case 1: thankYou_ = {QStringLiteral("Thank You!"), QStringLiteral("You Saved"), QStringLiteral("My Life!")}; break;
+    case 2: thankYou_ = {QStringLiteral("Thank You!"), QStringLiteral("You Are"), QStringLiteral("Wonderful!")}; break;
+    case 3: thankYou_ = {QStringLiteral("Thanks To You!"), QStringLiteral("A Good Man"), QStringLiteral("Goes Free!")}; break;
     default: break;
     }
-    out.thankYouLines = m_thankYou;
-    m_roundBusy = Busy;
+    out.thankYouLines = thankYou_;
+    roundBusy_ = Busy;
 }
 
 void Round::FinishGuess()
 {
-    if (m_end == RoundEnd::None)
-        m_roundBusy = 0;
+    if (end_ == RoundEnd::None)
+        roundBusy_ = 0;
 }
 
 int Round::LetterIndexForKey(int keyAscii)
@@ -247,39 +247,39 @@ int Round::LetterIndexForKey(const QString &keyText)
 
 bool Round::StageDrawn(int stage) const
 {
-    return stage >= 0 && stage < int(m_stageDrawn.size()) && m_stageDrawn[stage];
+    return stage >= 0 && stage < int(stageDrawn_.size()) && stageDrawn_[stage];
 }
 
 bool Round::BoxShown(int box) const
 {
-    return m_boxesShown && box >= 0 && box < CurrentWordLength();
+    return boxesShown_ && box >= 0 && box < CurrentWordLength();
 }
 
 QString Round::BoxText(int box) const
 {
-    if (!BoxShown(box) || m_boxText[box].isNull())
+    if (!BoxShown(box) || boxText_[box].isNull())
         return {};
-    return QString(m_boxText[box]);
+    return QString(boxText_[box]);
 }
 
 int Round::BoxColour(int box) const
 {
-    return box >= 0 && box < BoxCount ? m_boxColour[box] : Blue;
+    return box >= 0 && box < BoxCount ? boxColour_[box] : Blue;
 }
 
 bool Round::LetterTried(int index) const
 {
-    return index >= 0 && index < LetterCount && m_tried[index];
+    return index >= 0 && index < LetterCount && tried_[index];
 }
 
 int Round::LetterColour(int index) const
 {
-    return index >= 0 && index < LetterCount ? m_letterColour[index] : Black;
+    return index >= 0 && index < LetterCount ? letterColour_[index] : Black;
 }
 
 bool Round::StageVisible(int stage) const
 {
-    return stage >= 1 && stage <= 9 && m_stageVisible[stage];
+    return stage >= 1 && stage <= 9 && stageVisible_[stage];
 }
 
 } // namespace hangman

@@ -110,15 +110,15 @@ public:
 
     // The round's part of the window reset: every count and flag to 0, the board cleared.
     // Leaves the display order and the thank-you text.
-    void ResetFormState();
+    void ResetToStart();
     // The designed texts the window's controls start with at every load.
     void RestoreDesignedTexts();
 
-    void SetDisplayOrder(int order) { m_displayOrder = order == InRandomOrder ? InRandomOrder : InOrder; }
-    int DisplayOrder() const { return m_displayOrder; }
+    void SetDisplayOrder(int order) { displayOrder_ = order == InRandomOrder ? InRandomOrder : InOrder; }
+    int DisplayOrder() const { return displayOrder_; }
 
     // A word list was loaded: the letter boxes are hidden.
-    void HideBoxes() { m_boxesShown = false; }
+    void HideBoxes() { boxesShown_ = false; }
 
     // Clears the board for a new word: figure shapes hidden, all letters untried and black,
     // boxes emptied and hidden, every stage free again. RoundBusy is not touched, so letters
@@ -140,21 +140,21 @@ public:
     static int LetterIndexForKey(int keyAscii);
     static int LetterIndexForKey(const QString &keyText);
 
-    QString CurrentWord() const { return m_word; }
-    int CurrentWordLength() const { return int(m_word.size()); }
-    int LettersFound() const { return m_lettersFound; }
-    int MissCount() const { return m_missCount; }
-    int ExtraMissCount() const { return m_extraMissCount; }
-    int RoundBusy() const { return m_roundBusy; }
-    RoundEnd Outcome() const { return m_end; }
-    int WordsCorrectCount() const { return m_wordsCorrect; }
-    int WordsWrongCount() const { return m_wordsWrong; }
-    int RandomStage() const { return m_randomStage; }
+    QString CurrentWord() const { return word_; }
+    int CurrentWordLength() const { return int(word_.size()); }
+    int LettersFound() const { return lettersFound_; }
+    int MissCount() const { return missCount_; }
+    int ExtraMissCount() const { return extraMissCount_; }
+    int RoundBusy() const { return roundBusy_; }
+    RoundEnd Outcome() const { return end_; }
+    int WordsCorrectCount() const { return wordsCorrect_; }
+    int WordsWrongCount() const { return wordsWrong_; }
+    int RandomStage() const { return randomStage_; }
     bool StageDrawn(int stage) const;
-    QStringList ThankYouLines() const { return m_thankYou; }
+    QStringList ThankYouLines() const { return thankYou_; }
 
     // The board as it stands after the last outcome.
-    bool BoxesShown() const { return m_boxesShown; }
+    bool BoxesShown() const { return boxesShown_; }
     bool BoxShown(int box) const;       // 0-based; the first CurrentWordLength boxes in a round
     QString BoxText(int box) const;     // the letter shown, or empty
     int BoxColour(int box) const;       // Blue, or Red for a letter shown by a loss
@@ -168,24 +168,24 @@ private:
     void lose(GuessOutcome &out);
     void win(GuessOutcome &out);
 
-    QString m_word;
-    int m_lettersFound = 0;
-    int m_missCount = 0;
-    int m_extraMissCount = 0;
-    int m_roundBusy = 0;
-    int m_wordsCorrect = 0;
-    int m_wordsWrong = 0;
-    int m_randomStage = 0;
-    int m_displayOrder = InOrder;
-    RoundEnd m_end = RoundEnd::None;
-    std::array<bool, 11> m_stageDrawn{};
-    std::array<bool, 10> m_stageVisible{};
-    bool m_boxesShown = false;
-    std::array<QChar, BoxCount> m_boxText{};
-    std::array<int, BoxCount> m_boxColour{};
-    std::array<bool, LetterCount> m_tried{};
-    std::array<int, LetterCount> m_letterColour{};
-    QStringList m_thankYou;
+    QString word_;
+    int lettersFound_ = 0;
+    int missCount_ = 0;
+    int extraMissCount_ = 0;
+    int roundBusy_ = 0;
+    int wordsCorrect_ = 0;
+    int wordsWrong_ = 0;
+    int randomStage_ = 0;
+    int displayOrder_ = InOrder;
+    RoundEnd end_ = RoundEnd::None;
+    std::array<bool, 11> stageDrawn_{};
+    std::array<bool, 10> stageVisible_{};
+    bool boxesShown_ = false;
+    std::array<QChar, BoxCount> boxText_{};
+    std::array<int, BoxCount> boxColour_{};
+    std::array<bool, LetterCount> tried_{};
+    std::array<int, LetterCount> letterColour_{};
+    QStringList thankYou_;
 };
 
 } // namespace hangman

@@ -40,10 +40,10 @@ controls::Panel3D *boardPanel(QWidget *parent, const QString &name, const QRect 
 
 Hangman::Hangman() : frame::ActivityWindow(frame::windowRow(frame::Window::Hangman))
 {
-    m_motionTimer = new QTimer;
-    m_motionTimer->setTimerType(Qt::PreciseTimer);
-    m_motionTimer->setInterval(figure::FrameIntervalMs);
-    connect(m_motionTimer, &QTimer::timeout, this, &Hangman::motionTick);
+    motionTimer_ = new QTimer;
+    motionTimer_->setTimerType(Qt::PreciseTimer);
+    motionTimer_->setInterval(figure::FrameIntervalMs);
+    connect(motionTimer_, &QTimer::timeout, this, &Hangman::motionTick);
 
     setCommand(QStringLiteral("mOFG"), [this] { mOFG_Click(); });
     setCommand(QStringLiteral("mOFO"), [this] { mOFO_Click(); });
@@ -55,14 +55,14 @@ Hangman::Hangman() : frame::ActivityWindow(frame::windowRow(frame::Window::Hangm
     setCommand(QStringLiteral("mON"), [this] { StartRound(); });
 }
 
-Hangman::~Hangman() { delete m_motionTimer; }
+Hangman::~Hangman() { delete motionTimer_; }
 
 // ---- controls -----------------------------------------------------------------------------
 
 void Hangman::createContent(QFrame *panel)
 {
     SSPanel19 = panel;
-    m_pose = DesignedPose;
+    pose_ = DesignedPose;
 
     Panel3D1 = boardPanel(panel, QStringLiteral("Panel3D1"), rt::twipsRect(225, 218, 9495, 6944));
     setFontSpec(Panel3D1, {}, 8.25, true);
@@ -204,8 +204,8 @@ bool Hangman::refusesColor(rt::ColorNum color, int) const
 
 void Hangman::loadContent()
 {
-    m_sequenceRunning = false;
-    m_pose = DesignedPose;
+    sequenceRunning_ = false;
+    pose_ = DesignedPose;
 
     // The stored panel colour spreads from Panel3D1 to the gallows' panels; the others take the
     // window's default colour.
@@ -219,7 +219,7 @@ void Hangman::loadContent()
 
     selectWordLevel(0);
     selectDisplayOrder(InOrder);
-    m_game.Load();
+    game_.Load();
     showListLoaded(true);
     placeFigure();
 
@@ -233,16 +233,16 @@ void Hangman::unloadContent()
     // Closing ends a running round without a count: the sequence stops here and touches nothing
     // of this window again.
     stopMotion();
-    m_sequenceRunning = false;
-    m_game.ResetFormState();
+    sequenceRunning_ = false;
+    game_.ResetToStart();
 }
 
 void Hangman::resetFormState()
 {
     frame::ActivityWindow::resetFormState();
     stopMotion();
-    m_sequenceRunning = false;
-    m_game.ResetFormState();
+    sequenceRunning_ = false;
+    game_.ResetToStart();
 }
 
 // ---- word lists, levels, display order ----------------------------------------------------
@@ -262,7 +262,7 @@ void Hangman::showListLoaded(bool gospel)
         controls::setBackColor(box, boxColour);
     }
     if (gospel)
-        Command2->setText(m_game.StartCaption());
+        Command2->setText(game_.StartCaption());
 }
 
 void Hangman::mOFG_Click()
@@ -271,7 +271,7 @@ void Hangman::mOFG_Click()
         return;
     menus.setChecked(QStringLiteral("mOFG"), true);
     menus.setChecked(QStringLiteral("mOFO"), false);
-    m_game.ChooseList(WordList::Gospel);
+    game_.ChooseList(WordList::Gospel);
     // The Gospel list starts the window afresh, a pending panel colour change included.
     ColorChanged = 0;
     showListLoaded(true);
@@ -284,7 +284,7 @@ void Hangman::mOFO_Click()
         return;
     menus.setChecked(QStringLiteral("mOFO"), true);
     menus.setChecked(QStringLiteral("mOFG"), false);
-    m_game.ChooseList(WordList::Other);
+    game_.ChooseList(WordList::Other);
     showListLoaded(false);
     selectWordLevel(0);
 }
@@ -304,7 +304,7 @@ void Hangman::selectWordLevel(int index)
 
 void Hangman::Option3D1_Click(int index)
 {
-    if (!isLoaded() || !m_game.ChooseWordLevel(index))
+    if (!isLoaded() || !game_.ChooseWordLevel(index))
         return;
     Ck1();
     menus.setChecked(menuItemOfLevel(index), true);
@@ -332,7 +332,7 @@ void Hangman::SSOption1_Click(int index)
 {
     if (!isLoaded() || index < 0 || index > 1)
         return;
-    m_game.ChooseDisplayOrder(index);
+    game_.ChooseDisplayOrder(index);
     const bool inOrder = SSOption1[0]->isChecked();
     menus.setChecked(QStringLiteral("mOHO"), inOrder);
     menus.setChecked(QStringLiteral("mOHR"), !inOrder);
@@ -380,8 +380,8 @@ void Hangman::placeFigure()
     // The gallows panel may be scaled with the window: place the figure in its twips.
     const double kx = SSPanel7->width() / GallowsPanel::Width;
     const double ky = SSPanel7->height() / GallowsPanel::Height;
-    SSPanel1->move(qRound(m_pose.left * kx), qRound(m_pose.top * ky));
-    SSPanel18->setRopeEnd(m_pose.ropeEnd);
+    SSPanel1->move(qRound(pose_.left * kx), qRound(pose_.top * ky));
+    SSPanel18->setRopeEnd(pose_.ropeEnd);
     // The figure falls through the floor: nothing of it shows below the base strip.
     const int below = SSPanel2[1] ? SSPanel2[1]->geometry().bottom() + 1 - SSPanel1->y() : SSPanel1->height();
     if (below < SSPanel1->height())
@@ -394,7 +394,7 @@ void Hangman::placeFigure()
     const QPoint figurePos = SSPanel1->pos();
     SSPanel1->setRope(!SSPanel18->isHidden(),
                       rope.x() + GallowsPanel::RopeX * rope.width() / RopePanel::Width - figurePos.x(),
-                      rope.y() + m_pose.ropeEnd * rope.height() / RopePanel::Height - figurePos.y());
+                      rope.y() + pose_.ropeEnd * rope.height() / RopePanel::Height - figurePos.y());
 }
 
 void Hangman::setRopeShown(bool on)
@@ -407,7 +407,7 @@ void Hangman::setRopeShown(bool on)
 
 void Hangman::applyPose(const figure::Pose &pose)
 {
-    m_pose = pose;
+    pose_ = pose;
     placeFigure();
 }
 
@@ -431,10 +431,10 @@ bool Hangman::eventFilter(QObject *watched, QEvent *event)
 
 void Hangman::StartRound()
 {
-    if (!isLoaded() || m_sequenceRunning)
+    if (!isLoaded() || sequenceRunning_)
         return;
     const forms::Life life(*this);
-    m_sequenceRunning = true;
+    sequenceRunning_ = true;
 
     StatusBar1->setPanelText(1, caption());
     applyPose(figure::startPose());
@@ -471,7 +471,7 @@ void Hangman::StartRound()
     if (!life.stillAlive())
         return;
 
-    const Game::StartOutcome start = m_game.StartRound();
+    const Game::StartOutcome start = game_.StartRound();
     if (start.notice)
         svc::dialogs().msgBox(start.notice->text, start.notice->style, start.notice->title);
     if (!life.stillAlive())
@@ -480,8 +480,8 @@ void Hangman::StartRound()
     if (!life.stillAlive())
         return;
 
-    m_game.ShowBoard();
-    const int length = m_game.GetRound().CurrentWordLength();
+    game_.ShowBoard();
+    const int length = game_.GetRound().CurrentWordLength();
     for (int i = 0; i < 13; ++i) {
         SSPanel3[i]->hide();
         setBoxColour(i, Blue);
@@ -490,9 +490,9 @@ void Hangman::StartRound()
         SSPanel3[i]->show();
     Frame1->setEnabled(false);
     Frame3D1->setEnabled(false);
-    Command2->setText(m_game.StartCaption());
+    Command2->setText(game_.StartCaption());
     Command2->setEnabled(false);
-    m_sequenceRunning = false;
+    sequenceRunning_ = false;
 }
 
 void Hangman::formKeyPress(int &ascii)
@@ -508,7 +508,7 @@ void Hangman::GuessLetter(int index)
 {
     if (!isLoaded())
         return;
-    const GuessOutcome out = m_game.GuessLetter(index, Z.CorrectSound);
+    const GuessOutcome out = game_.GuessLetter(index, Z.CorrectSound);
     if (out.response == GuessResponse::Ignored)
         return;
     if (out.response == GuessResponse::AskToStart) {
@@ -516,8 +516,8 @@ void Hangman::GuessLetter(int index)
         return;
     }
     const forms::Life life(*this);
-    m_sequenceRunning = true;
-    m_guess = out;
+    sequenceRunning_ = true;
+    guess_ = out;
 
     // The letter flashes in the letter display.
     setMessageColour(Black);
@@ -611,7 +611,7 @@ void Hangman::winRound(const forms::Life &life)
     forms::doEvents();
     if (!life.stillAlive())
         return;
-    SSPanel12->setCaption(QString::number(m_guess.wordsCorrect));
+    SSPanel12->setCaption(QString::number(guess_.wordsCorrect));
     SSPanel1->showAllStages();
     forms::doEvents();
     if (!life.stillAlive())
@@ -623,7 +623,7 @@ void Hangman::winRound(const forms::Life &life)
     runMotion(figure::walkOff(), [this, life] {
         SSPanel7->setGallowsShown(false);
         SSPanel2[1]->hide();
-        SSPanel10->setCaption(m_guess.thankYouLines.join(QLatin1Char('\n')));
+        SSPanel10->setCaption(guess_.thankYouLines.join(QLatin1Char('\n')));
         SSPanel10->show();
         WaitOneSecond();
         if (!life.stillAlive())
@@ -639,18 +639,18 @@ void Hangman::loseRound(const forms::Life &life)
     PlayIncorrectSound();
     if (!life.stillAlive())
         return;
-    SSPanel14->setCaption(QString::number(m_guess.wordsWrong));
+    SSPanel14->setCaption(QString::number(guess_.wordsWrong));
     forms::doEvents();
     if (!life.stillAlive())
         return;
-    const QString word = m_game.GetRound().CurrentWord();
-    for (int box : m_guess.revealedBoxes) {
+    const QString word = game_.GetRound().CurrentWord();
+    for (int box : guess_.revealedBoxes) {
         if (box < 0 || box >= 13 || box >= word.size())
             continue;
         setBoxColour(box, Red);
         SSPanel3[box]->setCaption(QString(word.at(box)));
     }
-    for (int button : m_guess.redButtons)
+    for (int button : guess_.redButtons)
         setLetterButtonColour(button, Red);
     SSPanel1->setFocus();
     setRopeShown(true);
@@ -687,62 +687,62 @@ void Hangman::finishGuess()
 {
     if (SSPanel16)
         SSPanel16->hide();
-    m_game.FinishGuess();
-    m_sequenceRunning = false;
+    game_.FinishGuess();
+    sequenceRunning_ = false;
 }
 
 // ---- the walk-off and the fall ------------------------------------------------------------
 
 void Hangman::runMotion(const figure::Motion &motion, std::function<void()> then)
 {
-    m_motion = motion;
-    m_motionThen = std::move(then);
-    m_motionOffsetMs = 0;
-    m_motionActive = true;
+    motion_ = motion;
+    motionThen_ = std::move(then);
+    motionOffsetMs_ = 0;
+    motionActive_ = true;
     applyPose(motion.poseAt(0));
-    m_motionClock.start();
-    m_motionTimer->start();
+    motionClock_.start();
+    motionTimer_->start();
 }
 
 void Hangman::motionTick()
 {
-    if (!m_motionActive || !isLoaded()) {
+    if (!motionActive_ || !isLoaded()) {
         stopMotion();
         return;
     }
-    const qint64 elapsed = m_motionClock.elapsed() + m_motionOffsetMs;
-    const bool done = m_motion.finished(elapsed);
-    applyPose(m_motion.poseAt(done ? m_motion.durationMs : elapsed));
+    const qint64 elapsed = motionClock_.elapsed() + motionOffsetMs_;
+    const bool done = motion_.finished(elapsed);
+    applyPose(motion_.poseAt(done ? motion_.durationMs : elapsed));
     if (!done)
         return;
     // The movement is over: the round goes on from where it left off.
-    m_motionTimer->stop();
-    m_motionActive = false;
-    std::function<void()> then = std::move(m_motionThen);
-    m_motionThen = nullptr;
+    motionTimer_->stop();
+    motionActive_ = false;
+    std::function<void()> then = std::move(motionThen_);
+    motionThen_ = nullptr;
     if (then)
         then();
 }
 
 void Hangman::stopMotion()
 {
-    m_motionTimer->stop();
-    m_motionActive = false;
-    m_motionThen = nullptr;
+    motionTimer_->stop();
+    motionActive_ = false;
+    motionThen_ = nullptr;
 }
 
 void Hangman::advanceMotion(qint64 ms)
 {
-    if (!m_motionActive)
+    if (!motionActive_)
         return;
-    m_motionOffsetMs += ms;
+    motionOffsetMs_ += ms;
     motionTick();
 }
 
 void Hangman::finishMotion()
 {
-    if (!m_motionActive)
+    if (!motionActive_)
         return;
-    m_motionOffsetMs = m_motion.durationMs;
+    motionOffsetMs_ = motion_.durationMs;
     motionTick();
 }

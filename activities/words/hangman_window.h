@@ -70,15 +70,15 @@ public:
     void mOFO_Click();
     void SSPanel15_Click();
 
-    const hangman::Game &game() const { return m_game; }
+    const hangman::Game &game() const { return game_; }
     // Where the figure panel stands (twips in the gallows panel) and where the rope ends.
-    hangman::figure::Pose figurePose() const { return m_pose; }
+    hangman::figure::Pose figurePose() const { return pose_; }
     // A guess, a win or a loss is being shown.
-    bool sequenceRunning() const { return m_sequenceRunning; }
+    bool sequenceRunning() const { return sequenceRunning_; }
 
     // The walk-off and the fall run on a timer against an elapsed clock. Tests move that clock on
     // instead of waiting for it.
-    bool motionRunning() const { return m_motionActive; }
+    bool motionRunning() const { return motionActive_; }
     void advanceMotion(qint64 ms);
     void finishMotion();
 
@@ -121,17 +121,17 @@ private:
     void motionTick();
     void stopMotion();
 
-    hangman::Game m_game;
-    hangman::GuessOutcome m_guess;
-    hangman::figure::Pose m_pose;
-    bool m_sequenceRunning = false;
+    hangman::Game game_;
+    hangman::GuessOutcome guess_;
+    hangman::figure::Pose pose_;
+    bool sequenceRunning_ = false;
 
-    QTimer *m_motionTimer = nullptr; // the window's own, outside its controls
-    QElapsedTimer m_motionClock;
-    hangman::figure::Motion m_motion{hangman::figure::Motion::Fall, 0};
-    qint64 m_motionOffsetMs = 0;
-    bool m_motionActive = false;
-    std::function<void()> m_motionThen;
+    QTimer *motionTimer_ = nullptr; // the window's own, outside its controls
+    QElapsedTimer motionClock_;
+    hangman::figure::Motion motion_{hangman::figure::Motion::Fall, 0};
+    qint64 motionOffsetMs_ = 0;
+    bool motionActive_ = false;
+    std::function<void()> motionThen_;
 
     // The key the preview saw last, to know it again when it is passed up to a container.
 };

@@ -54,25 +54,25 @@ Notice wordsUsedNotice(int level)
 
 WordChoice::WordChoice()
 {
-    ResetFormState();
+    ResetToStart();
 }
 
-void WordChoice::ResetFormState()
+void WordChoice::ResetToStart()
 {
     for (int i = 0; i < LevelCount; ++i) {
-        Level &lv = m_levels[i];
+        Level &lv = levels_[i];
         lv.words = QList<QString>(LevelSlots[i] + 1);
         lv.used = QList<bool>(LevelSlots[i] + 1, false);
         lv.wordCount = 0;
         lv.usedCount = 0;
     }
-    m_wordLevelIndex = 0;
-    m_currentWord.clear();
+    wordLevelIndex_ = 0;
+    currentWord_.clear();
 }
 
 void WordChoice::LoadGospelWords()
 {
-    ResetFormState();
+    ResetToStart();
     fill(WordList::Gospel);
 }
 
@@ -83,9 +83,9 @@ void WordChoice::LoadOtherWords()
 
 void WordChoice::fill(WordList list)
 {
-    m_list = list;
+    list_ = list;
     for (int i = 0; i < LevelCount; ++i) {
-        Level &lv = m_levels[i];
+        Level &lv = levels_[i];
         const auto words = levelWords(list, i + 1);
         const int n = qMin(int(words.size()), LevelSlots[i]);
         for (int slot = 1; slot <= LevelSlots[i]; ++slot)
@@ -104,7 +104,7 @@ bool WordChoice::SetWordLevelIndex(int index)
 {
     if (index < 0 || index > ComputerSelects)
         return false;
-    m_wordLevelIndex = index;
+    wordLevelIndex_ = index;
     return true;
 }
 
@@ -120,7 +120,7 @@ QString WordChoice::LevelText(int index)
 WordChoice::Pick WordChoice::PickWord()
 {
     Pick pick;
-    pick.level = m_wordLevelIndex == ComputerSelects ? drawOneTo(LevelCount) : m_wordLevelIndex + 1;
+    pick.level = wordLevelIndex_ == ComputerSelects ? drawOneTo(LevelCount) : wordLevelIndex_ + 1;
     pick.notice = PickLevelWord(pick.level);
     return pick;
 }
@@ -129,7 +129,7 @@ std::optional<Notice> WordChoice::PickLevelWord(int level)
 {
     if (!validLevel(level))
         return std::nullopt;
-    Level &lv = m_levels[level - 1];
+    Level &lv = levels_[level - 1];
     const int n = lv.wordCount;
     if (n <= 0)
         return std::nullopt;
@@ -152,32 +152,32 @@ std::optional<Notice> WordChoice::PickLevelWord(int level)
 
     lv.used[slot] = true;
     ++lv.usedCount;
-    m_currentWord = lv.words[slot];
+    currentWord_ = lv.words[slot];
     return notice;
 }
 
 int WordChoice::LevelWordCount(int level) const
 {
-    return validLevel(level) ? m_levels[level - 1].wordCount : 0;
+    return validLevel(level) ? levels_[level - 1].wordCount : 0;
 }
 
 int WordChoice::LevelUsedCount(int level) const
 {
-    return validLevel(level) ? m_levels[level - 1].usedCount : 0;
+    return validLevel(level) ? levels_[level - 1].usedCount : 0;
 }
 
 bool WordChoice::LevelUsed(int level, int slot) const
 {
     if (!validLevel(level) || slot < 1 || slot > LevelSlots[level - 1])
         return false;
-    return m_levels[level - 1].used[slot];
+    return levels_[level - 1].used[slot];
 }
 
 QString WordChoice::LevelWord(int level, int slot) const
 {
     if (!validLevel(level) || slot < 1 || slot > LevelSlots[level - 1])
         return {};
-    return m_levels[level - 1].words[slot];
+    return levels_[level - 1].words[slot];
 }
 
 } // namespace hangman

@@ -41,18 +41,18 @@ public:
 
     // Empties every level table and used flag, zeroes the word and used counts, WordLevelIndex
     // and the current word. The list in force stays.
-    void ResetFormState();
+    void ResetToStart();
     // Resets, then fills the five levels with the Gospel Related Words list.
     void LoadGospelWords();
     // Fills the five levels with the Other Words list and keeps every used flag and used count,
     // so each level's cycle goes on with the new words. The level index stays too.
     void LoadOtherWords();
     // The list last loaded (Gospel Related Words before any load).
-    WordList List() const { return m_list; }
+    WordList List() const { return list_; }
 
     // A Word Level option or menu item, 0 to 5; anything else is refused (returns false).
     bool SetWordLevelIndex(int index);
-    int WordLevelIndex() const { return m_wordLevelIndex; }
+    int WordLevelIndex() const { return wordLevelIndex_; }
     // The text of the level text panel for a Word Level index 0 to 5, e.g.
     // "Level 3 Word Level = 6 or 7 Letter Words"; "Computer Randomly Selects from All Words".
     static QString LevelText(int index);
@@ -69,8 +69,8 @@ public:
     // redraw on used slots is bounded; past the bound the lowest free slot is taken.
     std::optional<Notice> PickLevelWord(int level);
 
-    QString CurrentWord() const { return m_currentWord; }
-    int CurrentWordLength() const { return int(m_currentWord.size()); }
+    QString CurrentWord() const { return currentWord_; }
+    int CurrentWordLength() const { return int(currentWord_.size()); }
 
     // Per level (1 to 5; 0 or empty outside), slots 1 to LevelWordCount.
     int LevelWordCount(int level) const;
@@ -87,10 +87,10 @@ private:
         int wordCount = 0;
         int usedCount = 0;
     };
-    std::array<Level, LevelCount> m_levels;
-    WordList m_list = WordList::Gospel;
-    int m_wordLevelIndex = 0;
-    QString m_currentWord;
+    std::array<Level, LevelCount> levels_;
+    WordList list_ = WordList::Gospel;
+    int wordLevelIndex_ = 0;
+    QString currentWord_;
 };
 
 } // namespace hangman

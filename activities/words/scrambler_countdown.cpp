@@ -23,7 +23,7 @@ TimerAnswer ParseTimerAnswer(const std::optional<QString> &answer)
     return result;
 }
 
-void Countdown::ResetFormState()
+void Countdown::ResetToStart()
 {
     *this = Countdown();
 }
@@ -31,20 +31,20 @@ void Countdown::ResetFormState()
 void Countdown::SetTimerOption(int index)
 {
     const int i = index == 1 ? 1 : 0;
-    m_timerOption = i + 1;
-    m_timerState = i;
+    timerOption_ = i + 1;
+    timerState_ = i;
     if (i == 0)
-        m_running = false;
+        running_ = false;
 }
 
 TimerAnswer Countdown::Answer(const std::optional<QString> &answer)
 {
-    m_timerAnswer = answer.value_or(QString());
+    timerAnswer_ = answer.value_or(QString());
     const TimerAnswer parsed = ParseTimerAnswer(answer);
-    m_timerSeconds = parsed.seconds;
-    m_timerScale = parsed.scale;
+    timerSeconds_ = parsed.seconds;
+    timerScale_ = parsed.scale;
     if (!parsed.accepted) {
-        m_secondsLeft = 0;
+        secondsLeft_ = 0;
         SetTimerOption(0);
     }
     return parsed;
@@ -52,41 +52,41 @@ TimerAnswer Countdown::Answer(const std::optional<QString> &answer)
 
 bool Countdown::Start()
 {
-    m_running = m_timerState >= 1 && m_timerSeconds >= MinTimerSeconds;
-    if (m_running)
-        m_secondsLeft = qMin(m_timerSeconds, MaxTimerSeconds) + 1;
-    return m_running;
+    running_ = timerState_ >= 1 && timerSeconds_ >= MinTimerSeconds;
+    if (running_)
+        secondsLeft_ = qMin(timerSeconds_, MaxTimerSeconds) + 1;
+    return running_;
 }
 
 void Countdown::NoteCheck()
 {
-    if (m_timerState > 0)
-        ++m_timerState;
+    if (timerState_ > 0)
+        ++timerState_;
 }
 
 void Countdown::Restart()
 {
-    if (m_timerState > 0)
-        m_secondsLeft = m_timerSeconds + 1;
+    if (timerState_ > 0)
+        secondsLeft_ = timerSeconds_ + 1;
 }
 
 Countdown::Tick Countdown::OneSecond()
 {
     Tick tick;
-    if (!m_running || m_secondsLeft <= 0)
+    if (!running_ || secondsLeft_ <= 0)
         return tick;
     tick.ticked = true;
-    --m_secondsLeft;
-    if (m_secondsLeft > 9) {
-        tick.label = QString::number(m_secondsLeft);
-        if (m_secondsLeft == 10)
+    --secondsLeft_;
+    if (secondsLeft_ > 9) {
+        tick.label = QString::number(secondsLeft_);
+        if (secondsLeft_ == 10)
             tick.fill = 100;
     } else {
-        tick.label = QLatin1Char('0') + QString::number(m_secondsLeft);
-        if (m_timerScale > 0)
-            tick.fill = int(rt::Int(double(m_secondsLeft) / m_timerScale * 100));
+        tick.label = QLatin1Char('0') + QString::number(secondsLeft_);
+        if (timerScale_ > 0)
+            tick.fill = int(rt::Int(double(secondsLeft_) / timerScale_ * 100));
     }
-    tick.timeUp = m_secondsLeft == 0;
+    tick.timeUp = secondsLeft_ == 0;
     return tick;
 }
 

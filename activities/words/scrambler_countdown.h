@@ -32,21 +32,21 @@ class Countdown {
 public:
     // TimerOption 1 off, 2 on; TimerState 0 off, 1 on and the seconds still to be asked, 2 or
     // more on and asked (every check while it is above 0 adds 1).
-    int TimerOption() const { return m_timerOption; }
-    int TimerState() const { return m_timerState; }
-    QString TimerAnswerText() const { return m_timerAnswer; }
-    int TimerSeconds() const { return m_timerSeconds; }
-    int TimerScale() const { return m_timerScale; }
-    int SecondsLeft() const { return m_secondsLeft; }
-    bool Running() const { return m_running; }
+    int TimerOption() const { return timerOption_; }
+    int TimerState() const { return timerState_; }
+    QString TimerAnswerText() const { return timerAnswer_; }
+    int TimerSeconds() const { return timerSeconds_; }
+    int TimerScale() const { return timerScale_; }
+    int SecondsLeft() const { return secondsLeft_; }
+    bool Running() const { return running_; }
 
-    void ResetFormState();
+    void ResetToStart();
 
     // Index 0 timer off, 1 timer on (the next Start asks for the seconds).
     void SetTimerOption(int index);
 
     // The question is due at a Start while the timer is on and not yet asked.
-    bool QuestionDue() const { return m_timerOption == 2 && m_timerState == 1; }
+    bool QuestionDue() const { return timerOption_ == 2 && timerState_ == 1; }
     // Keeps the answer. Accepted: TimerSeconds and TimerScale are set. Refused: the timer is
     // switched off for this and later words.
     TimerAnswer Answer(const std::optional<QString> &answer);
@@ -59,7 +59,7 @@ public:
     // A wrong first attempt: the second attempt gets the full time again.
     void Restart();
     // The word ended.
-    void Stop() { m_running = false; }
+    void Stop() { running_ = false; }
 
     struct Tick {
         bool ticked = false;          // false: the countdown is not running, nothing changed
@@ -71,13 +71,13 @@ public:
     Tick OneSecond();
 
 private:
-    int m_timerOption = 0;
-    int m_timerState = 0;
-    QString m_timerAnswer;
-    int m_timerSeconds = 0;
-    int m_timerScale = 0;
-    int m_secondsLeft = 0;
-    bool m_running = false;
+    int timerOption_ = 0;
+    int timerState_ = 0;
+    QString timerAnswer_;
+    int timerSeconds_ = 0;
+    int timerScale_ = 0;
+    int secondsLeft_ = 0;
+    bool running_ = false;
 };
 
 } // namespace scrambler

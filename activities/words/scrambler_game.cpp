@@ -6,27 +6,27 @@
 
 namespace scrambler {
 
-void ScramblerGame::ResetFormState()
+void ScramblerGame::ResetToStart()
 {
-    m_store.ResetFormState();
-    m_countdown.ResetFormState();
-    m_scores.ResetFormState();
-    m_scrambledWord.clear();
-    m_typedText.clear();
+    store_.ResetToStart();
+    countdown_.ResetToStart();
+    scores_.ResetToStart();
+    scrambledWord_.clear();
+    typedText_.clear();
     restCaptions();
-    m_attemptNumber = 0;
-    m_wordInPlay = false;
+    attemptNumber_ = 0;
+    wordInPlay_ = false;
 }
 
 void ScramblerGame::restCaptions()
 {
-    m_firstBox = FirstAttemptCaption;
-    m_secondBox = SecondAttemptCaption;
+    firstBox_ = FirstAttemptCaption;
+    secondBox_ = SecondAttemptCaption;
 }
 
 void ScramblerGame::applyDefaults()
 {
-    ResetFormState();
+    ResetToStart();
     SetPlayers(0);
     SetTimerOption(0);
     SetDifficultyLevel(0);
@@ -36,70 +36,70 @@ void ScramblerGame::applyDefaults()
 LoadResult ScramblerGame::LoadWordFile()
 {
     applyDefaults();
-    return m_store.LoadWordFile(m_wordListFlag);
+    return store_.LoadWordFile(wordListFlag_);
 }
 
 LoadResult ScramblerGame::LoadWordBytes(const QByteArray &bytes)
 {
     applyDefaults();
-    return m_store.LoadWordBytes(bytes);
+    return store_.LoadWordBytes(bytes);
 }
 
 void ScramblerGame::SetPlayers(int index)
 {
-    m_scores.SetPlayers(index);
+    scores_.SetPlayers(index);
     restCaptions();
 }
 
 void ScramblerGame::SetTimerOption(int index)
 {
-    m_countdown.SetTimerOption(index);
+    countdown_.SetTimerOption(index);
 }
 
 void ScramblerGame::SetDifficultyLevel(int index)
 {
-    m_store.SetDifficultyLevel(index);
+    store_.SetDifficultyLevel(index);
     restCaptions();
 }
 
 void ScramblerGame::SetPlayerOption(int index)
 {
-    m_scores.SetPlayerOption(index);
+    scores_.SetPlayerOption(index);
 }
 
 StartOutcome ScramblerGame::StartWord()
 {
     StartOutcome outcome;
-    if (m_store.WordLoadFailed()) {
+    if (store_.WordLoadFailed()) {
         outcome.loadingError = true;
         return outcome;
     }
     svc::random().reseed();
-    outcome.advance = m_store.AdvanceLevel();
-    if (m_store.PickScramblerWord() == WordStore::Pick::NoWord) {
+    outcome.advance = store_.AdvanceLevel();
+    if (store_.PickScramblerWord() == WordStore::Pick::NoWord) {
         outcome.loadingError = true;
         return outcome;
     }
-    m_scores.WordStarted();
-    m_firstBox.clear();
-    m_secondBox = SecondAttemptCaption;
-    m_typedText.clear();
-    m_scrambledWord = ScrambleWord(m_store.TargetWord(), svc::random());
-    m_attemptNumber = 1;
-    m_wordInPlay = true;
-    outcome.scrambledWord = m_scrambledWord;
-    outcome.timerQuestionDue = m_countdown.QuestionDue();
+    scores_.WordStarted();
+    firstBox_.clear();
+    secondBox_ = SecondAttemptCaption;
+    typedText_.clear();
+    scrambledWord_ = ScrambleWord(store_.TargetWord(), svc::random());
+    attemptNumber_ = 1;
+    wordInPlay_ = true;
+    outcome.scrambledWord = scrambledWord_;
+    outcome.timerQuestionDue = countdown_.QuestionDue();
     return outcome;
 }
 
 TimerAnswer ScramblerGame::AnswerTimerQuestion(const std::optional<QString> &answer)
 {
-    return m_countdown.Answer(answer);
+    return countdown_.Answer(answer);
 }
 
 bool ScramblerGame::StartCountdown()
 {
-    return m_wordInPlay && m_countdown.Start();
+    return wordInPlay_ && countdown_.Start();
 }
 
 TypeOutcome ScramblerGame::KeyPress(int key)
@@ -117,86 +117,86 @@ TypeOutcome ScramblerGame::TypeLetter(int key)
     TypeOutcome outcome;
     const bool backspace = key == KeyBackspace;
     const bool control = (key >= 0 && key < KeySpace && !backspace) || key == 127;
-    if (key < 0 || key > 0xFFFF || control || (backspace && m_typedText.isEmpty())) {
+    if (key < 0 || key > 0xFFFF || control || (backspace && typedText_.isEmpty())) {
         outcome.ignored = true;
         return outcome;
     }
-    if (m_attemptNumber == 2)
+    if (attemptNumber_ == 2)
         outcome.clearMessage = true;
     if (backspace) {
-        m_typedText.chop(1);
-    } else if (m_typedText.size() >= m_store.TargetWord().size()) {
+        typedText_.chop(1);
+    } else if (typedText_.size() >= store_.TargetWord().size()) {
         outcome.beep = key != KeySpace;
         return outcome;
     } else {
-        m_typedText += capitalLetter(QChar(char16_t(key)));
+        typedText_ += capitalLetter(QChar(char16_t(key)));
     }
-    outcome.box = m_attemptNumber == 1 ? 1 : 2;
-    (outcome.box == 1 ? m_firstBox : m_secondBox) = m_typedText;
+    outcome.box = attemptNumber_ == 1 ? 1 : 2;
+    (outcome.box == 1 ? firstBox_ : secondBox_) = typedText_;
     return outcome;
 }
 
 std::optional<CheckOutcome> ScramblerGame::ClickAttemptBox(int box)
 {
-    if (!m_wordInPlay || (box != 1 && box != 2))
+    if (!wordInPlay_ || (box != 1 && box != 2))
         return std::nullopt;
-    (box == 1 ? m_firstBox : m_secondBox) = m_typedText;
+    (box == 1 ? firstBox_ : secondBox_) = typedText_;
     return CheckAnswer();
 }
 
 void ScramblerGame::endOfCheck()
 {
-    ++m_attemptNumber;
-    m_typedText.clear();
+    ++attemptNumber_;
+    typedText_.clear();
 }
 
 void ScramblerGame::passTurn(CheckOutcome *outcome)
 {
-    outcome->turnPassed = m_scores.PassTurn();
-    outcome->currentPlayer = m_scores.CurrentPlayer();
+    outcome->turnPassed = scores_.PassTurn();
+    outcome->currentPlayer = scores_.CurrentPlayer();
 }
 
 std::optional<CheckOutcome> ScramblerGame::CheckAnswer()
 {
-    if (!m_wordInPlay)
+    if (!wordInPlay_)
         return std::nullopt;
-    m_countdown.NoteCheck();
+    countdown_.NoteCheck();
 
     CheckOutcome outcome;
-    outcome.attempt = m_attemptNumber;
-    outcome.player = m_scores.CurrentPlayer();
+    outcome.attempt = attemptNumber_;
+    outcome.player = scores_.CurrentPlayer();
     outcome.currentPlayer = outcome.player;
-    const QString target = m_store.TargetWord();
-    const bool found = target == m_firstBox || target == m_secondBox;
+    const QString target = store_.TargetWord();
+    const bool found = target == firstBox_ || target == secondBox_;
 
-    if (!found && m_attemptNumber == 1) {
+    if (!found && attemptNumber_ == 1) {
         outcome.verdict = Verdict::WrongFirst;
-        if (m_countdown.TimerState() > 0) {
-            m_countdown.Restart();
-            outcome.countdownRestarted = m_countdown.Running();
+        if (countdown_.TimerState() > 0) {
+            countdown_.Restart();
+            outcome.countdownRestarted = countdown_.Running();
         }
-        m_secondBox.clear();
-        outcome.score = m_scores.PlayerScore(outcome.player);
+        secondBox_.clear();
+        outcome.score = scores_.PlayerScore(outcome.player);
         endOfCheck();
         return outcome;
     }
 
     // The word ends, found or lost.
     outcome.wordEnded = true;
-    outcome.timerStopped = m_countdown.Running();
-    m_countdown.Stop();
-    m_store.setWordFinished();
-    m_wordInPlay = false;
+    outcome.timerStopped = countdown_.Running();
+    countdown_.Stop();
+    store_.setWordFinished();
+    wordInPlay_ = false;
 
     if (found) {
         outcome.verdict = Verdict::Found;
-        outcome.points = m_scores.Award(m_attemptNumber);
-        outcome.score = m_scores.PlayerScore(outcome.player);
-        outcome.accuracy = m_scores.Accuracy();
-        m_attemptNumber = 3;
-        if (m_scores.PlayerOption() != NextPlayer) {
+        outcome.points = scores_.Award(attemptNumber_);
+        outcome.score = scores_.PlayerScore(outcome.player);
+        outcome.accuracy = scores_.Accuracy();
+        attemptNumber_ = 3;
+        if (scores_.PlayerOption() != NextPlayer) {
             // The same player goes on; the typed text stays until the next word.
-            outcome.samePlayerAgain = m_scores.PlayerCount() > 1;
+            outcome.samePlayerAgain = scores_.PlayerCount() > 1;
             return outcome;
         }
         passTurn(&outcome);
@@ -205,9 +205,9 @@ std::optional<CheckOutcome> ScramblerGame::CheckAnswer()
     }
 
     outcome.verdict = Verdict::BothWrong;
-    outcome.score = m_scores.PlayerScore(outcome.player);
-    outcome.accuracy = m_scores.Accuracy();
-    m_attemptNumber = 3;
+    outcome.score = scores_.PlayerScore(outcome.player);
+    outcome.accuracy = scores_.Accuracy();
+    attemptNumber_ = 3;
     passTurn(&outcome);
     endOfCheck();
     return outcome;
@@ -216,9 +216,9 @@ std::optional<CheckOutcome> ScramblerGame::CheckAnswer()
 TickOutcome ScramblerGame::Tick()
 {
     TickOutcome outcome;
-    if (!m_wordInPlay)
+    if (!wordInPlay_)
         return outcome;
-    const Countdown::Tick tick = m_countdown.OneSecond();
+    const Countdown::Tick tick = countdown_.OneSecond();
     outcome.ticked = tick.ticked;
     outcome.label = tick.label;
     outcome.fill = tick.fill;

@@ -81,11 +81,11 @@ struct TickOutcome {
 class ScramblerGame {
 public:
     // 0 Gospel Words ("Wsctxt.Fil"), 1 Other Words ("WscOtxt.Fil"). Not touched by the reset.
-    int WordListFlag() const { return m_wordListFlag; }
-    void setWordListFlag(int flag) { m_wordListFlag = flag == 1 ? 1 : 0; }
+    int WordListFlag() const { return wordListFlag_; }
+    void setWordListFlag(int flag) { wordListFlag_ = flag == 1 ? 1 : 0; }
 
     // Clears all play state, scores, options and the word store (not the word list).
-    void ResetFormState();
+    void ResetToStart();
 
     // Full reset, the option defaults (one player, timer off, level 1, Until Wrong), then the
     // word file of the word list. The window then applies the same defaults to its controls
@@ -128,21 +128,21 @@ public:
     TickOutcome Tick();
 
     // State the window shows.
-    const WordStore &store() const { return m_store; }
-    const Countdown &countdown() const { return m_countdown; }
-    const Scoreboard &scores() const { return m_scores; }
-    QString TargetWord() const { return m_store.TargetWord(); }
-    QString TargetHint() const { return m_store.TargetHint(); }
-    QString ScrambledWord() const { return m_scrambledWord; }
-    QString TypedText() const { return m_typedText; }
-    int TypedLength() const { return int(m_typedText.size()); }
+    const WordStore &store() const { return store_; }
+    const Countdown &countdown() const { return countdown_; }
+    const Scoreboard &scores() const { return scores_; }
+    QString TargetWord() const { return store_.TargetWord(); }
+    QString TargetHint() const { return store_.TargetHint(); }
+    QString ScrambledWord() const { return scrambledWord_; }
+    QString TypedText() const { return typedText_; }
+    int TypedLength() const { return int(typedText_.size()); }
     // 0 before the first word, 1 first attempt, 2 second attempt, 3 or 4 after the word ended.
-    int AttemptNumber() const { return m_attemptNumber; }
-    bool WordInPlay() const { return m_wordInPlay; }
+    int AttemptNumber() const { return attemptNumber_; }
+    bool WordInPlay() const { return wordInPlay_; }
     // The texts the two attempt boxes show.
-    QString AttemptText(int box) const { return box == 1 ? m_firstBox : m_secondBox; }
-    int CurrentPlayer() const { return m_scores.CurrentPlayer(); }
-    int PlayerCount() const { return m_scores.PlayerCount(); }
+    QString AttemptText(int box) const { return box == 1 ? firstBox_ : secondBox_; }
+    int CurrentPlayer() const { return scores_.CurrentPlayer(); }
+    int PlayerCount() const { return scores_.PlayerCount(); }
 
 private:
     void applyDefaults();
@@ -150,16 +150,16 @@ private:
     void endOfCheck();
     void passTurn(CheckOutcome *outcome);
 
-    int m_wordListFlag = 0;
-    WordStore m_store;
-    Countdown m_countdown;
-    Scoreboard m_scores;
-    QString m_scrambledWord;
-    QString m_typedText;
-    QString m_firstBox = FirstAttemptCaption;
-    QString m_secondBox = SecondAttemptCaption;
-    int m_attemptNumber = 0;
-    bool m_wordInPlay = false;
+    int wordListFlag_ = 0;
+    WordStore store_;
+    Countdown countdown_;
+    Scoreboard scores_;
+    QString scrambledWord_;
+    QString typedText_;
+    QString firstBox_ = FirstAttemptCaption;
+    QString secondBox_ = SecondAttemptCaption;
+    int attemptNumber_ = 0;
+    bool wordInPlay_ = false;
 };
 
 } // namespace scrambler

@@ -9,47 +9,47 @@ namespace scrambler {
 
 int Scoreboard::PlayerScore(int player) const
 {
-    return player >= 1 && player <= MaxPlayers ? m_scores[player - 1] : 0;
+    return player >= 1 && player <= MaxPlayers ? scores_[player - 1] : 0;
 }
 
-void Scoreboard::ResetFormState()
+void Scoreboard::ResetToStart()
 {
     *this = Scoreboard();
 }
 
 void Scoreboard::SetPlayers(int index)
 {
-    m_playerCount = qBound(1, index + 1, MaxPlayers);
-    m_scores.fill(0);
-    m_possiblePoints = 0;
-    m_currentPlayer = 1;
+    playerCount_ = qBound(1, index + 1, MaxPlayers);
+    scores_.fill(0);
+    possiblePoints_ = 0;
+    currentPlayer_ = 1;
 }
 
 void Scoreboard::SetPlayerOption(int index)
 {
-    m_playerOption = index == NextPlayer ? NextPlayer : UntilWrong;
+    playerOption_ = index == NextPlayer ? NextPlayer : UntilWrong;
 }
 
 int Scoreboard::Award(int attempt)
 {
     const int points = attempt == 1 ? PointsFirstAttempt : PointsSecondAttempt;
-    if (m_currentPlayer >= 1 && m_currentPlayer <= MaxPlayers)
-        m_scores[m_currentPlayer - 1] += points;
+    if (currentPlayer_ >= 1 && currentPlayer_ <= MaxPlayers)
+        scores_[currentPlayer_ - 1] += points;
     return points;
 }
 
 std::optional<int> Scoreboard::Accuracy() const
 {
-    if (m_playerCount != 1 || m_possiblePoints <= 0)
+    if (playerCount_ != 1 || possiblePoints_ <= 0)
         return std::nullopt;
-    return rt::Percent(m_scores[0], m_possiblePoints);
+    return rt::Percent(scores_[0], possiblePoints_);
 }
 
 bool Scoreboard::PassTurn()
 {
-    if (m_playerCount <= 1)
+    if (playerCount_ <= 1)
         return false;
-    m_currentPlayer = m_currentPlayer >= m_playerCount ? 1 : m_currentPlayer + 1;
+    currentPlayer_ = currentPlayer_ >= playerCount_ ? 1 : currentPlayer_ + 1;
     return true;
 }
 

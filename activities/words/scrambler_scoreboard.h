@@ -15,14 +15,14 @@ enum PlayerOptionValue : int { UntilWrong = 0, NextPlayer = 1 };
 
 class Scoreboard {
 public:
-    int PlayerCount() const { return m_playerCount; }
-    int CurrentPlayer() const { return m_currentPlayer; }
-    int PlayerOption() const { return m_playerOption; }
-    int PossiblePoints() const { return m_possiblePoints; }
+    int PlayerCount() const { return playerCount_; }
+    int CurrentPlayer() const { return currentPlayer_; }
+    int PlayerOption() const { return playerOption_; }
+    int PossiblePoints() const { return possiblePoints_; }
     // Score of player 1 to 4; 0 for any other number.
     int PlayerScore(int player) const;
 
-    void ResetFormState();
+    void ResetToStart();
 
     // Index 0 to 3 for one to four players: every score cleared, player 1 on turn.
     void SetPlayers(int index);
@@ -30,7 +30,7 @@ public:
     void SetPlayerOption(int index);
 
     // A word is started: 5 more points could have been won.
-    void WordStarted() { m_possiblePoints += PointsFirstAttempt; }
+    void WordStarted() { possiblePoints_ += PointsFirstAttempt; }
     // Adds the points of a word found at the given attempt (1 or 2) to the current player;
     // returns the points won.
     int Award(int attempt);
@@ -43,11 +43,11 @@ public:
     bool PassTurn();
 
 private:
-    int m_playerCount = 0;
-    int m_currentPlayer = 0;
-    int m_playerOption = UntilWrong;
-    int m_possiblePoints = 0;
-    std::array<int, MaxPlayers> m_scores{};
+    int playerCount_ = 0;
+    int currentPlayer_ = 0;
+    int playerOption_ = UntilWrong;
+    int possiblePoints_ = 0;
+    std::array<int, MaxPlayers> scores_{};
 };
 
 } // namespace scrambler

@@ -435,7 +435,7 @@ void Form6::ResetFormState()
     Z.ScratchText1.clear();
     Z.ScratchText2.clear();
     ColorCode = 0;
-    game_.ResetFormState();
+    game_.ResetToStart();
 }
 
 void Form6::FocusStartButton()

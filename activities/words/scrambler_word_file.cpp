@@ -75,23 +75,23 @@ bool readRecord(files::ListReader &reader, Record *record)
 class LevelFiller {
 public:
     LevelFiller(QList<WordEntry> *level, int *dropped)
-        : m_level(level), m_dropped(dropped)
+        : level_(level), dropped_(dropped)
     {
     }
 
     void add(const Record &record)
     {
         const QString word = capitalWord(record.word);
-        if (!isPlayableWord(word) || m_level->size() >= UsedFlagsPerLevel) {
-            ++*m_dropped;
+        if (!isPlayableWord(word) || level_->size() >= UsedFlagsPerLevel) {
+            ++*dropped_;
             return;
         }
-        m_level->append(WordEntry{word, record.hint});
+        level_->append(WordEntry{word, record.hint});
     }
 
 private:
-    QList<WordEntry> *m_level;
-    int *m_dropped;
+    QList<WordEntry> *level_;
+    int *dropped_;
 };
 
 } // namespace

@@ -23,29 +23,29 @@ int drawIndex(int count)
 
 } // namespace
 
-void WordStore::ResetFormState()
+void WordStore::ResetToStart()
 {
     for (int l = 0; l < LevelCount; ++l) {
-        m_words[l].clear();
-        m_used[l].clear();
-        m_usedPerLevel[l] = 0;
+        words_[l].clear();
+        used_[l].clear();
+        usedPerLevel_[l] = 0;
     }
-    m_currentLevel = 0;
-    m_wordsInLevel = 0;
-    m_wordsUsedInLevel = 0;
-    m_targetWord.clear();
-    m_targetHint.clear();
-    m_wordFinished = false;
+    currentLevel_ = 0;
+    wordsInLevel_ = 0;
+    wordsUsedInLevel_ = 0;
+    targetWord_.clear();
+    targetHint_.clear();
+    wordFinished_ = false;
 }
 
 LoadResult WordStore::LoadWordFile(int wordListFlag)
 {
-    ResetFormState();
-    m_currentLevel = 1;
-    m_loadFailed = false;
+    ResetToStart();
+    currentLevel_ = 1;
+    loadFailed_ = false;
     files::ListReader reader;
     if (!reader.open(wordFileName(wordListFlag))) {
-        m_loadFailed = true;
+        loadFailed_ = true;
         return LoadResult::LoadingError;
     }
     return LoadContents(readWordFile(reader));
@@ -58,56 +58,56 @@ LoadResult WordStore::LoadWordBytes(const QByteArray &bytes)
 
 LoadResult WordStore::LoadContents(const WordFileContents &contents)
 {
-    ResetFormState();
-    m_currentLevel = 1;
-    m_loadFailed = !contents.hasWords();
-    if (m_loadFailed)
+    ResetToStart();
+    currentLevel_ = 1;
+    loadFailed_ = !contents.hasWords();
+    if (loadFailed_)
         return LoadResult::LoadingError;
     for (int l = 0; l < LevelCount; ++l) {
-        m_words[l] = contents.levels[l].mid(0, UsedFlagsPerLevel);
-        m_used[l] = QList<bool>(m_words[l].size(), false);
+        words_[l] = contents.levels[l].mid(0, UsedFlagsPerLevel);
+        used_[l] = QList<bool>(words_[l].size(), false);
     }
-    m_wordsInLevel = WordsPerLevel(1);
+    wordsInLevel_ = WordsPerLevel(1);
     return LoadResult::Loaded;
 }
 
 int WordStore::WordsPerLevel(int level) const
 {
-    return validLevel(level) ? int(m_words[level - 1].size()) : 0;
+    return validLevel(level) ? int(words_[level - 1].size()) : 0;
 }
 
 int WordStore::UsedPerLevel(int level) const
 {
-    return validLevel(level) ? m_usedPerLevel[level - 1] : 0;
+    return validLevel(level) ? usedPerLevel_[level - 1] : 0;
 }
 
 bool WordStore::WordUsed(int level, int index) const
 {
-    if (!validLevel(level) || index < 1 || index > m_used[level - 1].size())
+    if (!validLevel(level) || index < 1 || index > used_[level - 1].size())
         return false;
-    return m_used[level - 1][index - 1];
+    return used_[level - 1][index - 1];
 }
 
 QString WordStore::WordAt(int level, int index) const
 {
-    if (!validLevel(level) || index < 1 || index > m_words[level - 1].size())
+    if (!validLevel(level) || index < 1 || index > words_[level - 1].size())
         return QString();
-    return m_words[level - 1][index - 1].word;
+    return words_[level - 1][index - 1].word;
 }
 
 QString WordStore::HintAt(int level, int index) const
 {
-    if (!validLevel(level) || index < 1 || index > m_words[level - 1].size())
+    if (!validLevel(level) || index < 1 || index > words_[level - 1].size())
         return QString();
-    return m_words[level - 1][index - 1].hint;
+    return words_[level - 1][index - 1].hint;
 }
 
 void WordStore::clearUsedFlags(int level)
 {
     if (!validLevel(level))
         return;
-    m_used[level - 1].fill(false);
-    m_usedPerLevel[level - 1] = 0;
+    used_[level - 1].fill(false);
+    usedPerLevel_[level - 1] = 0;
 }
 
 void WordStore::SetDifficultyLevel(int index)
@@ -115,31 +115,31 @@ void WordStore::SetDifficultyLevel(int index)
     const int level = index + 1;
     if (!validLevel(level))
         return;
-    m_currentLevel = level;
-    m_wordsUsedInLevel = UsedPerLevel(level);
-    m_wordsInLevel = WordsPerLevel(level);
+    currentLevel_ = level;
+    wordsUsedInLevel_ = UsedPerLevel(level);
+    wordsInLevel_ = WordsPerLevel(level);
 }
 
 WordStore::Advance WordStore::AdvanceLevel()
 {
     Advance step;
-    if (m_wordsUsedInLevel < m_wordsInLevel) {
-        step.level = m_currentLevel;
+    if (wordsUsedInLevel_ < wordsInLevel_) {
+        step.level = currentLevel_;
         return step;
     }
-    m_wordsUsedInLevel = 0;
-    clearUsedFlags(m_currentLevel);
+    wordsUsedInLevel_ = 0;
+    clearUsedFlags(currentLevel_);
 
     // The next level that has words; an empty level is passed over. With no words anywhere
     // the level still moves on by one (the draw then finds nothing).
-    int level = validLevel(m_currentLevel) ? m_currentLevel : LevelCount;
+    int level = validLevel(currentLevel_) ? currentLevel_ : LevelCount;
     for (int tried = 0; tried < LevelCount; ++tried) {
         level = level % LevelCount + 1;
         if (WordsPerLevel(level) > 0)
             break;
     }
     if (WordsPerLevel(level) == 0)
-        level = validLevel(m_currentLevel) ? m_currentLevel % LevelCount + 1 : 1;
+        level = validLevel(currentLevel_) ? currentLevel_ % LevelCount + 1 : 1;
     SetDifficultyLevel(level - 1);
     step.advanced = true;
     step.level = level;
@@ -148,16 +148,16 @@ WordStore::Advance WordStore::AdvanceLevel()
 
 WordStore::Pick WordStore::PickScramblerWord()
 {
-    if (m_wordsUsedInLevel != 0 && !m_wordFinished && !m_targetWord.isEmpty())
+    if (wordsUsedInLevel_ != 0 && !wordFinished_ && !targetWord_.isEmpty())
         return Pick::KeptInPlay;
-    const int level = m_currentLevel;
+    const int level = currentLevel_;
     const int count = WordsPerLevel(level);
     if (count == 0)
         return Pick::NoWord;
 
-    m_wordFinished = false;
-    QList<bool> &used = m_used[level - 1];
-    if (m_usedPerLevel[level - 1] >= count)
+    wordFinished_ = false;
+    QList<bool> &used = used_[level - 1];
+    if (usedPerLevel_[level - 1] >= count)
         clearUsedFlags(level);
 
     int i = drawIndex(count);
@@ -168,19 +168,19 @@ WordStore::Pick WordStore::PickScramblerWord()
         i = i % count + 1;
 
     used[i - 1] = true;
-    ++m_usedPerLevel[level - 1];
-    m_targetWord = m_words[level - 1][i - 1].word;
-    m_targetHint = m_words[level - 1][i - 1].hint;
-    m_wordsInLevel = count;
-    m_wordsUsedInLevel = m_usedPerLevel[level - 1];
+    ++usedPerLevel_[level - 1];
+    targetWord_ = words_[level - 1][i - 1].word;
+    targetHint_ = words_[level - 1][i - 1].hint;
+    wordsInLevel_ = count;
+    wordsUsedInLevel_ = usedPerLevel_[level - 1];
     return Pick::Drawn;
 }
 
 int WordStore::GaugePercent() const
 {
-    if (m_wordsInLevel <= 0)
+    if (wordsInLevel_ <= 0)
         return 0;
-    return rt::Percent(m_wordsUsedInLevel, m_wordsInLevel);
+    return rt::Percent(wordsUsedInLevel_, wordsInLevel_);
 }
 
 QString WordStore::GaugeText() const

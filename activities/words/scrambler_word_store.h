@@ -23,7 +23,7 @@ enum class LoadResult {
 class WordStore {
 public:
     // Erases every table and zeroes every count (CurrentLevel 0, no target word).
-    void ResetFormState();
+    void ResetToStart();
 
     // Rebuilds the store from the file of the word list (0 "Wsctxt.Fil", 1 "WscOtxt.Fil") in
     // the program folder: full reset, level 1, every used flag cleared, then the words.
@@ -34,7 +34,7 @@ public:
     LoadResult LoadContents(const WordFileContents &contents);
 
     // Set by a load that failed; cleared by a load that succeeded.
-    bool WordLoadFailed() const { return m_loadFailed; }
+    bool WordLoadFailed() const { return loadFailed_; }
 
     // Per level, 1 to 6 (0 or empty outside that range); word indexes are 1-based.
     int WordsPerLevel(int level) const;
@@ -43,18 +43,18 @@ public:
     QString WordAt(int level, int index) const;
     QString HintAt(int level, int index) const;
 
-    int CurrentLevel() const { return m_currentLevel; }
+    int CurrentLevel() const { return currentLevel_; }
     // WordsPerLevel / UsedPerLevel of the current level as of the last draw, level choice or
     // load (the used count is 0 after a load and after a level advance).
-    int WordsInLevel() const { return m_wordsInLevel; }
-    int WordsUsedInLevel() const { return m_wordsUsedInLevel; }
+    int WordsInLevel() const { return wordsInLevel_; }
+    int WordsUsedInLevel() const { return wordsUsedInLevel_; }
 
-    QString TargetWord() const { return m_targetWord; }
-    QString TargetHint() const { return m_targetHint; }
+    QString TargetWord() const { return targetWord_; }
+    QString TargetHint() const { return targetHint_; }
 
     // The word in play has ended (found or lost); the next draw clears it.
-    bool WordFinished() const { return m_wordFinished; }
-    void setWordFinished() { m_wordFinished = true; }
+    bool WordFinished() const { return wordFinished_; }
+    void setWordFinished() { wordFinished_ = true; }
 
     // The store's part of choosing a level (index 0 to 5 for levels 1 to 6): the current level
     // and its word and used counts. Used flags of every level are kept, so a level chosen again
@@ -89,16 +89,16 @@ private:
     bool validLevel(int level) const { return level >= 1 && level <= LevelCount; }
     void clearUsedFlags(int level);
 
-    std::array<QList<WordEntry>, LevelCount> m_words;
-    std::array<QList<bool>, LevelCount> m_used;
-    std::array<int, LevelCount> m_usedPerLevel{};
-    int m_currentLevel = 0;
-    int m_wordsInLevel = 0;
-    int m_wordsUsedInLevel = 0;
-    QString m_targetWord;
-    QString m_targetHint;
-    bool m_wordFinished = false;
-    bool m_loadFailed = false;
+    std::array<QList<WordEntry>, LevelCount> words_;
+    std::array<QList<bool>, LevelCount> used_;
+    std::array<int, LevelCount> usedPerLevel_{};
+    int currentLevel_ = 0;
+    int wordsInLevel_ = 0;
+    int wordsUsedInLevel_ = 0;
+    QString targetWord_;
+    QString targetHint_;
+    bool wordFinished_ = false;
+    bool loadFailed_ = false;
 };
 
 } // namespace scrambler

@@ -62,81 +62,81 @@ void ListReader::openBytes(const QByteArray &bytes)
     if (eof >= 0)
         data.truncate(eof);
     data.removeIf([](char c) { return c == '\0'; });
-    m_data = data;
-    m_pos = 0;
+    data_ = data;
+    pos_ = 0;
 }
 
 bool ListReader::atEnd() const
 {
-    return m_pos >= m_data.size();
+    return pos_ >= data_.size();
 }
 
 QString ListReader::take(qsizetype from, qsizetype to) const
 {
     const qsizetype len = qMin(to - from, MaxFieldLength);
-    return fromCp1252(m_data.mid(from, qMax<qsizetype>(len, 0)));
+    return fromCp1252(data_.mid(from, qMax<qsizetype>(len, 0)));
 }
 
 void ListReader::skipLineEnd()
 {
-    const qsizetype n = m_data.size();
-    if (m_pos < n && m_data.at(m_pos) == '\r') {
-        ++m_pos;
-        if (m_pos < n && m_data.at(m_pos) == '\n')
-            ++m_pos;
-    } else if (m_pos < n && m_data.at(m_pos) == '\n') {
-        ++m_pos;
+    const qsizetype n = data_.size();
+    if (pos_ < n && data_.at(pos_) == '\r') {
+        ++pos_;
+        if (pos_ < n && data_.at(pos_) == '\n')
+            ++pos_;
+    } else if (pos_ < n && data_.at(pos_) == '\n') {
+        ++pos_;
     }
 }
 
 QString ListReader::readField(bool *ok)
 {
-    const qsizetype n = m_data.size();
-    if (m_pos >= n) {
+    const qsizetype n = data_.size();
+    if (pos_ >= n) {
         setOk(ok, false);
         return QString();
     }
     setOk(ok, true);
-    while (m_pos < n && isBlank(m_data.at(m_pos)))
-        ++m_pos;
-    if (m_pos >= n)
+    while (pos_ < n && isBlank(data_.at(pos_)))
+        ++pos_;
+    if (pos_ >= n)
         return QString();
 
-    if (m_data.at(m_pos) == Quote) {
-        const qsizetype start = m_pos + 1;
-        const qsizetype close = m_data.indexOf(Quote, start);
+    if (data_.at(pos_) == Quote) {
+        const qsizetype start = pos_ + 1;
+        const qsizetype close = data_.indexOf(Quote, start);
         if (close < 0) {
-            m_pos = n;
+            pos_ = n;
             return take(start, n);
         }
         const QString value = take(start, close);
         // Skip whatever follows the closing quote, through the next comma or line end.
-        m_pos = close + 1;
-        while (m_pos < n) {
-            const char c = m_data.at(m_pos);
+        pos_ = close + 1;
+        while (pos_ < n) {
+            const char c = data_.at(pos_);
             if (c == ',') {
-                ++m_pos;
+                ++pos_;
                 break;
             }
             if (isLineEnd(c)) {
                 skipLineEnd();
                 break;
             }
-            ++m_pos;
+            ++pos_;
         }
         return value;
     }
 
-    const qsizetype start = m_pos;
-    while (m_pos < n && m_data.at(m_pos) != ',' && !isLineEnd(m_data.at(m_pos)))
-        ++m_pos;
-    qsizetype end = m_pos;
-    while (end > start && isBlank(m_data.at(end - 1)))
+    const qsizetype start = pos_;
+    while (pos_ < n && data_.at(pos_) != ',' && !isLineEnd(data_.at(pos_)))
+        ++pos_;
+    qsizetype end = pos_;
+    while (end > start && isBlank(data_.at(end - 1)))
         --end;
     const QString value = take(start, end);
-    if (m_pos < n) {
-        if (m_data.at(m_pos) == ',')
-            ++m_pos;
+    if (pos_ < n) {
+        if (data_.at(pos_) == ',')
+            ++pos_;
         else
             skipLineEnd();
     }
@@ -153,22 +153,22 @@ double ListReader::readNumber(bool *ok)
 
 QString ListReader::readLine(bool *ok)
 {
-    const qsizetype n = m_data.size();
-    if (m_pos >= n) {
+    const qsizetype n = data_.size();
+    if (pos_ >= n) {
         setOk(ok, false);
         return QString();
     }
     setOk(ok, true);
-    const qsizetype start = m_pos;
-    while (m_pos < n && !isLineEnd(m_data.at(m_pos)))
-        ++m_pos;
-    const QString value = take(start, m_pos);
+    const qsizetype start = pos_;
+    while (pos_ < n && !isLineEnd(data_.at(pos_)))
+        ++pos_;
+    const QString value = take(start, pos_);
     skipLineEnd();
     return value;
 }
 
 ListWriter::ListWriter(const QString &bareName)
-    : m_name(bareName)
+    : name_(bareName)
 {
 }
 
@@ -219,26 +219,26 @@ void ListWriter::writeFields(const QVariantList &fields)
         }
     }
     line += "\r\n";
-    m_bytes += line;
+    bytes_ += line;
 }
 
 void ListWriter::writeLine(const QString &line)
 {
     QString text = line;
     dropUnreadable(text);
-    m_bytes += toCp1252(text);
-    m_bytes += "\r\n";
+    bytes_ += toCp1252(text);
+    bytes_ += "\r\n";
 }
 
 bool ListWriter::commit()
 {
-    const QString path = ProgramFolder::resolveForWrite(m_name);
+    const QString path = ProgramFolder::resolveForWrite(name_);
     if (path.isEmpty())
         return false;
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    if (out.write(m_bytes) != m_bytes.size()) {
+    if (out.write(bytes_) != bytes_.size()) {
         out.cancelWriting();
         return false;
     }

@@ -47,8 +47,8 @@ private:
     QString take(qsizetype from, qsizetype to) const;
     void skipLineEnd();
 
-    QByteArray m_data;
-    qsizetype m_pos = 0;
+    QByteArray data_;
+    qsizetype pos_ = 0;
 };
 
 // Builds a file line by line in memory and writes it with commit().
@@ -67,15 +67,15 @@ public:
     void writeLine(const QString &line);
 
     // What commit() would write.
-    QByteArray bytes() const { return m_bytes; }
+    QByteArray bytes() const { return bytes_; }
 
     // Writes the file in the program folder atomically (temp file, then rename). False when the
     // name is not bare or the write fails; the old file then stays whole.
     bool commit();
 
 private:
-    QString m_name;
-    QByteArray m_bytes;
+    QString name_;
+    QByteArray bytes_;
 };
 
 } // namespace files

@@ -208,13 +208,13 @@ int removeLeftoverTemporaries()
 }
 
 RecordFile::RecordFile(const QString &bareName, int recordLength)
-    : m_name(bareName), m_length(recordLength)
+    : name_(bareName), length_(recordLength)
 {
 }
 
 bool RecordFile::valid() const
 {
-    return m_length >= 2 && m_length <= 32767;
+    return length_ >= 2 && length_ <= 32767;
 }
 
 bool RecordFile::readRecord(int record, QByteArray *bytes) const
@@ -222,7 +222,7 @@ bool RecordFile::readRecord(int record, QByteArray *bytes) const
     bytes->clear();
     if (!valid() || record < 1)
         return false;
-    const QString name = ProgramFolder::resolveForWrite(m_name);
+    const QString name = ProgramFolder::resolveForWrite(name_);
     if (name.isEmpty())
         return false;
     const QByteArray path = QFile::encodeName(name);
@@ -242,10 +242,10 @@ bool RecordFile::readRecord(int record, QByteArray *bytes) const
     Fd file{openRegular(path, O_RDONLY)};
     if (file.fd < 0)
         return false;
-    const qint64 offset = qint64(record - 1) * m_length;
-    bytes->resize(m_length);
+    const qint64 offset = qint64(record - 1) * length_;
+    bytes->resize(length_);
     qint64 got = 0;
-    if (!readAllAt(file.fd, bytes->data(), m_length, offset, &got)) {
+    if (!readAllAt(file.fd, bytes->data(), length_, offset, &got)) {
         bytes->clear();
         return false;
     }
@@ -257,13 +257,13 @@ bool RecordFile::writeRecord(int record, const QByteArray &value) const
 {
     if (!valid() || record < 1)
         return false;
-    const QString name = ProgramFolder::resolveForWrite(m_name);
+    const QString name = ProgramFolder::resolveForWrite(name_);
     if (name.isEmpty())
         return false;
     const QByteArray path = QFile::encodeName(name);
     auto fail = [this](const QString &reason) {
         if (failureHandler())
-            failureHandler()(m_name, reason);
+            failureHandler()(name_, reason);
         return false;
     };
 
@@ -278,17 +278,17 @@ bool RecordFile::writeRecord(int record, const QByteArray &value) const
         return fail(systemReason(errno));
     if (kind == -1)
         return fail(S_ISDIR(st.st_mode) ? systemReason(EISDIR) : NotRegularReason);
-    if (value.isNull() || value.size() > m_length)
+    if (value.isNull() || value.size() > length_)
         return false;
-    const qint64 offset = qint64(record - 1) * m_length;
-    if (offset + m_length > MaxFileSize)
+    const qint64 offset = qint64(record - 1) * length_;
+    if (offset + length_ > MaxFileSize)
         return false;
     // A file the user has made read-only keeps what it holds.
     if (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
         return fail(systemReason(errno));
 
     QByteArray rec = value;
-    rec.append(QByteArray(m_length - value.size(), '\0'));
+    rec.append(QByteArray(length_ - value.size(), '\0'));
 
     // The whole file with the new record, renamed into place, where that can be made.
     struct stat link;
@@ -299,9 +299,9 @@ bool RecordFile::writeRecord(int record, const QByteArray &value) const
         if (old.fd >= 0 && readWhole(old.fd, &content)) {
             if (content.size() > MaxFileSize)
                 return false;
-            if (content.size() < offset + m_length)
-                content.append(QByteArray(offset + m_length - content.size(), '\0'));
-            content.replace(offset, m_length, rec);
+            if (content.size() < offset + length_)
+                content.append(QByteArray(offset + length_ - content.size(), '\0'));
+            content.replace(offset, length_, rec);
             if (!symlink && replaceAtomically(path, content, st))
                 return true;
         } else if (old.fd >= 0) {
@@ -330,7 +330,7 @@ QString RecordFile::readString(int record, bool *ok) const
         return QString();
     }
     QString s;
-    const bool good = decodeString(rec, 0, m_length, &s);
+    const bool good = decodeString(rec, 0, length_, &s);
     setOk(ok, good);
     return good ? s : QString();
 }
@@ -381,7 +381,7 @@ QVariant RecordFile::readVariant(int record, bool *ok) const
     }
     case TagString: {
         QString s;
-        if (!decodeString(rec, 2, m_length, &s))
+        if (!decodeString(rec, 2, length_, &s))
             return QVariant();
         setOk(ok, true);
         return QVariant(s);
@@ -395,7 +395,7 @@ bool RecordFile::writeString(int record, const QString &value)
 {
     const QByteArray text = toCp1252(value);
     QByteArray rec;
-    if (text.size() <= m_length - 2) {
+    if (text.size() <= length_ - 2) {
         putU16(rec, quint16(text.size()));
         rec += text;
     } else {
@@ -421,7 +421,7 @@ bool RecordFile::writeVariant(int record, const QVariant &value)
         break;
     case QMetaType::QString: {
         const QByteArray text = toCp1252(value.toString());
-        if (text.size() > m_length - 4) {
+        if (text.size() > length_ - 4) {
             fits = false;
             break;
         }
@@ -472,7 +472,7 @@ bool RecordFile::writeVariant(int record, const QVariant &value)
         fits = false;
         break;
     }
-    if (!fits || rec.size() > m_length)
+    if (!fits || rec.size() > length_)
         rec = QByteArray();
     return writeRecord(record, rec);
 }

@@ -37,8 +37,8 @@ public:
     // every call too.
     RecordFile(const QString &bareName, int recordLength);
 
-    QString name() const { return m_name; }
-    int recordLength() const { return m_length; }
+    QString name() const { return name_; }
+    int recordLength() const { return length_; }
 
     // A record beyond the end of the file, or never written, reads as the empty value (empty
     // text, 0, an invalid QVariant) with *ok true. A record that cannot be a value of the type (a
@@ -76,8 +76,8 @@ private:
     // as record `record`.
     bool writeRecord(int record, const QByteArray &value) const;
 
-    QString m_name;
-    int m_length;
+    QString name_;
+    int length_;
 };
 
 namespace settings {

@@ -14,32 +14,32 @@ public:
     WithoutRootPowers()
     {
         if (geteuid() != 0) {
-            m_ok = true;
+            ok_ = true;
             return;
         }
-        m_header = {_LINUX_CAPABILITY_VERSION_3, 0};
-        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+        header_ = {_LINUX_CAPABILITY_VERSION_3, 0};
+        if (syscall(SYS_capget, &header_, saved_) != 0)
             return;
         __user_cap_data_struct data[2];
-        std::memcpy(data, m_saved, sizeof data);
+        std::memcpy(data, saved_, sizeof data);
         for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER, CAP_CHOWN})
             data[cap / 32].effective &= ~(1u << (cap % 32));
-        m_dropped = m_ok = syscall(SYS_capset, &m_header, data) == 0;
+        dropped_ = ok_ = syscall(SYS_capset, &header_, data) == 0;
     }
     ~WithoutRootPowers()
     {
-        if (m_dropped)
-            syscall(SYS_capset, &m_header, m_saved);
+        if (dropped_)
+            syscall(SYS_capset, &header_, saved_);
     }
     WithoutRootPowers(const WithoutRootPowers &) = delete;
     WithoutRootPowers &operator=(const WithoutRootPowers &) = delete;
     // False when the powers could not be given up: the test cannot be made here.
-    bool ok() const { return m_ok; }
+    bool ok() const { return ok_; }
     static bool isRoot() { return geteuid() == 0; }
 
 private:
-    __user_cap_header_struct m_header{};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_ok = false;
-    bool m_dropped = false;
+    __user_cap_header_struct header_{};
+    __user_cap_data_struct saved_[2]{};
+    bool ok_ = false;
+    bool dropped_ = false;
 };

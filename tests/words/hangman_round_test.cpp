@@ -456,7 +456,7 @@ void HangmanRoundTest::reopeningGivesTheDefaults()
     QCOMPARE(game.GetRound().ThankYouLines(), (QStringList{"Thank You!", "You Saved", "My Life!"}));
 
     // Closing runs the reset; opening runs the load.
-    game.ResetFormState();
+    game.ResetToStart();
     game.Load();
     QCOMPARE(game.List(), WordList::Gospel);
     QCOMPARE(game.WordLevelIndex(), 0);
