@@ -24,41 +24,41 @@ class Form6 : public frame::ActivityWindow {
 public:
     // ---- controls ----
     QPointer<QFrame> SSPanel1; // the frame's main panel
-    QPointer<controls::Panel3D> Panel3D4;
+    QPointer<controls::Panel3D> Panel3D4;  // the board, holding everything below
     QPointer<controls::Panel3D> Panel3D1;  // the scrambled word
     QPointer<controls::Panel3D> Panel3D2;  // help panel: hints
     QPointer<controls::Panel3D> Panel3D3;  // information panel: prompts and verdicts
     QPointer<controls::Panel3D> Panel3D5;  // control area
-    std::array<QPointer<controls::Panel3D>, 5> Panel3D6;
+    std::array<QPointer<controls::Panel3D>, 5> Panel3D6; // the five groups of the control area, the last the scores
     QPointer<controls::Panel3D> Panel3D7;  // reward picture panel
     std::array<QPointer<controls::Panel3D>, 4> Panel3D8;  // score values
     std::array<QPointer<controls::Panel3D>, 4> Panel3D10; // score boxes
     QPointer<controls::PercentBar> Panel3D13; // countdown bar
-    QPointer<controls::Panel3D> Panel3D15;
-    QPointer<controls::Panel3D> Panel3D16;
+    QPointer<controls::Panel3D> Panel3D15; // holds the first attempt's box
+    QPointer<controls::Panel3D> Panel3D16; // holds the second attempt's box
     QPointer<controls::Panel3D> Panel3D17; // words used
     QPointer<controls::PercentBar> Panel3D18; // one-player accuracy
     QPointer<controls::Panel3D> Panel3D19; // picture panel
     QPointer<controls::Panel3D> Panel3D20; // "Type=>"
-    QPointer<scrambler::AttemptBox> Command3D1;
-    QPointer<scrambler::AttemptBox> Command3D2;
+    QPointer<scrambler::AttemptBox> Command3D1; // the first attempt, typed letter by letter
+    QPointer<scrambler::AttemptBox> Command3D2; // the second attempt
     QPointer<QPushButton> Command1; // Check
     QPointer<QPushButton> Command2; // Start/Next
     QPointer<QPushButton> Command3; // Exit
     QPointer<QGroupBox> Frame1;     // player option
     std::array<QPointer<QGroupBox>, 3> Frame3D1; // players, timer, difficulty level
-    std::array<QPointer<QRadioButton>, 4> Option3D1;
-    std::array<QPointer<QRadioButton>, 2> Option3D2;
-    std::array<QPointer<QRadioButton>, 6> Option3D3;
-    std::array<QPointer<QRadioButton>, 2> Option3D4;
+    std::array<QPointer<QRadioButton>, 4> Option3D1; // one to four players
+    std::array<QPointer<QRadioButton>, 2> Option3D2; // timer off, on
+    std::array<QPointer<QRadioButton>, 6> Option3D3; // difficulty levels 1 to 6
+    std::array<QPointer<QRadioButton>, 2> Option3D4; // player option: until wrong, next player
     QPointer<QCheckBox> Check3D1; // Help Display
     QPointer<QCheckBox> Check3D2; // View Panels
-    QPointer<controls::Gauge> Gauge1;
+    QPointer<controls::Gauge> Gauge1; // words used of the level, a half dial
     QPointer<QLabel> Label1; // hidden: the default colour
     QPointer<QLabel> Label2; // words used, in per cent
     QPointer<QLabel> Label3; // seconds left
     QPointer<QLabel> Image1; // reward picture
-    QPointer<QTimer> Timer1;
+    QPointer<QTimer> Timer1; // the countdown's second tick
 
     // ---- window-level state ----
     const scrambler::ScramblerGame &game() const { return game_; }
