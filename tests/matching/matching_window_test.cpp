@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QtTest>
 
 using namespace matching;
@@ -362,6 +363,21 @@ void MatchingWindowTest::clickWhileAPairIsDecided()
         QVERIFY2(w.cmdCommand[b]->isVisibleTo(&w), qPrintable(QString::number(b)));
     QCOMPARE(w.Panel3D2->caption(), QStringLiteral("Select"));
     QCOMPARE(w.AttemptNumber, qint16(1));
+
+    // A click waiting while a match repaints is not taken as the next turn's first box.
+    const QPoint centre = w.cmdCommand[pairs[3][0]]->rect().center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(w.cmdCommand[pairs[3][0]],
+                                    new QMouseEvent(type, QPointF(centre), w.cmdCommand[pairs[3][0]]->mapToGlobal(QPointF(centre)),
+                                                    Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                    Qt::NoModifier));
+    w.cmdCommand[pairs[0][0]]->click();
+    w.cmdCommand[pairs[0][1]]->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(w.game().pairsFound(), 1);
+    QCOMPARE(w.game().openCount(), 0);
+    QCOMPARE(w.game().lastBox(), 99);
+    QCOMPARE(w.game().tries(), 2);
 }
 
 void MatchingWindowTest::exitWhileAPairIsDecided()
