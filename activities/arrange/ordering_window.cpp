@@ -609,7 +609,9 @@ void Form5::formKeyDown(int &key, Qt::KeyboardModifiers mods)
 
 bool Form5::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Command3 && event->type() == QEvent::FocusIn && Z.ActivityMode == zelm::LoadFailed) {
+    // The event's type is looked at first: a button being destroyed still passes through here,
+    // and comparing it with a guarded pointer of its own class then would cast a bare widget.
+    if (event->type() == QEvent::FocusIn && watched == Command3 && Z.ActivityMode == zelm::LoadFailed) {
         // The window could not load its list: it closes as soon as Exit takes the focus.
         QTimer::singleShot(0, this, [this] {
             if (isLoaded() && Z.ActivityMode == zelm::LoadFailed)
