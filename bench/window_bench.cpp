@@ -11,7 +11,9 @@
 //     --idle S       seconds each window is left idle (default 10; 0 leaves the figure out)
 //     --endurance C  cycles of the endurance run (default 0: none)
 //     --folder DIR   the program folder (default: bin/ beside bench/)
-// The program runs in a copy of its folder, so nothing is written into the build.
+// The program runs in a copy of its folder, so nothing is written into the build. With
+// ZELM_BENCH_PHASES set, each open also prints to stderr the time spent in the program's handlers
+// and the window-system events its window took.
 #include "app/activity_index.h"
 #include "app/launch/launching.h"
 #include "app/main_window.h"
@@ -143,8 +145,28 @@ struct Opened {
 // Opens one window from the main window's menu as a click on the item does, waits for it to be
 // mapped, leaves it by its Exit command, and waits for the main menu to be back on the screen.
 // `whileOpen` runs with the window up, outside the timing.
+// With ZELM_BENCH_PHASES set, what the window system asks of the windows while one opens.
+class WindowEvents : public QObject {
+public:
+    QMap<QString, int> counts;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (w && w->isWindow()
+            && (e->type() == QEvent::Paint || e->type() == QEvent::Resize || e->type() == QEvent::UpdateRequest
+                || e->type() == QEvent::Expose || e->type() == QEvent::LayoutRequest))
+            ++counts[QString::fromLatin1(o->metaObject()->className()) + QLatin1Char('/')
+                     + QString::number(int(e->type()))];
+        return false;
+    }
+};
+
 Opened openAndLeave(const Entry &e, const std::function<void(forms::Form *)> &whileOpen = {})
 {
+    WindowEvents events;
+    const bool phases = qEnvironmentVariableIsSet("ZELM_BENCH_PHASES");
+    if (phases)
+        qApp->installEventFilter(&events);
     Startfrm &main = Startfrm::instance();
     Opened r;
     double t0 = 0, back = 0;
@@ -165,6 +187,8 @@ Opened openAndLeave(const Entry &e, const std::function<void(forms::Form *)> &wh
     t0 = bench::monoMs();
     main.runMenuItem(QString::fromLatin1(e.item));
     forms::Runtime::setModalHook(nullptr);
+    if (qEnvironmentVariableIsSet("ZELM_BENCH_PHASES"))
+        std::fprintf(stderr, "phase %s handlers %.1f\n", e.item, bench::monoMs() - t0);
     if (!seen) {
         forms::Form *w = forms::Runtime::activeForm();
         if (!w || w == &main || !w->isLoaded()) {
@@ -174,6 +198,13 @@ Opened openAndLeave(const Entry &e, const std::function<void(forms::Form *)> &wh
         }
         if (bench::waitMapped(w))
             r.openMs = bench::monoMs() - t0;
+        if (phases) {
+            qApp->removeEventFilter(&events);
+            QStringList list;
+            for (auto it = events.counts.cbegin(); it != events.counts.cend(); ++it)
+                list << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
+            std::fprintf(stderr, "events %s %s\n", e.item, qPrintable(list.join(QLatin1Char(' '))));
+        }
         r.widgets = widgetCount(w);
         r.size = w->size();
         if (whileOpen)

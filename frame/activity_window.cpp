@@ -18,6 +18,8 @@
 #include <QPixmap>
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace frame {
 
 namespace {
@@ -107,9 +109,16 @@ void ActivityWindow::createControls()
 {
     setWindowTitle(spec_.caption);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    const QString icon = files::ProgramFolder::resolve(QStringLiteral("ZelmAct.png"));
-    if (!icon.isEmpty())
-        setWindowIcon(QIcon(icon));
+    // Every activity window shows the same icon: the picture is decoded once a run.
+    static QString iconPath;
+    static QIcon icon;
+    const QString path = files::ProgramFolder::resolve(QStringLiteral("ZelmAct.png"));
+    if (path != iconPath) {
+        iconPath = path;
+        icon = path.isEmpty() ? QIcon() : QIcon(path);
+    }
+    if (!icon.isNull())
+        setWindowIcon(icon);
     setKeyPreview(true);
     setDesignSizeTwips(spec_.designSize.width(), spec_.designSize.height());
 
@@ -199,6 +208,7 @@ void ActivityWindow::PrepareActivityWindow()
     forms::doEvents();
     elastic.apply(QSizeF(size()));
     afterElasticResize();
+    laidOutAtLoad_ = size();
 }
 
 bool ActivityWindow::wallpaperSet() const
@@ -311,6 +321,11 @@ void ActivityWindow::RefreshTopToolbar()
 
 void ActivityWindow::formResize()
 {
+    // The first show confirms the size the load has just laid the window out at: the controls
+    // are laid out once.
+    const QSize atLoad = std::exchange(laidOutAtLoad_, QSize());
+    if (atLoad == size())
+        return;
     elastic.apply(QSizeF(size()));
     afterElasticResize();
 }
@@ -331,6 +346,7 @@ void ActivityWindow::resetFormState()
 {
     ColorChanged = 0;
     menus = {};
+    laidOutAtLoad_ = QSize();
 }
 
 void ActivityWindow::ReturnToMainWindow()

@@ -149,6 +149,7 @@ private:
 
     const WindowRow &spec_;
     QHash<QString, std::function<void()>> commands_;
+    QSize laidOutAtLoad_; // the size the load laid the controls out at, until the next Resize
 };
 
 } // namespace frame

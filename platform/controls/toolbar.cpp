@@ -3,7 +3,9 @@
 #include "platform/files/program_folder.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 #include <QMainWindow>
 #include <QPainter>
@@ -22,6 +24,18 @@ Qt::ToolBarArea toolBarArea(Align align)
     case Align::Top: break;
     }
     return Qt::TopToolBarArea;
+}
+
+// Every window's toolbars show the same pictures: each file is read and decoded once a run, and
+// the windows share the icon. A file that changes on the disk is read again.
+QIcon sharedIcon(const QString &path)
+{
+    static QHash<QString, QPair<QDateTime, QIcon>> icons;
+    const QDateTime stamp = QFileInfo(path).lastModified();
+    auto it = icons.find(path);
+    if (it == icons.end() || it->first != stamp)
+        it = icons.insert(path, {stamp, QIcon(path)});
+    return it->second;
 }
 } // namespace
 
@@ -52,7 +66,7 @@ void Toolbar::setButtons(const QList<ToolButtonRow> &buttons)
         action->setToolTip(spec.toolTip);
         const QString path = spec.image.isEmpty() ? QString() : files::ProgramFolder::resolve(spec.image);
         if (!path.isEmpty())
-            action->setIcon(QIcon(path));
+            action->setIcon(sharedIcon(path));
         const int index = i + 1;
         connect(action, &QAction::triggered, this, [this, index] { emit buttonClick(index); });
         actions_.append(action);

@@ -235,7 +235,22 @@ bool Form::unload(UnloadMode mode)
     resetFormState();
     unloading_ = false;
     Runtime::endUnload(this, true);
+    releaseNativeWindowLater();
     return true;
+}
+
+void Form::releaseNativeWindowLater()
+{
+    // An unloaded window gives its native window and its picture buffer back to the window
+    // system; the next show makes new ones. The unload may have come from an event the native
+    // window is still delivering (a key, a click in the title bar), so the release waits, as the
+    // controls' deletion does, until the event loop that delivered it has the control again.
+    auto *token = new QObject;
+    connect(token, &QObject::destroyed, this, [this] {
+        if (!loaded_ && !isVisible() && testAttribute(Qt::WA_WState_Created))
+            destroy(true, true);
+    });
+    token->deleteLater();
 }
 
 void Form::destroyControls()

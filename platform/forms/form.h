@@ -102,6 +102,7 @@ protected:
 
 private:
     void destroyControls();
+    void releaseNativeWindowLater();
     void applyBackColor();
     // Raises Resize once for each window state and size the window takes.
     void raiseResize();
