@@ -4,6 +4,7 @@
 #include "activities/questions/scripture_window.h"
 
 #include "app/zelmact.h"
+#include "platform/controls/code_clicks.h"
 #include "platform/files/program_folder.h"
 #include "platform/services/services.h"
 
@@ -294,18 +295,8 @@ void Form9a::selectOption(int group, int index)
     case 6: button = pick(Option3D6); break;
     default: break;
     }
-    if (!button)
-        return;
-    button->setChecked(true);
-    switch (group) {
-    case 1: Option3D1_Click(index); break;
-    case 2: Option3D2_Click(index); break;
-    case 3: Option3D3_Click(index); break;
-    case 4: Option3D4_Click(index); break;
-    case 5: Option3D5_Click(index); break;
-    case 6: Option3D6_Click(index); break;
-    default: break;
-    }
+    // Choosing an option from code redoes its steps even when it was chosen already.
+    controls::setCheckedFromCode(button, true, controls::CodeClick::AlsoWhenChosenAgain);
 }
 
 // ---- load, activation, keys, unload -------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "activities/questions/scripture_quiz.h"
 #include "app/zelmact.h"
+#include "platform/controls/code_clicks.h"
 #include "platform/services/services.h"
 
 #include <QLabel>
@@ -274,15 +275,8 @@ void TicTacToeWindow::selectOption(int group, int index)
     case 3: button = pick(Option3D3); break;
     default: break;
     }
-    if (!button)
-        return;
-    button->setChecked(true);
-    switch (group) {
-    case 1: Option3D1_Click(index); break;
-    case 2: Option3D2_Click(index); break;
-    case 3: Option3D3_Click(index); break;
-    default: break;
-    }
+    // Choosing an option from code redoes its steps even when it was chosen already.
+    controls::setCheckedFromCode(button, true, controls::CodeClick::AlsoWhenChosenAgain);
 }
 
 // ---- load, activation, keys, unload -------------------------------------------------------

@@ -1,13 +1,16 @@
-// Option buttons and check boxes set from code behave as the user's click would: when the state
-// changes, the control raises its click once, through the same signal a click of the user
-// raises, even while the control is disabled; when it already stands so, nothing runs.
+// Option buttons and check boxes set from code raise their click through the same signal a click
+// of the user raises, once, even while the control is disabled: when their state changes, and,
+// for the windows whose steps choose an option again to redo them, also when an option button
+// is chosen that was chosen already.
 #pragma once
 
 class QAbstractButton;
 
 namespace controls {
 
+enum class CodeClick { WhenChanged, AlsoWhenChosenAgain };
+
 // Returns whether the click was raised.
-bool setCheckedFromCode(QAbstractButton *button, bool on = true);
+bool setCheckedFromCode(QAbstractButton *button, bool on = true, CodeClick when = CodeClick::WhenChanged);
 
 } // namespace controls

@@ -1,5 +1,5 @@
-// Option buttons and check boxes set from code raise their click exactly when their state
-// changes, once, by the path a user's click takes.
+// Option buttons and check boxes set from code raise their click once, by the path a user's
+// click takes: when their state changes, and where asked, when an option is chosen again.
 #include "platform/controls/code_clicks.h"
 
 #include <QApplication>
@@ -21,15 +21,18 @@ void CodeClicksTest::clicksRaised_data()
     QTest::addColumn<bool>("checkedBefore");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("setTo");
+    QTest::addColumn<bool>("alsoWhenChosenAgain");
     QTest::addColumn<int>("clicks");
     QTest::addColumn<bool>("checkedAfter");
-    QTest::newRow("option chosen") << "option" << false << true << true << 1 << true;
-    QTest::newRow("option already chosen") << "option" << true << true << true << 0 << true;
-    QTest::newRow("option in a locked frame") << "option" << false << false << true << 1 << true;
-    QTest::newRow("check box ticked") << "check" << false << true << true << 1 << true;
-    QTest::newRow("check box cleared") << "check" << true << true << false << 1 << false;
-    QTest::newRow("check box already clear") << "check" << false << true << false << 0 << false;
-    QTest::newRow("plain button") << "button" << false << true << true << 0 << false;
+    QTest::newRow("option chosen") << "option" << false << true << true << false << 1 << true;
+    QTest::newRow("option chosen again") << "option" << true << true << true << false << 0 << true;
+    QTest::newRow("option chosen again, redoing its steps") << "option" << true << true << true << true << 1 << true;
+    QTest::newRow("option cleared") << "option" << true << true << false << true << 0 << true;
+    QTest::newRow("option in a locked frame") << "option" << false << false << true << false << 1 << true;
+    QTest::newRow("check box ticked") << "check" << false << true << true << false << 1 << true;
+    QTest::newRow("check box cleared") << "check" << true << true << false << false << 1 << false;
+    QTest::newRow("check box already clear") << "check" << false << true << false << true << 0 << false;
+    QTest::newRow("plain button") << "button" << false << true << true << true << 0 << false;
 }
 
 void CodeClicksTest::clicksRaised()
@@ -38,6 +41,7 @@ void CodeClicksTest::clicksRaised()
     QFETCH(bool, checkedBefore);
     QFETCH(bool, enabled);
     QFETCH(bool, setTo);
+    QFETCH(bool, alsoWhenChosenAgain);
     QFETCH(int, clicks);
     QFETCH(bool, checkedAfter);
     QWidget group;
@@ -56,7 +60,8 @@ void CodeClicksTest::clicksRaised()
     b->setEnabled(enabled);
     QList<bool> heard;
     connect(b, &QAbstractButton::clicked, this, [&](bool on) { heard << on; });
-    QCOMPARE(controls::setCheckedFromCode(b, setTo), clicks == 1);
+    QCOMPARE(controls::setCheckedFromCode(b, setTo, alsoWhenChosenAgain ? controls::CodeClick::AlsoWhenChosenAgain
+                                                                               : controls::CodeClick::WhenChanged), clicks == 1);
     QCOMPARE(heard.size(), clicks);
     if (clicks)
         QCOMPARE(heard.first(), setTo);
