@@ -219,7 +219,7 @@ void QuestionFileTest::missingFile()
 void QuestionFileTest::anyBytesEnd()
 {
     QRandomGenerator gen(12);
-    const QByteArray alphabet("\"*,\r\n END\x1A\x00\x93 aq", 18);
+    const QByteArray alphabet("\"*,\r\n END\x1A\x00\x93 aq", 15);
     for (int round = 0; round < 400; ++round) {
         QByteArray bytes;
         const int n = int(gen.bounded(300));
