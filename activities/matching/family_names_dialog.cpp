@@ -119,10 +119,10 @@ void Form12::createControls()
 
 void Form12::clearDialogState()
 {
-    m_nameText.clear();
-    m_missingName = false;
-    m_missingField = 0;
-    m_focusAfterHelp = false;
+    nameText_.clear();
+    missingName_ = false;
+    missingField_ = 0;
+    focusAfterHelp_ = false;
 }
 
 void Form12::formLoad()
@@ -131,10 +131,10 @@ void Form12::formLoad()
     elastic.setEnabled(Z.DisplayMode != 9);
     const QStringList names = matching::ReadFamilyNames();
     for (int i = 0; i < FieldCount; ++i) {
-        m_nameText = names.value(i);
-        Text1[i]->setText(m_nameText);
+        nameText_ = names.value(i);
+        Text1[i]->setText(nameText_);
     }
-    m_nameText.clear();
+    nameText_.clear();
     controls::setBackColor(Panel3D3, controls::backColor(Label2));
     HighlightNameField(19);
     // The smaller display keeps the designed size; full screen follows the main window.
@@ -193,20 +193,20 @@ void Form12::Command1_Click()
     if (!isLoaded())
         return;
     QStringList names;
-    m_missingName = false;
+    missingName_ = false;
     for (int i = 0; i < FieldCount; ++i) {
         if (Text1[i]->text().isEmpty()) {
-            m_missingName = true;
-            m_missingField = i;
+            missingName_ = true;
+            missingField_ = i;
             break;
         }
         names << Text1[i]->text();
     }
-    if (m_missingName) {
+    if (missingName_) {
         svc::sound().beep();
         svc::dialogs().msgBox(QStringLiteral("All Names must be Entered") + CR + QStringLiteral("in Order to Save."),
                               svc::Information, QStringLiteral("Save and Exit Command"));
-        focusField(m_missingField);
+        focusField(missingField_);
         return;
     }
     // A name the file's code page cannot hold would come back as question marks.

@@ -53,8 +53,8 @@ private:
     void clearDialogState();
     void focusField(int index);
 
-    QString m_nameText;       // the names pass through it to and from the file
-    bool m_missingName = false;
-    int m_missingField = 0;
-    bool m_focusAfterHelp = false;
+    QString nameText_;       // the names pass through it to and from the file
+    bool missingName_ = false;
+    int missingField_ = 0;
+    bool focusAfterHelp_ = false;
 };

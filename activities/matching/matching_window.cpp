@@ -5,6 +5,7 @@
 #include "activities/matching/matching_word_lists.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
+#include "platform/forms/life.h"
 #include "platform/files/program_folder.h"
 #include "platform/services/services.h"
 
@@ -372,9 +373,9 @@ void Form3::prepareModes()
 
 void Form3::clearMatchingState()
 {
-    m_game = {};
-    m_report.clear();
-    m_busy = false;
+    game_ = {};
+    report_.clear();
+    busy_ = false;
     PlayerCount = 0;
     ExchangeMode = 0;
     ContentSource = 0;
@@ -389,20 +390,19 @@ void Form3::clearMatchingState()
 
 void Form3::loadPictures()
 {
-    m_pictures.clear();
-    m_pictures << QPixmap();
+    pictures_.clear();
+    pictures_ << QPixmap();
     for (int n = 1; n <= PictureCount; ++n) {
         const QString path = files::ProgramFolder::resolve(QStringLiteral("Match%1.png").arg(n, 2, 10, QLatin1Char('0')));
         QPixmap picture;
         if (!path.isEmpty())
             picture.load(path);
-        m_pictures << picture;
+        pictures_ << picture;
     }
 }
 
 void Form3::loadContent()
 {
-    ++m_session;
     clearMatchingState();
     PlayerCount = 1;
     ExchangeMode = 1;
@@ -439,7 +439,7 @@ void Form3::activateContent()
     // The one-player arrangement enables the report and the option menus, but never in the
     // middle of a game: the options stay locked however often the window becomes active.
     arrangePlayerPanels();
-    if (!m_game.running() && PlayerCount == 1) {
+    if (!game_.running() && PlayerCount == 1) {
         Command4->setEnabled(true);
         EnableOptionMenus(true);
     } else if (PlayerCount > 1) {
@@ -458,9 +458,8 @@ void Form3::activateContent()
 
 void Form3::unloadContent()
 {
-    ++m_session;
-    m_game.Abandon();
-    m_busy = false;
+    game_.Abandon();
+    busy_ = false;
     clearMatchingState();
     Z.VintrelLevel = 0;
 }
@@ -468,7 +467,6 @@ void Form3::unloadContent()
 void Form3::resetFormState()
 {
     frame::ActivityWindow::resetFormState();
-    ++m_session;
     clearMatchingState();
 }
 
@@ -588,7 +586,7 @@ void Form3::showFamilyNames()
 
 void Form3::mONames_Click()
 {
-    if (!isLoaded() || m_game.running())
+    if (!isLoaded() || game_.running())
         return;
     setStatus(QStringLiteral("Family Names Entry"));
     showFamilyNames();
@@ -641,7 +639,7 @@ void Form3::setGameLocks(bool locked)
 
 void Form3::Command2_Click()
 {
-    if (!isLoaded() || m_game.running() || m_busy || !Command2->isEnabled())
+    if (!isLoaded() || game_.running() || busy_ || !Command2->isEnabled())
         return;
     setStatus(caption());
     SetHourglassPointer();
@@ -670,7 +668,7 @@ void Form3::Command2_Click()
     } else {
         items = SplitContent(ContentString, pairs);
     }
-    m_game.Begin(Deal(items, random), PlayerCount);
+    game_.Begin(Deal(items, random), PlayerCount);
     for (int i = 0; i < MaxBoxes; ++i)
         showBoxPicture(i);
     Panel3D3[0]->setEnabled(true);
@@ -719,9 +717,9 @@ void Form3::showBoxPicture(int box)
 {
     if (box < 0 || box >= MaxBoxes || !Image2[box])
         return;
-    if (PicturesInUse == 1 && box < m_game.boxCount()) {
-        const int n = m_game.content(box).toInt();
-        Image2[box]->setPixmap(m_pictures.value(n));
+    if (PicturesInUse == 1 && box < game_.boxCount()) {
+        const int n = game_.content(box).toInt();
+        Image2[box]->setPixmap(pictures_.value(n));
         Image2[box]->show();
         Image2[box]->lower();
     } else {
@@ -735,7 +733,7 @@ void Form3::RevealBox(int box)
     cmdCommand[box]->hide();
     Panel3D6[box]->setCaption(QStringLiteral("   "));
     Panel3D6[box]->show();
-    Panel3D6[box]->setCaption(ContentSource == int(Source::Pictures) ? QStringLiteral(" ") : m_game.content(box));
+    Panel3D6[box]->setCaption(ContentSource == int(Source::Pictures) ? QStringLiteral(" ") : game_.content(box));
 }
 
 void Form3::closeBox(int box)
@@ -751,12 +749,12 @@ void Form3::closeBox(int box)
 void Form3::cmdCommand_Click(int box)
 {
     // A click while a pair is shown and decided has no part in that turn.
-    if (!isLoaded() || m_busy || m_game.deciding())
+    if (!isLoaded() || busy_ || game_.deciding())
         return;
     if (Panel3D19->isVisible())
         Panel3D19->hide();
-    const bool secondBox = m_game.lastBox() != 99;
-    const ClickResult result = m_game.Click(box);
+    const bool secondBox = game_.lastBox() != 99;
+    const ClickResult result = game_.Click(box);
     switch (result.kind) {
     case ClickKind::Ignored:
         return;
@@ -774,19 +772,19 @@ void Form3::cmdCommand_Click(int box)
     else
         setStatusText(Magenta, QStringLiteral("Again"));
     RevealBox(box);
-    const quint64 session = m_session;
+    const forms::Life life(*this);
     switch (result.kind) {
     case ClickKind::FirstBox:
         break;
     case ClickKind::Match:
     case ClickKind::GameOver:
-        showMatch(result.kind == ClickKind::GameOver, session);
-        if (result.kind == ClickKind::GameOver || !alive(session))
+        showMatch(result.kind == ClickKind::GameOver, life);
+        if (result.kind == ClickKind::GameOver || !life.stillAlive())
             return;
         break;
     case ClickKind::NoMatch:
-        showFailedPair(session);
-        if (!alive(session))
+        showFailedPair(life);
+        if (!life.stillAlive())
             return;
         break;
     default:
@@ -808,9 +806,9 @@ void Form3::placeMatchPicture()
     Image1->setGeometry((w - side) / 2, (h - side) / 2, side, side);
 }
 
-void Form3::showMatch(bool gameOver, quint64 session)
+void Form3::showMatch(bool gameOver, const forms::Life &life)
 {
-    m_busy = true;
+    busy_ = true;
     StatusColor = Blue;
     SetStatusColor();
     if (Z.CorrectSound != zelm::SoundBeep && Z.CorrectSound != zelm::SoundNone)
@@ -818,36 +816,36 @@ void Form3::showMatch(bool gameOver, quint64 session)
     Panel3D2->setCaption(QStringLiteral("A Match"));
     placeMatchPicture();
     forms::doEvents();
-    if (!alive(session))
+    if (!life.stillAlive())
         return;
     Panel3D19->setCaption(QStringLiteral("   "));
     Panel3D19->show();
     Panel3D19->setCaption(QStringLiteral(" "));
-    const std::array<int, 2> pair = m_game.turnBoxes();
+    const std::array<int, 2> pair = game_.turnBoxes();
     for (int b : pair) {
         cmdCommand[b]->hide();
         if (ContentSource != int(Source::Pictures)) {
-            Label2[b]->setText(m_game.content(b));
+            Label2[b]->setText(game_.content(b));
             Panel3D6[b]->setForeColor(rt::QBColor(LightBlue));
             if (PicturesInUse == 0)
-                Panel3D6[b]->setCaption(m_game.content(b));
+                Panel3D6[b]->setCaption(game_.content(b));
         }
     }
-    const int k = m_game.currentPlayer() - 1;
+    const int k = game_.currentPlayer() - 1;
     Panel3D9[k]->setCaption(QStringLiteral(" "));
     Panel3D9[k]->show();
-    Panel3D9[k]->setCaption(QStringLiteral(" ") + QString::number(m_game.scores()[std::size_t(k)]));
+    Panel3D9[k]->setCaption(QStringLiteral(" ") + QString::number(game_.scores()[std::size_t(k)]));
     ShowLiveAccuracy();
     PlayCorrectSound();
-    m_busy = false;
-    if (!alive(session))
+    busy_ = false;
+    if (!life.stillAlive())
         return;
     if (gameOver) {
         endGame();
         return;
     }
     if (PlayerCount > 1)
-        Panel3D4->setCaption(QStringLiteral("Player %1 Select Again").arg(m_game.currentPlayer()));
+        Panel3D4->setCaption(QStringLiteral("Player %1 Select Again").arg(game_.currentPlayer()));
     passTurn();
 }
 
@@ -859,22 +857,22 @@ void Form3::pause(int seconds)
         responsiveWait(seconds);
 }
 
-void Form3::showFailedPair(quint64 session)
+void Form3::showFailedPair(const forms::Life &life)
 {
-    m_busy = true;
+    busy_ = true;
     SetNoDropPointer();
     setStatusText(LightRed, QStringLiteral("No Match"));
     if (PlayerCount == 1) {
         Panel3D9[0]->show();
-        Panel3D9[0]->setCaption(QString::number(m_game.tries()));
+        Panel3D9[0]->setCaption(QString::number(game_.tries()));
     }
     ShowLiveAccuracy();
     PlayIncorrectSound();
-    if (!alive(session))
+    if (!life.stillAlive())
         return;
     const bool soundFile = Z.IncorrectSound != zelm::SoundBeep && Z.IncorrectSound != zelm::SoundNone;
     pause(soundFile ? 1 : 2);
-    if (!alive(session))
+    if (!life.stillAlive())
         return;
     SetDefaultPointer();
     const bool exchange = DrawExchange(Exchange(ExchangeMode), svc::random());
@@ -882,8 +880,8 @@ void Form3::showFailedPair(quint64 session)
         StatusColor = Black;
         SetStatusColor();
     }
-    const std::array<int, 2> pair = m_game.turnBoxes();
-    m_game.FinishFailedPair(exchange);
+    const std::array<int, 2> pair = game_.turnBoxes();
+    game_.FinishFailedPair(exchange);
     for (int b : pair)
         closeBox(b);
     if (exchange) {
@@ -892,14 +890,14 @@ void Form3::showFailedPair(quint64 session)
         SetHourglassPointer();
         setStatusText(Black, QStringLiteral("Exchanging"));
         pause(1);
-        if (!alive(session))
+        if (!life.stillAlive())
             return;
         setStatusText(Blue, QStringLiteral("Select"));
         SetDefaultPointer();
     } else {
         setStatusText(Blue, QStringLiteral("Select"));
     }
-    m_busy = false;
+    busy_ = false;
     passTurn();
 }
 
@@ -908,16 +906,16 @@ void Form3::passTurn()
     if (PlayerCount <= 1)
         return;
     for (int i = 0; i < 4; ++i)
-        Panel3D3[i]->setEnabled(i == m_game.currentPlayer() - 1);
-    if (!m_game.selectAgain())
-        Panel3D4->setCaption(QStringLiteral("Player %1 Select").arg(m_game.currentPlayer()));
+        Panel3D3[i]->setEnabled(i == game_.currentPlayer() - 1);
+    if (!game_.selectAgain())
+        Panel3D4->setCaption(QStringLiteral("Player %1 Select").arg(game_.currentPlayer()));
 }
 
 void Form3::ShowLiveAccuracy()
 {
     if (PlayerCount != 1)
         return;
-    const int a = LiveAccuracy(m_game.pairs(), m_game.tries());
+    const int a = LiveAccuracy(game_.pairs(), game_.tries());
     if (a < 0)
         return;
     AccuracyPercent = qint16(a);
@@ -942,17 +940,17 @@ void Form3::endGame()
         Panel3D3[i]->setEnabled(true);
     }
     if (PlayerCount > 1) {
-        Panel3D4->setCaption(ResultText(PlayerCount, m_game.scores()));
+        Panel3D4->setCaption(ResultText(PlayerCount, game_.scores()));
         EnableOptionMenus(true, true);
         return;
     }
-    const int tries = m_game.tries();
+    const int tries = game_.tries();
     if (tries > 0)
-        AccuracyPercent = qint16(FinalAccuracy(m_game.pairs(), tries));
+        AccuracyPercent = qint16(FinalAccuracy(game_.pairs(), tries));
     Panel3D11->setFillPercent(AccuracyPercent);
     Command4->setEnabled(true);
     EnableOptionMenus(true);
-    m_report.record(AttemptNumber, Panel3D9[0]->caption(), AccuracyPercent);
+    report_.record(AttemptNumber, Panel3D9[0]->caption(), AccuracyPercent);
 }
 
 // ---- the performance report ---------------------------------------------------------------
@@ -985,7 +983,7 @@ void Form3::Command4_Click()
     Grid1->setTextMatrix(0, 0, QStringLiteral("Attempt No."));
     Grid1->setTextMatrix(0, 1, QStringLiteral("No. of Tries"));
     Grid1->setTextMatrix(0, 2, QStringLiteral("Accuracy"));
-    const QList<ReportRow> rows = m_report.rows();
+    const QList<ReportRow> rows = report_.rows();
     for (int r = 1; r <= rows.size(); ++r) {
         if (r > 8)
             Grid1->setRows(r + 1);

@@ -5,6 +5,7 @@
 
 #include "activities/matching/matching_game.h"
 #include "frame/activity_window.h"
+#include "platform/forms/life.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/panels.h"
 
@@ -75,11 +76,11 @@ public:
     void EnableOptionMenus(bool enabled, bool leaveReportMenu = false);
     void FocusStartButton();
 
-    const matching::Game &game() const { return m_game; }
-    const matching::Report &report() const { return m_report; }
-    bool gameRunning() const { return m_game.running(); }
+    const matching::Game &game() const { return game_; }
+    const matching::Report &report() const { return report_; }
+    bool gameRunning() const { return game_.running(); }
     // A pair is being shown and decided: clicks on the boxes do nothing meanwhile.
-    bool pairBeingDecided() const { return m_busy; }
+    bool pairBeingDecided() const { return busy_; }
 
     // The pause while a failed pair shows. It lets the window paint and take input (a box click
     // meanwhile is ignored). Tests put their own in its place.
@@ -114,8 +115,8 @@ private:
     void RevealBox(int box);
     void closeBox(int box);
     void showBoxPicture(int box);
-    void showMatch(bool gameOver, quint64 session);
-    void showFailedPair(quint64 session);
+    void showMatch(bool gameOver, const forms::Life &life);
+    void showFailedPair(const forms::Life &life);
     void passTurn();
     void endGame();
     void ShowLiveAccuracy();
@@ -125,11 +126,9 @@ private:
     void ToggleReportCheck();
     void loadPictures();
     void pause(int seconds);
-    bool alive(quint64 session) const { return isLoaded() && session == m_session; }
 
-    matching::Game m_game;
-    matching::Report m_report;
-    QList<QPixmap> m_pictures; // ImageList2: index 1 to 50
-    quint64 m_session = 0;
-    bool m_busy = false;
+    matching::Game game_;
+    matching::Report report_;
+    QList<QPixmap> pictures_; // ImageList2: index 1 to 50
+    bool busy_ = false;
 };
