@@ -124,7 +124,7 @@ void FamilyNamesTest::shortOrMissingFile_data()
     QTest::newRow("missing") << QByteArray() << false << empty;
     QTest::newRow("empty") << QByteArray() << true << empty;
     QTest::newRow("two records") << (record("ANN") + record("Bob")) << true << two;
-    QTest::newRow("cut inside the third name") << (record("ANN") + record("Bob") + QByteArray("\x05\x00Ca", 4)) << true
+    QTest::newRow("cut inside the third name") << (record("ANN") + record("Bob") + QByteArray("\x05\x00" "Ca", 4)) << true
                                                << two;
     QTest::newRow("a length beyond the record") << (record("ANN") + record("Bob") + QByteArray("\xFF\x7F", 2)
                                                     + QByteArray(126, 'x'))
