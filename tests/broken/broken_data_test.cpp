@@ -67,6 +67,11 @@ const QList<Reader> &readers()
     static const QList<Reader> list = {
         {"scripture questions", "mSBM", {"BMTXT.Fil"}, Sees::LoadingError, Sees::LoadingError},
         {"scripture questions (Old Testament)", "mSOT", {"OTTXT.Fil"}, Sees::LoadingError, Sees::LoadingError},
+        {"discussion scriptures (activity)", "mSDA", {"DiscTXT.Fil"}, Sees::LoadingError, Sees::LoadingError},
+        {"discussion scriptures (review)", "mSDR", {"DiscTXT.Fil"}, Sees::LoadingError, Sees::LoadingError},
+        {"gospel tic-tac-toe questions", "mAG", {"DCTXT2.Fil"}, Sees::LoadingError, Sees::LoadingError},
+        {"knowledge tic-tac-toe questions", "mAGTTT", {"HISTXT5.FIL"}, Sees::LoadingError, Sees::LoadingError},
+        {"scrambler words", "mAW", {"Wsctxt.Fil"}, Sees::LoadingError, Sees::Opens, "", Sees::Opens},
         {"presidents list", "mAP", {"Prestxt.Fil"}, Sees::LoadingError, Sees::LoadingError, "Command2"},
         {"Book of Mormon list", "mABM", {"BofMrnd.Fil"}, Sees::LoadingError, Sees::LoadingError, "Command2"},
         {"New Testament list", "mANT", {"NTrnd.Fil"}, Sees::LoadingError, Sees::LoadingError, "Command2"},
