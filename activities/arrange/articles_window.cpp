@@ -21,8 +21,6 @@ namespace {
 
 QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
-void at(QWidget *w, double l, double t, double wd, double h) { w->setGeometry(rt::twipsRect(l, t, wd, h)); }
-
 void setPoints(QWidget *w, double points, bool bold = false)
 {
     QFont f = w->font();
@@ -84,13 +82,13 @@ void Form64::createContent(QFrame *panel)
 
     // The word panels: the upper one, and the lower one of Two Panels.
     Panel3D19 = new Panel3D(QStringLiteral("Panel3D19"), panel);
-    at(Panel3D19, ContainerLeft, ContainerTop, ContainerWidth, ContainerHeight);
+    controls::setGeometryTwips(Panel3D19, ContainerLeft, ContainerTop, ContainerWidth, ContainerHeight);
     Panel3D1 = new Panel3D(QStringLiteral("Panel3D1"), Panel3D19);
-    at(Panel3D1, 15, 15, ContainerWidth - 30, ContainerHeight - 30);
+    controls::setGeometryTwips(Panel3D1, 15, 15, ContainerWidth - 30, ContainerHeight - 30);
     Panel3D20 = new Panel3D(QStringLiteral("Panel3D20"), panel);
-    at(Panel3D20, ContainerLeft, ContainerTop + ContainerHeight - 15, ContainerWidth, ContainerHeight);
+    controls::setGeometryTwips(Panel3D20, ContainerLeft, ContainerTop + ContainerHeight - 15, ContainerWidth, ContainerHeight);
     Panel3D2 = new Panel3D(QStringLiteral("Panel3D2"), Panel3D20);
-    at(Panel3D2, 15, 15, ContainerWidth - 30, ContainerHeight - 30);
+    controls::setGeometryTwips(Panel3D2, 15, 15, ContainerWidth - 30, ContainerHeight - 30);
     for (Panel3D *p : {Panel3D1.data(), Panel3D2.data()}) {
         p->setBevel(controls::Bevel::Inset, 1);
         setPoints(p, 12, true);
@@ -107,13 +105,13 @@ void Form64::createContent(QFrame *panel)
 
     // The held word with its hint over it; the counters.
     Panel3D10 = new Panel3D(QStringLiteral("Panel3D10"), panel);
-    at(Panel3D10, 2350, 6020, 4000, 520);
+    controls::setGeometryTwips(Panel3D10, 2350, 6020, 4000, 520);
     Panel3D10->setBevel(controls::Bevel::Inset, 2);
     setPoints(Panel3D10, 18, true);
     Panel3D10->setWordWrap(false);
     Panel3D10->installEventFilter(this);
     Panel3D23 = new Panel3D(QStringLiteral("Panel3D23"), panel);
-    at(Panel3D23, 2350, 6020, 4000, 520);
+    controls::setGeometryTwips(Panel3D23, 2350, 6020, 4000, 520);
     setPoints(Panel3D23, 10, true);
     Panel3D23->setForeColor(0x800000);
     Panel3D23->installEventFilter(this);
@@ -122,7 +120,7 @@ void Form64::createContent(QFrame *panel)
     QPointer<Panel3D> *counters[3] = {&Panel3D16, &Panel3D17, &Panel3D18};
     for (int i = 0; i < 3; ++i) {
         *counters[i] = new Panel3D(QString::fromLatin1(counterNames[i]), panel);
-        at(*counters[i], 2350 + i * 1340, 6590, 1310, 300);
+        controls::setGeometryTwips(*counters[i], 2350 + i * 1340, 6590, 1310, 300);
         setPoints(*counters[i], 9, true);
         (*counters[i])->hide();
     }
@@ -131,13 +129,13 @@ void Form64::createContent(QFrame *panel)
     Panel3D18->setForeColor(rt::QBColor(5));
 
     Panel3D11 = new Panel3D(QStringLiteral("Panel3D11"), panel);
-    at(Panel3D11, 2350, 6940, 1050, 330);
+    controls::setGeometryTwips(Panel3D11, 2350, 6940, 1050, 330);
     Panel3D13 = new Panel3D(QStringLiteral("Panel3D13"), panel);
-    at(Panel3D13, 3420, 6940, 700, 330);
+    controls::setGeometryTwips(Panel3D13, 3420, 6940, 700, 330);
     Panel3D14 = new Panel3D(QStringLiteral("Panel3D14"), panel);
-    at(Panel3D14, 4180, 6940, 1050, 330);
+    controls::setGeometryTwips(Panel3D14, 4180, 6940, 1050, 330);
     Panel3D15 = new PercentBar(QStringLiteral("Panel3D15"), panel, true);
-    at(Panel3D15, 5250, 6940, 1100, 330);
+    controls::setGeometryTwips(Panel3D15, 5250, 6940, 1100, 330);
     for (QWidget *w : {static_cast<QWidget *>(Panel3D11.data()), static_cast<QWidget *>(Panel3D13.data()),
                        static_cast<QWidget *>(Panel3D14.data()), static_cast<QWidget *>(Panel3D15.data())})
         setPoints(w, 9, true);
@@ -147,55 +145,55 @@ void Form64::createContent(QFrame *panel)
 
     // The buttons.
     Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), panel);
-    at(Panel3D3, 100, 6020, 2200, 1250);
+    controls::setGeometryTwips(Panel3D3, 100, 6020, 2200, 1250);
     Panel3D3->installEventFilter(this);
     Command1 = new CommandButton(QStringLiteral("Command1"), QStringLiteral("&Start"), Panel3D3);
-    at(Command1, 60, 60, 1020, 360);
+    controls::setGeometryTwips(Command1, 60, 60, 1020, 360);
     Command3 = new CommandButton(QStringLiteral("Command3"), QStringLiteral("&Check"), Panel3D3);
-    at(Command3, 1120, 60, 1020, 360);
+    controls::setGeometryTwips(Command3, 1120, 60, 1020, 360);
     Command3->setEnabled(false);
     Command5 = new CommandButton(QStringLiteral("Command5"), QStringLiteral("&D. Opt."), Panel3D3);
-    at(Command5, 60, 460, 1020, 360);
+    controls::setGeometryTwips(Command5, 60, 460, 1020, 360);
     Command2 = new CommandButton(QStringLiteral("Command2"), QStringLiteral("E&xit"), Panel3D3);
-    at(Command2, 1120, 460, 1020, 360);
+    controls::setGeometryTwips(Command2, 1120, 460, 1020, 360);
     for (QWidget *b : {static_cast<QWidget *>(Command1.data()), static_cast<QWidget *>(Command3.data()),
                        static_cast<QWidget *>(Command5.data()), static_cast<QWidget *>(Command2.data())})
         setPoints(b, 9, true);
     auto *note = new Panel3D(QStringLiteral("Panel3D22"), Panel3D3);
-    at(note, 60, 860, 2080, 330);
+    controls::setGeometryTwips(note, 60, 860, 2080, 330);
     note->setBevel(controls::Bevel::Inset, 1);
     note->setCaption(QStringLiteral("Articles of Faith"));
     setPoints(note, 9, true);
 
     // Timer, Words and Mode.
     Frame3D1 = new Frame3D(QStringLiteral("Frame3D1"), QStringLiteral("&Timer"), panel);
-    at(Frame3D1, 6420, 5990, 1400, 1280);
+    controls::setGeometryTwips(Frame3D1, 6420, 5990, 1400, 1280);
     Option3D1[0] = new OptionButton(indexed("Option3D1", 0), QStringLiteral("Off"), Frame3D1);
-    at(Option3D1[0], 90, 250, 620, 280);
+    controls::setGeometryTwips(Option3D1[0], 90, 250, 620, 280);
     Option3D1[1] = new OptionButton(indexed("Option3D1", 1), QStringLiteral("On"), Frame3D1);
-    at(Option3D1[1], 730, 250, 620, 280);
+    controls::setGeometryTwips(Option3D1[1], 730, 250, 620, 280);
     Panel3D5 = new PercentBar(QStringLiteral("Panel3D5"), Frame3D1, false);
-    at(Panel3D5, 90, 600, 1220, 580);
+    controls::setGeometryTwips(Panel3D5, 90, 600, 1220, 580);
     Label7 = new QLabel(Panel3D5);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setTextFormat(Qt::PlainText);
     Label7->setAlignment(Qt::AlignCenter);
-    at(Label7, 15, 15, 1190, 550);
+    controls::setGeometryTwips(Label7, 15, 15, 1190, 550);
     setPoints(Label7, 16, true);
     Panel3D5->hide();
 
     Frame3D2 = new Frame3D(QStringLiteral("Frame3D2"), QStringLiteral("&Words"), panel);
-    at(Frame3D2, 7880, 5990, 930, 1280);
+    controls::setGeometryTwips(Frame3D2, 7880, 5990, 930, 1280);
     for (int k = 0; k < 4; ++k) {
         Option3D2[k] = new OptionButton(indexed("Option3D2", k), QString::number(k + 1), Frame3D2);
-        at(Option3D2[k], 90 + (k % 2) * 420, 300 + (k / 2) * 450, 400, 300);
+        controls::setGeometryTwips(Option3D2[k], 90 + (k % 2) * 420, 300 + (k / 2) * 450, 400, 300);
     }
     Frame3D3 = new Frame3D(QStringLiteral("Frame3D3"), QStringLiteral("&Mode"), panel);
-    at(Frame3D3, 8870, 5990, 990, 1280);
+    controls::setGeometryTwips(Frame3D3, 8870, 5990, 990, 1280);
     Option3D3[0] = new OptionButton(indexed("Option3D3", 0), QStringLiteral("Click"), Frame3D3);
-    at(Option3D3[0], 90, 300, 860, 300);
+    controls::setGeometryTwips(Option3D3[0], 90, 300, 860, 300);
     Option3D3[1] = new OptionButton(indexed("Option3D3", 1), QStringLiteral("Drag"), Frame3D3);
-    at(Option3D3[1], 90, 750, 860, 300);
+    controls::setGeometryTwips(Option3D3[1], 90, 750, 860, 300);
     for (Frame3D *f : {Frame3D1.data(), Frame3D2.data(), Frame3D3.data()})
         setPoints(f, 9, true);
     for (auto &o : Option3D1)
@@ -242,31 +240,31 @@ void Form64::createContent(QFrame *panel)
 void Form64::createDisplayPanel()
 {
     Panel3D25 = new Panel3D(QStringLiteral("Panel3D25"), SSPanel1, Qt::AlignTop | Qt::AlignHCenter);
-    at(Panel3D25, 2780, 600, 4400, 2950);
+    controls::setGeometryTwips(Panel3D25, 2780, 600, 4400, 2950);
     Panel3D25->setCaption(QStringLiteral("Display Option"));
     setPoints(Panel3D25, 11, true);
     Frame1 = new Frame3D(QStringLiteral("Frame1"), QStringLiteral("&Qutoes"), Panel3D25);
-    at(Frame1, 150, 400, 4100, 1350);
+    controls::setGeometryTwips(Frame1, 150, 400, 4100, 1350);
     setPoints(Frame1, 9, true);
     const char *captions[3] = {"In Order (1, 2, 3, ...)", "In Random Order (5, 2, 11, ...)", "Select:"};
     for (int k = 0; k < 3; ++k) {
         Option3D4[k] = new OptionButton(indexed("Option3D4", k), QString::fromLatin1(captions[k]), Frame1);
-        at(Option3D4[k], 150, 300 + k * 330, 3800, 300);
+        controls::setGeometryTwips(Option3D4[k], 150, 300 + k * 330, 3800, 300);
         setPoints(Option3D4[k], 9);
         connect(Option3D4[k], &QRadioButton::clicked, this, [this, k] { SelectDisplayOption(k); });
         Option3D4[k]->installEventFilter(this);
     }
     Command8 = new CommandButton(QStringLiteral("Command8"), QStringLiteral("&Decrease"), Panel3D25);
-    at(Command8, 150, 1880, 1350, 420);
+    controls::setGeometryTwips(Command8, 150, 1880, 1350, 420);
     Panel3D26 = new Panel3D(QStringLiteral("Panel3D26"), Panel3D25);
-    at(Panel3D26, 1600, 1880, 1200, 420);
+    controls::setGeometryTwips(Panel3D26, 1600, 1880, 1200, 420);
     Panel3D26->setBevel(controls::Bevel::Inset, 1);
     setPoints(Panel3D26, 12, true);
     Panel3D26->setCaption(QStringLiteral("1"));
     Command7 = new CommandButton(QStringLiteral("Command7"), QStringLiteral("&Increase"), Panel3D25);
-    at(Command7, 2900, 1880, 1350, 420);
+    controls::setGeometryTwips(Command7, 2900, 1880, 1350, 420);
     Command6 = new CommandButton(QStringLiteral("Command6"), QStringLiteral("&OK"), Panel3D25);
-    at(Command6, 1600, 2400, 1200, 420);
+    controls::setGeometryTwips(Command6, 1600, 2400, 1200, 420);
     for (QWidget *b : {static_cast<QWidget *>(Command6.data()), static_cast<QWidget *>(Command7.data()),
                        static_cast<QWidget *>(Command8.data())})
         setPoints(b, 9, true);
@@ -336,18 +334,18 @@ void Form64::createKeyboard()
 void Form64::createReportPanel()
 {
     Panel3D12 = new Panel3D(QStringLiteral("Panel3D12"), SSPanel1, Qt::AlignTop | Qt::AlignHCenter);
-    at(Panel3D12, 1330, 631, 7305, 4793);
+    controls::setGeometryTwips(Panel3D12, 1330, 631, 7305, 4793);
     setPoints(Panel3D12, 12, true);
     Panel3D12->setCaption(QStringLiteral("Performance Report"));
     Grid1 = new controls::Grid(QStringLiteral("Grid1"), Panel3D12, 5, 1);
-    at(Grid1, 225, 557, 6855, 3589);
+    controls::setGeometryTwips(Grid1, 225, 557, 6855, 3589);
     Command10 = new CommandButton(QStringLiteral("Command10"), QStringLiteral("&Delete All Entries"), Panel3D12);
-    at(Command10, 240, 4299, 1800, 368);
+    controls::setGeometryTwips(Command10, 240, 4299, 1800, 368);
     Command10->hide();
     Command4 = new CommandButton(QStringLiteral("Command4"), QStringLiteral("&Close"), Panel3D12);
-    at(Command4, 3100, 4299, 1095, 368);
+    controls::setGeometryTwips(Command4, 3100, 4299, 1095, 368);
     Command9 = new CommandButton(QStringLiteral("Command9"), QStringLiteral("&View Hall of Fame"), Panel3D12);
-    at(Command9, 5275, 4299, 1800, 368);
+    controls::setGeometryTwips(Command9, 5275, 4299, 1800, 368);
     for (QWidget *b : {static_cast<QWidget *>(Command4.data()), static_cast<QWidget *>(Command9.data()),
                        static_cast<QWidget *>(Command10.data())})
         setPoints(b, 9, true);

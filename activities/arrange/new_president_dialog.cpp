@@ -37,8 +37,6 @@ constexpr int DialogHeight = 4260;
 const int FieldTop[5] = {195, 690, 1200, 1695, 2205};
 const int FieldWidth[5] = {2725, 990, 990, 990, 990};
 
-void at(QWidget *w, double l, double t, double wd, double h) { w->setGeometry(rt::twipsRect(l, t, wd, h)); }
-
 void setBase(QLineEdit *edit, rt::ColorNum color)
 {
     QPalette pal = edit->palette();
@@ -84,12 +82,12 @@ void Form27::createControls()
     setCentralWidget(body);
     Label2 = new QLabel(body);
     Label2->setObjectName(QStringLiteral("Label2"));
-    at(Label2, 0, 0, DialogWidth, 3240);
+    controls::setGeometryTwips(Label2, 0, 0, DialogWidth, 3240);
     controls::setBackColor(Label2, rt::SysButtonFace);
     Panel3D5 = new Panel3D(QStringLiteral("Panel3D5"), body);
-    at(Panel3D5, 90, 90, DialogWidth - 240, 3060);
+    controls::setGeometryTwips(Panel3D5, 90, 90, DialogWidth - 240, 3060);
     Panel3D6 = new Panel3D(QStringLiteral("Panel3D6"), Panel3D5);
-    at(Panel3D6, 90, 90, DialogWidth - 420, 2880);
+    controls::setGeometryTwips(Panel3D6, 90, 90, DialogWidth - 420, 2880);
     Panel3D6->setBevel(controls::Bevel::Inset);
     Text2 = new QLineEdit(body);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -99,7 +97,7 @@ void Form27::createControls()
         Label1[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
         Label1[i]->setTextFormat(Qt::PlainText);
         Label1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        at(Label1[i], 60, FieldTop[i], FieldLeft[i] - 120, 300);
+        controls::setGeometryTwips(Label1[i], 60, FieldTop[i], FieldLeft[i] - 120, 300);
         QFont f = Label1[i]->font();
         f.setPointSizeF(8);
         f.setBold(true);
@@ -107,15 +105,15 @@ void Form27::createControls()
         Text1[i] = new QLineEdit(Panel3D6);
         Text1[i]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
         Text1[i]->setMaxLength(arrange::NewPresidentFieldLength);
-        at(Text1[i], FieldLeft[i], FieldTop[i], FieldWidth[i], 300);
+        controls::setGeometryTwips(Text1[i], FieldLeft[i], FieldTop[i], FieldWidth[i], 300);
         Text1[i]->installEventFilter(this);
     }
     Command1 = new CommandButton(QStringLiteral("Command1"), QStringLiteral("&Save and Exit"), body);
     Command3 = new CommandButton(QStringLiteral("Command3"), QStringLiteral("&Delete"), body);
     Command2 = new CommandButton(QStringLiteral("Command2"), QStringLiteral("E&xit"), body);
-    at(Command1, 360 + CaptionRoom / 2, 3300, 1500, 465);
-    at(Command3, 1990 + CaptionRoom / 2, 3300, 1425, 465);
-    at(Command2, 3560 + CaptionRoom / 2, 3300, 1500, 465);
+    controls::setGeometryTwips(Command1, 360 + CaptionRoom / 2, 3300, 1500, 465);
+    controls::setGeometryTwips(Command3, 1990 + CaptionRoom / 2, 3300, 1425, 465);
+    controls::setGeometryTwips(Command2, 3560 + CaptionRoom / 2, 3300, 1500, 465);
     Command1->installEventFilter(this);
     connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
     connect(Command3, &QAbstractButton::clicked, this, [this] { Command3_Click(); });

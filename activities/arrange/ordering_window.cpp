@@ -45,8 +45,6 @@ const char *const SlotCaptions[16] = {"&1st", "&2nd", "&3rd", "&4th", "&5th", "&
 
 QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
-void at(QWidget *w, double l, double t, double wd, double h) { w->setGeometry(rt::twipsRect(l, t, wd, h)); }
-
 void setFontOf(QWidget *w, double points, bool bold)
 {
     QFont f = w->font();
@@ -160,32 +158,32 @@ void Form5::createContent(QFrame *panel)
 void Form5::createSlots(QFrame *panel)
 {
     Panel3D11 = new Panel3D(QStringLiteral("Panel3D11"), panel);
-    at(Panel3D11, 90, RegionTop, 3660, RegionHeight);
+    controls::setGeometryTwips(Panel3D11, 90, RegionTop, 3660, RegionHeight);
     Panel3D5 = new Panel3D(QStringLiteral("Panel3D5"), panel);
-    at(Panel3D5, 3810, RegionTop, 2340, RegionHeight);
+    controls::setGeometryTwips(Panel3D5, 3810, RegionTop, 2340, RegionHeight);
     Panel3D10 = new Panel3D(QStringLiteral("Panel3D10"), panel);
-    at(Panel3D10, 6210, RegionTop, 3660, RegionHeight);
+    controls::setGeometryTwips(Panel3D10, 6210, RegionTop, 3660, RegionHeight);
     Label1 = plainLabel(QStringLiteral("Label1"), Panel3D5);
-    at(Label1, 30, 30, 2280, RegionHeight - 60);
+    controls::setGeometryTwips(Label1, 30, 30, 2280, RegionHeight - 60);
     Label1->setAutoFillBackground(true);
     for (int i = 0; i < 16; ++i) {
         QWidget *column = i < 8 ? Panel3D11.data() : Panel3D10.data();
         const int row = i % 8;
         Panel3D1[i] = new Panel3D(indexed("Panel3D1", i), column);
-        at(Panel3D1[i], 60, SlotTop + row * SlotPitch, 3540, SlotHeight);
+        controls::setGeometryTwips(Panel3D1[i], 60, SlotTop + row * SlotPitch, 3540, SlotHeight);
         Panel3D1[i]->setBevel(controls::Bevel::Inset);
         connect(Panel3D1[i], &Panel3D::clicked, this, [this, i] { SlotClick(i); });
         Command3D1[i] = new CommandButton(indexed("Command3D1", i), QString::fromLatin1(SlotCaptions[i]), Panel3D5);
-        at(Command3D1[i], i < 8 ? 75 : 1185, SlotTop + row * SlotPitch, 1080, SlotHeight);
+        controls::setGeometryTwips(Command3D1[i], i < 8 ? 75 : 1185, SlotTop + row * SlotPitch, 1080, SlotHeight);
         setFontOf(Command3D1[i], 9, true);
         connect(Command3D1[i], &QAbstractButton::clicked, this, [this, i] { SlotClick(i); });
     }
     Panel3D21 = new Panel3D(QStringLiteral("Panel3D21"), Panel3D10);
-    at(Panel3D21, 60, SlotTop + 7 * SlotPitch, 3540, SlotHeight);
+    controls::setGeometryTwips(Panel3D21, 60, SlotTop + 7 * SlotPitch, 3540, SlotHeight);
     Panel3D21->setBevel(controls::Bevel::None);
     Panel3D21->lower();
     Command7 = new CommandButton(QStringLiteral("Command7"), QStringLiteral("&View Presidents"), Panel3D5);
-    at(Command7, 180, 4930, 1980, 400);
+    controls::setGeometryTwips(Command7, 180, 4930, 1980, 400);
     Command7->hide();
     connect(Command7, &QAbstractButton::clicked, this, [this] { Command7_Click(); });
 }
@@ -193,32 +191,32 @@ void Form5::createSlots(QFrame *panel)
 void Form5::createBottomBar(QFrame *panel)
 {
     Panel3D2 = new Panel3D(QStringLiteral("Panel3D2"), panel);
-    at(Panel3D2, 90, BarTop, 9780, BarHeight);
+    controls::setGeometryTwips(Panel3D2, 90, BarTop, 9780, BarHeight);
 
     Panel3D9 = new Panel3D(QStringLiteral("Panel3D9"), Panel3D2);
-    at(Panel3D9, 45, 45, 1900, 1590);
+    controls::setGeometryTwips(Panel3D9, 45, 45, 1900, 1590);
     Frame1 = new controls::Frame3D(QStringLiteral("Frame1"), QStringLiteral("&Timer"), Panel3D9);
-    at(Frame1, 60, 30, 1780, 1530);
+    controls::setGeometryTwips(Frame1, 60, 30, 1780, 1530);
     Option3D1[0] = new controls::OptionButton(indexed("Option3D1", 0), QStringLiteral("Off"), Frame1);
     Option3D1[1] = new controls::OptionButton(indexed("Option3D1", 1), QStringLiteral("On"), Frame1);
     for (int k = 0; k < 2; ++k) {
-        at(Option3D1[k], 150 + k * 780, 330, 720, 300);
+        controls::setGeometryTwips(Option3D1[k], 150 + k * 780, 330, 720, 300);
         connect(Option3D1[k], &QAbstractButton::clicked, this, [this, k] {
             if (!optionFromCode_)
                 Option3D1_Click(k);
         });
     }
     Panel3D4 = new PercentBar(QStringLiteral("Panel3D4"), Frame1, false);
-    at(Panel3D4, 120, 760, 1540, 660);
+    controls::setGeometryTwips(Panel3D4, 120, 760, 1540, 660);
     Label8 = plainLabel(QStringLiteral("Label8"), Panel3D4);
-    at(Label8, 15, 15, 1510, 630);
+    controls::setGeometryTwips(Label8, 15, 15, 1510, 630);
     Label8->setAlignment(Qt::AlignCenter);
     setFontOf(Label8, 14, true);
     Label8->setAttribute(Qt::WA_TransparentForMouseEvents);
     Panel3D4->hide();
 
     Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), Panel3D2, Qt::AlignHCenter | Qt::AlignTop);
-    at(Panel3D3, NameLeftOff, 45, NameWidthOff, 1590);
+    controls::setGeometryTwips(Panel3D3, NameLeftOff, 45, NameWidthOff, 1590);
     Panel3D3->setBevel(controls::Bevel::Inset);
     Panel3D3->setMargin(6);
     Panel3D18 = new Panel3D(QStringLiteral("Panel3D18"), Panel3D3);
@@ -227,22 +225,22 @@ void Form5::createBottomBar(QFrame *panel)
     const std::array<Panel3D *, 3> counters = {Panel3D18, Panel3D19, Panel3D20};
     const rt::ColorNum counterColors[3] = {rt::QBColor(9), rt::QBColor(12), rt::QBColor(13)};
     for (int k = 0; k < 3; ++k) {
-        at(counters[k], 90, 700 + k * 280, NameWidthOff - 180, 270);
+        controls::setGeometryTwips(counters[k], 90, 700 + k * 280, NameWidthOff - 180, 270);
         counters[k]->setBevel(controls::Bevel::None);
         counters[k]->setForeColor(counterColors[k]);
         setFontOf(counters[k], 9, true);
     }
 
     Panel3D8 = new Panel3D(QStringLiteral("Panel3D8"), Panel3D2);
-    at(Panel3D8, 6950, 45, 1400, 1590);
+    controls::setGeometryTwips(Panel3D8, 6950, 45, 1400, 1590);
     Command4 = new CommandButton(QStringLiteral("Command4"), QStringLiteral("&Check"), Panel3D8);
     Command1 = new CommandButton(QStringLiteral("Command1"), QStringLiteral("Perf &Rep"), Panel3D8);
     Command2 = new CommandButton(QStringLiteral("Command2"), QStringLiteral("&Start"), Panel3D8);
     Command3 = new CommandButton(QStringLiteral("Command3"), QStringLiteral("E&xit"), Panel3D8);
-    at(Command4, 60, 50, 1280, 370);
-    at(Command1, 60, 50, 1280, 370);
-    at(Command2, 60, 450, 1280, 370);
-    at(Command3, 60, 850, 1280, 370);
+    controls::setGeometryTwips(Command4, 60, 50, 1280, 370);
+    controls::setGeometryTwips(Command1, 60, 50, 1280, 370);
+    controls::setGeometryTwips(Command2, 60, 450, 1280, 370);
+    controls::setGeometryTwips(Command3, 60, 850, 1280, 370);
     for (QWidget *b : {(QWidget *)Command4, (QWidget *)Command1, (QWidget *)Command2, (QWidget *)Command3})
         setFontOf(b, 9, true);
     Command4->setEnabled(false);
@@ -256,7 +254,7 @@ void Form5::createBottomBar(QFrame *panel)
     setCancelButton(Command3);
     setTabOrder(Command2, Command3);
     Check3D1 = new controls::CheckButton(QStringLiteral("Check3D1"), QStringLiteral("&Picture On"), Panel3D8);
-    at(Check3D1, 90, 1260, 1280, 300);
+    controls::setGeometryTwips(Check3D1, 90, 1260, 1280, 300);
     Check3D1->hide();
     connect(Check3D1, &QAbstractButton::clicked, this, [this] {
         if (!switchFromCode_)
@@ -264,20 +262,20 @@ void Form5::createBottomBar(QFrame *panel)
     });
 
     Panel3D13 = new Panel3D(QStringLiteral("Panel3D13"), Panel3D2, Qt::AlignHCenter | Qt::AlignTop);
-    at(Panel3D13, 8400, 45, 1335, 1590);
+    controls::setGeometryTwips(Panel3D13, 8400, 45, 1335, 1590);
     Panel3D13->setCaption(QStringLiteral("# Moves"));
     setFontOf(Panel3D13, 9, true);
     Panel3D14 = new Panel3D(QStringLiteral("Panel3D14"), Panel3D13);
-    at(Panel3D14, 60, 330, 1215, 400);
+    controls::setGeometryTwips(Panel3D14, 60, 330, 1215, 400);
     Panel3D14->setBevel(controls::Bevel::Inset);
     setFontOf(Panel3D14, 11, true);
     Panel3D15 = new Panel3D(QStringLiteral("Panel3D15"), Panel3D13);
-    at(Panel3D15, 60, 800, 1215, 290);
+    controls::setGeometryTwips(Panel3D15, 60, 800, 1215, 290);
     Panel3D15->setBevel(controls::Bevel::None);
     Panel3D15->setCaption(QStringLiteral("Accuracy"));
     setFontOf(Panel3D15, 9, true);
     Panel3D16 = new PercentBar(QStringLiteral("Panel3D16"), Panel3D13, true);
-    at(Panel3D16, 60, 1120, 1215, 400);
+    controls::setGeometryTwips(Panel3D16, 60, 1120, 1215, 400);
 }
 
 void Form5::createPictures(QFrame *panel)
@@ -290,7 +288,7 @@ void Form5::createPictures(QFrame *panel)
     Image1->installEventFilter(this);
 
     Panel3D24 = new Panel3D(QStringLiteral("Panel3D24"), panel, Qt::AlignHCenter | Qt::AlignTop);
-    at(Panel3D24, PictureArea.x(), PictureArea.y(), PictureArea.width(), PictureArea.height());
+    controls::setGeometryTwips(Panel3D24, PictureArea.x(), PictureArea.y(), PictureArea.width(), PictureArea.height());
     Panel3D24->hide();
     setFontOf(Panel3D24, 8, false);
     for (int i = 0; i < 16; ++i) {
@@ -301,7 +299,7 @@ void Form5::createPictures(QFrame *panel)
         Label2[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         Label2[i]->setWordWrap(true);
         setFontOf(Label2[i], 8, true);
-        at(Label2[i], 0, 0, 2700, 520);
+        controls::setGeometryTwips(Label2[i], 0, 0, 2700, 520);
         Label2[i]->hide();
         Label2[i]->installEventFilter(this);
     }
@@ -309,8 +307,8 @@ void Form5::createPictures(QFrame *panel)
     Panel3D25->hide();
     Command10 = new CommandButton(QStringLiteral("Command10"), QStringLiteral("&First"), Panel3D24);
     Command6 = new CommandButton(QStringLiteral("Command6"), QStringLiteral("&Close"), Panel3D24);
-    at(Command10, 3000, 6600, 1700, 420);
-    at(Command6, 5260, 6600, 1700, 420);
+    controls::setGeometryTwips(Command10, 3000, 6600, 1700, 420);
+    controls::setGeometryTwips(Command6, 5260, 6600, 1700, 420);
     Command6->setEnabled(false);
     Command10->hide();
     Command6->hide();
@@ -321,18 +319,18 @@ void Form5::createPictures(QFrame *panel)
 void Form5::createReport(QFrame *panel)
 {
     Panel3D17 = new Panel3D(QStringLiteral("Panel3D17"), panel, Qt::AlignHCenter | Qt::AlignTop);
-    at(Panel3D17, 900, 400, 8160, 4800);
+    controls::setGeometryTwips(Panel3D17, 900, 400, 8160, 4800);
     Panel3D17->setCaption(QStringLiteral("Performance Report"));
     setFontOf(Panel3D17, 11, true);
     Panel3D17->hide();
     Grid1 = new controls::Grid(QStringLiteral("Grid1"), Panel3D17, 5);
-    at(Grid1, 150, 420, 7860, 3600);
+    controls::setGeometryTwips(Grid1, 150, 420, 7860, 3600);
     Command5 = new CommandButton(QStringLiteral("Command5"), QStringLiteral("&Close"), Panel3D17);
     Command8 = new CommandButton(QStringLiteral("Command8"), QStringLiteral("&View Hall of Fame"), Panel3D17);
     Command9 = new CommandButton(QStringLiteral("Command9"), QStringLiteral("&Delete All Entries"), Panel3D17);
-    at(Command9, 300, 4170, 2400, 420);
-    at(Command5, 3000, 4170, 1500, 420);
-    at(Command8, 4800, 4170, 2400, 420);
+    controls::setGeometryTwips(Command9, 300, 4170, 2400, 420);
+    controls::setGeometryTwips(Command5, 3000, 4170, 1500, 420);
+    controls::setGeometryTwips(Command8, 4800, 4170, 2400, 420);
     Command9->hide();
     connect(Command5, &QAbstractButton::clicked, this, [this] { Command5_Click(); });
     connect(Command8, &QAbstractButton::clicked, this, [this] { Command8_Click(); });

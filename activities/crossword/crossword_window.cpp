@@ -23,8 +23,6 @@ constexpr int SecondButtonDefault = 256; // the second button (No) is the defaul
 
 rt::ColorNum qb(int n) { return rt::QBColor(n); }
 
-void at(QWidget *w, double l, double t, double wd, double h) { w->setGeometry(rt::twipsRect(l, t, wd, h)); }
-
 void setFontOf(QWidget *w, double points, bool bold)
 {
     QFont f = w->font();
@@ -80,42 +78,41 @@ Form25::Form25() : frame::ActivityWindow(frame::windowRow(frame::Window::Form25)
 void Form25::createContent(QFrame *panel)
 {
     SSPanel1 = panel;
-    auto makePanel = [](const QString &name, QWidget *parent, double l, double t, double w, double h) {
-        auto *p = new Panel(name, parent);
-        at(p, l, t, w, h);
-        return p;
-    };
     auto makeButton = [this](const QString &name, const QString &caption, QWidget *parent, double l, double t,
                              double w, double h) {
         auto *b = new Button(name, caption, parent);
-        at(b, l, t, w, h);
+        controls::setGeometryTwips(b, l, t, w, h);
         b->installEventFilter(this);
         return b;
     };
 
-    Panel3D1 = makePanel(QStringLiteral("Panel3D1"), panel, 210, 200, 10500, 6900);
+    Panel3D1 = new Panel(QStringLiteral("Panel3D1"), panel);
+    controls::setGeometryTwips(Panel3D1, 210, 200, 10500, 6900);
 
     // The board frame: the blue backing, the board of cells and the face.
-    Panel3D7[1] = makePanel(QStringLiteral("Panel3D7(1)"), Panel3D1, 90, 525, 7335, 4399);
+    Panel3D7[1] = new Panel(QStringLiteral("Panel3D7(1)"), Panel3D1);
+    controls::setGeometryTwips(Panel3D7[1], 90, 525, 7335, 4399);
     Label2 = new QLabel(Panel3D7[1]);
     Label2->setObjectName(QStringLiteral("Label2"));
-    at(Label2, 80, 75, 7175, 4250);
+    controls::setGeometryTwips(Label2, 80, 75, 7175, 4250);
     controls::setBackColor(Label2, 0xFF0000);
     Board1 = new GridView(QStringLiteral("Panel3D7(0)"), Panel3D7[1]);
-    at(Board1, 0, 0, 7335, 4399);
+    controls::setGeometryTwips(Board1, 0, 0, 7335, 4399);
     Board1->setBoard(&board, 0);
     connect(Board1, &GridView::cellClicked, this, &Form25::CellClick);
-    Panel3D27 = makePanel(QStringLiteral("Panel3D27"), Panel3D7[1], (7335 - 6060) / 2.0, (4399 - 3365) / 2.0, 6060, 3365);
+    Panel3D27 = new Panel(QStringLiteral("Panel3D27"), Panel3D7[1]);
+    controls::setGeometryTwips(Panel3D27, (7335 - 6060) / 2.0, (4399 - 3365) / 2.0, 6060, 3365);
     Face1 = new FaceView(QStringLiteral("Face1"), Panel3D27);
-    at(Face1, 0, 0, 6060, 3365);
+    controls::setGeometryTwips(Face1, 0, 0, 6060, 3365);
     Panel3D27->hide();
 
     // The clue strip: the clue line and the entry box after it.
-    Panel3D2 = makePanel(QStringLiteral("Panel3D2"), Panel3D1, 90, 77, 7330, 479);
+    Panel3D2 = new Panel(QStringLiteral("Panel3D2"), Panel3D1);
+    controls::setGeometryTwips(Panel3D2, 90, 77, 7330, 479);
     Label9 = new QLabel(Panel3D2);
     Label9->setObjectName(QStringLiteral("Label9"));
     Label9->setTextFormat(Qt::PlainText);
-    at(Label9, 60, 60, 7210, 360);
+    controls::setGeometryTwips(Label9, 60, 60, 7210, 360);
     setFontOf(Label9, 9, true);
     Label5 = new QLabel(Panel3D2);
     Label5->setObjectName(QStringLiteral("Label5"));
@@ -123,7 +120,7 @@ void Form25::createContent(QFrame *panel)
     Label5->setFont(Label9->font());
     Label5->hide();
     Command3D1 = new EntryBox(QStringLiteral("Command3D1"), Panel3D2);
-    at(Command3D1, 6000, 45, 700, 390);
+    controls::setGeometryTwips(Command3D1, 6000, 45, 700, 390);
     setFontOf(Command3D1, 10, true);
     Command3D1->installEventFilter(this);
     Command3D1->hide();
@@ -135,18 +132,19 @@ void Form25::createContent(QFrame *panel)
     // The clue lists.
     for (int k = 0; k < 2; ++k) {
         const int index = k == 0 ? 2 : 3;
-        Panel3D3[index] = makePanel(QStringLiteral("Panel3D3(%1)").arg(index), Panel3D1, k == 0 ? 90 : 5245, 4939, 5175, 1935);
+        Panel3D3[index] = new Panel(QStringLiteral("Panel3D3(%1)").arg(index), Panel3D1);
+        controls::setGeometryTwips(Panel3D3[index], k == 0 ? 90 : 5245, 4939, 5175, 1935);
         auto *heading = new QLabel(k == 0 ? QStringLiteral("Across") : QStringLiteral("Down"), Panel3D3[index]);
         heading->setObjectName(QStringLiteral("Label1(%1)").arg(k));
         heading->setAlignment(Qt::AlignCenter);
-        at(heading, 60, 60, 5055, 300);
+        controls::setGeometryTwips(heading, 60, 60, 5055, 300);
         setFontOf(heading, 10, true);
         controls::setBackColor(heading, k == 0 ? 0x0000C0 : 0x008000);
         controls::setForeColor(heading, qb(15));
         Label1[k] = heading;
         auto *list = new QListWidget(Panel3D3[index]);
         list->setObjectName(k == 0 ? QStringLiteral("List1") : QStringLiteral("List2"));
-        at(list, 60, 380, 5055, 1495);
+        controls::setGeometryTwips(list, 60, 380, 5055, 1495);
         list->installEventFilter(this);
         connect(list, &QListWidget::itemSelectionChanged, this, [this, k] {
             QListWidget *l = k == 0 ? List1 : List2;
@@ -157,26 +155,29 @@ void Form25::createContent(QFrame *panel)
     }
 
     // The right-hand column.
-    Panel3D3[0] = makePanel(QStringLiteral("Panel3D3(0)"), Panel3D1, 7410, 77, 3015, 4836);
+    Panel3D3[0] = new Panel(QStringLiteral("Panel3D3(0)"), Panel3D1);
+    controls::setGeometryTwips(Panel3D3[0], 7410, 77, 3015, 4836);
     QWidget *column = Panel3D3[0];
-    Panel3D11 = makePanel(QStringLiteral("Panel3D11"), column, 60, 60, 2895, 1020);
+    Panel3D11 = new Panel(QStringLiteral("Panel3D11"), column);
+    controls::setGeometryTwips(Panel3D11, 60, 60, 2895, 1020);
     Frame3D1 = new controls::Frame3D(QStringLiteral("Frame3D1"), QStringLiteral("&Puzzle Subjects"), Panel3D11);
-    at(Frame3D1, 60, 30, 2775, 950);
+    controls::setGeometryTwips(Frame3D1, 60, 30, 2775, 950);
     const char *subjects[2] = {"Gospel Related", "Puzzles on Any Subject"};
     for (int i = 0; i < 2; ++i) {
         auto *o = new controls::OptionButton(QStringLiteral("Option3D1(%1)").arg(i), QString::fromLatin1(subjects[i]), Frame3D1);
-        at(o, 150, i == 0 ? 290 : 600, 2550, 300);
+        controls::setGeometryTwips(o, 150, i == 0 ? 290 : 600, 2550, 300);
         o->installEventFilter(this);
         connect(o, &QRadioButton::clicked, this, [this, i] { Option3D1_Click(i); });
         Option3D1[i] = o;
     }
     Option3D1[1]->setChecked(true);
-    Panel3D4 = makePanel(QStringLiteral("Panel3D4"), column, 60, 1140, 2895, 700);
+    Panel3D4 = new Panel(QStringLiteral("Panel3D4"), column);
+    controls::setGeometryTwips(Panel3D4, 60, 1140, 2895, 700);
     Frame1 = new controls::Frame3D(QStringLiteral("Frame1"), QStringLiteral("Puzzle &Level"), Panel3D4);
-    at(Frame1, 60, 30, 2775, 630);
+    controls::setGeometryTwips(Frame1, 60, 30, 2775, 630);
     for (int i = 0; i < 2; ++i) {
         auto *o = new controls::OptionButton(QStringLiteral("Option3D2(%1)").arg(i), QStringLiteral("Level %1").arg(i + 1), Frame1);
-        at(o, i == 0 ? 150 : 1450, 280, 1150, 300);
+        controls::setGeometryTwips(o, i == 0 ? 150 : 1450, 280, 1150, 300);
         o->installEventFilter(this);
         connect(o, &QRadioButton::clicked, this, [this, i] { Option3D2_Click(i); });
         Option3D2[i] = o;
@@ -184,24 +185,27 @@ void Form25::createContent(QFrame *panel)
     Option3D2[0]->setChecked(true);
 
     // The information panel, its result lines and gauges.
-    Panel3D12 = makePanel(QStringLiteral("Panel3D12"), column, 60, 1900, 2895, 1700);
+    Panel3D12 = new Panel(QStringLiteral("Panel3D12"), column);
+    controls::setGeometryTwips(Panel3D12, 60, 1900, 2895, 1700);
     Panel3D12->setCaption(QStringLiteral("Information Panel"));
     Panel3D12->setFontSpec(QString(), 11, true);
     Panel3D12->setForeColor(qb(1));
     for (int i = 0; i < 3; ++i) {
-        auto *line = makePanel(QStringLiteral("Panel3D%1").arg(19 + i), Panel3D12, 120, 180 + i * 480, 2655, 420);
+        auto *line = new Panel(QStringLiteral("Panel3D%1").arg(19 + i), Panel3D12);
+        controls::setGeometryTwips(line, 120, 180 + i * 480, 2655, 420);
         line->setFontSpec(QString(), 11, true);
         line->setBevel(controls::Bevel::Inset, 1);
         (i == 0 ? Panel3D19 : i == 1 ? Panel3D20 : Panel3D21) = line;
         auto *gauge = new controls::PercentBar(QStringLiteral("Panel3D15(%1)").arg(i), Panel3D12, true);
-        at(gauge, 150 + i * 920, 150, 760, 1050);
+        controls::setGeometryTwips(gauge, 150 + i * 920, 150, 760, 1050);
         gauge->setFillColor(i == 0 ? 0x00A000 : i == 1 ? 0x0000E0 : 0xC000C0);
         gauge->hide();
         Panel3D15[i] = gauge;
     }
 
     // The buttons.
-    Panel3D8 = makePanel(QStringLiteral("Panel3D8"), column, 60, 3660, 2895, 1116);
+    Panel3D8 = new Panel(QStringLiteral("Panel3D8"), column);
+    controls::setGeometryTwips(Panel3D8, 60, 3660, 2895, 1116);
     Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("&Check"), Panel3D8, 90, 90, 1320, 450);
     Command3->setEnabled(false);
     Command4 = makeButton(QStringLiteral("Command4"), QStringLiteral("&Word Help Op"), Panel3D8, 1485, 90, 1320, 450);
@@ -216,13 +220,13 @@ void Form25::createContent(QFrame *panel)
 
     // The choice panel.
     Panel3D16 = new Panel(QStringLiteral("Panel3D16"), Panel3D1, Qt::AlignHCenter | Qt::AlignTop);
-    at(Panel3D16, 7410, 77, 3015, 4836);
+    controls::setGeometryTwips(Panel3D16, 7410, 77, 3015, 4836);
     Panel3D16->setFontSpec(QString(), 10, true);
     const char *choices[4] = {"&Use Puzzle", "&Next Puzzle", "&Word Help Opt", "Exit &Activity"};
     const int holders[4] = {1, 4, 5, 6};
     for (int i = 0; i < 4; ++i) {
-        auto *holder = makePanel(QStringLiteral("Panel3D3(%1)").arg(holders[i]), Panel3D16, i % 2 == 0 ? 120 : 1545,
-                                 i < 2 ? 3330 : 4020, 1350, 690);
+        auto *holder = new Panel(QStringLiteral("Panel3D3(%1)").arg(holders[i]), Panel3D16);
+        controls::setGeometryTwips(holder, i % 2 == 0 ? 120 : 1545, i < 2 ? 3330 : 4020, 1350, 690);
         Panel3D3[holders[i]] = holder;
         auto *b = makeButton(QStringLiteral("Command%1").arg(5 + (i == 2 ? 5 : i == 3 ? 6 : i)),
                              QString::fromLatin1(choices[i]), holder, 45, 45, 1260, 600);
@@ -236,7 +240,7 @@ void Form25::createContent(QFrame *panel)
 
     // The word-help allowance panel.
     Panel3D23 = new Panel(QStringLiteral("Panel3D23"), Panel3D1, Qt::AlignHCenter | Qt::AlignTop);
-    at(Panel3D23, 7410, 77, 3015, 4836);
+    controls::setGeometryTwips(Panel3D23, 7410, 77, 3015, 4836);
     Panel3D23->setCaption(QStringLiteral("Word Help Option"));
     Panel3D23->setFontSpec(QString(), 11, true);
     const QString explain[2] = {QStringLiteral("Choose how many Word Helps each puzzle allows, from 0 to 6."),
@@ -246,11 +250,12 @@ void Form25::createContent(QFrame *panel)
         l->setObjectName(QStringLiteral("Label1(%1)").arg(3 + i));
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignCenter);
-        at(l, 150, i == 0 ? 480 : 1500, 2715, 900);
+        controls::setGeometryTwips(l, 150, i == 0 ? 480 : 1500, 2715, 900);
         setFontOf(l, 10, false);
         Label1[3 + i] = l;
     }
-    Panel3D24 = makePanel(QStringLiteral("Panel3D24"), Panel3D23, 1057, 2550, 900, 600);
+    Panel3D24 = new Panel(QStringLiteral("Panel3D24"), Panel3D23);
+    controls::setGeometryTwips(Panel3D24, 1057, 2550, 900, 600);
     Panel3D24->setBevel(controls::Bevel::Inset, 2);
     Panel3D24->setFontSpec(QString(), 16, true);
     Panel3D24->setCaption(QStringLiteral("3"));

@@ -29,16 +29,11 @@ constexpr int FrameHeight = 2558;
 
 QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
-void at(QWidget *w, double left, double top, double width, double height)
-{
-    controls::placeTwips(w, left, top, width, height);
-}
-
 Panel3D *panel(const char *name, QWidget *parent, double l, double t, double w, double h, double points = 9,
                bool bold = true)
 {
     auto *p = new Panel3D(QString::fromLatin1(name), parent);
-    at(p, l, t, w, h);
+    controls::placeTwips(p, l, t, w, h);
     // Whatever it holds scales with it.
     controls::setDesignTwips(p, QSizeF(w, h));
     p->setFontSpec(QString(), points, bold);
@@ -50,7 +45,7 @@ CommandButton *button(const QString &name, const QString &caption, QWidget *pare
                       double h)
 {
     auto *b = new CommandButton(name, caption, parent);
-    at(b, l, t, w, h);
+    controls::placeTwips(b, l, t, w, h);
     return b;
 }
 
@@ -98,7 +93,7 @@ void Form8a::createContent(QFrame *main)
     Panel3D5 = panel("Panel3D5", main, 120, 3130, 6960, 430);
     HScroll1 = new QScrollBar(Qt::Horizontal, Panel3D5);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    at(HScroll1, 90, 90, 6780, 250);
+    controls::placeTwips(HScroll1, 90, 90, 6780, 250);
     HScroll1->setRange(FirstYear, LastYear);
     HScroll1->setValue(DesignYear);
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { ScrollChanged(v); });
@@ -132,12 +127,12 @@ void Form8a::createContent(QFrame *main)
     setDefaultButton(Command1);
     setCancelButton(Command2);
     Frame1 = new controls::Frame3D(QStringLiteral("Frame1"), QStringLiteral("&Displays"), Panel3D18);
-    at(Frame1, 120, 800, 2280, 1950);
+    controls::placeTwips(Frame1, 120, 800, 2280, 1950);
     controls::setDesignTwips(Frame1, QSizeF(2280, 1950));
     Option3D1[0] = new controls::OptionButton(indexed("Option3D1", 0), QStringLiteral("Off"), Frame1);
     Option3D1[1] = new controls::OptionButton(indexed("Option3D1", 1), QStringLiteral("On"), Frame1);
-    at(Option3D1[0], 200, 330, 900, 330);
-    at(Option3D1[1], 1200, 330, 900, 330);
+    controls::placeTwips(Option3D1[0], 200, 330, 900, 330);
+    controls::placeTwips(Option3D1[1], 1200, 330, 900, 330);
     Option3D1[1]->setChecked(true);
     for (int i = 0; i < 2; ++i)
         connect(Option3D1[i], &QRadioButton::clicked, this, [this, i] { Option3D1_Click(i); });
@@ -167,7 +162,7 @@ void Form8a::createContent(QFrame *main)
     const char *labelNames[4] = {"Label1", "Label3", "Label4", "Label2"};
     for (int i = 0; i < 4; ++i) {
         auto *bar = new PercentBar(indexed("Panel3D17", i), Panel3D16, true);
-        at(bar, 120 + i * 660, 90, 540, 990);
+        controls::placeTwips(bar, 120 + i * 660, 90, 540, 990);
         bar->setFillsUpward(true);
         bar->setOneTextColor(true);
         bar->setFillColor(fills[i]);
@@ -176,7 +171,7 @@ void Form8a::createContent(QFrame *main)
         auto *label = new QLabel(QString::fromLatin1(labels[i]), Panel3D16);
         label->setObjectName(QString::fromLatin1(labelNames[i]));
         label->setAlignment(Qt::AlignCenter);
-        at(label, 60 + i * 660, 1110, 660, 250);
+        controls::placeTwips(label, 60 + i * 660, 1110, 660, 250);
         controls::setForeColor(label, fills[i]);
         QFont f = label->font();
         f.setBold(true);
@@ -188,7 +183,7 @@ void Form8a::createContent(QFrame *main)
     // The performance gauge and the rating.
     Panel3D6 = panel("Panel3D6", main, 6420, 5790, 3300, 1420);
     Gauge1 = new controls::Gauge(QStringLiteral("Gauge1"), Panel3D6);
-    at(Gauge1, 90, 90, 1560, 1240);
+    controls::placeTwips(Gauge1, 90, 90, 1560, 1240);
     controls::setDesignTwips(Gauge1, QSizeF(1560, 1240));
     Panel3D8 = panel("Panel3D8", Gauge1, 480, 700, 600, 300, 9);
     Panel3D8->setBevel(controls::Bevel::None);
@@ -263,7 +258,7 @@ void Form8a::activateContent()
     if (Gauge1 && Panel3D8) {
         const QRectF g = controls::placedTwips(Gauge1);
         const QRectF l = controls::placedTwips(Panel3D8);
-        at(Panel3D8, g.width() / 2 - l.width() / 2 + 30, g.height() / 2 + 75, l.width(), l.height());
+        controls::placeTwips(Panel3D8, g.width() / 2 - l.width() / 2 + 30, g.height() / 2 + 75, l.width(), l.height());
     }
     Panel3D1[1]->setFontSpec(QString(), Z.DisplayMode == 0 ? 14 : 10, true);
 }
@@ -280,7 +275,7 @@ void Form8a::beforeExitUnload()
 {
     if (Image1) {
         Image1->clear();
-        at(Image1, 0, 0, 15, 15);
+        controls::placeTwips(Image1, 0, 0, 15, 15);
     }
 }
 
@@ -555,9 +550,9 @@ void Form8a::ApplyReviewLayout()
     Panel3D16->hide();
     Frame1->setTitle(QStringLiteral("&Display"));
     const QRectF year = controls::placedTwips(Panel3D1[0]);
-    at(Panel3D1[0], year.left(), year.top() + 550, year.width(), year.height());
+    controls::placeTwips(Panel3D1[0], year.left(), year.top() + 550, year.width(), year.height());
     const QRectF buttons = controls::placedTwips(Panel3D3);
-    at(Panel3D3, buttons.left(), buttons.top() + 520, buttons.width(), buttons.height());
+    controls::placeTwips(Panel3D3, buttons.left(), buttons.top() + 520, buttons.width(), buttons.height());
     menus.setVisible(QStringLiteral("mOChk"), false);
     menus.setVisible(QStringLiteral("mO1"), false);
     Toolbar2->setButtonEnabled(3, false);
@@ -618,7 +613,7 @@ void Form8a::LoadEventPicture()
             const QRect fitted = fitEventPicture(int(rt::pixelsToTwips(picture.width())),
                                                  int(rt::pixelsToTwips(picture.height())), FrameWidth, FrameHeight);
             Image1->setPixmap(picture);
-            at(Image1, fitted.left(), fitted.top(), fitted.width(), fitted.height());
+            controls::placeTwips(Image1, fitted.left(), fitted.top(), fitted.width(), fitted.height());
             Image1->show();
         }
         SetDefaultPointer();

@@ -25,15 +25,10 @@ constexpr int ContainerWidth = 9390;
 
 QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
-void at(QWidget *w, double left, double top, double width, double height)
-{
-    controls::placeTwips(w, left, top, width, height);
-}
-
 Panel3D *panel(const char *name, QWidget *parent, double l, double t, double w, double h, double points = 8.25)
 {
     auto *p = new Panel3D(QString::fromLatin1(name), parent);
-    at(p, l, t, w, h);
+    controls::placeTwips(p, l, t, w, h);
     // Whatever it holds scales with it.
     controls::setDesignTwips(p, QSizeF(w, h));
     p->setFontSpec(QString(), points, true);
@@ -79,7 +74,7 @@ void Form7::createContent(QFrame *main)
     Panel3D15 = panel("Panel3D15", Panel3D16, 90, 93, MapWidth, MapHeight);
     Panel3D15->setBevel(controls::Bevel::Inset);
     MapLines = new MapCanvas(Panel3D15);
-    at(MapLines, 0, 0, MapWidth, MapHeight);
+    controls::placeTwips(MapLines, 0, 0, MapWidth, MapHeight);
     for (int i = 0; i < PlaceCount; ++i) {
         auto *label = new QLabel(placeLabel(i), Panel3D15);
         label->setObjectName(indexed("Label5", i));
@@ -91,13 +86,13 @@ void Form7::createContent(QFrame *main)
         f.setPointSizeF(8.25);
         f.setBold(true);
         label->setFont(f);
-        at(label, LabelPlaces[i][0], LabelPlaces[i][1], LabelPlaces[i][2], LabelPlaces[i][3]);
+        controls::placeTwips(label, LabelPlaces[i][0], LabelPlaces[i][1], LabelPlaces[i][2], LabelPlaces[i][3]);
         label->hide();
         Label5[i] = label;
     }
     for (int i = 0; i < PlaceCount; ++i) {
         auto *b = new CommandButton(indexed("Command3D1", i), placeButtonCaption(i), Panel3D15);
-        at(b, ButtonPlaces[i][0], ButtonPlaces[i][1], 260, 295);
+        controls::placeTwips(b, ButtonPlaces[i][0], ButtonPlaces[i][1], 260, 295);
         QFont f = b->font();
         f.setBold(true);
         b->setFont(f);
@@ -106,13 +101,13 @@ void Form7::createContent(QFrame *main)
     }
     Panel3D17 = panel("Panel3D17", Panel3D15, 7770, 2174, 855, 1087);
     Command2[1] = new CommandButton(indexed("Command2", 1), QStringLiteral("&Next"), Panel3D17);
-    at(Command2[1], 90, 93, 675, 430);
+    controls::placeTwips(Command2[1], 90, 93, 675, 430);
     Command3 = new CommandButton(QStringLiteral("Command3"), QStringLiteral("&Picture"), Panel3D17);
-    at(Command3, 90, 544, 675, 445);
+    controls::placeTwips(Command3, 90, 544, 675, 445);
     Panel3D19 = panel("Panel3D19", Panel3D15, 8610, 1631, 555, 1631);
     for (int i = 0; i < 2; ++i) {
         auto *bar = new PercentBar(indexed("Panel3D20", i), Panel3D19, false);
-        at(bar, i == 0 ? 120 : 315, 124, 135, 1227);
+        controls::placeTwips(bar, i == 0 ? 120 : 315, 124, 135, 1227);
         bar->setFillsUpward(true);
         bar->setFillColor(rt::QBColor(i == 0 ? 1 : 4));
         Panel3D20[i] = bar;
@@ -120,7 +115,7 @@ void Form7::createContent(QFrame *main)
         letter->setObjectName(i == 0 ? QStringLiteral("Label3") : QStringLiteral("Label4"));
         letter->setAlignment(Qt::AlignCenter);
         controls::setForeColor(letter, rt::QBColor(i == 0 ? 1 : 4));
-        at(letter, i == 0 ? 60 : 255, 1370, 255, 230);
+        controls::placeTwips(letter, i == 0 ? 60 : 255, 1370, 255, 230);
     }
 
     // The question container.
@@ -136,7 +131,7 @@ void Form7::createContent(QFrame *main)
     Image1->setBevel(controls::Bevel::None);
     Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Image1->setScaledContents(true);
-    at(Image1, 45, 47, 1870, 1926);
+    controls::placeTwips(Image1, 45, 47, 1870, 1926);
     Image1->hide();
     Image1->setCursor(Qt::PointingHandCursor);
     connect(Image1, &Panel3D::clicked, this, [this] { ShowMapPicture(); });
@@ -174,12 +169,12 @@ void Form7::createContent(QFrame *main)
     Panel3D22 = panel("Panel3D22", Panel3D7, 105, 373, 870, 233);
     Panel3D22->setBevel(controls::Bevel::Inset, 1);
     Panel3D18 = new PercentBar(QStringLiteral("Panel3D18"), Panel3D8, true);
-    at(Panel3D18, 180, 373, 735, 233);
+    controls::placeTwips(Panel3D18, 180, 373, 735, 233);
     Panel3D14 = panel("Panel3D14", Panel3D1, 7290, 2330, 1995, 947);
     Command2[0] = new CommandButton(indexed("Command2", 0), QStringLiteral("&Start"), Panel3D14);
-    at(Command2[0], 115, 119, 860, 714);
+    controls::placeTwips(Command2[0], 115, 119, 860, 714);
     Command1 = new CommandButton(QStringLiteral("Command1"), QStringLiteral("E&xit"), Panel3D14);
-    at(Command1, 1030, 119, 845, 714);
+    controls::placeTwips(Command1, 1030, 119, 845, 714);
     setDefaultButton(Command2[0]);
     setCancelButton(Command1);
     for (int i = 0; i < 2; ++i)
@@ -219,7 +214,7 @@ void Form7::loadContent()
     if (Z.PicturesOff == 1) {
         Panel3D21->hide();
         Panel3D23->hide();
-        at(Panel3D3, 90, 1134, 3790, 2143);
+        controls::placeTwips(Panel3D3, 90, 1134, 3790, 2143);
     } else {
         Image1->clear();
     }
@@ -276,7 +271,7 @@ void Form7::beforeExitUnload()
 {
     if (Image1) {
         Image1->clear();
-        at(Image1, 45, 47, 15, 15);
+        controls::placeTwips(Image1, 45, 47, 15, 15);
     }
 }
 
@@ -490,7 +485,7 @@ void Form7::LoadMapPicture(int request)
         const QRect fitted = fitMapPicture(int(rt::pixelsToTwips(picture.width())), int(rt::pixelsToTwips(picture.height())),
                                            PictureWidth, PictureHeight);
         Image1->setPixmap(picture);
-        at(Image1, fitted.left(), fitted.top(), fitted.width(), fitted.height());
+        controls::placeTwips(Image1, fitted.left(), fitted.top(), fitted.width(), fitted.height());
         Image1->show();
         Image1->raise();
     }

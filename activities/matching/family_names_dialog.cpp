@@ -30,8 +30,6 @@ const char *const Captions[Form12::FieldCount] = {
     ":10th Name", ":11th Name", ":12th Name", ":13th Name", ":14th Name", ":15th Name", ":16th Name", ":17th Name",
     ":18th Name"};
 
-void at(QWidget *w, double l, double t, double wd, double h) { w->setGeometry(rt::twipsRect(l, t, wd, h)); }
-
 void setBase(QLineEdit *edit, rt::ColorNum color)
 {
     QPalette pal = edit->palette();
@@ -77,14 +75,14 @@ void Form12::createControls()
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->hide();
     Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), body);
-    at(Panel3D3, 105, 135, 4995, 4110);
+    controls::setGeometryTwips(Panel3D3, 105, 135, 4995, 4110);
     for (int i = 0; i < FieldCount; ++i) {
         const bool left = i < 9;
         const double top = FieldTops[i % 9];
         auto *field = new QLineEdit(Panel3D3);
         field->setObjectName(QStringLiteral("Text1(%1)").arg(i));
         field->setMaxLength(matching::FamilyNameMaxLength);
-        at(field, left ? 1125 : 2645, top, 1175, 319);
+        controls::setGeometryTwips(field, left ? 1125 : 2645, top, 1175, 319);
         controls::setFontSpec(field, {}, 8.25, true);
         controls::setForeColor(field, rt::QBColor(0));
         field->installEventFilter(this);
@@ -93,15 +91,15 @@ void Form12::createControls()
         label->setObjectName(QStringLiteral("Label1(%1)").arg(i));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        at(label, left ? 60 : 3845, top, left ? 1040 : 1100, 319);
+        controls::setGeometryTwips(label, left ? 60 : 3845, top, left ? 1040 : 1100, 319);
         controls::setFontSpec(label, {}, 8.25, true);
         label->installEventFilter(this);
         Label1[i] = label;
     }
     Command1 = new CommandButton(QStringLiteral("Command1"), QStringLiteral("&Save and Exit"), body);
     Command2 = new CommandButton(QStringLiteral("Command2"), QStringLiteral("E&xit"), body);
-    at(Command1, 945, 4365, 1450, 495);
-    at(Command2, 2775, 4365, 1450, 495);
+    controls::setGeometryTwips(Command1, 945, 4365, 1450, 495);
+    controls::setGeometryTwips(Command2, 2775, 4365, 1450, 495);
     Command1->installEventFilter(this);
     Command2->installEventFilter(this);
     Panel3D3->installEventFilter(this);

@@ -29,16 +29,11 @@ namespace {
 enum Colour { Black = 0, Blue = 1, Magenta = 5, LightBlue = 9, LightRed = 12, Teal = 3 };
 constexpr int IBeamPointer = 3;
 
-void at(QWidget *w, double left, double top, double width, double height)
-{
-    w->setGeometry(rt::twipsRect(left, top, width, height));
-}
-
 controls::Panel3D *panel3D(QWidget *parent, const QString &name, double l, double t, double w, double h,
                            Bevel bevel = Bevel::Raised)
 {
     auto *p = new controls::Panel3D(name, parent);
-    at(p, l, t, w, h);
+    controls::setGeometryTwips(p, l, t, w, h);
     p->setBevel(bevel);
     p->setMargin(0);
     return p;
@@ -197,7 +192,7 @@ void Form3::buildBoard(QWidget *panel)
         label->setObjectName(QStringLiteral("Label2(%1)").arg(k));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
-        at(label, place.left, place.top + 190, place.width, 223);
+        controls::setGeometryTwips(label, place.left, place.top + 190, place.width, 223);
         setFontSpec(label, {}, 9.75, true);
         Label2[k] = label;
 
@@ -209,13 +204,13 @@ void Form3::buildBoard(QWidget *panel)
         auto *image = new QLabel(box);
         image->setObjectName(QStringLiteral("Image2(%1)").arg(k));
         image->setScaledContents(true);
-        at(image, (place.width - 480) / 2.0, (668 - 497) / 2.0, 480, 497);
+        controls::setGeometryTwips(image, (place.width - 480) / 2.0, (668 - 497) / 2.0, 480, 497);
         image->hide();
         Image2[k] = image;
 
         const double buttonWidth = one ? place.width - 150 : place.width - 155;
         auto *button = new controls::CommandButton(QStringLiteral("cmdCommand(%1)").arg(k), BoxCaption(k), box);
-        at(button, (place.width - buttonWidth) / 2.0, (668 - 518) / 2.0, buttonWidth, 518);
+        controls::setGeometryTwips(button, (place.width - buttonWidth) / 2.0, (668 - 518) / 2.0, buttonWidth, 518);
         button->setEnabled(false);
         setFontSpec(button, {}, 9.75, true);
         connect(button, &QPushButton::clicked, this, [this, k] { cmdCommand_Click(k); });
@@ -261,7 +256,7 @@ void Form3::buildControlPanel(QWidget *panel)
     Panel3D3[4]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D3[4]->setContentsMargins(0, rt::twipsToPixels(30), 0, 0);
     Panel3D11 = new controls::PercentBar(QStringLiteral("Panel3D11"), Panel3D3[4], true);
-    at(Panel3D11, 120, 290, 1125, 230);
+    controls::setGeometryTwips(Panel3D11, 120, 290, 1125, 230);
     Panel3D11->setBevel(Bevel::Inset);
     Panel3D11->setFillColor(rt::QBColor(Blue));
 
@@ -270,10 +265,10 @@ void Form3::buildControlPanel(QWidget *panel)
                    : panel3D(Panel3D10, QStringLiteral("Panel3D5"), 90, 2310, 2895, 600);
     const double frameWidth = one ? 2740 : 2735, frameHeight = one ? 690 : 470;
     SSFrame1 = new controls::Frame3D(QStringLiteral("SSFrame1"), QStringLiteral("Number of &Players"), Panel3D5);
-    at(SSFrame1, 80, 50, frameWidth, frameHeight);
+    controls::setGeometryTwips(SSFrame1, 80, 50, frameWidth, frameHeight);
     for (int i = 0; i < 4; ++i) {
         auto *option = new controls::OptionButton(QStringLiteral("Option3D1(%1)").arg(i), QString::number(i + 1), SSFrame1);
-        at(option, 150 + i * (frameWidth - 200) / 4, one ? 300 : 190, 520, 250);
+        controls::setGeometryTwips(option, 150 + i * (frameWidth - 200) / 4, one ? 300 : 190, 520, 250);
         connect(option, &QRadioButton::clicked, this, [this, i] { Option3D1_Click(i); });
         Option3D1[i] = option;
     }
@@ -291,15 +286,15 @@ void Form3::buildControlPanel(QWidget *panel)
     const int sourceRow[3] = {1, 0, 2}; // Computer on top, then Family, then Pictures
     Frame3D1[1] = new controls::Frame3D(QStringLiteral("Frame3D1(1)"), QStringLiteral("&Exchange"), Panel3D7);
     Frame3D1[2] = new controls::Frame3D(QStringLiteral("Frame3D1(2)"), QStringLiteral("&Files"), Panel3D8);
-    at(Frame3D1[1], 80, 40, sideWidth - 160, sideHeight - 100);
-    at(Frame3D1[2], 80, 40, sideWidth - 160, sideHeight - 100);
+    controls::setGeometryTwips(Frame3D1[1], 80, 40, sideWidth - 160, sideHeight - 100);
+    controls::setGeometryTwips(Frame3D1[2], 80, 40, sideWidth - 160, sideHeight - 100);
     const double rowStep = (sideHeight - 380) / 3.0;
     for (int i = 0; i < 3; ++i) {
         Option3D2[i] = new controls::OptionButton(QStringLiteral("Option3D2(%1)").arg(i), QString::fromLatin1(exchange[i]), Frame3D1[1]);
-        at(Option3D2[i], one ? 120 : 50, 230 + i * rowStep, sideWidth - (one ? 320 : 200), 250);
+        controls::setGeometryTwips(Option3D2[i], one ? 120 : 50, 230 + i * rowStep, sideWidth - (one ? 320 : 200), 250);
         connect(Option3D2[i], &QRadioButton::clicked, this, [this, i] { Option3D2_Click(i); });
         Option3D3[i] = new controls::OptionButton(QStringLiteral("Option3D3(%1)").arg(i), QString::fromLatin1(sources[i]), Frame3D1[2]);
-        at(Option3D3[i], one ? 120 : 50, 230 + sourceRow[i] * rowStep, sideWidth - (one ? 320 : 200), 250);
+        controls::setGeometryTwips(Option3D3[i], one ? 120 : 50, 230 + sourceRow[i] * rowStep, sideWidth - (one ? 320 : 200), 250);
         connect(Option3D3[i], &QRadioButton::clicked, this, [this, i] { Option3D3_Click(i); });
     }
     Option3D3[0]->setEnabled(false);
@@ -325,13 +320,13 @@ void Form3::buildControlPanel(QWidget *panel)
     Command2 = new controls::CommandButton(QStringLiteral("Command2"), QStringLiteral("&Start"), Panel3D10);
     Command1 = new controls::CommandButton(QStringLiteral("Command1"), QStringLiteral("E&xit"), Panel3D10);
     if (one) {
-        at(Command4, 0.673 * C, 0.4 * D, 0.28 * C, 600);
-        at(Command2, 0.65 * C, 0.65 * D, 0.15 * C, 790);
-        at(Command1, 0.82 * C, 0.65 * D, 0.15 * C, 790);
+        controls::setGeometryTwips(Command4, 0.673 * C, 0.4 * D, 0.28 * C, 600);
+        controls::setGeometryTwips(Command2, 0.65 * C, 0.65 * D, 0.15 * C, 790);
+        controls::setGeometryTwips(Command1, 0.82 * C, 0.65 * D, 0.15 * C, 790);
     } else {
-        at(Command4, 90, 4160, 1160, 500);
-        at(Command2, 1295, 4160, 825, 500);
-        at(Command1, 2160, 4160, 825, 500);
+        controls::setGeometryTwips(Command4, 90, 4160, 1160, 500);
+        controls::setGeometryTwips(Command2, 1295, 4160, 825, 500);
+        controls::setGeometryTwips(Command1, 2160, 4160, 825, 500);
         setFontSpec(Command4, {}, 7.5, true);
     }
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
@@ -349,10 +344,10 @@ void Form3::buildReport(QWidget *panel)
     Panel3D18->setContentsMargins(0, rt::twipsToPixels(60), 0, 0);
     setFontSpec(Panel3D18, {}, 9.75, true);
     Grid1 = new controls::Grid(QStringLiteral("Grid1"), Panel3D18, 3);
-    at(Grid1, 150, 400, 4900, 2500);
+    controls::setGeometryTwips(Grid1, 150, 400, 4900, 2500);
     setFontSpec(Grid1, {}, 8.25, true);
     Command5 = new controls::CommandButton(QStringLiteral("Command5"), QStringLiteral("&Close"), Panel3D18);
-    at(Command5, 2000, 3020, 1200, 480);
+    controls::setGeometryTwips(Command5, 2000, 3020, 1200, 480);
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     Panel3D18->hide();
 }

@@ -26,11 +26,6 @@ const QChar CR(13);
 
 QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
-void at(QWidget *w, double left, double top, double width, double height)
-{
-    controls::placeTwips(w, left, top, width, height);
-}
-
 void setFontOf(QWidget *w, double points, bool bold)
 {
     QFont f = w->font();
@@ -78,13 +73,13 @@ void Form9a::createContent(QFrame *panel)
     Panel3D1 = panel;
 
     Panel3D2 = new Panel3D(QStringLiteral("Panel3D2"), panel);
-    at(Panel3D2, 120, 90, 9720, 520);
+    controls::placeTwips(Panel3D2, 120, 90, 9720, 520);
     setFontOf(Panel3D2, 14, true);
     Panel3D2->setForeColor(DarkBlue);
     Panel3D2->setCaption(QStringLiteral("Book Of Scripture"));
 
     Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), panel);
-    at(Panel3D3, 120, 690, 9720, 1740);
+    controls::placeTwips(Panel3D3, 120, 690, 9720, 1740);
     setFontOf(Panel3D3, 12, true);
     Panel3D3->setWordWrap(true);
     Panel3D3->setCaption(QStringLiteral("Questions will be Displayed in this Panel"));
@@ -98,13 +93,13 @@ void Form9a::createContent(QFrame *panel)
 
     // The answer panel lies under the answer boxes; it shows when the boxes are hidden.
     Panel3D7 = new Panel3D(QStringLiteral("Panel3D7"), panel);
-    at(Panel3D7, 448, 2574, 2 * BoxWidth - 15, 2 * BoxHeight - 15);
+    controls::placeTwips(Panel3D7, 448, 2574, 2 * BoxWidth - 15, 2 * BoxHeight - 15);
     setFontOf(Panel3D7, 12, true);
     Panel3D7->setWordWrap(true);
     Panel3D7->setEnabled(false);
     for (int i = 0; i < 4; ++i) {
         Panel3D4[i] = new Panel3D(indexed("Panel3D4", i), panel);
-        at(Panel3D4[i], 448 + (i % 2) * (BoxWidth - 15), 2574 + (i / 2) * (BoxHeight - 15), BoxWidth, BoxHeight);
+        controls::placeTwips(Panel3D4[i], 448 + (i % 2) * (BoxWidth - 15), 2574 + (i / 2) * (BoxHeight - 15), BoxWidth, BoxHeight);
         setFontOf(Panel3D4[i], 11, true);
         Panel3D4[i]->setWordWrap(true);
         Panel3D4[i]->setCaption(QString::fromLatin1(BoxDesignText[i]));
@@ -113,18 +108,18 @@ void Form9a::createContent(QFrame *panel)
     connect(Panel3D7, &Panel3D::clicked, this, [this] { Panel3D7_Click(); });
 
     Panel3D5 = new Panel3D(QStringLiteral("Panel3D5"), panel);
-    at(Panel3D5, 120, 3840, 9720, 520);
+    controls::placeTwips(Panel3D5, 120, 3840, 9720, 520);
     setFontOf(Panel3D5, 10, true);
     Panel3D5->setCaption(QStringLiteral("Additional Information Displayed Here"));
 
     Command3 = new CommandButton(QStringLiteral("Command3"), QStringLiteral("&Start"), panel);
-    at(Command3, 448, 4400, 1500, 420);
+    controls::placeTwips(Command3, 448, 4400, 1500, 420);
     Command4[0] = new CommandButton(QStringLiteral("Command4(0)"), QStringLiteral("&Yes"), panel);
-    at(Command4[0], 448, 4400, 1500, 420);
+    controls::placeTwips(Command4[0], 448, 4400, 1500, 420);
     Command4[1] = new CommandButton(QStringLiteral("Command4(1)"), QStringLiteral("&No"), panel);
-    at(Command4[1], 2040, 4400, 1500, 420);
+    controls::placeTwips(Command4[1], 2040, 4400, 1500, 420);
     Command1 = new CommandButton(QStringLiteral("Command1"), QStringLiteral("E&xit"), panel);
-    at(Command1, 9960 - 448 - 1500, 4400, 1500, 420);
+    controls::placeTwips(Command1, 9960 - 448 - 1500, 4400, 1500, 420);
     for (QPushButton *b : {static_cast<QPushButton *>(Command3.data()), static_cast<QPushButton *>(Command4[0].data()),
                            static_cast<QPushButton *>(Command4[1].data()), static_cast<QPushButton *>(Command1.data())})
         setFontOf(b, 10, true);
@@ -141,72 +136,72 @@ void Form9a::createContent(QFrame *panel)
 
     // Player and score panels.
     Panel3D10 = new Panel3D(QStringLiteral("Panel3D10"), panel);
-    at(Panel3D10, 120, 4920, 4800, 1090);
+    controls::placeTwips(Panel3D10, 120, 4920, 4800, 1090);
     for (int i = 0; i < 4; ++i) {
         Panel3D6[i] = new Panel3D(indexed("Panel3D6", i), Panel3D10, Qt::AlignTop | Qt::AlignHCenter);
-        at(Panel3D6[i], 60 + i * 1180, 60, 1160, 970);
+        controls::placeTwips(Panel3D6[i], 60 + i * 1180, 60, 1160, 970);
         setFontOf(Panel3D6[i], 7.5, true);
         Panel3D6[i]->setCaption(QStringLiteral("Player ") + QString::number(i + 1));
         Label1[i] = new QLabel(Panel3D6[i]);
         Label1[i]->setObjectName(indexed("Label1", i));
         Label1[i]->setTextFormat(Qt::PlainText);
         Label1[i]->setAlignment(Qt::AlignCenter);
-        at(Label1[i], 45, 400, 1070, 420);
+        controls::placeTwips(Label1[i], 45, 400, 1070, 420);
         setFontOf(Label1[i], 13, true);
         controls::setForeColor(Label1[i], DarkBlue);
     }
     Panel3D15 = new controls::PercentBar(QStringLiteral("Panel3D15"), Panel3D6[2], true);
-    at(Panel3D15, 90, 420, 980, 400);
+    controls::placeTwips(Panel3D15, 90, 420, 980, 400);
     Panel3D15->setFillColor(DarkBlue);
 
     // Players and player option.
     Panel3D11 = new Panel3D(QStringLiteral("Panel3D11"), panel);
-    at(Panel3D11, 120, 6090, 4800, 1140);
+    controls::placeTwips(Panel3D11, 120, 6090, 4800, 1140);
     Frame3D2 = new Frame3D(QStringLiteral("Frame3D2"), QStringLiteral("&Players"), Panel3D11);
-    at(Frame3D2, 60, 30, 1950, 1080);
+    controls::placeTwips(Frame3D2, 60, 30, 1950, 1080);
     for (int k = 0; k < 4; ++k) {
         Option3D2[k] = new OptionButton(indexed("Option3D2", k), QString::number(k + 1), Frame3D2);
-        at(Option3D2[k], 120 + k * 450, 480, 430, 300);
+        controls::placeTwips(Option3D2[k], 120 + k * 450, 480, 430, 300);
         connect(Option3D2[k], &OptionButton::clicked, this, [this, k] { Option3D2_Click(k); });
     }
     Frame3D6 = new Frame3D(QStringLiteral("Frame3D6"), QStringLiteral("P&layer Option"), Panel3D11);
-    at(Frame3D6, 2070, 30, 2670, 1080);
+    controls::placeTwips(Frame3D6, 2070, 30, 2670, 1080);
     const char *const playerOptions[2] = {"Until Wrong Ans.", "Next Player"};
     for (int k = 0; k < 2; ++k) {
         Option3D6[k] = new OptionButton(indexed("Option3D6", k), QString::fromLatin1(playerOptions[k]), Frame3D6);
-        at(Option3D6[k], 120, 330 + k * 350, 2450, 300);
+        controls::placeTwips(Option3D6[k], 120, 330 + k * 350, 2450, 300);
         connect(Option3D6[k], &OptionButton::clicked, this, [this, k] { Option3D6_Click(k); });
     }
 
     // Question difficulty.
     Panel3D12 = new Panel3D(QStringLiteral("Panel3D12"), panel);
-    at(Panel3D12, 5000, 4920, 2200, 2310);
+    controls::placeTwips(Panel3D12, 5000, 4920, 2200, 2310);
     Frame3D3 = new Frame3D(QStringLiteral("Frame3D3"), QStringLiteral("&Question Difficulty"), Panel3D12);
-    at(Frame3D3, 60, 60, 2080, 2190);
+    controls::placeTwips(Frame3D3, 60, 60, 2080, 2190);
     const char *const difficulties[2] = {"Multiple Choice", "None"};
     for (int k = 0; k < 2; ++k) {
         Option3D3[k] = new OptionButton(indexed("Option3D3", k), QString::fromLatin1(difficulties[k]), Frame3D3);
-        at(Option3D3[k], 120, 600 + k * 450, 1900, 300);
+        controls::placeTwips(Option3D3[k], 120, 600 + k * 450, 1900, 300);
         connect(Option3D3[k], &OptionButton::clicked, this, [this, k] { Option3D3_Click(k); });
     }
 
     // Question level; the discussion number takes its place in the discussion modes.
     Panel3D13 = new Panel3D(QStringLiteral("Panel3D13"), panel);
-    at(Panel3D13, 7280, 4920, 2560, 2310);
+    controls::placeTwips(Panel3D13, 7280, 4920, 2560, 2310);
     Frame3D1 = new Frame3D(QStringLiteral("Frame3D1"), QStringLiteral("Question &Level"), Panel3D13);
-    at(Frame3D1, 60, 60, 2440, 2190);
+    controls::placeTwips(Frame3D1, 60, 60, 2440, 2190);
     const char *const levels[5] = {"10 Point", "20 Point", "30 Point", "40 Point", "Computer Generated"};
     for (int k = 0; k < 5; ++k) {
         Option3D1[k] = new OptionButton(indexed("Option3D1", k), QString::fromLatin1(levels[k]), Frame3D1);
-        at(Option3D1[k], 120, 330 + k * 360, 2280, 300);
+        controls::placeTwips(Option3D1[k], 120, 330 + k * 360, 2280, 300);
         connect(Option3D1[k], &OptionButton::clicked, this, [this, k] { Option3D1_Click(k); });
     }
     Frame3D4 = new Frame3D(QStringLiteral("Frame3D4"), QStringLiteral("&Discussion No."), Panel3D13);
-    at(Frame3D4, 60, 60, 2440, 2190);
+    controls::placeTwips(Frame3D4, 60, 60, 2440, 2190);
     const char *const discussionNames[7] = {"One", "Two", "Three", "Four", "Five", "Six", "All"};
     for (int k = 0; k < 7; ++k) {
         Option3D4[k] = new OptionButton(indexed("Option3D4", k), QString::fromLatin1(discussionNames[k]), Frame3D4);
-        at(Option3D4[k], k < 4 ? 120 : 1260, 360 + (k % 4) * 420, 1080, 300);
+        controls::placeTwips(Option3D4[k], k < 4 ? 120 : 1260, 360 + (k % 4) * 420, 1080, 300);
         connect(Option3D4[k], &OptionButton::clicked, this, [this, k] { Option3D4_Click(k); });
     }
     Frame3D4->hide();
@@ -214,12 +209,12 @@ void Form9a::createContent(QFrame *panel)
     // The discussion's principles, in the review: where the score and player panels stand in
     // the quizzes, which the review hides.
     Panel3D14 = new Panel3D(QStringLiteral("Panel3D14"), panel);
-    at(Panel3D14, 120, 4920, 7080, 2310);
+    controls::placeTwips(Panel3D14, 120, 4920, 7080, 2310);
     Frame3D5 = new Frame3D(QStringLiteral("Frame3D5"), QStringLiteral("Discussion &Principle"), Panel3D14);
-    at(Frame3D5, 60, 30, 6960, 2250);
+    controls::placeTwips(Frame3D5, 60, 30, 6960, 2250);
     for (int k = 0; k < questions::PrincipleSlots; ++k) {
         Option3D5[k] = new OptionButton(indexed("Option3D5", k), QString(), Frame3D5);
-        at(Option3D5[k], 120, 300 + k * 270, 6720, 270);
+        controls::placeTwips(Option3D5[k], 120, 300 + k * 270, 6720, 270);
         connect(Option3D5[k], &OptionButton::clicked, this, [this, k] { Option3D5_Click(k); });
     }
     Panel3D14->hide();
@@ -327,7 +322,7 @@ void Form9a::loadContent()
     QString header;
     const bool discussion = Z.DiscussionFlag == 1;
     if (discussion) {
-        at(Panel3D2, 2030, 100, 5435, 580);
+        controls::placeTwips(Panel3D2, 2030, 100, 5435, 580);
         Z.ScriptureBook = questions::DiscussionBook;
         menus.setVisible(QStringLiteral("mOQ2"), false);
         menus.setVisible(QStringLiteral("mON"), true);
@@ -427,7 +422,7 @@ void Form9a::activateContent()
         const QRectF placed = controls::placedTwips(Panel3D2);
         // It stops short of the question panel below it.
         const double height = qMin(7333 * 0.09, controls::placedTwips(Panel3D3).y() - placed.y() - 15);
-        at(Panel3D2, placed.x(), placed.y(), 9960 * 0.72, height);
+        controls::placeTwips(Panel3D2, placed.x(), placed.y(), 9960 * 0.72, height);
     }
 }
 

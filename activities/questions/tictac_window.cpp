@@ -27,11 +27,6 @@ const QString RevealPrompt = QStringLiteral("(Click Here or Press D to Display C
 
 QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
-void at(QWidget *w, double left, double top, double width, double height)
-{
-    controls::placeTwips(w, left, top, width, height);
-}
-
 void setFontOf(QWidget *w, double points, bool bold)
 {
     QFont f = w->font();
@@ -106,12 +101,12 @@ void TicTacToeWindow::createContent(QFrame *panel)
 
     Panel3D1 = new Panel3D(QStringLiteral("Panel3D1"), panel);
     controls::setDesignTwips(Panel3D1, QSizeF(BoardWidth, BoardHeight));
-    at(Panel3D1, BoardLeft, BoardTop, BoardWidth, BoardHeight);
+    controls::placeTwips(Panel3D1, BoardLeft, BoardTop, BoardWidth, BoardHeight);
     setFontOf(Panel3D1, 8.25, true);
 
     for (int i = 0; i < 9; ++i) {
         SSPanel1[i] = new Panel3D(indexed("SSPanel1", i), Panel3D1);
-        at(SSPanel1[i], SquareLeft[i % 3], SquareTop[i / 3], 1800, 1089);
+        controls::placeTwips(SSPanel1[i], SquareLeft[i % 3], SquareTop[i / 3], 1800, 1089);
         setFontOf(SSPanel1[i], 12, true);
         SSPanel1[i]->setWordWrap(true);
         SSPanel1[i]->setCaption(QString::fromLatin1(SquareDesignText[i]));
@@ -119,13 +114,13 @@ void TicTacToeWindow::createContent(QFrame *panel)
     }
 
     SSPanel2 = new Panel3D(QStringLiteral("SSPanel2"), Panel3D1);
-    at(SSPanel2, 7660, 104, 1900, 1396);
+    controls::placeTwips(SSPanel2, 7660, 104, 1900, 1396);
     setFontOf(SSPanel2, 12, true);
     SSPanel2->setWordWrap(true);
 
     SSPanel3 = new Panel3D(QStringLiteral("SSPanel3"), Panel3D1, Qt::AlignTop | Qt::AlignHCenter);
     controls::setDesignTwips(SSPanel3, QSizeF(1900, 1260));
-    at(SSPanel3, 7660, 1553, 1900, 1260);
+    controls::placeTwips(SSPanel3, 7660, 1553, 1900, 1260);
     setFontOf(SSPanel3, 12, true);
     SSPanel3->setCaption(QStringLiteral("Wins"));
     const char *const heads[3] = {"X", "O", "Cat"};
@@ -133,32 +128,32 @@ void TicTacToeWindow::createContent(QFrame *panel)
         Label3[k] = new QLabel(QString::fromLatin1(heads[k]), SSPanel3);
         Label3[k]->setObjectName(indexed("Label3", k));
         Label3[k]->setAlignment(Qt::AlignCenter);
-        at(Label3[k], 60 + k * 595, 390, 585, 330);
+        controls::placeTwips(Label3[k], 60 + k * 595, 390, 585, 330);
         Label1[k] = new QLabel(QStringLiteral("0"), SSPanel3);
         Label1[k]->setObjectName(indexed("Label1", k));
         Label1[k]->setTextFormat(Qt::PlainText);
         Label1[k]->setAlignment(Qt::AlignCenter);
-        at(Label1[k], 60 + k * 595, 780, 585, 330);
+        controls::placeTwips(Label1[k], 60 + k * 595, 780, 585, 330);
         setFontOf(Label3[k], 12, true);
         setFontOf(Label1[k], 12, true);
     }
 
     Panel3D5 = new Panel3D(QStringLiteral("Panel3D5"), Panel3D1);
-    at(Panel3D5, 115, 104, 1815, 3523);
+    controls::placeTwips(Panel3D5, 115, 104, 1815, 3523);
     setFontOf(Panel3D5, 12, true);
     Panel3D5->setWordWrap(true);
     Panel3D5->setCaption(QStringLiteral("Additional Information Displayed Here"));
 
     Command2 = new CommandButton(QStringLiteral("Command2"), QStringLiteral("&Start"), Panel3D1);
-    at(Command2, 7760, 2858, 730, 715);
+    controls::placeTwips(Command2, 7760, 2858, 730, 715);
     Command1 = new CommandButton(QStringLiteral("Command1"), QStringLiteral("E&xit"), Panel3D1);
-    at(Command1, 8690, 2858, 730, 715);
+    controls::placeTwips(Command1, 8690, 2858, 730, 715);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { ExitActivityWindow(); });
 
     Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), Panel3D1);
     controls::setDesignTwips(Panel3D3, QSizeF(8970, 1087));
-    at(Panel3D3, 345, 3650, 8970, 1087);
+    controls::placeTwips(Panel3D3, 345, 3650, 8970, 1087);
     setFontOf(Panel3D3, 12, true);
     Panel3D3->setWordWrap(true);
     Label2 = new QLabel(Panel3D3);
@@ -170,7 +165,7 @@ void TicTacToeWindow::createContent(QFrame *panel)
     Label2->hide();
 
     Panel3D7 = new Panel3D(QStringLiteral("Panel3D7"), Panel3D1);
-    at(Panel3D7, 345, 4721, 8970, 1646);
+    controls::placeTwips(Panel3D7, 345, 4721, 8970, 1646);
     setFontOf(Panel3D7, profile_.revealPoints, true);
     Panel3D7->setWordWrap(true);
     Panel3D7->setEnabled(false);
@@ -179,7 +174,7 @@ void TicTacToeWindow::createContent(QFrame *panel)
     const char *const verdicts[2] = {"&Yes", "&No"};
     for (int k = 0; k < 2; ++k) {
         Command4[k] = new CommandButton(indexed("Command4", k), QString::fromLatin1(verdicts[k]), Panel3D1);
-        at(Command4[k], k == 0 ? 7680 : 8340, 5250, 540, 539);
+        controls::placeTwips(Command4[k], k == 0 ? 7680 : 8340, 5250, 540, 539);
         Command4[k]->hide();
         connect(Command4[k], &QPushButton::clicked, this, [this, k] { Command4_Click(k); });
     }
@@ -187,38 +182,38 @@ void TicTacToeWindow::createContent(QFrame *panel)
     // Question difficulty, level and topics.
     Panel3D12 = new Panel3D(QStringLiteral("Panel3D12"), Panel3D1);
     controls::setDesignTwips(Panel3D12, QSizeF(2655, 756));
-    at(Panel3D12, 345, 6347, 2655, 756);
+    controls::placeTwips(Panel3D12, 345, 6347, 2655, 756);
     Frame3D3 = new Frame3D(QStringLiteral("Frame3D3"), QStringLiteral("&Question Difficulty"), Panel3D12);
     controls::setDesignTwips(Frame3D3, QSizeF(2565, 710));
-    at(Frame3D3, 45, 15, 2565, 710);
+    controls::placeTwips(Frame3D3, 45, 15, 2565, 710);
     const char *const difficulties[2] = {"Multiple Choice", "None"};
     for (int k = 0; k < 2; ++k) {
         Option3D3[k] = new OptionButton(indexed("Option3D3", k), QString::fromLatin1(difficulties[k]), Frame3D3);
-        at(Option3D3[k], k == 0 ? 90 : 1650, 330, k == 0 ? 1500 : 850, 300);
+        controls::placeTwips(Option3D3[k], k == 0 ? 90 : 1650, 330, k == 0 ? 1500 : 850, 300);
         connect(Option3D3[k], &OptionButton::clicked, this, [this, k] { Option3D3_Click(k); });
     }
     Panel3D13 = new Panel3D(QStringLiteral("Panel3D13"), Panel3D1);
     controls::setDesignTwips(Panel3D13, QSizeF(3435, 756));
-    at(Panel3D13, 2985, 6347, 3435, 756);
+    controls::placeTwips(Panel3D13, 2985, 6347, 3435, 756);
     Frame3D1 = new Frame3D(QStringLiteral("Frame3D1"), QStringLiteral("Question &Level"), Panel3D13);
     controls::setDesignTwips(Frame3D1, QSizeF(3345, 710));
-    at(Frame3D1, 45, 15, 3345, 710);
+    controls::placeTwips(Frame3D1, 45, 15, 3345, 710);
     const char *const levels[5] = {"1", "2", "3", "4", "Computer Selects"};
     for (int k = 0; k < 5; ++k) {
         Option3D1[k] = new OptionButton(indexed("Option3D1", k), QString::fromLatin1(levels[k]), Frame3D1);
-        at(Option3D1[k], 90 + k * 375, 330, k < 4 ? 375 : 1740, 300);
+        controls::placeTwips(Option3D1[k], 90 + k * 375, 330, k < 4 ? 375 : 1740, 300);
         connect(Option3D1[k], &OptionButton::clicked, this, [this, k] { Option3D1_Click(k); });
     }
     SSPanel4 = new Panel3D(QStringLiteral("SSPanel4"), Panel3D1);
     controls::setDesignTwips(SSPanel4, QSizeF(2910, 756));
-    at(SSPanel4, 6405, 6347, 2910, 756);
+    controls::placeTwips(SSPanel4, 6405, 6347, 2910, 756);
     SSFrame1 = new Frame3D(QStringLiteral("SSFrame1"), QStringLiteral("Question &Topics"), SSPanel4);
     controls::setDesignTwips(SSFrame1, QSizeF(2820, 710));
-    at(SSFrame1, 45, 15, 2820, 710);
+    controls::placeTwips(SSFrame1, 45, 15, 2820, 710);
     const char *const dealing[2] = {"Once", "Between Players"};
     for (int k = 0; k < 2; ++k) {
         Option3D2[k] = new OptionButton(indexed("Option3D2", k), QString::fromLatin1(dealing[k]), SSFrame1);
-        at(Option3D2[k], k == 0 ? 90 : 950, 330, k == 0 ? 800 : 1800, 300);
+        controls::placeTwips(Option3D2[k], k == 0 ? 90 : 950, 330, k == 0 ? 800 : 1800, 300);
         connect(Option3D2[k], &OptionButton::clicked, this, [this, k] { Option3D2_Click(k); });
     }
     for (Panel3D *p : {Panel3D12.data(), Panel3D13.data(), SSPanel4.data()})
@@ -231,7 +226,7 @@ void TicTacToeWindow::createContent(QFrame *panel)
     // The answer boxes lie over the reveal panel; the activation places them.
     for (int i = 0; i < 4; ++i) {
         Panel3D4[i] = new Panel3D(indexed("Panel3D4", i), panel);
-        at(Panel3D4[i], 0, 0, BoxWidth, BoxHeight);
+        controls::placeTwips(Panel3D4[i], 0, 0, BoxWidth, BoxHeight);
         setFontOf(Panel3D4[i], 12, true);
         Panel3D4[i]->setWordWrap(true);
         Panel3D4[i]->setCaption(QString::fromLatin1(BoxDesignText[i]));
@@ -239,7 +234,7 @@ void TicTacToeWindow::createContent(QFrame *panel)
     }
 
     Frame1 = new Frame3D(QStringLiteral("Frame1"), QString(), Panel3D1);
-    at(Frame1, 30, 171, 195, 264);
+    controls::placeTwips(Frame1, 30, 171, 195, 264);
     Frame1->hide();
     controls::setBackColor(Frame1, defaultColor());
 }

@@ -138,6 +138,12 @@ void placeTwips(QWidget *w, double left, double top, double width, double height
     placeTwips(w, QRectF(left, top, width, height));
 }
 
+void setGeometryTwips(QWidget *w, double left, double top, double width, double height)
+{
+    if (w)
+        w->setGeometry(rt::twipsRect(left, top, width, height));
+}
+
 // ---- Panel3D ------------------------------------------------------------------------------
 
 Panel3D::Panel3D(const QString &name, QWidget *parent, Qt::Alignment alignment) : QLabel(parent)

@@ -33,6 +33,9 @@ void setFontSpec(QWidget *widget, const QString &family, double points, bool bol
 // follow the window's elastic resize. Placing a control places the placed controls inside it too.
 void placeTwips(QWidget *widget, const QRectF &twips);
 void placeTwips(QWidget *widget, double left, double top, double width, double height);
+// A control's geometry given once in twips, without being kept for the elastic resize (the frame's
+// resize scales such controls from the places it noted when the window was built).
+void setGeometryTwips(QWidget *widget, double left, double top, double width, double height);
 void placeScaled(QWidget *widget);
 void setDesignTwips(QWidget *container, const QSizeF &twips);
 QRectF placedTwips(const QWidget *widget);
