@@ -4,6 +4,7 @@
 #include "activities/crossword/crossword_board.h"
 #include "activities/crossword/crossword_draw.h"
 #include "activities/crossword/crossword_puzzle.h"
+#include "activities/crossword/crossword_views.h"
 
 #include <QtTest>
 
@@ -356,6 +357,44 @@ private slots:
         QFETCH(bool, fullScreen);
         QFETCH(int, width);
         QCOMPARE(entryBoxWidth(across ? Direction::Across : Direction::Down, length, fullScreen), width);
+    }
+
+    // The grid's layout in a board frame at the design size: square cells from the width at
+    // Level 1, cells from width and height at Level 2; neighbours overlap by 15 twips; the board
+    // is exactly 13 (or 18) cell steps wide and 8 high, centred in the frame.
+    void boardLayouts_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<double>("cellWidth");
+        QTest::addColumn<double>("cellHeight");
+        QTest::addColumn<double>("stepX");
+        QTest::addColumn<double>("stepY");
+        QTest::newRow("Level 1") << 0 << 7035.0 / 13 << 7035.0 / 13 << 526.0 << 526.0;
+        QTest::newRow("Level 2") << 1 << 7035.0 / 18 << 499.875 << 376.0 << 485.0;
+    }
+    void boardLayouts()
+    {
+        QFETCH(int, level);
+        QFETCH(double, cellWidth);
+        QFETCH(double, cellHeight);
+        QFETCH(double, stepX);
+        QFETCH(double, stepY);
+        const QSizeF frame(7335, 4399);
+        const BoardLayout l = boardLayout(level, frame);
+        QVERIFY(qAbs(l.cellWidth - cellWidth) < 1e-9);
+        QVERIFY(qAbs(l.cellHeight - cellHeight) < 1e-9);
+        QCOMPARE(l.stepX, stepX);
+        QCOMPARE(l.stepY, stepY);
+        const int columns = columnsOf(level);
+        QVERIFY(qAbs(l.board.width() - columns * (cellWidth - 15)) < 1e-9);
+        QVERIFY(qAbs(l.board.height() - Rows * (cellHeight - 15)) < 1e-9);
+        QVERIFY(qAbs(l.board.center().x() - frame.width() / 2) < 1e-9);
+        QVERIFY(qAbs(l.board.center().y() - frame.height() / 2) < 1e-9);
+        // The last cell of the level ends at the board's bottom right, within a rounding step.
+        const QRectF last = l.cellRect(lastCellOf(level), columns);
+        QVERIFY(qAbs(last.right() - 15 - l.board.right()) < columns * 0.5 + 1);
+        QVERIFY(qAbs(last.bottom() - 15 - l.board.bottom()) < Rows * 0.5 + 1);
+        QCOMPARE(l.cellRect(columns, columns).top(), l.board.top() + stepY);
     }
 
     void clueTexts()

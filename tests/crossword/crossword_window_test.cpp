@@ -483,6 +483,390 @@ private slots:
         QVERIFY(!w.puzzle.isEmpty());
         QCOMPARE(fx.services.dialogs.messages.size(), 0);
     }
+
+    // The information panel names the control that takes the focus, in each state of the flow.
+    void infoPanelTexts_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Start") << "idle" << "Command1" << "Information Panel";
+        QTest::newRow("Exit") << "idle" << "Command2" << "Exit Button";
+        QTest::newRow("Word Help Op") << "idle" << "Command4" << "Word Help Option";
+        QTest::newRow("a subject") << "idle" << "Option3D1(0)" << "Puzzle Subjects";
+        QTest::newRow("a level") << "idle" << "Option3D2(1)" << "Puzzle Level";
+        QTest::newRow("Check") << "playing" << "Command3" << "Check Button";
+        QTest::newRow("Word Help") << "playing" << "Command4" << "Word Help";
+        QTest::newRow("Next") << "ended" << "Command1" << "Next Puzzle Button";
+    }
+    void infoPanelTexts()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        if (state != QLatin1String("idle"))
+            play(w);
+        if (state == QLatin1String("ended")) {
+            w.mOEnd_Click(); // given up (the fake answers Yes)
+            settle();
+            w.Command2->setFocus();
+            settle();
+        }
+        auto *target = w.findChild<QWidget *>(control);
+        QVERIFY(target);
+        QVERIFY(target->isEnabled());
+        target->setFocus();
+        settle();
+        QCOMPARE(w.infoText(), text);
+    }
+
+    // The allowance panel opened from the idle state and from the choice: OK gives back what that
+    // state had, and the menu item acts as OK while the panel shows.
+    void allowancePanelReturns_data()
+    {
+        QTest::addColumn<bool>("choosing");
+        QTest::newRow("idle") << false;
+        QTest::newRow("choosing") << true;
+    }
+    void allowancePanelReturns()
+    {
+        QFETCH(bool, choosing);
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        if (choosing) {
+            w.Command1_Click();
+            QTest::mouseClick(w.Command10, Qt::LeftButton);
+        } else {
+            w.menus.action(QStringLiteral("mOW"))->trigger();
+        }
+        settle();
+        QVERIFY(!w.Panel3D23->isHidden());
+        QVERIFY(w.menus.isChecked(QStringLiteral("mOW")));
+        QVERIFY(!enabled(w, "mOPL") && !enabled(w, "mOUse") && !enabled(w, "mONew") && !enabled(w, "mOS"));
+        QVERIFY(!w.Frame3D1->isEnabled() && !w.Frame1->isEnabled());
+        // A cell used meanwhile warns and sends the focus to OK.
+        w.CellClick(0);
+        settle();
+        QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Cross Word Activity"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Command7.data()));
+        w.Command8_Click();
+        QCOMPARE(w.Panel3D24->caption(), QStringLiteral("4"));
+        w.menus.action(QStringLiteral("mOW"))->trigger(); // acts as OK
+        settle();
+        QVERIFY(w.Panel3D23->isHidden());
+        QVERIFY(!w.menus.isChecked(QStringLiteral("mOW")));
+        QCOMPARE(w.WordHelpAllowance, 4);
+        if (choosing) {
+            // Next Puzzle and Use Puzzle come back, not Start, Next or the level menu; Use Puzzle
+            // takes the focus, which leaves the two frames disabled.
+            QVERIFY(enabled(w, "mOUse") && enabled(w, "mONew"));
+            QVERIFY(!enabled(w, "mON") && !enabled(w, "mOPL"));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Command5.data()));
+            QVERIFY(!w.Frame3D1->isEnabled() && !w.Frame1->isEnabled());
+        } else {
+            QVERIFY(enabled(w, "mOS") && enabled(w, "mOPL"));
+            QVERIFY(!enabled(w, "mOUse") && !enabled(w, "mONew"));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Command4.data()));
+            QVERIFY(w.Frame3D1->isEnabled() && w.Frame1->isEnabled());
+        }
+    }
+
+    // The subject menu works at any time; the puzzle on show stays, the next draw takes the new
+    // subject.
+    void subjectChangeDuringPlay()
+    {
+        ProgramFixture fx;
+        QVERIFY(fx.copyAllFromBuild({QStringLiteral("Cwpg*.Fil")}) == 40);
+        Form25 &w = open(fx);
+        play(w);
+        const QString pattern = w.puzzle.pattern;
+        const int items = w.List1->count() + w.List2->count();
+        w.menus.action(QStringLiteral("mOPG"))->trigger();
+        QCOMPARE(w.PuzzleSubject, 0);
+        QVERIFY(w.menus.isChecked(QStringLiteral("mOPG")) && !w.menus.isChecked(QStringLiteral("mOPO")));
+        QCOMPARE(w.puzzle.pattern, pattern);
+        QCOMPARE(w.List1->count() + w.List2->count(), items);
+        QCOMPARE(w.PlayState, 0);
+        QVERIFY(w.PuzzleFileName.isEmpty());
+        w.mOEnd_Click();
+        settle();
+        w.Command1_Click();
+        QVERIFY(w.PuzzleFileName.startsWith(QStringLiteral("Cwpge")));
+        QVERIFY(w.puzzle.pattern != pattern);
+    }
+
+    // The focus moving to Exit releases a selected Down word; an Across word stays lit.
+    void exitFocusReleasesDownWord()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        play(w);
+        w.List1->setFocus();
+        settle();
+        QTest::keyClick(w.List1, Qt::Key_Tab); // the first Down clue
+        settle();
+        QCOMPARE(w.SelectedList, 2);
+        const QList<int> down = w.puzzle.cellsOf(Direction::Down, 0);
+        QCOMPARE(w.board.cell(down.last()).back, rt::QBColor(11));
+        w.Command2->setFocus();
+        settle();
+        QCOMPARE(w.infoText(), QStringLiteral("Exit Button"));
+        QCOMPARE(w.SelectedList, 0);
+        QVERIFY(!w.List2->item(0)->isSelected());
+        for (int i = 0; i <= w.LastCellIndex; ++i)
+            QVERIFY(w.board.cell(i).back != rt::QBColor(11));
+        QVERIFY(!w.Command4->isEnabled() && !enabled(w, "mOWH"));
+        QCOMPARE(w.DownListIndex, 1111);
+
+        // Back to the Across list (its first clue, as the marker says), then to Exit: still lit.
+        w.List1->setFocus();
+        settle();
+        QCOMPARE(w.SelectedList, 1);
+        w.Command2->setFocus();
+        settle();
+        QCOMPARE(w.SelectedList, 1);
+        QCOMPARE(w.board.cell(w.puzzle.cellsOf(Direction::Across, 0).first()).back, rt::QBColor(11));
+    }
+
+    // Shift+Down and Shift+Up in the entry box move along the clue list, and only move the focus
+    // at its ends; committing the last Across word moves to the first Down clue.
+    void movingAlongTheLists()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        play(w);
+        QCOMPARE(w.SelectedEntry, 1);
+        QTest::keyClick(w.Command3D1, Qt::Key_Up, Qt::ShiftModifier); // on the first clue
+        settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.List1.data()));
+        QCOMPARE(w.SelectedEntry, 1);
+        QTest::keyClick(w.Command3D1, Qt::Key_Down, Qt::ShiftModifier);
+        settle();
+        QCOMPARE(w.SelectedEntry, 2);
+        QTest::keyClick(w.Command3D1, Qt::Key_Up, Qt::ShiftModifier);
+        settle();
+        QCOMPARE(w.SelectedEntry, 1);
+        // A plain Down arrow is no clue move.
+        QTest::keyClick(w.Command3D1, Qt::Key_Down);
+        settle();
+        QCOMPARE(w.SelectedEntry, 1);
+
+        const int last = int(w.List1->count()) - 1;
+        w.List1->setCurrentRow(last);
+        w.List1->item(last)->setSelected(true);
+        settle();
+        QTest::keyClick(w.Command3D1, Qt::Key_Down, Qt::ShiftModifier); // on the last clue
+        settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.List1.data()));
+        QCOMPARE(w.SelectedEntry, last + 1);
+        QCOMPARE(w.SelectedList, 1);
+
+        QTest::keyClicks(w.Command3D1, w.puzzle.across.last().word);
+        QTest::keyClick(w.Command3D1, Qt::Key_Return);
+        settle();
+        QCOMPARE(w.board.readBack(w.puzzle.cellsOf(Direction::Across, last)), w.puzzle.across.last().word);
+        QCOMPARE(w.SelectedList, 2);
+        QCOMPARE(w.SelectedEntry, 1);
+        QCOMPARE(w.List2->currentRow(), 0);
+    }
+
+    // Word help on a Down clue: No leaves the selection one Down clue on; Yes writes the word and
+    // leaves it two on (the commit moves one, the sent Down arrow another).
+    void wordHelpOnDownClue_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("entryAfter");
+        QTest::addColumn<int>("helpsLeft");
+        QTest::newRow("No") << int(svc::AnswerNo) << 2 << 3;
+        QTest::newRow("Yes") << int(svc::AnswerYes) << 3 << 2;
+    }
+    void wordHelpOnDownClue()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, entryAfter);
+        QFETCH(int, helpsLeft);
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        play(w);
+        w.List1->setFocus();
+        settle();
+        QTest::keyClick(w.List1, Qt::Key_Tab);
+        settle();
+        QCOMPARE(w.SelectedList, 2);
+        QCOMPARE(w.SelectedEntry, 1);
+        fx.services.dialogs.answers = {answer};
+        w.Command4->click();
+        settle();
+        QCOMPARE(fx.services.dialogs.messages.last().text,
+                 QStringLiteral("Are you sure you really\rwant to see this word?\rYou have 3 Helps left!"));
+        QCOMPARE(fx.services.dialogs.messages.last().style & 0xF00, 256); // No is the default
+        QCOMPARE(w.SelectedList, 2);
+        QCOMPARE(w.SelectedEntry, entryAfter);
+        QCOMPARE(w.List2->currentRow(), entryAfter - 1);
+        QCOMPARE(w.WordHelpsLeft, helpsLeft);
+        const QString first = w.board.readBack(w.puzzle.cellsOf(Direction::Down, 0));
+        QCOMPARE(first, answer == svc::AnswerYes ? w.puzzle.down.first().word : QString());
+        QCOMPARE(w.StatusBar1->panelText(1), QStringLiteral("Crossword Puzzles"));
+    }
+
+    // The check of a grid with a wrong word plays the wrong-answer sound; a solved one the
+    // correct-answer sound; a grid of blank words none.
+    void checkSounds_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QStringList>("sounds");
+        QTest::addColumn<QList<int>>("waits");
+        QTest::newRow("solved") << "solved" << QStringList{QStringLiteral("play:Right.wav")} << QList<int>{1, 2, 1};
+        QTest::newRow("one wrong") << "wrong" << QStringList{QStringLiteral("play:Wrong.wav")} << QList<int>{2, 2};
+        QTest::newRow("blank") << "blank" << QStringList{} << QList<int>{2, 2};
+    }
+    void checkSounds()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QStringList, sounds);
+        QFETCH(QList<int>, waits);
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        Z.CorrectSound = QStringLiteral("Right.wav");
+        Z.IncorrectSound = QStringLiteral("Wrong.wav");
+        play(w);
+        if (grid != QLatin1String("blank"))
+            typeAll(w, grid == QLatin1String("wrong"));
+        fx.services.sound.events.clear();
+        fx.services.waits.calls.clear();
+        w.Command3_Click();
+        QCOMPARE(fx.services.sound.events, sounds);
+        QCOMPARE(fx.services.waits.calls, waits);
+        if (grid == QLatin1String("wrong")) {
+            QVERIFY(w.WrongCount >= 1);
+            QCOMPARE(w.BlankCount, 0);
+            QCOMPARE(w.Panel3D20->caption(), QStringLiteral("Wrong = %1").arg(w.WrongCount));
+            QCOMPARE(w.Panel3D20->foreColor(), rt::QBColor(12));
+            QCOMPARE(w.PlayState, 0);
+            QVERIFY(w.Command3->isEnabled());
+        }
+    }
+
+    // The information panel's caption size after a check: 14 on the full screen, back to its
+    // size before the check on the smaller display.
+    void checkCaptionSize_data()
+    {
+        QTest::addColumn<int>("displayMode");
+        QTest::addColumn<double>("after");
+        QTest::newRow("full screen") << 0 << 14.0;
+        QTest::newRow("smaller display") << 9 << 11.0;
+    }
+    void checkCaptionSize()
+    {
+        QFETCH(int, displayMode);
+        QFETCH(double, after);
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        Z.DisplayMode = qint16(displayMode);
+        play(w);
+        QCOMPARE(w.Panel3D12->font().pointSizeF(), 11.0);
+        double during = 0;
+        fx.services.waits.onWait = [&](int) {
+            if (during == 0)
+                during = w.Panel3D12->font().pointSizeF();
+        };
+        w.Command3_Click();
+        QCOMPARE(during, displayMode == 0 ? 14.0 : 11.0);
+        QCOMPARE(w.Panel3D12->font().pointSizeF(), after);
+        QCOMPARE(w.Panel3D12->foreColor(), rt::QBColor(1));
+    }
+
+    // The give-up on a solved grid shows the solved display of its check and asks nothing; answered
+    // No it gives the focus back to the Down list when that was the active one.
+    void giveUpAsksOnlyWhenUnsolved()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        play(w);
+        typeAll(w);
+        fx.services.dialogs.messages.clear();
+        w.mOEnd_Click();
+        QCOMPARE(fx.services.dialogs.messages.size(), 0);
+        QCOMPARE(w.CorrectCount, w.puzzle.wordTotal());
+        QCOMPARE(w.PlayState, 1);
+        QVERIFY(w.Command1->isEnabled() && !enabled(w, "mOEnd"));
+
+        w.Command1_Click();
+        w.Command5_Click();
+        settle();
+        w.List1->setFocus();
+        settle();
+        QTest::keyClick(w.List1, Qt::Key_Tab);
+        settle();
+        QCOMPARE(w.ActiveList, 2);
+        fx.services.dialogs.answers = {svc::AnswerNo};
+        w.mOEnd_Click();
+        settle();
+        QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("View Puzzle Words"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.List2.data()));
+        QCOMPARE(w.ActiveList, 2);
+        QCOMPARE(w.PlayState, 0);
+        // The check's colours stay: every letter cell of a blank word light magenta, but the lit one.
+        int magenta = 0;
+        for (int i = 0; i <= w.LastCellIndex; ++i)
+            magenta += w.board.cell(i).back == rt::QBColor(13);
+        QVERIFY(magenta > 0);
+    }
+
+    // The choice panel's text, and Exit Activity, which closes the window from the choice.
+    void choicePanelAndExitActivity()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        QCOMPARE(w.Panel3D16->caption(),
+                 QStringLiteral("\r\rThere are several\rdiferent puzzles available\rfor the Subject and\r"
+                                "Level currently selected.\rPlease select the\rAppropriate Command\rButton Below\rto Continue."));
+        w.Command1_Click();
+        QCOMPARE(Z.ScratchText1, QStringLiteral("S"));
+        QTest::mouseClick(w.Command11, Qt::LeftButton);
+        settle();
+        QVERIFY(!w.isLoaded());
+        QCOMPARE(Z.ScratchText1, QString());
+        QVERIFY(Startfrm::instance().isVisible());
+    }
+
+    // After a new puzzle no cell holds a letter, the black cells are dark grey, the numbered cells
+    // count 1, 2, 3 ... in reading order, and at Level 1 the cells past the grid stay blank; the
+    // board answers no click below its eighth row.
+    void newPuzzleCells_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("Level 1") << 0;
+        QTest::newRow("Level 2") << 1;
+    }
+    void newPuzzleCells()
+    {
+        QFETCH(int, level);
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        if (level == 1)
+            w.menus.action(QStringLiteral("mOPL2"))->trigger();
+        w.Command1_Click();
+        QCOMPARE(w.LastCellIndex, level == 1 ? 143 : 103);
+        int running = 0;
+        for (int i = 0; i < CellCount; ++i) {
+            const Cell &c = w.board.cell(i);
+            QVERIFY(c.letter.isEmpty());
+            if (i > w.LastCellIndex) {
+                QVERIFY(c.number.isEmpty());
+                QCOMPARE(c.back, rt::QBColor(15));
+                continue;
+            }
+            const QChar p = w.puzzle.pattern.at(i);
+            QCOMPARE(c.back, p == QLatin1Char('*') ? BlackCell : rt::QBColor(15));
+            QCOMPARE(c.number, p == QLatin1Char('1') ? QString::number(++running) : QString());
+        }
+        const QRect lastCell = w.Board1->cellRectPx(w.LastCellIndex);
+        QCOMPARE(w.Board1->cellAt(lastCell.center()), int(w.LastCellIndex));
+        QCOMPARE(w.Board1->cellAt(lastCell.center() + QPoint(0, lastCell.height())), -1);
+    }
 };
 
 QTEST_MAIN(CrosswordWindowTest)
