@@ -1,6 +1,6 @@
 // The ordering activity's pictures: a portrait card for each president (a gilt frame, his
 // initials in a medallion and his name; no photograph), and the intro pictures of the three
-// lists, each a framed scene card with its title.
+// lists, each a framed scene card with its title; and the window icons of the two book lists.
 #include "media.h"
 
 #include <QImage>
@@ -216,9 +216,43 @@ const Scene Scenes[] = {
     {"ntb2", "Paul Writes to the Churches", 340, 320, Motif::Scroll, QColor(0xe8, 0xd8, 0xb8), QColor(0xa0, 0x88, 0x60)},
 };
 
-bool save(const QImage &img, const QString &path, QString *error)
+// The window icon of a book list: a closed book with a gilt band on its spine.
+QImage bookIcon(const QColor &cover)
 {
-    QImageWriter writer(path, "bmp");
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0xf4, 0xec, 0xd6), 1));
+    p.setBrush(QColor(0xf4, 0xec, 0xd6));
+    p.drawRect(QRectF(9.5, 5.5, 18, 23));
+    p.setPen(QPen(cover.darker(160), 1));
+    p.setBrush(cover);
+    p.drawRoundedRect(QRectF(5.5, 3.5, 20, 24), 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(cover.darker(130));
+    p.drawRect(QRectF(6, 4, 4, 23));
+    p.setBrush(QColor(0xd9, 0xb9, 0x5c));
+    p.drawRect(QRectF(6, 8, 4, 2));
+    p.drawRect(QRectF(6, 21, 4, 2));
+    p.drawRect(QRectF(13, 11, 9, 2));
+    p.end();
+    return img;
+}
+
+struct Icon {
+    const char *file;
+    QColor cover;
+};
+
+const Icon Icons[] = {
+    {"Book01b.ico", QColor(0x1f, 0x35, 0x66)},
+    {"Book02.Ico", QColor(0x7a, 0x1e, 0x1e)},
+};
+
+bool save(const QImage &img, const QString &path, QString *error, const char *format = "bmp")
+{
+    QImageWriter writer(path, format);
     if (!writer.write(img)) {
         *error = QStringLiteral("cannot write %1: %2").arg(path, writer.errorString());
         return false;
@@ -240,6 +274,12 @@ QStringList writeOrderingPictures(const QString &dir, QString *error)
     for (const Scene &sc : Scenes) {
         const QString name = QString::fromLatin1(sc.stem) + QStringLiteral(".bmp");
         if (!save(scene(sc), dir + QLatin1Char('/') + name, error))
+            return {};
+        written << name;
+    }
+    for (const Icon &icon : Icons) {
+        const QString name = QString::fromLatin1(icon.file);
+        if (!save(bookIcon(icon.cover), dir + QLatin1Char('/') + name, error, "ico"))
             return {};
         written << name;
     }
