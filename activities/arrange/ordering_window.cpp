@@ -953,6 +953,7 @@ void Form5::Command4_Click()
     Panel3D19->setCaption(QStringLiteral("Wrong = ") + QString::number(result.wrong));
     Panel3D20->setCaption(QStringLiteral("Blank = ") + QString::number(result.blank));
     ShowResultCounters(true);
+    setFontOf(Panel3D3, 16, true);
     Command4->setText(QStringLiteral("&Continue"));
     menus.setVisible(QStringLiteral("mOCon"), true);
     menus.setVisible(QStringLiteral("mOChk"), false);
@@ -1123,7 +1124,8 @@ void Form5::EnterHallOfFame()
     if (TimerOption != 2 || clock.CountsDown() || TimedOut == 1)
         return;
     const int accuracy = int(rt::Val(arrange::FormatAccuracyText(round.AccuracyPercent())));
-    const QString time = clock.Display();
+    // A round finished before the clock's first tick took no time: its place is not a free one.
+    const QString time = clock.Display().isEmpty() ? QStringLiteral("0:00") : clock.Display();
     const int place = fame.PlaceFor(accuracy, time);
     if (place < 0)
         return;

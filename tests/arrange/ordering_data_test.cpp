@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QtTest>
 
 using namespace arrange;
@@ -34,6 +35,7 @@ private slots:
     void shippedLists();
     void shippedFileBytes();
     void presidentsMatchTheirTable();
+    void shippedPictures();
 
     void bookRecords_data();
     void bookRecords();
@@ -134,6 +136,33 @@ void OrderingDataTest::presidentsMatchTheirTable()
         QVERIFY2(start >= before && start - before <= 3, PresidentPictureRow(r).name);
         QVERIFY(start - QString::fromLatin1(PresidentPictureRow(r).born).toInt() >= 20);
     }
+}
+
+void OrderingDataTest::shippedPictures()
+{
+    // Every stem the window builds names a picture installed beside the program, and every intro
+    // picture is larger than the inset its panel takes off it; the book lists have their icons.
+    files::ProgramFolder::setPath(qEnvironmentVariable("ZELM_DATA_DIR"));
+    auto image = [](const QString &file) { return QImage(files::ProgramFolder::resolve(file)); };
+    for (int r = 0; r < PresidentPictureRows; ++r) {
+        const QString stem = QString::fromLatin1(PresidentPictureRow(r).stem);
+        QVERIFY2(!image(stem + QStringLiteral(".bmp")).isNull(), qPrintable(stem));
+    }
+    const QList<IntroPicture> intros = {PresidentsIntro(false), PresidentsIntro(true), BookIntro(2, 1),
+                                        BookIntro(2, 2), BookIntro(3, 1), BookIntro(3, 2)};
+    QStringList stems;
+    for (const IntroPicture &intro : intros) {
+        const QImage picture = image(intro.stem + QStringLiteral(".bmp"));
+        QVERIFY2(!picture.isNull(), qPrintable(intro.stem));
+        QVERIFY2(picture.width() * 15 - intro.inset >= 1500 && picture.height() * 15 - intro.inset >= 1500,
+                 qPrintable(intro.stem));
+        QVERIFY(!intro.caption.isEmpty());
+        stems << intro.stem;
+    }
+    QCOMPARE(stems, (QStringList{"gbh1", "tsm1", "sia1", "Lai", "ntb1", "ntb2"}));
+    for (const char *icon : {"Book01b.ico", "Book02.Ico"})
+        QVERIFY2(!image(QString::fromLatin1(icon)).isNull(), icon);
+    files::ProgramFolder::setPath(QString());
 }
 
 void OrderingDataTest::bookRecords_data()

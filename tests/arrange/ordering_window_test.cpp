@@ -9,6 +9,8 @@
 #include "app/zelmact.h"
 #include "tests/support/program_fixture.h"
 
+#include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QtTest>
@@ -41,6 +43,14 @@ void placeAllRight(Form5 &w)
         w.SlotClick(w.round.OriginInHand());
 }
 
+// One whole round from Start to ALL CORRECT.
+void playRound(Form5 &w)
+{
+    w.Command2->click();
+    placeAllRight(w);
+    w.Command4->click();
+}
+
 QStringList reportRow(const Form5 &w, int row)
 {
     QStringList cells;
@@ -68,6 +78,16 @@ private slots:
     void newPresidentRoundTrip();
     void newPresidentFieldsChecked();
     void newPresidentDelete();
+
+    void reportKeepsEveryRound();
+    void deleteAllEntries();
+    void timeOutWhileWaiting();
+    void introPictures_data();
+    void introPictures();
+    void missingPictureKeepsTheOthers();
+    void galleryPages_data();
+    void galleryPages();
+    void newPresidentEmptyDeleteHelpAndExit();
 };
 
 void OrderingWindowTest::wholeRound_data()
@@ -222,23 +242,31 @@ void OrderingWindowTest::timeOutEndsTheRound()
 
 void OrderingWindowTest::hallOfFameEntry_data()
 {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("file");
     QTest::addColumn<int>("ticks");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("firstLine");
-    QTest::newRow("five seconds") << 5 << "ann\"a" << QByteArray("\"03-14-2026\",1,\"ANN'A\",\"100%\",\"0:05\"\r\n");
+    QTest::newRow("five seconds") << 1 << "Preshof.Fil" << 5 << "ann\"a"
+                                  << QByteArray("\"03-14-2026\",1,\"ANN'A\",\"100%\",\"0:05\"\r\n");
     // The first eight characters are kept before the leading blanks go.
-    QTest::newRow("twelve minutes") << 725 << "  Benjamin Franklin"
+    QTest::newRow("twelve minutes") << 3 << "NThof.Fil" << 725 << "  Benjamin Franklin"
                                     << QByteArray("\"03-14-2026\",1,\"BENJAM\",\"100%\",\"12:05\"\r\n");
+    // Finished before the clock's first tick: no time taken, and the place is not left looking free.
+    QTest::newRow("before the first tick") << 2 << "BMhof.Fil" << 0 << "Eve"
+                                           << QByteArray("\"03-14-2026\",1,\"EVE\",\"100%\",\"0:00\"\r\n");
 }
 
 void OrderingWindowTest::hallOfFameEntry()
 {
+    QFETCH(int, mode);
+    QFETCH(QString, file);
     QFETCH(int, ticks);
     QFETCH(QString, typed);
     QFETCH(QByteArray, firstLine);
     ProgramFixture fx;
     fx.services.random.fallback = 0.37f;
-    Form5 &w = open(fx, 1);
+    Form5 &w = open(fx, mode);
     w.runCommand(QStringLiteral("mOT"));
     QCOMPARE(w.TimerOption, qint16(2));
     fx.services.dialogs.inputAnswers = {QStringLiteral("0"), typed};
@@ -251,7 +279,7 @@ void OrderingWindowTest::hallOfFameEntry()
     QByteArray expected = firstLine;
     for (int i = 2; i <= 10; ++i)
         expected += "\"\"," + QByteArray::number(i) + ",\"\",\"\",\"\"\r\n";
-    QCOMPARE(fx.readFile(QStringLiteral("Preshof.Fil")), expected);
+    QCOMPARE(fx.readFile(file), expected);
     w.Command1->click();
     QVERIFY(w.Command8->isEnabled());
     w.Command8->click();
@@ -266,7 +294,9 @@ void OrderingWindowTest::hallOfFameEntry()
     placeAllRight(w);
     w.Command4->click();
     QCOMPARE(fx.services.dialogs.inputPrompts.size(), 4);
-    QCOMPARE(fx.readFile(QStringLiteral("Preshof.Fil")), expected);
+    QCOMPARE(fx.readFile(file), expected);
+    for (const char *other : {"Preshof.Fil", "BMhof.Fil", "NThof.Fil"})
+        QCOMPARE(fx.exists(QString::fromLatin1(other)), file == QLatin1String(other));
 }
 
 void OrderingWindowTest::timerPromptCancel()
@@ -455,6 +485,293 @@ void OrderingWindowTest::newPresidentDelete()
     QCOMPARE(after, (QStringList{"", "", "", "", ""}));
     QCOMPARE(fx.services.dialogs.messages.first().title, QStringLiteral("Delete Command"));
     QCOMPARE(fx.readFile(QStringLiteral("NameTxt.Fil")), QByteArray("\"\",\"\"\r\n"));
+}
+
+void OrderingWindowTest::reportKeepsEveryRound()
+{
+    // Rounds past the fiftieth are kept and shown like the others; the grid grows to hold them.
+    ProgramFixture fx;
+    fx.services.random.fallback = 0.37f;
+    Form5 &w = open(fx, 2);
+    for (int round = 1; round <= 53; ++round)
+        playRound(w);
+    w.Command1->click();
+    QCOMPARE(w.Grid1->rows(), 54);
+    QCOMPARE(reportRow(w, 1).value(0), QStringLiteral("1"));
+    QCOMPARE(reportRow(w, 50).value(0), QStringLiteral("50"));
+    QCOMPARE(reportRow(w, 51), (QStringList{"51", "15", "15", "100%", "Timer Not Used"}));
+    QCOMPARE(reportRow(w, 53).value(0), QStringLiteral("53"));
+}
+
+void OrderingWindowTest::deleteAllEntries()
+{
+    ProgramFixture fx;
+    fx.services.random.fallback = 0.37f;
+    QByteArray kept = "\"03-01-2026\",1,\"RUTH\",\"100%\",\"0:40\"\r\n";
+    QByteArray empty;
+    for (int i = 2; i <= 10; ++i)
+        kept += "\"\"," + QByteArray::number(i) + ",\"\",\"\",\"\"\r\n";
+    for (int i = 1; i <= 10; ++i)
+        empty += "\"\"," + QByteArray::number(i) + ",\"\",\"\",\"\"\r\n";
+    fx.writeFile(QStringLiteral("BMhof.Fil"), kept);
+    Form5 &w = open(fx, 2);
+    playRound(w);
+    w.Command1->click();
+    QVERIFY(w.Command8->isEnabled()); // the file's first place has a name
+    w.Command8->click();
+    QCOMPARE(w.Grid1->textMatrix(1, 2), QStringLiteral("RUTH"));
+    QVERIFY(!w.Command9->isHidden());
+    // No keeps every entry.
+    fx.services.dialogs.answers = {svc::AnswerNo, svc::AnswerYes};
+    w.Command9->click();
+    QCOMPARE(fx.readFile(QStringLiteral("BMhof.Fil")), kept);
+    const fake::MessageCall &asked = fx.services.dialogs.messages.last();
+    QCOMPARE(asked.title, QStringLiteral("Hall of Fame Entries"));
+    QCOMPARE(asked.text, QStringLiteral("Do you Really Want to Delete\rAll Hall of Fame Entries!"));
+    QCOMPARE(asked.icon(), int(svc::Critical));
+    QCOMPARE(asked.buttons(), int(svc::YesNo));
+    QCOMPARE(asked.style & 0x300, 256); // No is the default
+    // Yes: ten lines of empty texts with their ranks, the report back, View Hall of Fame disabled.
+    w.Command9->click();
+    QCOMPARE(fx.readFile(QStringLiteral("BMhof.Fil")), empty);
+    QCOMPARE(w.Panel3D17->caption(), QStringLiteral("Performance Report"));
+    QVERIFY(w.Command9->isHidden());
+    QVERIFY(!w.Command8->isEnabled());
+    QCOMPARE(reportRow(w, 1).value(4), QStringLiteral("Timer Not Used"));
+}
+
+void OrderingWindowTest::timeOutWhileWaiting()
+{
+    // The time runs out while a check waits for Continue: the slots get their captions back, the
+    // wrong-answer sound plays once, and the round is recorded as timed out at accuracy 0.
+    ProgramFixture fx;
+    fx.services.random.fallback = 0.37f;
+    Form5 &w = open(fx, 2);
+    w.runCommand(QStringLiteral("mOT"));
+    fx.services.dialogs.inputAnswers = {QStringLiteral("12")};
+    w.Command2->click();
+    const int own = w.round.OriginInHand();
+    const int wrong = own == 0 ? 1 : 0;
+    w.SlotClick(wrong);
+    w.Command4->click();
+    QCOMPARE(w.Command4->text(), QStringLiteral("&Continue"));
+    QCOMPARE(w.Panel3D3->font().pointSize(), 16);
+    const int sounds = fx.services.sound.events.size();
+    for (int i = 0; i < 13; ++i)
+        w.Timer1_Timer();
+    QCOMPARE(w.Label8->text(), QStringLiteral("0:00"));
+    QCOMPARE(fx.services.sound.events.size(), sounds + 1);
+    QCOMPARE(w.Command3D1[wrong]->text(), QString::fromLatin1(wrong == 0 ? "&1st" : "&2nd"));
+    QVERIFY(w.Panel3D18->isHidden());
+    QCOMPARE(w.Panel3D16->fillPercent(), 0);
+    QVERIFY(w.Command4->isHidden());
+    QVERIFY(w.Command2->isEnabled());
+    w.Command1->click();
+    QCOMPARE(reportRow(w, 1), (QStringList{"1", "15", "1", "   0%", "Timed Out"}));
+}
+
+void OrderingWindowTest::introPictures_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("nametxt"); // null: no file
+    QTest::addColumn<float>("draw");
+    QTest::addColumn<bool>("pictures");
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<int>("inset");
+    QTest::addColumn<int>("showMode");
+    QTest::addColumn<QString>("termYear");
+    QTest::addColumn<bool>("panelShown");
+    const QByteArray none;
+    QTest::newRow("presidents, no new president") << 1 << none << 0.5f << true << "gbh1" << 0 << 9 << "" << true;
+    QTest::newRow("presidents, his surname in any case")
+        << 1 << QByteArray("\"thomas s. monson\",\"FEB. 3 2008   AGE - 80\"\r\n") << 0.5f << true << "tsm1" << 0 << 0
+        << "2008" << true;
+    QTest::newRow("presidents, another name") << 1 << QByteArray("\"JOHN SMITH\",\"JUN. 1 2030   AGE - 70\"\r\n")
+                                              << 0.5f << true << "gbh1" << 0 << 9 << "" << true;
+    QTest::newRow("presidents, details without AGE")
+        << 1 << QByteArray("\"T. MONSON\",\"FEB. 3 2008\"\r\n") << 0.5f << true << "tsm1" << 0 << 0 << "" << true;
+    QTest::newRow("presidents, picture missing") << 1 << none << 0.5f << false << "gbh1" << 0 << 9 << "" << true;
+    QTest::newRow("Book of Mormon, first draw") << 2 << none << 0.2f << true << "sia1" << 3500 << 0 << "" << true;
+    QTest::newRow("Book of Mormon, second draw") << 2 << none << 0.7f << true << "Lai" << 1500 << 0 << "" << true;
+    QTest::newRow("New Testament, first draw") << 3 << none << 0.49f << true << "ntb1" << 2500 << 0 << "" << true;
+    QTest::newRow("New Testament, second draw") << 3 << none << 0.5f << true << "ntb2" << 700 << 0 << "" << true;
+    QTest::newRow("New Testament, picture missing") << 3 << none << 0.2f << false << "ntb1" << 2500 << 0 << "" << false;
+}
+
+void OrderingWindowTest::introPictures()
+{
+    QFETCH(int, mode);
+    QFETCH(QByteArray, nametxt);
+    QFETCH(float, draw);
+    QFETCH(bool, pictures);
+    QFETCH(QString, stem);
+    QFETCH(int, inset);
+    QFETCH(int, showMode);
+    QFETCH(QString, termYear);
+    QFETCH(bool, panelShown);
+    ProgramFixture fx;
+    if (pictures)
+        fx.copyAllFromBuild({QStringLiteral("*.bmp"), QStringLiteral("*.ico"), QStringLiteral("*.Ico")});
+    if (!nametxt.isNull())
+        fx.writeFile(QStringLiteral("NameTxt.Fil"), nametxt);
+    fx.services.random.fallback = draw;
+    Form5 &w = open(fx, mode);
+    QCOMPARE(w.IntroPictureStem, stem);
+    QCOMPARE(int(Z.IntroPictureInset), inset);
+    QCOMPARE(int(Z.ShowMode), showMode);
+    QCOMPARE(w.NewPresidentTermYear, termYear);
+    QCOMPARE(!w.Panel3D22->isHidden(), panelShown);
+    QCOMPARE(w.Image1->pixmap().isNull(), !pictures);
+    QVERIFY(w.Panel3D22->caption().endsWith(w.IntroPictureCaption.right(8)));
+    // Esc on Start hides only the panel; Exit takes Esc back.
+    if (panelShown) {
+        w.Command2->setFocus();
+        QTest::keyClick(w.Command2, Qt::Key_Escape);
+        QVERIFY(w.Panel3D22->isHidden());
+        QVERIFY(w.isLoaded());
+    }
+    QTest::keyClick(w.Command2, Qt::Key_Escape);
+    QVERIFY(!w.isLoaded());
+}
+
+void OrderingWindowTest::missingPictureKeepsTheOthers()
+{
+    ProgramFixture fx;
+    fx.copyAllFromBuild({QStringLiteral("*.bmp")});
+    QVERIFY(QFile::remove(fx.path(QStringLiteral("jt1.bmp"))));
+    Form5 &w = open(fx, 1);
+    QVERIFY(w.Image3[2]->pixmap().isNull());
+    for (int r : {0, 1, 3, 8, 14})
+        QVERIFY2(!w.Image3[r]->pixmap().isNull(), qPrintable(QString::number(r)));
+}
+
+void OrderingWindowTest::galleryPages_data()
+{
+    QTest::addColumn<QByteArray>("nametxt");
+    QTest::addColumn<int>("names");
+    QTest::addColumn<QString>("lastPopup"); // the pop-up of the last page's last picture
+    QTest::newRow("fifteen") << QByteArray() << 15 << "gbh1|Gordon B. Hinckley|1995 -   Born:  1910";
+    QTest::newRow("sixteen") << QByteArray("\"THOMAS S. MONSON\",\"FEB. 3 2008   AGE - 80\"\r\n") << 16
+                             << "tsm1|Thomas S. Monson|2008 -   Born:  1927";
+}
+
+void OrderingWindowTest::galleryPages()
+{
+    QFETCH(QByteArray, nametxt);
+    QFETCH(int, names);
+    QFETCH(QString, lastPopup);
+    ProgramFixture fx;
+    fx.copyAllFromBuild({QStringLiteral("*.bmp")});
+    if (!nametxt.isNull())
+        fx.writeFile(QStringLiteral("NameTxt.Fil"), nametxt);
+    fx.services.random.fallback = 0.37f;
+    Form5 &w = open(fx, 1);
+    playRound(w);
+    QCOMPARE(w.ListSize(), names);
+    QVERIFY(!w.Command7->isHidden());
+    auto shown = [&w] {
+        QList<int> out;
+        for (int i = 0; i < 16; ++i)
+            if (!w.Image3[i]->isHidden() && !w.Label2[i]->isHidden())
+                out << i;
+        return out;
+    };
+    auto range = [](int first, int last) {
+        QList<int> out;
+        for (int i = first; i <= last; ++i)
+            out << i;
+        return out;
+    };
+    w.Command7->click();
+    QCOMPARE(w.PictureViewState, qint16(50));
+    QVERIFY(!w.Command2->isEnabled());
+    QVERIFY(!w.Command3->isEnabled());
+    QVERIFY(!w.menus.action(QStringLiteral("mOS"))->isEnabled());
+    QVERIFY(!w.Check3D1->isEnabled());
+    QCOMPARE(shown(), range(0, 5));
+    QCOMPARE(w.Command10->text(), QStringLiteral("&Second"));
+    QCOMPARE(w.Label2[0]->text(), QStringLiteral("Joseph Smith\nBorn 1805, Pres. 1830-1844"));
+    w.Command10->click();
+    QCOMPARE(shown(), range(6, 11));
+    QCOMPARE(w.Command10->text(), QStringLiteral("&Last"));
+    w.Command10->click();
+    QCOMPARE(shown(), range(12, names - 1));
+    QCOMPARE(w.Command10->text(), QStringLiteral("&First"));
+    // A click on a picture of the page opens its pop-up, with the years and the birth year.
+    QStringList seen;
+    forms::Runtime::setModalHook([&seen](forms::Form *form) {
+        if (qobject_cast<Form29 *>(form))
+            seen << Z.PictureName + QLatin1Char('|') + Z.PictureCaption + QLatin1Char('|') + Z.PicturePanelText;
+        form->unload();
+    });
+    QTest::mouseClick(w.Image3[names - 1], Qt::LeftButton);
+    QTest::mouseClick(w.Label2[12], Qt::LeftButton);
+    forms::Runtime::setModalHook(nullptr);
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen.at(0), lastPopup);
+    QCOMPARE(seen.at(1), QStringLiteral("etb1|Ezra Taft Benson|1985 - 1994   Born:  1899"));
+    QCOMPARE(w.PictureViewState, qint16(50));
+    w.Command10->click();
+    QCOMPARE(shown(), range(0, 5));
+    // Closing leaves the pictures switched on and View Presidents offered again.
+    w.Command6->click();
+    QCOMPARE(w.PictureViewState, qint16(0));
+    QCOMPARE(shown(), QList<int>());
+    QVERIFY(w.Check3D1->isChecked());
+    QCOMPARE(w.PictureSwitch, qint16(1));
+    QVERIFY(w.Command2->isEnabled());
+    QVERIFY(w.Command3->isEnabled());
+    QVERIFY(!w.Command7->isHidden());
+    // Switching the pictures off hides View Presidents; Options > View Presidents opens the gallery.
+    w.runCommand(QStringLiteral("mOP"));
+    QVERIFY(w.Command7->isHidden());
+    QCOMPARE(w.PictureSwitch, qint16(2));
+    w.runCommand(QStringLiteral("mOP"));
+    QVERIFY(!w.Command7->isHidden());
+    w.runCommand(QStringLiteral("mOV"));
+    QCOMPARE(w.PictureViewState, qint16(50));
+    w.runCommand(QStringLiteral("mOV"));
+    QCOMPARE(w.PictureViewState, qint16(0));
+}
+
+void OrderingWindowTest::newPresidentEmptyDeleteHelpAndExit()
+{
+    ProgramFixture fx;
+    Z.SplashShown = 99;
+    Startfrm::instance().showForm();
+    bool openAfterBlank = false, openAfterDelete = false, openAfterExit = true;
+    forms::Runtime::setModalHook([&](forms::Form *form) {
+        auto *d = qobject_cast<Form27 *>(form);
+        if (!d)
+            return;
+        // A name of blanks is no name: nothing is saved.
+        d->Text1[0]->setText(QStringLiteral("   "));
+        d->Text1[1]->setText(QStringLiteral("Feb"));
+        d->Text1[2]->setText(QStringLiteral("3"));
+        d->Text1[3]->setText(QStringLiteral("2008"));
+        d->Text1[4]->setText(QStringLiteral("80"));
+        d->Command1->click();
+        openAfterBlank = d->isLoaded();
+        // Delete with an empty name asks nothing and deletes nothing.
+        d->Text1[0]->clear();
+        d->Command3->click();
+        openAfterDelete = d->isLoaded();
+        QTest::keyClick(d, Qt::Key_F1);
+        d->menus.action(QStringLiteral("mOE"))->trigger();
+        openAfterExit = d->isLoaded();
+    });
+    Form27::instance().showModal();
+    forms::Runtime::setModalHook(nullptr);
+    QVERIFY(openAfterBlank);
+    QVERIFY(openAfterDelete);
+    QVERIFY(!openAfterExit);
+    QCOMPARE(fx.services.dialogs.messages.size(), 1);
+    QCOMPARE(fx.services.dialogs.messages.first().text, QStringLiteral("Name Must be Entered\rin Order to Save."));
+    QCOMPARE(fx.services.dialogs.messages.first().icon(), int(svc::Information));
+    QCOMPARE(fx.services.help.calls.size(), 1);
+    QCOMPARE(fx.services.help.calls.first().context, 7000);
+    QCOMPARE(fx.services.help.calls.first().file, QStringLiteral("ZelmAct.hlp"));
+    QVERIFY(!fx.exists(QStringLiteral("NameTxt.Fil")));
 }
 
 QTEST_MAIN(OrderingWindowTest)
