@@ -7,6 +7,7 @@
 #include "activities/matching/matching_window.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
+#include "tests/matching/matching_pairs.h"
 #include "tests/support/program_fixture.h"
 
 #include <QAction>
@@ -48,22 +49,7 @@ bool enabled(const Form3 &w, const char *item)
 }
 void trigger(Form3 &w, const char *item) { w.menus.action(QString::fromLatin1(item))->trigger(); }
 
-// The boxes of the board grouped by their hidden item, in box order.
-QList<QList<int>> pairsOf(const Form3 &w)
-{
-    QList<QList<int>> pairs;
-    QStringList seen;
-    for (int b = 0; b < w.game().boxCount(); ++b) {
-        const int at = int(seen.indexOf(w.game().content(b)));
-        if (at < 0) {
-            seen << w.game().content(b);
-            pairs << QList<int>{b};
-        } else {
-            pairs[at] << b;
-        }
-    }
-    return pairs;
-}
+QList<QList<int>> pairsOf(const Form3 &w) { return ::pairsOf(w.game()); }
 
 // 'M' matches the next pair still on the board, 'F' opens two boxes that differ.
 void playScript(Form3 &w, const QString &script)

@@ -9,6 +9,7 @@
 #include "app/launch/launching.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
+#include "tests/matching/matching_pairs.h"
 #include "tests/support/program_fixture.h"
 
 #include <QAction>
@@ -38,21 +39,7 @@ void settle()
     }
 }
 
-QList<QList<int>> pairsOf(const Form3 &w)
-{
-    QList<QList<int>> pairs;
-    QStringList seen;
-    for (int b = 0; b < w.game().boxCount(); ++b) {
-        const int at = int(seen.indexOf(w.game().content(b)));
-        if (at < 0) {
-            seen << w.game().content(b);
-            pairs << QList<int>{b};
-        } else {
-            pairs[at] << b;
-        }
-    }
-    return pairs;
-}
+QList<QList<int>> pairsOf(const Form3 &w) { return ::pairsOf(w.game()); }
 
 // Opens a box as a user does: by its access key (Alt and its letter or digit), or by the mouse.
 // A letter that another control of the window also uses (Options, Help, Start, Report, Exit and
