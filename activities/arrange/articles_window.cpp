@@ -339,6 +339,8 @@ void Form64::createReportPanel()
     Panel3D12->setCaption(QStringLiteral("Performance Report"));
     Grid1 = new controls::Grid(QStringLiteral("Grid1"), Panel3D12, 5, 1);
     controls::setGeometryTwips(Grid1, 225, 557, 6855, 3589);
+    // The rows keep the grid's own size, not the panel's title size: "Timer Not Used" fits.
+    setPoints(Grid1, 9);
     Command10 = new CommandButton(QStringLiteral("Command10"), QStringLiteral("&Delete All Entries"), Panel3D12);
     controls::setGeometryTwips(Command10, 240, 4299, 1800, 368);
     Command10->hide();

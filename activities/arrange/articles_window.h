@@ -201,8 +201,8 @@ private:
     void CheckHallOfFame();
     void ShowPerformanceReport();
     void ToggleReportMenuCheck();
-    void EnterWordEntryMode();
-    void flashBox(articles::WordBox *box, int widen);
+    bool EnterWordEntryMode();
+    bool flashBox(articles::WordBox *box, int widen);
     void setHeld(const QString &text);
     void applyPanelHeights();
     void placeBox(articles::WordBox *box, double left, double top, double width, double height);

@@ -4,8 +4,10 @@
 
 #include "activities/arrange/articles_hall_of_fame.h"
 #include "app/zelmact.h"
+#include "platform/forms/life.h"
 #include "platform/services/services.h"
 
+#include <QScrollBar>
 #include <QTimer>
 
 using namespace articles;
@@ -18,7 +20,9 @@ void Form64::ChooseLengthOption(int which)
         return;
     for (const LengthChoice &o : LengthOptions)
         menus.setChecked(QString::fromLatin1(o.menuItem), false);
-    EnterWordEntryMode();
+    // The switch lets pending events run first; the window may be gone after them.
+    if (!EnterWordEntryMode())
+        return;
     const LengthChoice &o = LengthOptions[which];
     menus.setChecked(QString::fromLatin1(o.menuItem), true);
     LengthOption = qint16(o.code);
@@ -32,11 +36,10 @@ void Form64::ChooseLengthOption(int which)
     }
 }
 
-void Form64::EnterWordEntryMode()
+bool Form64::EnterWordEntryMode()
 {
-    forms::doEvents();
-    if (!isLoaded())
-        return;
+    if (!forms::yieldStillAlive(*this))
+        return false;
     ResetForGameOption();
     Option3D3[0]->setChecked(false);
     Option3D3[1]->setChecked(false);
@@ -49,6 +52,7 @@ void Form64::EnterWordEntryMode()
     Command16->setText(QStringLiteral(" <-- &Word"));
     Command17->setText(QStringLiteral(" Wo&rd -->"));
     ShowStartMenu();
+    return true;
 }
 
 void Form64::LayoutWordEntry()
@@ -238,6 +242,24 @@ void Form64::ToggleShowErrors()
 
 // ---- performance report and hall of fame --------------------------------------------------
 
+namespace {
+
+// Five equal columns across the grid, leaving room for the scroll bar when the rows need one, so
+// that no sideways scroll bar appears.
+void fitReportColumns(controls::Grid *grid)
+{
+    int width = grid->width() - 2 * grid->frameWidth();
+    int rowsHeight = 0;
+    for (int r = 0; r < grid->rows(); ++r)
+        rowsHeight += grid->rowHeight(r);
+    if (rowsHeight > grid->height() - 2 * grid->frameWidth())
+        width -= grid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < 5; ++c)
+        grid->setColumnWidth(c, qMax(1, width / 5));
+}
+
+} // namespace
+
 void Form64::RecordPerformanceRow()
 {
     const int mode = Z.ActivityMode == WordEntryErrors ? int(WordEntry) : int(Z.ActivityMode);
@@ -312,11 +334,8 @@ void Form64::ShowPerformanceReport()
         Command9->setText(QStringLiteral("&View Hall of Fame"));
         Command10->hide();
     }
-    const int width = Grid1->viewport()->width();
-    for (int c = 0; c < 5; ++c) {
-        Grid1->setColumnWidth(c, width / 5);
+    for (int c = 0; c < 5; ++c)
         Grid1->setColumnAlignment(c, Qt::AlignCenter);
-    }
     const int mode = Z.ActivityMode == WordEntryErrors ? int(WordEntry) : int(Z.ActivityMode);
     const QStringList headers =
         mode == TwoPanels ? QStringList{"Quote No.", "Word Boxes", "No. of Moves", "Accuracy", "Time"}
@@ -332,6 +351,7 @@ void Form64::ShowPerformanceReport()
         for (int c = 0; c < 5; ++c)
             Grid1->setTextMatrix(i + 1, c, ReportRows.row(i).value(c));
     }
+    fitReportColumns(Grid1);
 }
 
 void Form64::ShowHallOfFame()
@@ -365,20 +385,23 @@ void Form64::ShowHallOfFame()
         Grid1->setTextMatrix(row, 4, entry.second.time);
         ++row;
     }
+    fitReportColumns(Grid1);
 }
 
 void Form64::DeleteHallOfFame()
 {
     svc::sound().beep();
+    const forms::Life life(*this);
     const int answer = svc::dialogs().msgBox(QStringLiteral("Do you Really Want to Delete") + QChar(13)
                                                  + QStringLiteral("All Hall of Fame Entries!"),
                                              svc::YesNo | svc::Critical | 256, QStringLiteral("Hall of Fame Entries"));
-    if (!isLoaded())
+    if (!life.stillAlive())
         return;
     if (answer == svc::AnswerYes) {
         if (QuotHallOfFame().DeleteAll()) {
             Grid1->clearRows();
             Grid1->setRows(14);
+            fitReportColumns(Grid1);
             Grid1->selectRowAt(1);
         } else {
             svc::dialogs().msgBox(QStringLiteral("The Hall of Fame could not be saved."), svc::OkOnly | svc::Critical,

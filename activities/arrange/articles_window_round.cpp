@@ -3,6 +3,7 @@
 #include "activities/arrange/articles_window.h"
 
 #include "app/zelmact.h"
+#include "platform/forms/life.h"
 #include "platform/services/services.h"
 
 #include <QTimer>
@@ -135,12 +136,13 @@ void Form64::StartRound()
         if (AskTimerSeconds == 9) {
             SetDefaultPointer();
             QString answer;
+            const forms::Life life(*this);
             const bool given = svc::dialogs().inputBox(
                 QStringLiteral("There are 2 choices: To count down to 0 and then check your selections, enter total "
                                "number of Seconds (From 10 to 300) and click OK or press Enter. To just keep tract of "
                                "time enter 0 and click OK or press Enter."),
                 QStringLiteral("Timer Options"), TimerSecondsText, &answer);
-            if (!isLoaded())
+            if (!life.stillAlive())
                 return;
             AskTimerSeconds = 0;
             TimerSecondsText = given ? answer : QString();
@@ -231,14 +233,14 @@ void Form64::LayoutBoxes()
     double width = 0, firstTop = 0, rowStart = 100, gap = 50;
     if (mode == WordEntry) {
         perRow = 5;
-        width = qRound(W / 5 - 100);
+        width = rt::CLng(W / 5 - 100);
         firstTop = 100;
         rowStart = 175;
         gap = 15;
     } else {
         const int w = qBound(1, int(WordsPerBox), 4);
         perRow = w == 1 ? 7 : w == 2 ? 4 : w == 3 ? 3 : 2;
-        width = qRound(W / perRow - 100);
+        width = rt::CLng(W / perRow - 100); // halves to even, as the runtime stores them
         firstTop = mode == OnePanel ? 2000 : 800;
         if (mode == TwoPanels && chooser.ArticleNumber() == 13)
             firstTop = w == 1 ? -30 : 130;
@@ -301,9 +303,10 @@ void Form64::EndRound()
         CancelDrags();
     DragSource = 0;
     HideHeldHint();
+    const forms::Life life(*this);
     CheckArticle(true);
     const bool won = RoundState == 9; // a won check has recorded its row
-    if (!isLoaded())
+    if (!life.stillAlive())
         return;
     if (WrongCount > 0)
         PlayIncorrectSound();
@@ -424,8 +427,12 @@ void Form64::CheckArticle(bool endMode)
         menus.setVisible(QStringLiteral("mOS"), false);
         RoundState = 1;
         RecordPerformanceRow();
-        if (TimerOption == 2 && timer.CountsDown == 0)
+        if (TimerOption == 2 && timer.CountsDown == 0) {
+            const forms::Life life(*this);
             CheckHallOfFame();
+            if (!life.stillAlive())
+                return;
+        }
         if (entry) {
             Panel3D15->setCaption(QString::number(ErrorCount));
             ErrorCount = 0;
@@ -466,8 +473,9 @@ void Form64::CheckContinueReport()
         if (!Command3->isEnabled() || Command1->text() != QLatin1String("&End"))
             return;
         HideHeldHint();
+        const forms::Life life(*this);
         CheckArticle(false);
-        if (!isLoaded())
+        if (!life.stillAlive())
             return;
         if (WrongCount > 0)
             PlayIncorrectSound();
@@ -530,7 +538,8 @@ void Form64::CountMove(int box)
     }
     if (Z.ActivityMode == OnePanel && DragMode == 0 && box >= 0 && box < BoxCount
         && Label1[box]->text() != CorrectWords.value(box)) {
-        flashBox(Label1[box], 15);
+        if (!flashBox(Label1[box], 15))
+            return;
         Label1[box]->setFore(12);
         moves.CountError();
         Panel3D15->setCaption(QString::number(Accuracy()));
@@ -546,17 +555,20 @@ void Form64::UndoMove()
 }
 
 // A wrong placement flickers: the box is hidden, changes width, shows, and takes its width back.
-void Form64::flashBox(WordBox *box, int widen)
+// The flicker is painted by a pass through the message loop, which may close the window (or close
+// and open it again): false then, and the caller goes no further.
+bool Form64::flashBox(WordBox *box, int widen)
 {
+    const QPointer<WordBox> guarded = box;
     box->hide();
     const QRect g = box->geometry();
     const int d = rt::twipsToPixels(widen);
     box->setGeometry(g.x(), g.y(), g.width() + d, g.height());
     box->show();
-    forms::doEvents();
-    if (!isLoaded() || !box)
-        return;
+    if (!forms::yieldStillAlive(*this) || !guarded)
+        return false;
     box->setGeometry(g);
+    return true;
 }
 
 void Form64::Label1_Click(int index)
@@ -564,9 +576,10 @@ void Form64::Label1_Click(int index)
     if (index < 0 || index >= BoxCount || DragMode == 1)
         return;
     WordBox *box = Label1[index];
+    const forms::Life life(*this);
     if (continuePending()) {
         WarnContinue();
-        if (isLoaded() && Z.ActivityMode != WordEntry)
+        if (life.stillAlive() && Z.ActivityMode != WordEntry)
             box->setBack(box->text().isEmpty() ? 11 : 15);
         return;
     }
@@ -601,7 +614,7 @@ void Form64::Label1_Click(int index)
         else if (Z.ActivityMode == OnePanel && !box->text().isEmpty())
             CountMove(index);
     }
-    if (isLoaded())
+    if (life.stillAlive())
         box->setBack(box->text().isEmpty() ? 11 : 15);
 }
 
@@ -610,6 +623,7 @@ void Form64::Label2_Click(int index)
     if (index < 0 || index >= BoxCount || Z.ActivityMode != TwoPanels)
         return;
     WordBox *box = Label2[index];
+    const forms::Life life(*this);
     if (roundOver()) {
         WarnNext();
         return;
@@ -634,7 +648,7 @@ void Form64::Label2_Click(int index)
                 CountMove(index);
         }
     }
-    if (isLoaded())
+    if (life.stillAlive())
         box->setBack(box->text().isEmpty() ? 11 : 15);
 }
 
@@ -711,8 +725,7 @@ void Form64::Label1_DragDrop(int index)
                 source->setBack(11);
             CountMove(index);
             if (Z.ActivityMode == OnePanel && wrong) {
-                flashBox(target, -15);
-                if (!isLoaded())
+                if (!flashBox(target, -15))
                     return;
                 if (ErrorsHidden == 0) {
                     target->setFore(12);
@@ -817,8 +830,9 @@ void Form64::Timer1_Timer()
     Timer1->stop();
     const QString held = Panel3D10->caption();
     if (held != QLatin1String("Correct!") && held != QLatin1String("Well Done!") && held != QLatin1String("Perfect!")) {
+        const forms::Life life(*this);
         StartNextEnd();
-        if (!isLoaded())
+        if (!life.stillAlive())
             return;
     } else {
         TimeUp = 0;

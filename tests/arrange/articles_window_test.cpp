@@ -92,6 +92,13 @@ private slots:
     void wordEntryEndShowsErrors();
     void articleOrders();
     void optionChangeStartsOver();
+    void boxLayout_data();
+    void boxLayout();
+    void dropAfterTimeOutMovesNothing();
+    void hallOfFamePrompt_data();
+    void hallOfFamePrompt();
+    void closedWhileYielding_data();
+    void closedWhileYielding();
 };
 
 void ArticlesWindowTest::freshWindow()
@@ -673,6 +680,245 @@ void ArticlesWindowTest::optionChangeStartsOver()
     QCOMPARE(w.Command1->text(), QStringLiteral("&Start"));
     w.Command1->click();
     QCOMPARE(w.caption(), QStringLiteral("Famous Quotes - Quote 1"));
+}
+
+void ArticlesWindowTest::boxLayout_data()
+{
+    QTest::addColumn<QString>("option"); // the game option's menu item
+    QTest::addColumn<int>("article");
+    QTest::addColumn<int>("words"); // words per box (Word Entry: always one)
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<int>("perRow");
+    QTest::addColumn<QRectF>("first"); // box 0, twips
+    QTest::addColumn<double>("step");  // left of box 1 less left of box 0
+    // The upper word panel is 9730 twips wide; boxes are Int(0.035 x 7333) = 256 high, rows 40 apart.
+    QTest::newRow("one panel, 3 a box") << "mOOpt1" << 1 << 3 << 6 << 3 << QRectF(100, 2000, 3143, 256) << 3193.0;
+    QTest::newRow("one panel, 2 a box: half to even") << "mOOpt1" << 1 << 2 << 9 << 4 << QRectF(100, 2000, 2332, 256) << 2382.0;
+    QTest::newRow("two panels, 4 a box") << "mOOpt2" << 1 << 4 << 5 << 2 << QRectF(100, 800, 4765, 256) << 4815.0;
+    QTest::newRow("two panels, article 13 at 1") << "mOOpt2" << 13 << 1 << 66 << 7 << QRectF(100, -30, 1290, 256) << 1340.0;
+    QTest::newRow("two panels, article 13 at 2") << "mOOpt2" << 13 << 2 << 33 << 4 << QRectF(100, 130, 2332, 256) << 2382.0;
+    QTest::newRow("one panel, article 13 at 1") << "mOOpt1" << 13 << 1 << 66 << 7 << QRectF(100, 2000, 1290, 256) << 1340.0;
+    QTest::newRow("word entry, all words") << "mOOpt3All" << 1 << 1 << 18 << 5 << QRectF(175, 100, 1846, 256) << 1861.0;
+}
+
+// Rows of 7, 4, 3 or 2 boxes (5 in Word Entry), each row 40 twips under the last; every box of
+// the round shown, no other.
+void ArticlesWindowTest::boxLayout()
+{
+    QFETCH(QString, option);
+    QFETCH(int, article);
+    QFETCH(int, words);
+    QFETCH(int, boxes);
+    QFETCH(int, perRow);
+    QFETCH(QRectF, first);
+    QFETCH(double, step);
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    w.runCommand(option);
+    if (option != QLatin1String("mOOpt3All"))
+        w.runCommand(QStringLiteral("mOW%1").arg(words));
+    if (article != 1) {
+        w.Command5->click();
+        w.Option3D4[2]->click();
+        while (w.Panel3D26->caption() != QString::number(article))
+            w.Command8->click();
+        w.Command6->click();
+    }
+    w.Command1->click();
+    QCOMPARE(w.caption(), QStringLiteral("Famous Quotes - Quote %1").arg(article));
+    QCOMPARE(int(w.BoxCount), boxes);
+    auto place = [&w](int i) { return controls::placedTwips(w.Label1[i]); };
+    QCOMPARE(place(0), first);
+    QCOMPARE(place(1).left() - place(0).left(), step);
+    QCOMPARE(place(perRow).topLeft(), QPointF(first.left(), first.top() + 296));
+    const int last = boxes - 1;
+    QCOMPARE(place(last).top(), first.top() + (last / perRow) * 296);
+    QCOMPARE(place(last).left(), first.left() + (last % perRow) * step);
+    for (int i = 0; i < Form64::BoxSlots; ++i)
+        QCOMPARE(w.Label1[i]->isVisible(), i < boxes);
+    if (option == QLatin1String("mOOpt2")) {
+        for (int i = 0; i < boxes; ++i)
+            QCOMPARE(controls::placedTwips(w.Label2[i]), place(i));
+    }
+}
+
+// A drag under way when a count-down reaches 0:00 drops into a round that is over: nothing moves
+// and nothing is counted, whether the drop comes from the pointer or is handed in directly.
+void ArticlesWindowTest::dropAfterTimeOutMovesNothing()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    w.runCommand(QStringLiteral("mOOpt2"));
+    w.Option3D1[1]->click();
+    fx.services.dialogs.inputAnswers = {QStringLiteral("10")};
+    w.Command1->click();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const int j = findText(w.Label2, 6, w.CorrectWords.at(0));
+    QTest::mousePress(w.Label2[j], Qt::LeftButton);
+    QCOMPARE(w.DragSource, qint16(2));
+    for (int i = 0; i < 11; ++i)
+        w.Timer1_Timer();
+    QCOMPARE(w.Label7->text(), QStringLiteral("0:00"));
+    QCOMPARE(w.Command1->text(), QStringLiteral("&Next"));
+    QCOMPARE(row(w, 0), QStringLiteral("1|6|0|   0%|Timed Out"));
+    QTest::mouseRelease(w.Label1[0], Qt::LeftButton);
+    QCOMPARE(w.Label1[0]->text(), QString());
+    w.DragSource = 2;
+    w.DragIndex = qint16(j);
+    w.Label1_DragDrop(0);
+    QCOMPARE(w.Label1[0]->text(), QString());
+    QCOMPARE(texts(w.Label2, 6), w.CorrectWords);
+    QCOMPARE(w.MoveCount(), 0);
+    QCOMPARE(w.DragSource, qint16(0));
+    QCOMPARE(w.ReportRows.count(), 1);
+}
+
+void ArticlesWindowTest::hallOfFamePrompt_data()
+{
+    QTest::addColumn<QString>("option");    // the game option's menu item
+    QTest::addColumn<QString>("seconds");   // typed at the timer's question
+    QTest::addColumn<QByteArray>("before"); // QuotHof.Fil before the round; empty: no file
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("prompted");
+    QTest::addColumn<QString>("time");      // the report's time column
+    QTest::addColumn<QByteArray>("after");  // record 3 afterwards (article 1, three a box)
+    auto rec = [](const QByteArray &text) {
+        QByteArray r(40, '\0');
+        r[0] = char(text.size());
+        r.replace(2, text.size(), text);
+        return r;
+    };
+    const QByteArray two(80, '\0');
+    QTest::newRow("free record, name stored") << "mOOpt2" << "0" << QByteArray() << false << "ruth" << true << "0:07"
+                                              << rec("RUTH#1000:07");
+    QTest::newRow("equal result replaces") << "mOOpt2" << "0" << two + rec("AMY#1000:07") << false << "Ben" << true
+                                           << "0:07" << rec("BEN#1000:07");
+    QTest::newRow("faster stored result stays") << "mOOpt2" << "0" << two + rec("AMY#1000:05") << false << "Ben"
+                                                << false << "0:07" << rec("AMY#1000:05");
+    QTest::newRow("blank entry is free") << "mOOpt2" << "0" << two + rec(" #       ") << false << "Kay" << true << "0:07"
+                                         << rec("KAY#1000:07");
+    QTest::newRow("cancel stores nothing") << "mOOpt2" << "0" << QByteArray() << true << "" << true << "0:07"
+                                           << QByteArray();
+    QTest::newRow("blank name stores nothing") << "mOOpt2" << "0" << two + rec(" #       ") << false << "   " << true
+                                               << "0:07" << rec(" #       ");
+    QTest::newRow("a mark in the name is left out") << "mOOpt2" << "0" << QByteArray() << false << "A#B" << true << "0:07"
+                                                    << rec("AB#1000:07");
+    QTest::newRow("counting down never asks") << "mOOpt2" << "45" << QByteArray() << false << "ruth" << false
+                                              << "0:39 Remaining" << QByteArray();
+    QTest::newRow("one panel never asks") << "mOOpt1" << "0" << QByteArray() << false << "ruth" << false << "0:07"
+                                          << QByteArray();
+}
+
+// A won round with the timer on: the name prompt comes only in Two Panels counting up, and only
+// for a result at least as good as the stored one; what is stored is the record byte for byte.
+void ArticlesWindowTest::hallOfFamePrompt()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, seconds);
+    QFETCH(QByteArray, before);
+    QFETCH(bool, cancel);
+    QFETCH(QString, answer);
+    QFETCH(bool, prompted);
+    QFETCH(QString, time);
+    QFETCH(QByteArray, after);
+    ProgramFixture fx;
+    if (!before.isEmpty())
+        fx.writeFile(HallOfFameFile, before);
+    Form64 &w = open(fx);
+    w.runCommand(option);
+    clickMode(w);
+    w.Option3D1[1]->click();
+    fx.services.dialogs.inputAnswers = {seconds};
+    fx.services.dialogs.inputAnswers << (cancel ? std::optional<QString>() : std::optional<QString>(answer));
+    w.Command1->click();
+    for (int i = 0; i < 7; ++i)
+        w.Timer1_Timer();
+    const int beeps = fx.services.sound.beeps;
+    if (option == QLatin1String("mOOpt2")) {
+        placeAllByClick(w);
+    } else {
+        for (int i = 0; i < w.BoxCount; ++i) {
+            if (w.Label1[i]->text() == w.CorrectWords.at(i))
+                continue;
+            const int j = findText(w.Label1, w.BoxCount, w.CorrectWords.at(i), i + 1);
+            QVERIFY(j > i);
+            w.Label1_Click(j);
+            w.Label1_Click(i);
+            w.Label1_Click(j);
+        }
+        w.Command3->click();
+    }
+    QCOMPARE(w.Command1->text(), QStringLiteral("&Next"));
+    QCOMPARE(w.ReportRows.row(0).at(4), time);
+    QCOMPARE(fx.services.dialogs.inputPrompts.size(), prompted ? 2 : 1);
+    if (prompted) {
+        const QChar cr(13);
+        QCOMPARE(fx.services.dialogs.inputPrompts.at(1),
+                 QStringLiteral("CONGRATULATIONS!") + cr
+                     + QStringLiteral("You have established yourself as a Hall of Fame Inductee for this Quote and   "
+                                      "Word Grouping.")
+                     + cr + cr + QStringLiteral("Please enter your name below (Up to 8 letters)."));
+        QCOMPARE(fx.services.sound.beeps, beeps + 1); // the prompt's beep
+    }
+    const QByteArray file = fx.readFile(HallOfFameFile);
+    if (after.isEmpty())
+        QVERIFY(file.isEmpty());
+    else
+        QCOMPARE(file, QByteArray(80, '\0') + after);
+}
+
+void ArticlesWindowTest::closedWhileYielding_data()
+{
+    QTest::addColumn<bool>("reopen");
+    QTest::newRow("closed") << false;
+    QTest::newRow("closed and opened again") << true;
+}
+
+// The wrong-placement flicker and the switch into Word Entry pass through the message loop, where
+// a waiting Exit may close the window (and a waiting menu click open it again): the handler stops
+// there and leaves the window it finds alone.
+void ArticlesWindowTest::closedWhileYielding()
+{
+    QFETCH(bool, reopen);
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    clickMode(w);
+    w.Command1->click();
+    int from = -1, to = -1;
+    for (int a = 0; a < 6 && from < 0; ++a)
+        for (int b = 0; b < 6; ++b)
+            if (a != b && w.Label1[a]->text() != w.CorrectWords.at(b)) {
+                from = a;
+                to = b;
+                break;
+            }
+    QVERIFY(from >= 0);
+    w.Label1_Click(from);
+    const int sounds = fx.services.sound.beeps + int(fx.services.sound.played.size());
+    auto closeNow = [&w, reopen] {
+        w.unload();
+        if (reopen)
+            w.showForm();
+    };
+    QTimer::singleShot(0, &w, closeNow);
+    w.Label1_Click(to); // a wrong placement: the box flickers
+    QCOMPARE(w.isLoaded(), reopen);
+    QCOMPARE(fx.services.sound.beeps + int(fx.services.sound.played.size()), sounds);
+    QCOMPARE(w.Accuracy(), 0);
+    if (reopen) {
+        QCOMPARE(w.Panel3D15->caption(), QStringLiteral("0"));
+        QCOMPARE(w.Command1->text(), QStringLiteral("&Start"));
+        QCOMPARE(w.Label1[to]->fore(), 0);
+    } else {
+        w.showForm();
+    }
+    QTimer::singleShot(0, &w, closeNow);
+    w.runCommand(QStringLiteral("mOOpt3All"));
+    QCOMPARE(w.isLoaded(), reopen);
+    QCOMPARE(Z.ScratchText1, QString());
+    QCOMPARE(w.LengthOption, qint16(0));
+    QCOMPARE(Z.ActivityMode, qint16(reopen ? OnePanel : 0));
 }
 
 QTEST_MAIN(ArticlesWindowTest)
