@@ -64,6 +64,7 @@ void ListReader::openBytes(const QByteArray &bytes)
     data.removeIf([](char c) { return c == '\0'; });
     data_ = data;
     pos_ = 0;
+    cut_ = false;
 }
 
 bool ListReader::atEnd() const
@@ -92,6 +93,7 @@ void ListReader::skipLineEnd()
 QString ListReader::readField(bool *ok)
 {
     const qsizetype n = data_.size();
+    cut_ = false;
     if (pos_ >= n) {
         setOk(ok, false);
         return QString();
@@ -106,6 +108,7 @@ QString ListReader::readField(bool *ok)
         const qsizetype start = pos_ + 1;
         const qsizetype close = data_.indexOf(Quote, start);
         if (close < 0) {
+            cut_ = true;
             pos_ = n;
             return take(start, n);
         }

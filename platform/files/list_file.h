@@ -42,6 +42,9 @@ public:
     // The rest of the current line without its line end; at the end of the file: an empty text
     // and *ok false.
     QString readLine(bool *ok = nullptr);
+    // True when the last field read opened a quote that the end of the file cut off (a file
+    // cut short in the middle of a text).
+    bool lastFieldCut() const { return cut_; }
 
 private:
     QString take(qsizetype from, qsizetype to) const;
@@ -49,6 +52,7 @@ private:
 
     QByteArray data_;
     qsizetype pos_ = 0;
+    bool cut_ = false;
 };
 
 // Builds a file line by line in memory and writes it with commit().
