@@ -1,4 +1,4 @@
-// Fuzz target for the thoughts files: any bytes give a store within its table, read to its end,
+// Fuzz target for the thoughts files: any bytes give a store within its table, holding text only,
 // whose cycle of draws and searches always ends.
 #include "activities/thoughts/thought_store.h"
 #include "fuzz/fuzz_check.h"
@@ -32,6 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         thoughts::ThoughtStore store;
         const bool loaded = store.loadBytes(kind, bytes);
         FUZZ_CHECK(loaded == (store.count() > 0));
+        // What is kept is text: no control characters but tabs and line breaks.
+        for (int i = 1; i <= store.count(); ++i)
+            for (const QString &t : {store.text(i), store.rest(i)})
+                for (const QChar c : t)
+                    FUZZ_CHECK(c.category() != QChar::Other_Control || c == QLatin1Char('\t') || c == QChar(13)
+                               || c == QChar(10));
         FUZZ_CHECK(store.count() <= (kind == thoughts::Kind::General ? thoughts::ThoughtStore::MaxGeneral
                                                                       : thoughts::ThoughtStore::MaxHumorous));
         ByteRandom random(bytes);

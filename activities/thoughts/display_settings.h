@@ -35,8 +35,10 @@ constexpr double DesignFontSize = 13.5;
 DisplaySettings loadDisplaySettings(Kind kind, const DisplaySettings &start = {});
 
 // Writes the records of the mode. A colour whose choice was the system default is stored as
-// "Default". A value too long for its record is not written and keeps the record's old value;
-// the result then lists the failed records' numbers (empty when all were written).
+// "Default": the display area's or upper panel's when `colorIsDefault`, the lower panel's when
+// `settings.lowerIsDefault`; each panel by its own marker, so a chosen colour is stored as its
+// number. A value too long for its record is not written and keeps the record's old value; the
+// result then lists the failed records' numbers (empty when all were written).
 QList<int> saveDisplaySettings(Kind kind, const DisplaySettings &settings, bool colorIsDefault);
 
 // Font sizes are written with a point and a fraction only when there is one ("13.5", "14"), and

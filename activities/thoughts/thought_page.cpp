@@ -33,7 +33,8 @@ FitResult fitAtActivation(double size, const QSizeF &area, double lastFitSize, c
         last = now.size;
         outcome = FitOutcome::Reduced;
     }
-    double result = now.size;
+    // Left alone, the size stays as it was set; a reduction leaves what the font took.
+    double result = outcome == FitOutcome::Fits ? size : now.size;
     if (rounded < last) {
         last = rounded;
         result = rounded;
@@ -45,7 +46,7 @@ FitResult fitAfterChoice(double size, const QSizeF &area, const Probe &probe)
 {
     FitProbe now = probe(size);
     if (now.label.width() <= area.width() && now.label.height() <= area.height())
-        return {FitOutcome::Fits, now.size, 0};
+        return {FitOutcome::Fits, size, 0};
     double last = 0;
     for (;;) {
         if (fitsWithMargin(now.label, area))

@@ -8,6 +8,16 @@ QString withBreaks(QString text)
     text.replace(QLatin1Char('*'), QChar(13));
     return text;
 }
+
+// Text from a file of thoughts holds no control characters but tabs and line breaks; any other
+// means the bytes are not such a file.
+bool readable(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\t') && c != QChar(13) && c != QChar(10))
+            return false;
+    return true;
+}
 } // namespace
 
 QString ThoughtStore::fileName(Kind kind)
@@ -46,19 +56,35 @@ bool ThoughtStore::loadBytes(Kind kind, const QByteArray &bytes)
 bool ThoughtStore::readItems(Kind kind, files::ListReader &reader)
 {
     const int limit = kind == Kind::General ? MaxGeneral : MaxHumorous;
+    bool anyText = false;
     while (!reader.atEnd() && texts_.size() < limit) {
         bool ok = false;
         const QString text = reader.readField(&ok);
         if (!ok)
             break;
+        bool cut = reader.lastFieldCut();
         QString rest;
-        if (kind == Kind::Humorous)
-            rest = reader.readField();
+        if (kind == Kind::Humorous) {
+            bool restOk = false;
+            rest = reader.readField(&restOk);
+            cut = cut || !restOk || reader.lastFieldCut();
+        }
+        // The end of the file cut this item short: the whole items before it are the store.
+        if (cut)
+            break;
+        if (!readable(text) || !readable(rest)) {
+            clear();
+            return false;
+        }
+        anyText = anyText || !text.trimmed().isEmpty();
         texts_.append(withBreaks(text));
         rests_.append(withBreaks(rest));
         shown_.append(false);
     }
-    return !texts_.isEmpty();
+    // A file of blank lines holds nothing to show.
+    if (!anyText)
+        clear();
+    return anyText;
 }
 
 QString ThoughtStore::text(int index) const { return index >= 1 && index <= count() ? texts_.at(index - 1) : QString(); }

@@ -20,8 +20,10 @@ public:
     static constexpr int MaxHumorous = 100;
 
     // Reads the file of the kind ("Thought1.Fil" or "Thought2.Fil") from the program folder. A
-    // "*" in a text is a line break (a carriage return). False when the file cannot be opened
-    // or holds no item; the store is then empty.
+    // "*" in a text is a line break (a carriage return). An item the end of the file cuts short
+    // (a quote never closed, a humorous thought without its rest) is left out. False, with the
+    // store empty, when the file cannot be opened, holds no item with any text, or holds control
+    // characters no text of thoughts has (it is not such a file).
     bool load(Kind kind);
     // The same from bytes, for files read elsewhere.
     bool loadBytes(Kind kind, const QByteArray &bytes);

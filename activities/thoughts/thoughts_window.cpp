@@ -455,14 +455,16 @@ QSizeF Form10::displayAreaTwips() const
 
 thoughts::FitProbe Form10::probe(double size)
 {
+    // Measured at the design scale, where the display area's twips are counted: there a half
+    // point is most of a pixel, so a scalable font always gets smaller when it is reduced, even
+    // while the window is shown smaller than its design.
     QFont f = Label1->font();
-    f.setPointSizeF(qMax(0.5, size * fontScale()));
+    f.setPointSizeF(qMax(0.5, size));
     const QFontMetricsF metrics(f);
-    const double s = fontScale();
-    const double actual = QFontInfo(f).pointSizeF() / s;
-    const QSizeF label(metrics.horizontalAdvance(thoughts::DisplayTestLine) * 15.0 / s, metrics.height() * 15.0 / s);
-    // Sizes come in halves of a point; what the font really takes is reported as such.
-    return {std::round(actual * 2) / 2, label};
+    const QSizeF label(metrics.horizontalAdvance(thoughts::DisplayTestLine) * 15.0, metrics.height() * 15.0);
+    // The size the font really takes: a scalable font keeps whole pixels, a font of fixed sizes
+    // one of its sizes.
+    return {QFontInfo(f).pointSizeF(), label};
 }
 
 void Form10::fitAtActivation()
@@ -699,6 +701,11 @@ thoughts::DisplaySettings Form10::displaySettings() const
     s.italic = labelItalic_;
     s.upperColor = controls::backColor(Panel3D2);
     s.lowerColor = controls::backColor(Panel3D4);
+    // Each panel remembers whether its colour is the system default, the area or upper panel in
+    // the first marker, the lower panel in the second.
+    s.areaIsDefault = ColorIsDefault.value(0) == 1;
+    s.upperIsDefault = ColorIsDefault.value(0) == 1;
+    s.lowerIsDefault = ColorIsDefault.value(1) == 1;
     return s;
 }
 
@@ -708,6 +715,7 @@ void Form10::LoadDisplaySettings()
     const rt::ColorNum systemDefault = controls::backColor(Label2);
     if (kind() == Kind::General) {
         controls::setBackColor(Panel3D2, s.areaIsDefault ? systemDefault : s.areaColor);
+        ColorIsDefault[0] = s.areaIsDefault ? 1 : 0;
         labelColor_ = s.fontColor;
         labelFamily_ = s.fontName;
         labelBold_ = s.bold;
@@ -716,6 +724,8 @@ void Form10::LoadDisplaySettings()
     } else {
         controls::setBackColor(Panel3D2, s.upperIsDefault ? systemDefault : s.upperColor);
         controls::setBackColor(Panel3D4, s.lowerIsDefault ? systemDefault : s.lowerColor);
+        ColorIsDefault[0] = s.upperIsDefault ? 1 : 0;
+        ColorIsDefault[1] = s.lowerIsDefault ? 1 : 0;
         labelFamily_ = thoughts::DesignFontName;
         labelColor_ = rt::QBColor(0);
         labelBold_ = true;

@@ -5,8 +5,11 @@
 #include "activities/thoughts/thought_store.h"
 #include "tests/support/program_fixture.h"
 
+#include <QRandomGenerator>
 #include <QSet>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace thoughts;
 
@@ -17,6 +20,8 @@ private slots:
     void reading();
     void readingStopsAtTheTable();
     void missingFile();
+    void cutAndBrokenFiles_data();
+    void cutAndBrokenFiles();
     void drawsEveryThoughtOncePerCycle();
     void drawEndsWithAStuckGenerator();
     void search();
@@ -25,7 +30,7 @@ private slots:
     void settingsFallbacks_data();
     void settingsFallbacks();
     void fontNameTooLongKeepsTheOldRecord();
-    void humorousDefaultsStoreDefaultInBoth();
+    void humorousPanelsKeepTheirOwnDefault();
     void lines_data();
     void lines();
     void pagePlan();
@@ -63,8 +68,11 @@ void ThoughtsRulesTest::reading_data()
         << int(Kind::Humorous) << QByteArray("\"Why?*Why not\",\"Because*so\"\r\n\"Q2\",\"A2\"\r\n")
         << QStringList{QStringLiteral("Why?") + CR + QStringLiteral("Why not"), QStringLiteral("Q2")}
         << QStringList{QStringLiteral("Because") + CR + QStringLiteral("so"), QStringLiteral("A2")};
-    QTest::newRow("humorous item without its rest")
-        << int(Kind::Humorous) << QByteArray("\"Lonely\"") << QStringList{QStringLiteral("Lonely")} << QStringList{QString()};
+    QTest::newRow("humorous item without its rest: left out")
+        << int(Kind::Humorous) << QByteArray("\"Whole\",\"rest\"\r\n\"Lonely\"") << QStringList{QStringLiteral("Whole")}
+        << QStringList{QStringLiteral("rest")};
+    QTest::newRow("tab kept") << int(Kind::General) << QByteArray("\"a\tb\"\r\n") << QStringList{QStringLiteral("a\tb")}
+                              << QStringList{QString()};
     QTest::newRow("cp1252 bytes") << int(Kind::General) << QByteArray("\"Caf\xe9 \x93hi\x94\"\r\n")
                                   << QStringList{QStringLiteral("Café “hi”")} << QStringList{QString()};
 }
@@ -112,6 +120,62 @@ void ThoughtsRulesTest::missingFile()
     fx.writeFile(QStringLiteral("THOUGHT2.FIL"), "\"x\",\"y\"\r\n");
     QVERIFY(store.load(Kind::Humorous)); // any letter case
     QCOMPARE(store.rest(1), QStringLiteral("y"));
+}
+
+void ThoughtsRulesTest::cutAndBrokenFiles_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("texts"); // empty: the file cannot be used
+
+    const int general = int(Kind::General);
+    const int humorous = int(Kind::Humorous);
+    QTest::newRow("cut inside a quote") << general << QByteArray("\"one\"\r\n\"two\"\r\n\"thr")
+                                        << QStringList{QStringLiteral("one"), QStringLiteral("two")};
+    QTest::newRow("last item without a line end") << general << QByteArray("\"one\"\r\n\"two\"")
+                                                  << QStringList{QStringLiteral("one"), QStringLiteral("two")};
+    QTest::newRow("unquoted last item without a line end")
+        << general << QByteArray("one\r\ntwo") << QStringList{QStringLiteral("one"), QStringLiteral("two")};
+    QTest::newRow("nothing after the end-of-file mark")
+        << general << QByteArray("\"one\"\r\n\x1a\"junk") << QStringList{QStringLiteral("one")};
+    QTest::newRow("humorous cut inside its rest")
+        << humorous << QByteArray("\"Q1\",\"A1\"\r\n\"Q2\",\"A") << QStringList{QStringLiteral("Q1")};
+    QTest::newRow("humorous cut after its thought")
+        << humorous << QByteArray("\"Q1\",\"A1\"\r\n\"Q2\",") << QStringList{QStringLiteral("Q1")};
+    QTest::newRow("humorous cut inside its thought")
+        << humorous << QByteArray("\"Q1\",\"A1\"\r\n\"Q") << QStringList{QStringLiteral("Q1")};
+    QTest::newRow("only a cut item") << general << QByteArray("\"A kind word co") << QStringList{};
+    QTest::newRow("only a humorous thought") << humorous << QByteArray("\"Why?\"\r\n") << QStringList{};
+    QTest::newRow("empty") << general << QByteArray("") << QStringList{};
+    QTest::newRow("blank lines") << general << QByteArray("\r\n  \r\n\r\n") << QStringList{};
+    QTest::newRow("only an end-of-file mark") << humorous << QByteArray("\x1a\"Q\",\"A\"") << QStringList{};
+    QTest::newRow("a control character") << general << QByteArray("\"one\"\r\n\"t\x01wo\"\r\n") << QStringList{};
+    QTest::newRow("a control character in a rest")
+        << humorous << QByteArray("\"Q1\",\"A\x1b" "1\"\r\n") << QStringList{};
+    QTest::newRow("a byte the code page leaves undefined")
+        << general << QByteArray("\"one\"\r\n\"tw\x81o\"\r\n") << QStringList{};
+    // The start of ten megabytes of noise: control bytes among the text.
+    QByteArray noise(4096, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    QTest::newRow("noise, general") << general << noise << QStringList{};
+    QTest::newRow("noise, humorous") << humorous << noise << QStringList{};
+}
+
+void ThoughtsRulesTest::cutAndBrokenFiles()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, texts);
+    ThoughtStore store;
+    QCOMPARE(store.loadBytes(Kind(kind), bytes), !texts.isEmpty());
+    QCOMPARE(store.count(), texts.size());
+    for (int i = 0; i < texts.size(); ++i)
+        QCOMPARE(store.text(i + 1), texts[i]);
+    // The same through the program folder.
+    ProgramFixture fx;
+    fx.writeFile(ThoughtStore::fileName(Kind(kind)), bytes);
+    QCOMPARE(store.load(Kind(kind)), !texts.isEmpty());
+    QCOMPARE(store.count(), texts.size());
 }
 
 void ThoughtsRulesTest::drawsEveryThoughtOncePerCycle()
@@ -291,20 +355,34 @@ void ThoughtsRulesTest::fontNameTooLongKeepsTheOldRecord()
     QCOMPARE(back.fontSize, 16.0);
 }
 
-void ThoughtsRulesTest::humorousDefaultsStoreDefaultInBoth()
+void ThoughtsRulesTest::humorousPanelsKeepTheirOwnDefault()
 {
     ProgramFixture fx;
+    const QByteArray defaultRecord = QByteArray("\x07\x00" "Default", 9) + QByteArray(11, '\0');
     DisplaySettings s;
     s.upperColor = 1;
     s.lowerColor = 0x00FF00;
+    // The upper panel on the system colour, the lower one chosen: only the upper is "Default".
     QVERIFY(saveDisplaySettings(Kind::Humorous, s, true).isEmpty());
-    const QByteArray bytes = fx.readFile(QStringLiteral("GColor2.Fil"));
-    QCOMPARE(bytes.mid(6 * 20, 20), QByteArray("\x07\x00" "Default", 9) + QByteArray(11, '\0'));
-    QCOMPARE(bytes.mid(7 * 20, 20), QByteArray("\x07\x00" "Default", 9) + QByteArray(11, '\0'));
+    QByteArray bytes = fx.readFile(QStringLiteral("GColor2.Fil"));
+    QCOMPARE(bytes.mid(6 * 20, 20), defaultRecord);
+    QCOMPARE(bytes.mid(7 * 20, 20), QByteArray("\x05\x00" "65280", 7) + QByteArray(13, '\0'));
+    DisplaySettings back = loadDisplaySettings(Kind::Humorous);
+    QVERIFY(back.upperIsDefault);
+    QVERIFY(!back.lowerIsDefault);
+    QCOMPARE(back.lowerColor, 0x00FF00);
+    // The lower panel alone on the system colour.
+    s.lowerIsDefault = true;
     QVERIFY(saveDisplaySettings(Kind::Humorous, s, false).isEmpty());
-    const DisplaySettings back = loadDisplaySettings(Kind::Humorous);
+    bytes = fx.readFile(QStringLiteral("GColor2.Fil"));
+    QCOMPARE(bytes.mid(6 * 20, 20), QByteArray("\x01\x00" "1", 3) + QByteArray(17, '\0'));
+    QCOMPARE(bytes.mid(7 * 20, 20), defaultRecord);
+    s.lowerIsDefault = false;
+    QVERIFY(saveDisplaySettings(Kind::Humorous, s, false).isEmpty());
+    back = loadDisplaySettings(Kind::Humorous);
     QCOMPARE(back.upperColor, 1);
     QCOMPARE(back.lowerColor, 0x00FF00);
+    QVERIFY(!back.upperIsDefault && !back.lowerIsDefault);
 }
 
 void ThoughtsRulesTest::lines_data()
@@ -395,6 +473,19 @@ void ThoughtsRulesTest::fitAfterChoice()
     const FitResult stuck = thoughts::fitAfterChoice(48, QSizeF(8494, 4671), [](double) { return FitProbe{48, QSizeF(9600, 1200)}; });
     QCOMPARE(int(stuck.outcome), int(FitOutcome::Stuck));
     QCOMPARE(stuck.size, 14.0);
+    // A scalable font on screen keeps whole pixels, three quarters of a point at 96 dpi: each
+    // half-point reduction from the size it took still makes it smaller, so it is no fixed font.
+    const auto pixels = [](double s) {
+        const double taken = std::round(s * 4 / 3) * 0.75;
+        return FitProbe{taken, QSizeF(taken * 200, taken * 25)};
+    };
+    const FitResult snapped = thoughts::fitAfterChoice(90, QSizeF(8494, 4671), pixels);
+    QCOMPARE(int(snapped.outcome), int(FitOutcome::Reduced));
+    QCOMPARE(snapped.size, 41.25);
+    QCOMPARE(thoughts::fitAtActivation(90, QSizeF(8494, 4671), 0, pixels).size, 41.25);
+    // A size that fits stays as it was set, not as the font took it.
+    QCOMPARE(thoughts::fitAfterChoice(14, QSizeF(8494, 4671), pixels).size, 14.0);
+    QCOMPARE(thoughts::fitAtActivation(14, QSizeF(8494, 4671), 0, pixels).size, 14.0);
 }
 
 void ThoughtsRulesTest::fitAtActivationEndsOnFixedSizes()

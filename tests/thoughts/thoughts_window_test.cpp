@@ -7,7 +7,11 @@
 #include "tests/support/fake_printer.h"
 #include "tests/support/program_fixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMenu>
+#include <QTimer>
+#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
@@ -41,12 +45,19 @@ private slots:
     void generalRoundAndCycle();
     void missingFileClosesTheWindow_data();
     void missingFileClosesTheWindow();
+    void cutFileOpensWithItsWholeItems_data();
+    void cutFileOpensWithItsWholeItems();
     void humorousRound();
     void searchPanel();
     void copy();
     void displayFontAndSaveQuestion();
+    void defaultColoursStayDefault();
+    void tooLongFontNameIsReported();
     void previewKeysAndGuideLines();
     void previewPrints();
+    void escClosesOneThingAtATime();
+    void popupOffersCopy_data();
+    void popupOffersCopy();
 };
 
 void ThoughtsWindowTest::generalRoundAndCycle()
@@ -92,22 +103,65 @@ void ThoughtsWindowTest::generalRoundAndCycle()
 void ThoughtsWindowTest::missingFileClosesTheWindow_data()
 {
     QTest::addColumn<int>("showMode");
-    QTest::newRow("general") << 0;
-    QTest::newRow("humorous") << 1;
+    QTest::addColumn<QByteArray>("file"); // null: no file
+    QByteArray garbage(10 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(garbage.data()), garbage.size() / 4);
+    for (int mode : {0, 1}) {
+        const char *name = mode == 0 ? "general" : "humorous";
+        QTest::addRow("%s, missing", name) << mode << QByteArray();
+        QTest::addRow("%s, empty", name) << mode << QByteArray("");
+        QTest::addRow("%s, blank lines", name) << mode << QByteArray("\r\n\r\n");
+        QTest::addRow("%s, one cut item", name) << mode << QByteArray("\"Why did the");
+        QTest::addRow("%s, ten megabytes of garbage", name) << mode << garbage;
+    }
 }
 
 void ThoughtsWindowTest::missingFileClosesTheWindow()
 {
     QFETCH(int, showMode);
+    QFETCH(QByteArray, file);
     ProgramFixture fx;
-    Form10 &w = open(fx, showMode, QByteArray());
+    Form10 &w = open(fx, showMode, file);
     QVERIFY(!w.isLoaded());
     QCOMPARE(fx.services.dialogs.messages.size(), 1);
     QCOMPARE(fx.services.dialogs.messages.first().title, QStringLiteral("Loading Error"));
+    QCOMPARE(fx.services.dialogs.messages.first().text, zelm::LoadingErrorText);
     QCOMPARE(fx.services.dialogs.messages.first().style & 0x70, int(svc::Critical));
     QCOMPARE(fx.services.sound.beeps, 0);
     QCOMPARE(Z.ActivityMode, 0);
     QVERIFY(Startfrm::instance().isVisible());
+}
+
+void ThoughtsWindowTest::cutFileOpensWithItsWholeItems_data()
+{
+    QTest::addColumn<int>("showMode");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("items");
+    QTest::newRow("general") << 0 << QByteArray("\"One\"\r\n\"Two\"\r\n\"Thr") << 2;
+    QTest::newRow("humorous") << 1 << QByteArray("\"Q1\",\"A1\"\r\n\"Q2\",\"A") << 1;
+}
+
+void ThoughtsWindowTest::cutFileOpensWithItsWholeItems()
+{
+    QFETCH(int, showMode);
+    QFETCH(QByteArray, file);
+    QFETCH(int, items);
+    ProgramFixture fx;
+    Form10 &w = open(fx, showMode, file);
+    QVERIFY(w.isLoaded());
+    QCOMPARE(fx.services.dialogs.messages.size(), 0);
+    QCOMPARE(w.store().count(), items);
+    // Every press shows a whole item; the cut one never comes.
+    for (int i = 0; i < items; ++i) {
+        w.Command1_Click();
+        QVERIFY(!w.Label1->text().startsWith(QLatin1String("Thr")));
+        if (showMode == 1) {
+            w.Command4_Click();
+            QCOMPARE(w.Panel3D4->caption(), QStringLiteral("A1"));
+        }
+    }
+    QCOMPARE(fx.services.dialogs.messages.size(), 0);
+    w.runCommand(QStringLiteral("mOE"));
 }
 
 void ThoughtsWindowTest::humorousRound()
@@ -124,6 +178,7 @@ void ThoughtsWindowTest::humorousRound()
     for (int i = 1; i <= 5; ++i)
         QVERIFY(!w.Toolbar2->buttonVisible(i));
     QVERIFY(w.Toolbar2->buttonVisible(6));
+    QVERIFY(!w.menus.isVisible(QStringLiteral("mO5")));
     w.Command1_Click();
     QVERIFY(!w.Command1->isEnabled());
     QVERIFY(w.Command4->isEnabled());
@@ -141,6 +196,18 @@ void ThoughtsWindowTest::humorousRound()
     QCOMPARE(w.Panel3D4->caption(), rest);
     w.Command1_Click();
     QCOMPARE(w.Panel3D4->caption(), QString());
+    // Both shown: the next press brings the notice over an empty display, then a new cycle.
+    w.Command4_Click();
+    QCOMPARE(fx.services.dialogs.messages.size(), 0);
+    w.Command1_Click();
+    QCOMPARE(fx.services.dialogs.messages.size(), 1);
+    QCOMPARE(fx.services.dialogs.messages.first().text,
+             QStringLiteral("All Humorous Thoughts have been displayed!") + CR + QStringLiteral("Program will begin randomly selecting ")
+                 + CR + QStringLiteral("from all Humorous Thoughts again."));
+    QCOMPARE(fx.services.dialogs.messages.first().title, QStringLiteral("Thoughts Function"));
+    QCOMPARE(w.store().shownCount(), 1);
+    QVERIFY(!w.Toolbar1->buttonEnabled(17));
+    QVERIFY(w.Toolbar1->buttonEnabled(16));
 }
 
 void ThoughtsWindowTest::searchPanel()
@@ -212,6 +279,22 @@ void ThoughtsWindowTest::displayFontAndSaveQuestion()
     w.runCommand(QStringLiteral("mODD"));
     QCOMPARE(w.ColorChanged, 1);
     QCOMPARE(w.displaySettings().fontName, serif.family());
+    // The preview takes the display font's name, at 24 points.
+    w.Command1_Click();
+    w.Command2_Click();
+    QCOMPARE(w.Panel3D80[0]->caption(), QStringLiteral(" ") + serif.family());
+    QCOMPARE(w.Panel3D80[1]->caption(), QStringLiteral(" 24"));
+    w.SSCommand80_Click(2);
+    // A size too large for the display is reduced, with the message.
+    QFont huge = serif;
+    huge.setPointSizeF(90);
+    fx.services.dialogs.fontColorAnswers = {fake::Dialogs::FontAndColor{huge, QColor(Qt::blue)}};
+    w.runCommand(QStringLiteral("mODD"));
+    QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Font Size Reduction Routine"));
+    QVERIFY(w.displayFontSize() < 90);
+    QVERIFY(w.displayFontSize() > 14);
+    fx.services.dialogs.fontColorAnswers = {fake::Dialogs::FontAndColor{serif, QColor(Qt::blue)}};
+    w.runCommand(QStringLiteral("mODD"));
     // Exit asks; Yes saves the font, the colour and the size.
     fx.services.dialogs.answers = {svc::AnswerYes};
     w.runCommand(QStringLiteral("mOE"));
@@ -227,6 +310,63 @@ void ThoughtsWindowTest::displayFontAndSaveQuestion()
     QCOMPARE(w.displaySettings().fontName, serif.family());
     w.runCommand(QStringLiteral("mOE"));
     QCOMPARE(fx.services.dialogs.messages.size(), asked);
+}
+
+void ThoughtsWindowTest::defaultColoursStayDefault()
+{
+    ProgramFixture fx;
+    const QByteArray defaultRecord = QByteArray("\x07\x00" "Default", 9) + QByteArray(11, '\0');
+    // General: the area stored as "Default"; only the font changes; the area stays "Default".
+    fx.writeFile(QStringLiteral("GColor2.Fil"), recordBytes(20, {{1, QByteArray("\x07\x00" "Default", 9)},
+                                                                 {7, QByteArray("\x07\x00" "Default", 9)},
+                                                                 {8, QByteArray("\x03\x00" "255", 5)}}));
+    Form10 &w = open(fx, 0, "\"one\"\r\n");
+    QFont serif(QStringLiteral("DejaVu Serif"));
+    serif.setPointSizeF(12);
+    fx.services.dialogs.fontColorAnswers = {fake::Dialogs::FontAndColor{serif, QColor(Qt::blue)}};
+    w.runCommand(QStringLiteral("mODD"));
+    fx.services.dialogs.answers = {svc::AnswerYes};
+    w.runCommand(QStringLiteral("mOE"));
+    QVERIFY(!w.isLoaded());
+    QCOMPARE(fx.readFile(QStringLiteral("GColor2.Fil")).mid(0, 20), defaultRecord);
+
+    // Humorous: the upper panel "Default" from its record, the lower panel chosen anew; each
+    // keeps its own: the lower is stored as its number, the upper stays "Default".
+    fx.writeFile(QStringLiteral("Thought2.Fil"), "\"Q\",\"A\"\r\n");
+    Z.ShowMode = 1;
+    Form10::instance().showForm();
+    QVERIFY(w.isLoaded());
+    fx.services.dialogs.answers = {svc::AnswerYes, svc::AnswerYes};
+    fx.services.dialogs.colorAnswers = {QColor(0, 128, 0)};
+    w.runCommand(QStringLiteral("mOL"));
+    QCOMPARE(w.ColorChanged, 1);
+    w.runCommand(QStringLiteral("mOE"));
+    QVERIFY(!w.isLoaded());
+    QCOMPARE(fx.services.dialogs.messages.last().text, QStringLiteral("Save changes made to Panel Colors?"));
+    const QByteArray bytes = fx.readFile(QStringLiteral("GColor2.Fil"));
+    QCOMPARE(bytes.mid(6 * 20, 20), defaultRecord);
+    QCOMPARE(bytes.mid(7 * 20, 20), QByteArray("\x05\x00" "32768", 7) + QByteArray(13, '\0'));
+}
+
+void ThoughtsWindowTest::tooLongFontNameIsReported()
+{
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("GColor2.Fil"), recordBytes(20, {{3, QByteArray("\x05\x00" "Arial", 7)}}));
+    Form10 &w = open(fx, 0, "\"one\"\r\n");
+    QFont longName(QStringLiteral("A Font Name Far Too Long For Its Record"));
+    longName.setPointSizeF(12);
+    fx.services.dialogs.fontColorAnswers = {fake::Dialogs::FontAndColor{longName, QColor(Qt::blue)}};
+    w.runCommand(QStringLiteral("mODD"));
+    QCOMPARE(w.displaySettings().fontName, longName.family());
+    fx.services.dialogs.answers = {svc::AnswerYes};
+    w.runCommand(QStringLiteral("mOE"));
+    QVERIFY(!w.isLoaded());
+    // The name is reported and the old one kept; the other records are written.
+    QCOMPARE(fx.services.dialogs.messages.last().style & 0x70, int(svc::Exclamation));
+    QVERIFY(fx.services.dialogs.messages.last().text.contains(longName.family()));
+    const thoughts::DisplaySettings saved = thoughts::loadDisplaySettings(thoughts::Kind::General);
+    QCOMPARE(saved.fontName, QStringLiteral("Arial"));
+    QCOMPARE(saved.fontColor, rt::fromQColor(QColor(Qt::blue)));
 }
 
 void ThoughtsWindowTest::previewKeysAndGuideLines()
@@ -288,6 +428,12 @@ void ThoughtsWindowTest::previewPrints()
     w.SSCommand80_Click(4);
     QCOMPARE(printer.pagesPrinted, 1);
     QCOMPARE(fake::pdfPageCount(pdf), 1);
+    // Kept for a look where the screenshots go.
+    if (qEnvironmentVariableIsSet("ZELM_SCREENS_DIR")) {
+        const QString kept = QDir(qEnvironmentVariable("ZELM_SCREENS_DIR")).filePath(QStringLiteral("thoughts-printed.pdf"));
+        QFile::remove(kept);
+        QFile::copy(pdf, kept);
+    }
     // A printer that fails is reported.
     printer.cancel = true;
     const int before = fx.services.dialogs.messages.size();
@@ -304,6 +450,67 @@ void ThoughtsWindowTest::previewPrints()
     w.SSCommand80_Click(1);
     QCOMPARE(w.Panel3D80[2]->caption(), QStringLiteral(" Landscape"));
     QVERIFY(w.VSPrinter1->pageWidth() > w.VSPrinter1->pageHeight());
+}
+
+void ThoughtsWindowTest::escClosesOneThingAtATime()
+{
+    ProgramFixture fx;
+    Form10 &w = open(fx, 0, tenThoughts());
+    // A search hit, its preview, enlarged: each Esc closes the top one.
+    w.runCommand(QStringLiteral("mOSr"));
+    w.Text1->setText(QStringLiteral("lamb"));
+    key(w.Text1, Qt::Key_Return);
+    QCOMPARE(w.store().current(), 3);
+    w.runCommand(QStringLiteral("mOP"));
+    QVERIFY(w.previewShowing());
+    w.SSCommand1_Click();
+    QCOMPARE(w.SSCommand1->text(), QStringLiteral("Normal"));
+    key(w.SSCommand80[2], Qt::Key_Escape);
+    QVERIFY(w.previewShowing());
+    QCOMPARE(w.SSCommand1->text(), QStringLiteral("Enlarge"));
+    key(w.SSCommand80[2], Qt::Key_Escape);
+    QVERIFY(!w.previewShowing());
+    QVERIFY(!w.Panel3D3->isHidden());
+    key(w.Text1, Qt::Key_Escape);
+    QVERIFY(w.Panel3D3->isHidden());
+    QVERIFY(w.isLoaded());
+    key(w.Command1, Qt::Key_Escape);
+    QVERIFY(!w.isLoaded());
+    QCOMPARE(fx.services.dialogs.messages.size(), 0);
+}
+
+void ThoughtsWindowTest::popupOffersCopy_data()
+{
+    QTest::addColumn<int>("showMode");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("general, a thought shown") << 0 << true << true;
+    QTest::newRow("general, before Start") << 0 << false << false;
+    QTest::newRow("humorous, a thought shown") << 1 << true << false;
+}
+
+void ThoughtsWindowTest::popupOffersCopy()
+{
+    QFETCH(int, showMode);
+    QFETCH(bool, started);
+    QFETCH(bool, offered);
+    ProgramFixture fx;
+    Form10 &w = open(fx, showMode, showMode == 0 ? QByteArray("\"one\"\r\n") : QByteArray("\"Q\",\"A\"\r\n"));
+    if (started)
+        w.Command1_Click();
+    bool shown = !offered;
+    bool button = !offered;
+    QTimer::singleShot(50, &w, [&] {
+        shown = w.menus.isVisible(QStringLiteral("mOCopy"));
+        button = w.Toolbar2->buttonEnabled(4);
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    w.ShowOptionsPopup();
+    QCOMPARE(shown, offered);
+    QCOMPARE(button, offered);
+    // Hidden again once the pop-up has closed.
+    QVERIFY(!w.menus.isVisible(QStringLiteral("mOCopy")));
 }
 
 QTEST_MAIN(ThoughtsWindowTest)
