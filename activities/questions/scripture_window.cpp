@@ -100,7 +100,7 @@ void Form9a::createContent(QFrame *panel)
     for (int i = 0; i < 4; ++i) {
         Panel3D4[i] = new Panel3D(indexed("Panel3D4", i), panel);
         controls::placeTwips(Panel3D4[i], 448 + (i % 2) * (BoxWidth - 15), 2574 + (i / 2) * (BoxHeight - 15), BoxWidth, BoxHeight);
-        setFontOf(Panel3D4[i], 11, true);
+        setFontOf(Panel3D4[i], 10, true);
         Panel3D4[i]->setWordWrap(true);
         Panel3D4[i]->setCaption(QString::fromLatin1(BoxDesignText[i]));
         connect(Panel3D4[i], &Panel3D::clicked, this, [this, i] { AnswerChoice(i); });
@@ -108,8 +108,8 @@ void Form9a::createContent(QFrame *panel)
     connect(Panel3D7, &Panel3D::clicked, this, [this] { Panel3D7_Click(); });
 
     Panel3D5 = new Panel3D(QStringLiteral("Panel3D5"), panel);
-    controls::placeTwips(Panel3D5, 120, 3840, 9720, 520);
-    setFontOf(Panel3D5, 10, true);
+    controls::placeTwips(Panel3D5, 120, 3800, 9720, 580);
+    setFontOf(Panel3D5, 9, true);
     Panel3D5->setCaption(QStringLiteral("Additional Information Displayed Here"));
 
     Command3 = new CommandButton(QStringLiteral("Command3"), QStringLiteral("&Start"), panel);

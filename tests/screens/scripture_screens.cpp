@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/text_fit.h"
 
 #include <QAction>
 #include <QLabel>
@@ -55,6 +56,16 @@ void clickOption(QWidget *option)
     QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(8, option->height() / 2));
 }
 
+// Saves the picture and checks that every text of the window fits its control.
+void shoot(Form9a *w, const QString &picture)
+{
+    QVERIFY(!ProgramFixture::saveScreen(picture).isEmpty());
+    const QList<fit::Misfit> misfits = fit::misfits(w);
+    QVERIFY2(misfits.isEmpty(), qPrintable(picture + QStringLiteral(": ") + fit::describe(misfits)));
+    if (w->Label2->isVisible())
+        QVERIFY2(w->Label2->heightForWidth(w->Label2->width()) <= w->Label2->height(), qPrintable(picture));
+}
+
 Form9a *openFromMenu(const char *item)
 {
     Startfrm::instance().menus.action(QString::fromLatin1(item))->trigger();
@@ -93,23 +104,23 @@ void ScriptureScreens::quiz()
     QVERIFY(w && w->isLoaded());
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QVERIFY(!main.isVisible());
-    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("scripture-opened") + suffix).isEmpty());
+    shoot(w, QStringLiteral("scripture-opened") + suffix);
 
     // A question answered wrong by key, the next right by mouse.
     QTest::mouseClick(w->Command3, Qt::LeftButton);
     settle();
     QVERIFY(w->Label2->isVisible());
-    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("scripture-question") + suffix).isEmpty());
+    shoot(w, QStringLiteral("scripture-question") + suffix);
     QTest::keyClick(w, Qt::Key_B);
     settle();
     QCOMPARE(w->quiz().TotalPoints, 10);
-    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("scripture-wrong") + suffix).isEmpty());
+    shoot(w, QStringLiteral("scripture-wrong") + suffix);
     QTest::keyClick(w->Command3, Qt::Key_Space);
     settle();
     QTest::mouseClick(w->Panel3D4[0], Qt::LeftButton);
     settle();
     QCOMPARE(w->quiz().EarnedPoints, 10);
-    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("scripture-right") + suffix).isEmpty());
+    shoot(w, QStringLiteral("scripture-right") + suffix);
 
     // Self-graded: the reveal with Yes and No.
     clickOption(w->Option3D3[1]);
@@ -118,7 +129,7 @@ void ScriptureScreens::quiz()
     QTest::keyClick(w, Qt::Key_D);
     settle();
     QVERIFY(w->Command4[0]->isVisible());
-    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("scripture-reveal") + suffix).isEmpty());
+    shoot(w, QStringLiteral("scripture-reveal") + suffix);
     QTest::mouseClick(w->Command4[0], Qt::LeftButton);
     settle();
 
@@ -133,7 +144,7 @@ void ScriptureScreens::quiz()
     QTest::mouseClick(w->Command3, Qt::LeftButton);
     settle();
     QCOMPARE(w->quiz().CurrentPlayer, 4);
-    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("scripture-players") + suffix).isEmpty());
+    shoot(w, QStringLiteral("scripture-players") + suffix);
 
     // Options > Exit, and the main window is back.
     w->menus.action(QStringLiteral("mOExit"))->trigger();
@@ -149,7 +160,7 @@ void ScriptureScreens::quiz()
     QTest::mouseClick(w->Command3, Qt::LeftButton);
     settle();
     QCOMPARE(w->Panel3D2->caption(), QStringLiteral("Book of Mormon"));
-    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("scripture-standard-works") + suffix).isEmpty());
+    shoot(w, QStringLiteral("scripture-standard-works") + suffix);
     w->Toolbar2->buttonAction(4)->trigger();
     settle();
     QVERIFY(!w->isLoaded());
