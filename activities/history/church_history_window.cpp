@@ -279,6 +279,16 @@ void Form8a::beforeExitUnload()
     }
 }
 
+void Form8a::afterElasticResize()
+{
+    // The elastic resize lays every control out at its designed place: the ones this window
+    // moves itself (the review's year display and "Review" panel, the fitted picture, the score
+    // label) go back to where the window put them.
+    for (QWidget *w : std::initializer_list<QWidget *>{Panel3D1[0], Panel3D3, Image1, Panel3D8})
+        if (w && controls::placedTwips(w).isValid())
+            controls::placeTwips(w, controls::placedTwips(w));
+}
+
 void Form8a::resetFormState()
 {
     frame::ActivityWindow::resetFormState();

@@ -95,6 +95,7 @@ protected:
     // menus stay.
     void resetState();
     void beforeExitUnload() override;
+    void afterElasticResize() override;
     QAbstractButton *startButton() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -16,6 +16,29 @@ void addPath(QList<MapSegment> &out, SegmentKind kind, std::initializer_list<QPo
     }
 }
 
+// Splits the longest segments of a kind in two at their middles until the kind has count
+// segments; the drawing stays the same. The named segments are never split.
+void splitToCount(QList<MapSegment> &out, SegmentKind kind, int count, const QList<QLine> &keep)
+{
+    auto length2 = [](const QLine &l) { return qint64(l.dx()) * l.dx() + qint64(l.dy()) * l.dy(); };
+    for (int guard = 0; guard < 1000; ++guard) {
+        int have = 0, longest = -1;
+        for (int i = 0; i < out.size(); ++i) {
+            if (out[i].kind != kind)
+                continue;
+            ++have;
+            if (!keep.contains(out[i].line) && (longest < 0 || length2(out[i].line) > length2(out[longest].line)))
+                longest = i;
+        }
+        if (have >= count || longest < 0)
+            return;
+        const QLine l = out[longest].line;
+        const QPoint mid((l.x1() + l.x2()) / 2, (l.y1() + l.y2()) / 2);
+        out[longest].line = QLine(l.p1(), mid);
+        out.insert(longest + 1, {kind, QLine(mid, l.p2())});
+    }
+}
+
 QList<MapSegment> buildSegments()
 {
     QList<MapSegment> s;
@@ -35,6 +58,8 @@ QList<MapSegment> buildSegments()
                             {8440, 1330}, {8290, 1420}, {8160, 1560}, {8080, 1720}, {8040, 1900}, {8000, 2100},
                             {8080, 2300}, {8180, 2500}, {8240, 2700}, {8300, 2900}, {8330, 3100}, {8340, 3246}});
     s.append({K::Outline, QLine(8340, 3246, 450, 3246)});
+    // Lake Michigan, part of the Great Lakes' shore.
+    addPath(s, K::Outline, {{5120, 800}, {5050, 1050}, {5100, 1250}, {5250, 1320}, {5330, 1150}, {5300, 900}});
 
     // Borders of the states from Utah eastwards.
     const K E = K::EasternBorder;
@@ -55,7 +80,8 @@ QList<MapSegment> buildSegments()
     addPath(s, E, {{7600, 1270}, {7800, 1420}, {8160, 1560}});
     addPath(s, E, {{7800, 1420}, {7850, 1100}, {7800, 720}});
     addPath(s, E, {{7850, 1100}, {8475, 1100}, {8440, 1330}});
-    addPath(s, E, {{8040, 1100}, {8100, 610}, {7950, 520}});
+    addPath(s, E, {{8040, 1100}, {8100, 610}});
+    addPath(s, E, {{5560, 1460}, {5500, 900}, {5420, 700}});
     addPath(s, E, {{8100, 610}, {8330, 1100}});
 
     // Borders of the western and northern states.
@@ -75,21 +101,29 @@ QList<MapSegment> buildSegments()
     addPath(s, O, {{4330, 1000}, {4700, 1400}});
     addPath(s, O, {{4330, 700}, {5100, 700}, {5170, 1400}});
     addPath(s, O, {{4620, 330}, {4750, 700}});
-    addPath(s, O, {{5560, 1460}, {5500, 900}, {5420, 700}});
     addPath(s, O, {{4230, 2827}, {4230, 3246}});
     addPath(s, O, {{5170, 2500}, {5265, 3246}});
 
-    // Short strokes: Lake Michigan and the rivers by Nauvoo and Council Bluffs.
-    addPath(s, K::Detail, {{5120, 800}, {5050, 1050}, {5100, 1250}, {5250, 1320}, {5330, 1150}, {5300, 900}});
-    s.append({K::Detail, QLine(4660, 1900, 4700, 2200)});
+    // Short strokes: the Mississippi by Nauvoo, the Missouri by Council Bluffs, the shore of the
+    // Great Salt Lake and the Hudson.
+    addPath(s, K::Detail, {{4660, 1900}, {4700, 2200}, {4760, 2500}, {4800, 2800}});
+    addPath(s, K::Detail, {{1700, 1200}, {1800, 1300}, {1750, 1420}});
+    s.append({K::Detail, QLine(7700, 1300, 7720, 1700)});
     s.append({K::Detail, QLine(3990, 1500, 4060, 1700)});
     s.append({K::Detail, QLine(1650, 994, 1700, 1200)});
 
     // The pioneer trail from the Council Bluffs area to Salt Lake City.
     addPath(s, K::Trail, {{3990, 1662}, {3700, 1760}, {3465, 1833}, {3165, 1693}, {2860, 1740}, {2500, 1700}, {2145, 1800}});
 
-    // The battalion's route from the Council Bluffs area south-west, past button 8.
-    addPath(s, K::BattalionRoute, {{4185, 1802}, {4170, 2066}, {3270, 2703}, {3050, 2850}, {2900, 3050}, {2775, 3200}});
+    // The battalion's route from the Council Bluffs area south-west, past button 8 (drawn from
+    // its far end).
+    addPath(s, K::BattalionRoute, {{2775, 3200}, {2900, 3050}, {3050, 2850}, {3270, 2703}, {4170, 2066}, {4185, 1802}});
+
+    // The map is made of 226 line segments; long strokes are drawn in several pieces.
+    const QList<QLine> named = {QLine(495, 171, 4230, 171), QLine(1755, 1584, 2175, 1584), QLine(1755, 1584, 150, 1584)};
+    splitToCount(s, K::Outline, 102, named);
+    splitToCount(s, K::EasternBorder, 70, named);
+    splitToCount(s, K::OtherBorder, 35, named);
     return s;
 }
 

@@ -275,6 +275,15 @@ void Form7::beforeExitUnload()
     }
 }
 
+void Form7::afterElasticResize()
+{
+    // The elastic resize lays every control out at its designed place: the result panel moved
+    // into the picture's room and the fitted picture go back to where the window put them.
+    for (QWidget *w : std::initializer_list<QWidget *>{Panel3D3, Image1})
+        if (w && controls::placedTwips(w).isValid())
+            controls::placeTwips(w, controls::placedTwips(w));
+}
+
 void Form7::resetFormState()
 {
     frame::ActivityWindow::resetFormState();

@@ -87,6 +87,7 @@ protected:
     // menus stay.
     void resetState();
     void beforeExitUnload() override;
+    void afterElasticResize() override;
     bool refusesColor(rt::ColorNum color, int slot) const override;
     QAbstractButton *startButton() const override;
     void formKeyDown(int &key, Qt::KeyboardModifiers mods) override;

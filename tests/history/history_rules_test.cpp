@@ -1,6 +1,7 @@
 // Drawing questions without repeats, the pictures of events, places and topics with their fitting
 // into the frames, and the map's answer messages and percentage.
 #include "activities/history/history_pictures.h"
+#include "activities/history/map_drawing.h"
 #include "activities/history/map_questions.h"
 #include "activities/history/question_order.h"
 
@@ -31,7 +32,12 @@ private slots:
     void mapAnswerTexts();
     void mapPercent_data();
     void mapPercent();
+    void mapSegmentsByKind_data();
+    void mapSegmentsByKind();
+    void mapKeepsItsNamedSegmentsAndRoutes();
 };
+
+Q_DECLARE_METATYPE(history::SegmentKind)
 
 void HistoryRulesTest::orderHasNoRepeats_data()
 {
@@ -248,6 +254,67 @@ void HistoryRulesTest::mapPercent()
     QFETCH(int, percent);
     QCOMPARE(percentCorrect(correct, answered), percent);
     QCOMPARE(countText(correct), QLatin1Char(' ') + QString::number(correct));
+}
+
+void HistoryRulesTest::mapSegmentsByKind_data()
+{
+    QTest::addColumn<SegmentKind>("kind");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QRect>("extent"); // left, top, right, bottom as the corners' twips
+    auto box = [](int x1, int x2, int y1, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); };
+    QTest::newRow("outline") << SegmentKind::Outline << 102 << box(90, 9120, 47, 3246);
+    QTest::newRow("eastern borders") << SegmentKind::EasternBorder << 70 << box(1755, 8475, 544, 2827);
+    QTest::newRow("other borders") << SegmentKind::OtherBorder << 35 << box(150, 5265, 140, 3246);
+    QTest::newRow("details") << SegmentKind::Detail << 8 << box(1650, 8040, 994, 3231);
+    QTest::newRow("trail") << SegmentKind::Trail << 6 << box(2145, 3990, 1662, 1833);
+    QTest::newRow("battalion route") << SegmentKind::BattalionRoute << 5 << box(2775, 4185, 1802, 3200);
+}
+
+void HistoryRulesTest::mapSegmentsByKind()
+{
+    QFETCH(SegmentKind, kind);
+    QFETCH(int, count);
+    QFETCH(QRect, extent);
+    int n = 0;
+    for (const MapSegment &seg : mapSegments()) {
+        if (seg.kind != kind)
+            continue;
+        ++n;
+        QVERIFY2(extent.contains(seg.line.p1()) && extent.contains(seg.line.p2()),
+                 qPrintable(QStringLiteral("%1,%2 %3,%4").arg(seg.line.x1()).arg(seg.line.y1()).arg(seg.line.x2()).arg(seg.line.y2())));
+        QVERIFY(seg.line.p1() != seg.line.p2());
+    }
+    QCOMPARE(n, count);
+    QCOMPARE(mapSegments().size(), 226);
+}
+
+void HistoryRulesTest::mapKeepsItsNamedSegmentsAndRoutes()
+{
+    const QList<MapSegment> &all = mapSegments();
+    auto has = [&](SegmentKind kind, const QLine &line) {
+        return std::any_of(all.begin(), all.end(), [&](const MapSegment &s) { return s.kind == kind && s.line == line; });
+    };
+    QVERIFY(has(SegmentKind::Outline, QLine(495, 171, 4230, 171)));
+    QVERIFY(has(SegmentKind::EasternBorder, QLine(1755, 1584, 2175, 1584)));
+    QVERIFY(has(SegmentKind::OtherBorder, QLine(1755, 1584, 150, 1584)));
+    QVERIFY(has(SegmentKind::Trail, QLine(3465, 1833, 3165, 1693)));
+    QVERIFY(has(SegmentKind::BattalionRoute, QLine(3270, 2703, 4170, 2066)));
+
+    // The trail runs from button 7 (the Council Bluffs area) to button A (Salt Lake City), and the
+    // battalion's route passes button 8; a button is 260 x 295 twips at its left, top.
+    auto near = [](const QPoint &p, int left, int top) {
+        return (p - QPoint(left + 130, top + 148)).manhattanLength() <= 400;
+    };
+    QList<QPoint> trail, route;
+    for (const MapSegment &s : all) {
+        if (s.kind == SegmentKind::Trail)
+            trail << s.line.p1() << s.line.p2();
+        if (s.kind == SegmentKind::BattalionRoute)
+            route << s.line.p1() << s.line.p2();
+    }
+    QVERIFY(near(trail.first(), 4005, 1491));
+    QVERIFY(near(trail.last(), 1890, 1677));
+    QVERIFY(std::any_of(route.begin(), route.end(), [&](const QPoint &p) { return near(p, 3060, 2671); }));
 }
 
 QTEST_GUILESS_MAIN(HistoryRulesTest)

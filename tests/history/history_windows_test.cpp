@@ -174,6 +174,13 @@ void HistoryWindowsTest::reviewHidesAllGrading()
         QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
     QVERIFY(!w.menus.isVisible(QStringLiteral("mOChk")));
     QCOMPARE(w.Panel3D3->caption(), QStringLiteral("Review"));
+    // The year display and the "Review" panel move down into the room the grading leaves, and
+    // stay there once the window is laid out at its size.
+    const double sy = double(w.Panel3D14->height()) / rt::twipsToPixels(7333);
+    auto atTop = [&](QWidget *c, double twips) { return qAbs(c->y() - rt::twipsToPixels(twips * sy)) <= 2; };
+    QVERIFY2(atTop(w.Panel3D1[0], 1530 + 550), qPrintable(QString::number(w.Panel3D1[0]->y())));
+    QVERIFY2(atTop(w.Panel3D3, 1530 + 520), qPrintable(QString::number(w.Panel3D3->y())));
+    QVERIFY(atTop(w.Panel3D2, 120));
     QCOMPARE(w.Frame1->title(), QStringLiteral("&Display"));
     w.Command1->click();
     QCOMPARE(w.Panel3D2->caption(), QStringLiteral("Event two"));
@@ -226,19 +233,25 @@ void HistoryWindowsTest::eventPictureIsFittedAndOpens()
 void HistoryWindowsTest::missingFilesCloseTheWindows_data()
 {
     QTest::addColumn<bool>("map");
+    QTest::addColumn<bool>("present");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("timeline missing") << false << QByteArray();
-    QTest::newRow("timeline broken") << false << QByteArray("1830,\"Event\"");
-    QTest::newRow("map missing") << true << QByteArray();
-    QTest::newRow("map answer 12") << true << QByteArray("12,\"Q\",\"A\",\"E\"\r\n");
+    QTest::newRow("timeline missing") << false << false << QByteArray();
+    QTest::newRow("timeline empty") << false << true << QByteArray();
+    QTest::newRow("timeline broken") << false << true << QByteArray("1830,\"Event\"");
+    QTest::newRow("timeline year 1901") << false << true << QByteArray("1901,\"Event\",\"Answer\"\r\n");
+    QTest::newRow("map missing") << true << false << QByteArray();
+    QTest::newRow("map empty") << true << true << QByteArray();
+    QTest::newRow("map answer 12") << true << true << QByteArray("12,\"Q\",\"A\",\"E\"\r\n");
+    QTest::newRow("map answer 0") << true << true << QByteArray("0,\"Q\",\"A\",\"E\"\r\n");
 }
 
 void HistoryWindowsTest::missingFilesCloseTheWindows()
 {
     QFETCH(bool, map);
+    QFETCH(bool, present);
     QFETCH(QByteArray, bytes);
     ProgramFixture fx;
-    if (!bytes.isEmpty())
+    if (present)
         fx.writeFile(map ? QStringLiteral("Map1.Fil") : QStringLiteral("Tln10.Fil"), bytes);
     forms::Form &w = map ? static_cast<forms::Form &>(open<Form7>(fx, {})) : open<Form8a>(fx, {});
     QVERIFY(!w.isLoaded());

@@ -87,6 +87,7 @@ void HistoryScreens::yearQuiz()
     QTest::keyClick(w.Command3D6, Qt::Key_2);
     QTest::keyClick(w.Command3D6, Qt::Key_0);
     QCOMPARE(w.Panel3D1[0]->caption(), QStringLiteral("1820"));
+    settle();
     QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("history-quiz-question")).isEmpty());
     QTest::mouseClick(w.Command3D6, Qt::LeftButton);
     settle();
