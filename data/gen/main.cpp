@@ -23,7 +23,8 @@ int main(int argc, char **argv)
     using Writer = QStringList (*)(const QString &, QString *);
     for (Writer write : {gen::writeSounds, gen::writePictures, gen::writeToolbarPictures,
                           gen::writeOrderingPictures, gen::writeHistoryPictures,
-                          gen::writeMatchingPictures}) {
+                          gen::writeMatchingPictures,
+                          gen::writeScriptureIcons}) {
         if (write(dir, &error).isEmpty()) {
             err << "zelm_datagen: " << error << "\n";
             return 1;

@@ -18,5 +18,8 @@ QStringList writeOrderingPictures(const QString &dir, QString *error);
 QStringList writeHistoryPictures(const QString &dir, QString *error);
 // The matching game's fifty pictures, "Match01.png" to "Match50.png".
 QStringList writeMatchingPictures(const QString &dir, QString *error);
+// The scripture question window's icons of the Standard Works, the New Testament and the
+// discussion scriptures.
+QStringList writeScriptureIcons(const QString &dir, QString *error);
 
 } // namespace gen
