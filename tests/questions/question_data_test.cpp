@@ -1,9 +1,12 @@
 // The shipped question files, read the way every window that reads them reads them: each fits
 // the window's room for every section, holds questions in every section, and every question has
-// a text and four different, non-empty answers between five asterisks.
+// a text and four different, non-empty answers between five asterisks. The quiz's icons are
+// shipped too.
 #include "activities/questions/question_file.h"
+#include "platform/files/program_folder.h"
 #include "tests/support/program_fixture.h"
 
+#include <QImage>
 #include <QSet>
 #include <QtTest>
 
@@ -17,6 +20,7 @@ class QuestionDataTest : public QObject {
 private slots:
     void shippedFiles_data();
     void shippedFiles();
+    void windowIcons();
 };
 
 void QuestionDataTest::shippedFiles_data()
@@ -72,6 +76,20 @@ void QuestionDataTest::shippedFiles()
         }
         // Players who judge their own answers can be asked something at every level.
         QVERIFY2(selfGradable > 0, qPrintable(QStringLiteral("section %1").arg(s)));
+    }
+}
+
+// The icons the scripture quiz shows by book are shipped and can be read.
+void QuestionDataTest::windowIcons()
+{
+    ProgramFixture fx;
+    fx.copyAllFromBuild({QStringLiteral("*.ico"), QStringLiteral("*.Ico")});
+    // Found by the names the window asks for, whatever their letter case on disk.
+    for (const char *name : {"44.ico", "Book01b.ico", "39.ico", "Book02.ico"}) {
+        const QString file = files::ProgramFolder::resolve(QString::fromLatin1(name));
+        QVERIFY2(!file.isEmpty(), name);
+        const QImage icon(file);
+        QVERIFY2(!icon.isNull() && icon.width() >= 16 && icon.height() >= 16, name);
     }
 }
 

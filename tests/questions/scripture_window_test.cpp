@@ -8,6 +8,7 @@
 #include "tests/support/program_fixture.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -113,12 +114,14 @@ void ScriptureWindowTest::modes_data()
     QTest::addColumn<int>("ownButton");
     QTest::addColumn<int>("colourRecord");
     QTest::addColumn<QList<int>>("banksRead");
+    QTest::addColumn<QString>("icon"); // the design icon where empty
 
-    QTest::newRow("Standard Works") << 5 << "Book Of Scripture" << 18 << 67 << QList<int>{1, 2, 3, 4};
-    QTest::newRow("Book of Mormon") << 3 << "Book of Mormon" << 19 << 68 << QList<int>{3};
-    QTest::newRow("New Testament") << 1 << "New Testament" << 20 << 69 << QList<int>{1};
-    QTest::newRow("Old Testament") << 2 << "Old Testament" << 21 << 70 << QList<int>{2};
-    QTest::newRow("D&C and PGP") << 4 << "Doc. and Cov.   Pearl of Great Price" << 22 << 71 << QList<int>{4};
+    QTest::newRow("Standard Works") << 5 << "Book Of Scripture" << 18 << 67 << QList<int>{1, 2, 3, 4} << "44.ico";
+    QTest::newRow("Book of Mormon") << 3 << "Book of Mormon" << 19 << 68 << QList<int>{3} << "Book01b.ico";
+    // The D&C quiz after another mode: its design icon, not the one the last mode loaded.
+    QTest::newRow("D&C and PGP") << 4 << "Doc. and Cov.   Pearl of Great Price" << 22 << 71 << QList<int>{4} << "";
+    QTest::newRow("New Testament") << 1 << "New Testament" << 20 << 69 << QList<int>{1} << "39.ico";
+    QTest::newRow("Old Testament") << 2 << "Old Testament" << 21 << 70 << QList<int>{2} << "Book02.ico";
 }
 
 void ScriptureWindowTest::modes()
@@ -128,9 +131,21 @@ void ScriptureWindowTest::modes()
     QFETCH(int, ownButton);
     QFETCH(int, colourRecord);
     QFETCH(QList<int>, banksRead);
+    QFETCH(QString, icon);
 
     ProgramFixture fx;
     writeBooks(fx);
+    // Each icon file a colour of its own, the design icon another.
+    const QList<QPair<QString, QRgb>> icons = {{"ZelmAct.png", 0xff808080}, {"44.ico", 0xffff0000}, {"Book01b.ico", 0xff00ff00},
+                                               {"39.ico", 0xff0000ff}, {"Book02.ico", 0xffffff00}};
+    QRgb iconColour = 0;
+    for (const auto &[name, colour] : icons) {
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(colour);
+        QVERIFY(picture.save(fx.path(name)));
+        if (name == (icon.isEmpty() ? QStringLiteral("ZelmAct.png") : icon))
+            iconColour = colour;
+    }
     // The window's own record holds a colour; the neighbouring records other colours.
     auto text = [](const QByteArray &s) { return QByteArray(1, char(s.size())) + QByteArray(1, '\0') + s; };
     QList<QPair<int, QByteArray>> records;
@@ -144,6 +159,7 @@ void ScriptureWindowTest::modes()
     QCOMPARE(w.Panel3D2->caption(), header);
     QCOMPARE(w.StatusBar1->panelText(1), QString::fromLatin1(Captions[book]));
     QCOMPARE(frame::panelColor(w.Panel3D1), 255);
+    QCOMPARE(w.windowIcon().pixmap(16, 16).toImage().pixel(8, 8), iconColour);
     for (int button : {18, 19, 20, 21, 22, 26, 27})
         QCOMPARE(w.Toolbar1->buttonEnabled(button), button != ownButton && button < 26);
     QVERIFY(w.Toolbar1->buttonEnabled(28));
