@@ -91,6 +91,8 @@ class ScriptureWindowTest : public QObject {
 private slots:
     void modes_data();
     void modes();
+    void colourSavedInTheModesRecord_data();
+    void colourSavedInTheModesRecord();
     void unreadableFileClosesTheWindow_data();
     void unreadableFileClosesTheWindow();
     void onePlayerRound();
@@ -190,6 +192,42 @@ void ScriptureWindowTest::modes()
     QVERIFY(banksRead.contains(from));
     QCOMPARE(w.Panel3D2->caption(), questions::bookTitle(from));
     QCOMPARE(w.Command3->text(), QStringLiteral("&Next"));
+}
+
+void ScriptureWindowTest::colourSavedInTheModesRecord_data()
+{
+    QTest::addColumn<int>("book");
+    QTest::addColumn<int>("record");
+    QTest::newRow("New Testament") << 1 << 69;
+    QTest::newRow("Standard Works") << 5 << 67;
+}
+
+void ScriptureWindowTest::colourSavedInTheModesRecord()
+{
+    QFETCH(int, book);
+    QFETCH(int, record);
+
+    ProgramFixture fx;
+    writeBooks(fx);
+    Form9a &w = open(fx, book);
+    fx.services.dialogs.answers = {svc::AnswerYes};
+    fx.services.dialogs.colorAnswers = {QColor(0, 0, 255)};
+    trigger(w, "mOC");
+    QCOMPARE(frame::panelColor(w.Panel3D1), 0xFF0000);
+    // The question is asked as the window closes, while its mode still names the record.
+    fx.services.dialogs.answers = {svc::AnswerYes};
+    w.Command1->click();
+    QVERIFY(!w.isLoaded());
+    QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Color Changes"));
+    QCOMPARE(fx.services.dialogs.messages.last().text, QStringLiteral("Save changes made to Panel Color?"));
+    const QByteArray file = fx.readFile(QStringLiteral("GColor1.Fil"));
+    QCOMPARE(file.size(), record * 20);
+    QCOMPARE(file.mid((record - 1) * 20, 20), QByteArray("\x08\x00" "16711680", 10) + QByteArray(10, '\0'));
+    QCOMPARE(Z.DiscussionFlag, 0);
+    QCOMPARE(Z.ReviewMode, 0);
+    // Opened again, the quiz takes the saved colour.
+    open(fx, book);
+    QCOMPARE(frame::panelColor(w.Panel3D1), 0xFF0000);
 }
 
 void ScriptureWindowTest::unreadableFileClosesTheWindow_data()
