@@ -82,6 +82,9 @@ void Form25::createContent(QFrame *panel)
                              double w, double h) {
         auto *b = new Button(name, caption, parent);
         controls::setGeometryTwips(b, l, t, w, h);
+        // Every command button of the window in one plain font, not the bold caption font of the
+        // panel it stands on, small enough that "Word Help Opt" fits a quarter of the choice panel.
+        setFontOf(b, 8.25, false);
         b->installEventFilter(this);
         return b;
     };
@@ -226,10 +229,10 @@ void Form25::createContent(QFrame *panel)
     const int holders[4] = {1, 4, 5, 6};
     for (int i = 0; i < 4; ++i) {
         auto *holder = new Panel(QStringLiteral("Panel3D3(%1)").arg(holders[i]), Panel3D16);
-        controls::setGeometryTwips(holder, i % 2 == 0 ? 120 : 1545, i < 2 ? 3330 : 4020, 1350, 690);
+        controls::setGeometryTwips(holder, i % 2 == 0 ? 60 : 1530, i < 2 ? 3330 : 4020, 1425, 690);
         Panel3D3[holders[i]] = holder;
         auto *b = makeButton(QStringLiteral("Command%1").arg(5 + (i == 2 ? 5 : i == 3 ? 6 : i)),
-                             QString::fromLatin1(choices[i]), holder, 45, 45, 1260, 600);
+                             QString::fromLatin1(choices[i]), holder, 45, 45, 1335, 600);
         (i == 0 ? Command5 : i == 1 ? Command6 : i == 2 ? Command10 : Command11) = b;
     }
     connect(Command5, &QAbstractButton::clicked, this, &Form25::Command5_Click);

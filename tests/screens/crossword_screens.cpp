@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/text_fit.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -26,6 +27,29 @@ void settle()
     for (int i = 0; i < 10; ++i) {
         QCoreApplication::processEvents();
         QTest::qWait(20);
+    }
+}
+
+// Runs what the last key or click posted (a sent key stroke, a focus move) without waiting for
+// the X server: enough between the keys of a word, where nothing is looked at.
+void pump()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Every text fits its control, and a button's caption keeps a few pixels clear of its bevel.
+void fits(Form25 &w, const QString &where)
+{
+    const QList<fit::Misfit> bad = fit::misfits(&w);
+    QVERIFY2(bad.isEmpty(), qPrintable(where + QStringLiteral(": ") + fit::describe(bad)));
+    for (QPushButton *b : w.findChildren<QPushButton *>()) {
+        if (!b->isVisible() || b->text().isEmpty())
+            continue;
+        QString text = b->text();
+        text.remove(QLatin1Char('&'));
+        const int clear = b->width() - QFontMetrics(b->font()).horizontalAdvance(text);
+        QVERIFY2(clear >= 8, qPrintable(QStringLiteral("%1: %2 \"%3\" keeps %4 px").arg(where, b->objectName(), text).arg(clear)));
     }
 }
 
@@ -50,10 +74,10 @@ void typeWord(const QString &word)
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
         QTest::keyClick(focus, c.toLower().toLatin1());
-        settle();
+        pump();
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    settle();
+    pump();
 }
 
 // Answers every clue in list order by keys; one Across word is chosen by a click on its cell.
@@ -75,17 +99,22 @@ void solve(Form25 &w, const QString &picture)
         typeWord(e.word);
     for (const Entry &e : w.puzzle.down)
         typeWord(e.word);
+    settle();
 }
 
-void startAndUse(Form25 &w)
+void startAndUse(Form25 &w, const QString &picture = QString())
 {
     QTest::mouseClick(w.Command1, Qt::LeftButton);
     settle();
     QVERIFY(w.Panel3D16->isVisible());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Command5.data()));
+    fits(w, QStringLiteral("choosing"));
+    if (!picture.isEmpty())
+        shot(picture);
     QTest::keyClick(w.Command5, Qt::Key_Space); // Use Puzzle by keys
     settle();
     QCOMPARE(w.PlayState, 0);
+    fits(w, QStringLiteral("playing"));
 }
 } // namespace
 
@@ -114,6 +143,7 @@ void CrosswordScreens::solveGiveUpAndLeave()
     Form25 &w = openFromMenu(main);
     QVERIFY(w.isLoaded());
     shot(QStringLiteral("opened"));
+    fits(w, QStringLiteral("opened"));
 
     // The check's gauges and the face are shown during its pauses: pictures are taken there.
     QString during;
@@ -127,13 +157,14 @@ void CrosswordScreens::solveGiveUpAndLeave()
         if (during.isEmpty() || during == QStringLiteral("face"))
             return;
         settle();
+        fits(w, during);
         shot(during);
         during.clear();
     };
 
     // Level 1, built in: chosen, played and solved.
     fx.services.random.fallback = 0.42f;
-    startAndUse(w);
+    startAndUse(w, QStringLiteral("level1-choosing"));
     shot(QStringLiteral("level1-started"));
     solve(w, QStringLiteral("level1-typing"));
     during = QStringLiteral("level1-gauges");
@@ -166,6 +197,7 @@ void CrosswordScreens::solveGiveUpAndLeave()
     w.menus.action(QStringLiteral("mOChk"))->trigger();
     settle();
     QVERIFY(w.WrongCount >= 1); // the Down word and the Across words it crosses
+    fits(w, QStringLiteral("level2-checked"));
     shot(QStringLiteral("level2-checked"));
     w.List2->setFocus();
     w.List2->setCurrentRow(0);
@@ -193,6 +225,7 @@ void CrosswordScreens::solveGiveUpAndLeave()
     QTest::mouseClick(w.Command4, Qt::LeftButton);
     settle();
     QVERIFY(w.Panel3D23->isVisible());
+    fits(w, QStringLiteral("allowance"));
     shot(QStringLiteral("allowance"));
     QTest::mouseClick(w.Command7, Qt::LeftButton);
     settle();
