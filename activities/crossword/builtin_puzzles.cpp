@@ -54,7 +54,7 @@ const BuiltinEntry L1P2Across[] = {
     {"  5", "HUG", "WARM SQUEEZE WITH BOTH ARMS", "32"},
     {"  8", "BEE", "INSECT THAT MAKES HONEY", "43"},
     {"  9", "AT", "___ HOME", "47"},
-    {"10", "EAR", "USED FOR HEARING", "58"},
+    {"10", "EAR", "USED FOR LISTENING", "58"},
     {"11", "TWO", "NUMBER OF SHOES IN A PAIR", "65"},
     {"13", "CAP", "HAT WITH A VISOR", "69"},
     {"14", "DO", "___ YOUR BEST", "73"},
@@ -140,7 +140,7 @@ const char L1P4Pattern[] =
     ;
 
 const BuiltinEntry L1P5Down[] = {
-    {"  2", "AS", "___ BUSY AS A BEE", "2"},
+    {"  2", "AS", "JUST ___ I THOUGHT", "2"},
     {"  3", "DUCK", "BIRD THAT QUACKS", "4"},
     {"  5", "CELERY", "CRUNCHY GREEN STALK", "8"},
     {"  6", "TO", "FROM HERE ___ THERE", "11"},
@@ -182,7 +182,7 @@ const BuiltinEntry L1P6Down[] = {
     {"  9", "HARP", "INSTRUMENT WITH MANY STRINGS", "39"},
     {"13", "PIG", "FARM ANIMAL THAT OINKS", "69"},
     {"14", "SO", "___ LONG, FAREWELL", "72"},
-    {"15", "EAR", "USED FOR HEARING", "75"},
+    {"15", "EAR", "USED FOR LISTENING", "75"},
     {"17", "IT", "TAG, YOU'RE ___", "79"},
 };
 const BuiltinEntry L1P6Across[] = {
@@ -227,7 +227,7 @@ const BuiltinEntry L1P7Across[] = {
     {"10", "SYRUP", "SWEET TOPPING FOR PANCAKES", "52"},
     {"12", "CAT", "PET THAT PURRS", "59"},
     {"14", "LAKE", "INLAND BODY OF WATER", "74"},
-    {"16", "COOKIE", "SWEET TREAT IN THE COOKIE JAR", "82"},
+    {"16", "COOKIE", "SWEET TREAT WITH CHOCOLATE CHIPS", "82"},
     {"17", "DEER", "ANIMAL WITH ANTLERS", "91"},
     {"18", "DOG", "PET THAT BARKS AND WAGS ITS TAIL", "101"},
 };
@@ -318,7 +318,7 @@ const BuiltinEntry L1P10Down[] = {
     {"  9", "BE", "TO ___ OR NOT TO ___", "57"},
     {"10", "MILK", "WHITE DRINK FROM COWS", "62"},
     {"12", "TEN", "NUMBER OF TOES", "68"},
-    {"14", "AS", "___ BUSY AS A BEE", "84"},
+    {"14", "AS", "JUST ___ I THOUGHT", "84"},
 };
 const BuiltinEntry L1P10Across[] = {
     {"  1", "BOWL", "DISH FOR CEREAL", "2"},
@@ -479,7 +479,7 @@ const char L1P14Pattern[] =
 const BuiltinEntry L1P15Down[] = {
     {"  2", "GREEN", "COLOR OF GRASS", "2"},
     {"  3", "GOLD", "SHINY YELLOW METAL", "6"},
-    {"  5", "GRASS", "GREEN LAWN COVERING", "10"},
+    {"  5", "GRASS", "LAWN PLANT YOU MOW", "10"},
     {"  6", "RIVER", "FLOWING STREAM OF WATER", "12"},
     {"  7", "MONKEY", "ANIMAL THAT SWINGS IN THE TREES", "17"},
     {"  8", "POLITE", "SAYS PLEASE AND THANK YOU", "26"},
@@ -555,7 +555,7 @@ const BuiltinEntry L1P17Down[] = {
     {"10", "JAM", "FRUIT SPREAD", "66"},
     {"11", "HUG", "WARM SQUEEZE WITH BOTH ARMS", "75"},
     {"12", "NO", "OPPOSITE OF YES", "77"},
-    {"14", "AS", "___ BUSY AS A BEE", "85"},
+    {"14", "AS", "JUST ___ I THOUGHT", "85"},
 };
 const BuiltinEntry L1P17Across[] = {
     {"  1", "FLOWER", "BLOSSOM IN THE GARDEN", "1"},
@@ -598,7 +598,7 @@ const BuiltinEntry L1P18Across[] = {
     {"10", "OF", "CUP ___ TEA", "46"},
     {"11", "PLANE", "FLIES IN THE SKY", "53"},
     {"12", "TEACHER", "LEADS A CLASS", "71"},
-    {"13", "WHITE", "COLOR OF SNOW", "78"},
+    {"13", "WHITE", "COLOR OF A POLAR BEAR", "78"},
     {"15", "RED", "COLOR OF A FIRE ENGINE", "95"},
     {"16", "PILOT", "FLIES A PLANE", "99"},
 };
@@ -702,7 +702,7 @@ const BuiltinEntry L2P1Across[] = {
     {"  8", "BUS", "BIG VEHICLE FOR MANY RIDERS", "27"},
     {"10", "DO", "___ YOUR BEST", "31"},
     {"11", "OVAL", "EGG SHAPE", "38"},
-    {"12", "EAR", "USED FOR HEARING", "43"},
+    {"12", "EAR", "USED FOR LISTENING", "43"},
     {"16", "WINTER", "COLDEST SEASON", "65"},
     {"17", "OTTER", "PLAYFUL RIVER SWIMMER", "72"},
     {"19", "ONION", "VEGETABLE THAT CAN MAKE YOU CRY", "78"},
@@ -770,7 +770,7 @@ const BuiltinEntry L2P3Down[] = {
     {"  5", "TEAM", "PLAYERS ON THE SAME SIDE", "38"},
     {"  7", "PIG", "FARM ANIMAL THAT OINKS", "42"},
     {"10", "OR", "THIS ___ THAT", "62"},
-    {"12", "AS", "___ BUSY AS A BEE", "79"},
+    {"12", "AS", "JUST ___ I THOUGHT", "79"},
     {"14", "AT", "___ HOME", "91"},
     {"15", "EYE", "USED FOR SEEING", "93"},
     {"16", "CAT", "PET THAT PURRS", "95"},
@@ -849,7 +849,7 @@ const BuiltinEntry L2P5Down[] = {
     {"15", "WORM", "CRAWLER FOUND IN GARDEN SOIL", "64"},
     {"16", "SUN", "STAR THAT LIGHTS THE DAY", "84"},
     {"17", "LEAF", "GREEN PART OF A TREE", "86"},
-    {"20", "EAR", "USED FOR HEARING", "98"},
+    {"20", "EAR", "USED FOR LISTENING", "98"},
     {"23", "OX", "STRONG ANIMAL THAT PULLS A PLOW", "119"},
 };
 const BuiltinEntry L2P5Across[] = {
@@ -934,7 +934,7 @@ const BuiltinEntry L2P7Down[] = {
     {"14", "BABY", "NEWBORN CHILD", "82"},
     {"15", "BOOT", "TALL SHOE FOR RAIN OR SNOW", "87"},
     {"17", "KEY", "OPENS A LOCK", "92"},
-    {"20", "AS", "___ BUSY AS A BEE", "116"},
+    {"20", "AS", "JUST ___ I THOUGHT", "116"},
     {"21", "AM", "I ___ HERE", "120"},
     {"22", "ON", "OPPOSITE OF OFF", "125"},
 };
@@ -1106,7 +1106,7 @@ const BuiltinEntry L2P11Across[] = {
     {"10", "ZIPPER", "FASTENER WITH TEETH", "48"},
     {"12", "OR", "THIS ___ THAT", "54"},
     {"13", "MILK", "WHITE DRINK FROM COWS", "62"},
-    {"14", "COOKIE", "SWEET TREAT IN THE COOKIE JAR", "75"},
+    {"14", "COOKIE", "SWEET TREAT WITH CHOCOLATE CHIPS", "75"},
     {"15", "DAISY", "WHITE FLOWER WITH A YELLOW CENTER", "85"},
     {"16", "BED", "PLACE WHERE YOU SLEEP", "90"},
     {"19", "ROCKET", "BLASTS OFF INTO SPACE", "118"},
@@ -1220,10 +1220,10 @@ const BuiltinEntry L2P14Down[] = {
 const BuiltinEntry L2P14Across[] = {
     {"  1", "ME", "MYSELF", "0"},
     {"  4", "BUTTON", "FASTENER ON A SHIRT", "7"},
-    {"  7", "GRASS", "GREEN LAWN COVERING", "19"},
+    {"  7", "GRASS", "LAWN PLANT YOU MOW", "19"},
     {"  9", "SHIRT", "TOP WITH BUTTONS", "31"},
     {"11", "CLOUD", "WHITE PUFF IN THE SKY", "43"},
-    {"13", "EAR", "USED FOR HEARING", "67"},
+    {"13", "EAR", "USED FOR LISTENING", "67"},
     {"14", "TOE", "ONE OF FIVE ON A FOOT", "72"},
     {"15", "CAMEL", "DESERT ANIMAL WITH HUMPS", "76"},
     {"16", "BALL", "ROUND TOY THAT BOUNCES", "82"},
@@ -1252,7 +1252,7 @@ const BuiltinEntry L2P15Down[] = {
     {"  6", "GOAT", "BEARDED FARM ANIMAL", "17"},
     {"  8", "CASTLE", "HOME OF A KING", "26"},
     {"  9", "MOTH", "NIGHT INSECT DRAWN TO LIGHT", "28"},
-    {"12", "WHITE", "COLOR OF SNOW", "54"},
+    {"12", "WHITE", "COLOR OF A POLAR BEAR", "54"},
     {"14", "GLOVE", "WORN ON THE HAND", "66"},
     {"16", "HAND", "HAS FIVE FINGERS", "77"},
     {"17", "BE", "TO ___ OR NOT TO ___", "88"},
@@ -1301,9 +1301,9 @@ const BuiltinEntry L2P16Down[] = {
     {"13", "DOG", "PET THAT BARKS AND WAGS ITS TAIL", "62"},
     {"14", "CAR", "DRIVES ON THE ROAD", "78"},
     {"15", "SUN", "STAR THAT LIGHTS THE DAY", "87"},
-    {"16", "AS", "___ BUSY AS A BEE", "90"},
+    {"16", "AS", "JUST ___ I THOUGHT", "90"},
     {"17", "US", "YOU AND ME", "93"},
-    {"18", "EAR", "USED FOR HEARING", "101"},
+    {"18", "EAR", "USED FOR LISTENING", "101"},
     {"19", "OR", "THIS ___ THAT", "103"},
     {"21", "IN", "OPPOSITE OF OUT", "110"},
     {"22", "OX", "STRONG ANIMAL THAT PULLS A PLOW", "113"},
@@ -1434,7 +1434,7 @@ const BuiltinEntry L2P19Across[] = {
     {"13", "SMILE", "A HAPPY FACE SHOWS ONE", "59"},
     {"14", "CRAB", "SEA CREATURE THAT WALKS SIDEWAYS", "73"},
     {"15", "HAMMER", "TOOL TO DRIVE NAILS", "82"},
-    {"18", "AS", "___ BUSY AS A BEE", "97"},
+    {"18", "AS", "JUST ___ I THOUGHT", "97"},
     {"19", "HONEY", "SWEET FOOD MADE BY BEES", "111"},
     {"21", "HEN", "MOTHER CHICKEN", "126"},
     {"22", "RAKE", "GARDEN TOOL FOR LEAVES", "136"},

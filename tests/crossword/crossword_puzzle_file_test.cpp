@@ -143,6 +143,13 @@ private slots:
                             static const QRegularExpression clue(QStringLiteral("^[A-Z0-9 %&'(),\\-./:=_]{3,36}$"));
                             if (!clue.match(e.clue).hasMatch())
                                 problems << QStringLiteral("%1: clue '%2'").arg(name, e.clue);
+                            // No clue gives its answer away: a word of three letters or more
+                            // nowhere in it, a two-letter word not as a word of its own.
+                            const bool told = e.word.size() > 2
+                                                  ? e.clue.contains(e.word)
+                                                  : e.clue.split(QRegularExpression(QStringLiteral("[^A-Z]+"))).contains(e.word);
+                            if (told)
+                                problems << QStringLiteral("%1: clue '%2' tells %3").arg(name, e.clue, e.word);
                         }
                 }
             }
