@@ -68,6 +68,7 @@ private slots:
     void emptyNeverEqualsEmpty();
     void moveAccuracy_data();
     void moveAccuracy();
+    void endAccuracyIsBounded();
     void timeOut();
 
     void timerStarts_data();
@@ -150,6 +151,8 @@ void OrderingRulesTest::dealEndsWithAStuckGenerator()
                                               }});
     QCOMPARE(dealt, expected);
     QVERIFY(draws <= MaxDealDraws);
+    if (size <= 1)
+        QCOMPARE(draws, 0); // nothing to deal: no draw at all
 }
 
 void OrderingRulesTest::placingAndExchanging()
@@ -169,6 +172,7 @@ void OrderingRulesTest::placingAndExchanging()
     QVERIFY(round.ClickSlot(3)); // Name 1 waited behind the exchange
     QCOMPARE(round.SlotName(3), QStringLiteral("Name 1"));
     QCOMPARE(round.NameInHand(), QString());
+    QCOMPARE(round.CurrentPosition(), 4); // the queue is used up: the hand is the cell after it
     QCOMPARE(round.MoveCount(), 4);
     // With the queue used up, a filled slot gives up its name for free, and the next click puts it down.
     QVERIFY(round.ClickSlot(3));
@@ -256,6 +260,20 @@ void OrderingRulesTest::moveAccuracy()
     QFETCH(int, moves);
     QFETCH(int, expected);
     QCOMPARE(OrderingRound::MoveAccuracy(names, moves, 77), expected);
+}
+
+void OrderingRulesTest::endAccuracyIsBounded()
+{
+    // A deal that left a name in its own place can be put right with fewer moves than names; the
+    // round's accuracy still ends at 100, not above it.
+    OrderingRound round;
+    round.Start(names(3), {1, 0, 2}, true);
+    round.ClickSlot(1); // Name 2 taken: free
+    round.ClickSlot(2); // put down, Name 1 to hand: one move
+    round.ClickSlot(1); // Name 1 home: two
+    QVERIFY(round.Check().allCorrect);
+    QCOMPARE(round.MoveCount(), 2);
+    QCOMPARE(round.AccuracyPercent(), 100);
 }
 
 void OrderingRulesTest::timeOut()
@@ -371,6 +389,7 @@ void OrderingRulesTest::accuracyText_data()
     QTest::addColumn<QString>("fame");
     QTest::newRow("0") << 0 << "   0%" << "    0%";
     QTest::newRow("5") << 5 << "   5%" << "    5%";
+    QTest::newRow("9") << 9 << "   9%" << "    9%";
     QTest::newRow("10") << 10 << "  10%" << "  10%";
     QTest::newRow("94") << 94 << "  94%" << "  94%";
     QTest::newRow("98") << 98 << "  98%" << "  98%";
@@ -398,6 +417,8 @@ void OrderingRulesTest::timeInSeconds_data()
     QTest::newRow("empty") << "" << -1;
     QTest::newRow("Timed Out") << "Timed Out" << -1;
     QTest::newRow("seconds past a minute") << "1:75" << -1;
+    QTest::newRow("sixty seconds") << "1:60" << -1;
+    QTest::newRow("fifty-nine seconds") << "1:59" << 119;
     QTest::newRow("one second digit") << "1:7" << -1;
 }
 
@@ -416,7 +437,8 @@ void OrderingRulesTest::typedNames_data()
     QTest::newRow("longer than eight") << "Bartholomew" << "BARTHOLO";
     QTest::newRow("leading blanks after the cut") << "   Ruth" << "RUTH";
     QTest::newRow("quotes become apostrophes") << "Jo\"Ann\"" << "JO'ANN'";
-    QTest::newRow("control characters dropped") << QStringLiteral("Ev\r\ne\x01") << "EVE";
+    QTest::newRow("control characters dropped") << QStringLiteral("Ev\r\ne\x01\x1f") << "EVE";
+    QTest::newRow("blank and tilde kept") << " A ~B" << "A ~B";
     QTest::newRow("blanks only") << "     " << "";
 }
 
