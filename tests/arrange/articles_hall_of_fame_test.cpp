@@ -49,6 +49,10 @@ void ArticlesHallOfFameTest::writeIsByteExact()
              rec("ANN#  512:05") + QByteArray(5 * 40, '\0') + rec("PLAYER# 921:07"));
     QCOMPARE(hof.Read(1).time, QStringLiteral("12:05"));
     QCOMPARE(hof.Read(7).accuracy, QStringLiteral(" 92"));
+    // 99 % is stored as 99, not as the 100 it once became; record 52 is the last article's last.
+    QVERIFY(hof.Write(52, HallOfFameText(QStringLiteral("EVE"), QStringLiteral("  99%"), QStringLiteral("0:59"))));
+    QCOMPARE(fx.readFile(HallOfFameFile).mid(51 * 40), rec("EVE# 990:59"));
+    QCOMPARE(fx.readFile(HallOfFameFile).size(), 52 * 40);
 }
 
 void ArticlesHallOfFameTest::readRecords_data()
@@ -67,6 +71,10 @@ void ArticlesHallOfFameTest::readRecords_data()
                                             << "" << true << false;
     QTest::newRow("second after a broken first") << QByteArray("\x27\x00", 2) + QByteArray(38, 'A') + rec("X# 501:00")
                                                  << 2 << "X" << false << true;
+    // A length past the record's 38 bytes would read a byte of the next record, here one whose
+    // text would make a listed entry of the broken one.
+    QTest::newRow("length one past the record") << QByteArray("\x27\x00", 2) + QByteArray("ZED#1001:00") + QByteArray(27, ' ')
+                                                       + rec("X# 501:00") << 1 << "" << true << false;
     QTest::newRow("blank name holds no place") << rec("   # 801:00") << 1 << "   " << true << false;
     QTest::newRow("cp1252 name") << rec("J\xc9R\xd4ME# 901:00") << 1 << QString::fromUtf8("JÉRÔME") << false << true;
 }

@@ -95,6 +95,7 @@ private slots:
     void boxLayout_data();
     void boxLayout();
     void dropAfterTimeOutMovesNothing();
+    void tickAfterWinStartsNothing();
     void hallOfFamePrompt_data();
     void hallOfFamePrompt();
     void closedWhileYielding_data();
@@ -771,6 +772,32 @@ void ArticlesWindowTest::dropAfterTimeOutMovesNothing()
     QCOMPARE(w.MoveCount(), 0);
     QCOMPARE(w.DragSource, qint16(0));
     QCOMPARE(w.ReportRows.count(), 1);
+}
+
+// A tick already on its way when a count-down round is won reaches 0:00 later: the round stays
+// won, no new round starts and nothing more is recorded.
+void ArticlesWindowTest::tickAfterWinStartsNothing()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    w.runCommand(QStringLiteral("mOOpt2"));
+    clickMode(w);
+    w.Option3D1[1]->click();
+    fx.services.dialogs.inputAnswers = {QStringLiteral("10")};
+    w.Command1->click();
+    w.Timer1_Timer();
+    placeAllByClick(w);
+    QCOMPARE(w.Panel3D10->caption(), QStringLiteral("Perfect!"));
+    QCOMPARE(row(w, 0), QStringLiteral("1|6|6|100%|0:10 Remaining"));
+    QVERIFY(!w.Timer1->isActive());
+    for (int i = 0; i < 10; ++i)
+        w.Timer1_Timer();
+    QCOMPARE(w.Label7->text(), QStringLiteral("0:00"));
+    QCOMPARE(w.Command1->text(), QStringLiteral("&Next"));
+    QCOMPARE(w.caption(), QStringLiteral("Famous Quotes - Quote 1"));
+    QCOMPARE(w.ReportRows.count(), 1);
+    QCOMPARE(w.TimeUp, qint16(0));
+    QCOMPARE(w.Panel3D10->caption(), QStringLiteral("Perfect!"));
 }
 
 void ArticlesWindowTest::hallOfFamePrompt_data()
