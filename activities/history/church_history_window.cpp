@@ -84,6 +84,18 @@ void Form8a::createContent(QFrame *main)
                              i < 2 ? 110 : 610, 2445, 460);
         connect(Command3[i], &QPushButton::clicked, this, [this, i] { YearButton(i); });
     }
+    // The dividers between the rows and the columns of year buttons, shown in the activity.
+    for (int i = 0; i < 2; ++i) {
+        auto *line = new QFrame(Panel3D3);
+        line->setObjectName(indexed("Line1", i));
+        line->setFrameStyle((i == 0 ? QFrame::HLine : QFrame::VLine) | QFrame::Plain);
+        if (i == 0)
+            controls::placeTwips(line, 120, 575, 5010, 30);
+        else
+            controls::placeTwips(line, 2610, 110, 30, 960);
+        line->hide();
+        Line1[i] = line;
+    }
 
     Panel3D4 = panel("Panel3D4", main, 120, 2330, 1590, 700);
     Command3D6 = button(QStringLiteral("Command3D6"), CheckCaption, Panel3D4, 90, 90, 1410, 520);
@@ -227,6 +239,8 @@ void Form8a::loadContent()
     if (Z.ReviewMode == 1) {
         ApplyReviewControls();
     } else {
+        for (auto &line : Line1)
+            line->show();
         settingScroll_ = true;
         HScroll1->setValue(DesignYear);
         settingScroll_ = false;

@@ -25,6 +25,7 @@ public:
     std::array<QPointer<controls::Panel3D>, 2> Panel3D1;
     QPointer<controls::Panel3D> Panel3D3;
     std::array<QPointer<controls::CommandButton>, 4> Command3;
+    std::array<QPointer<QFrame>, 2> Line1; // dividers between the year buttons
     QPointer<controls::Panel3D> Panel3D5;
     QPointer<QScrollBar> HScroll1;
     QPointer<controls::Panel3D> Panel3D4;

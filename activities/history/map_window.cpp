@@ -530,6 +530,10 @@ void Form7::formKeyDown(int &key, Qt::KeyboardModifiers mods)
     bool ours = focus == Command1 || focus == Command2[0] || focus == Command2[1] || focus == Command3;
     for (const auto &b : Command3D1)
         ours = ours || focus == b;
-    if (ours)
-        ShowMapPicture();
+    if (!ours)
+        return;
+    // The key is used up here: travelling on to the button's containers after the pop-up has
+    // closed, it would open the picture a second time.
+    key = 0;
+    ShowMapPicture();
 }

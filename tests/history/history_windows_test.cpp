@@ -9,6 +9,7 @@
 #include "platform/controls/panels.h"
 #include "tests/support/program_fixture.h"
 
+#include <QAction>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -53,6 +54,9 @@ private slots:
     void missingFilesCloseTheWindows_data();
     void missingFilesCloseTheWindows();
     void mapRound();
+    void picturesOpenOnlyWhileShown();
+    void oneRecordComesBackAfterTheNotice();
+    void mapPictureOpensOnlyWhileShown();
 };
 
 void HistoryWindowsTest::cleanup()
@@ -72,6 +76,7 @@ void HistoryWindowsTest::yearQuizRound()
     QCOMPARE(w.Command1->text(), QStringLiteral("&Start"));
     QVERIFY(!w.Command3D6->isEnabled());
     QCOMPARE(w.Panel3D1[0]->caption(), QStringLiteral("1840"));
+    QVERIFY(!w.Line1[0]->isHidden() && !w.Line1[1]->isHidden());
     // The scroll bar stays at 1840 before the first Start.
     w.HScroll1->setValue(1870);
     QCOMPARE(w.HScroll1->value(), 1840);
@@ -182,6 +187,8 @@ void HistoryWindowsTest::reviewHidesAllGrading()
     QVERIFY2(atTop(w.Panel3D3, 1530 + 520), qPrintable(QString::number(w.Panel3D3->y())));
     QVERIFY(atTop(w.Panel3D2, 120));
     QCOMPARE(w.Frame1->title(), QStringLiteral("&Display"));
+    QVERIFY(w.Line1[0]->isHidden() && w.Line1[1]->isHidden());
+    QVERIFY(!w.Toolbar2->buttonAction(3)->isEnabled());
     w.Command1->click();
     QCOMPARE(w.Panel3D2->caption(), QStringLiteral("Event two"));
     QCOMPARE(w.Panel3D1[0]->caption(), QStringLiteral("1850"));
@@ -311,6 +318,111 @@ void HistoryWindowsTest::mapRound()
     w.Command2[0]->click();
     QVERIFY(lastMessage(fx).startsWith(QStringLiteral("All Questions have been displayed!")));
     QVERIFY(w.AnswerPending == 1);
+}
+
+void HistoryWindowsTest::picturesOpenOnlyWhileShown()
+{
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("Tln10.Fil"), Timeline);
+    QImage square(240, 240, QImage::Format_RGB32);
+    square.fill(Qt::darkGreen);
+    QVERIFY(square.save(fx.path(QStringLiteral("fv1.bmp")), "BMP"));
+    QStringList opened;
+    forms::Runtime::setModalHook([&](forms::Form *f) {
+        opened << Z.PictureName + QLatin1Char('|') + Z.PictureCaption;
+        if (f->isLoaded())
+            f->unload();
+    });
+    // Order: records 4, 1, 2, 3.
+    Form8a &w = open<Form8a>(fx, {0.8f, 0.0f, 0.3f, 0.5f});
+    w.activateWindow();
+    // Before the first Start there is no picture to open.
+    QTest::keyClick(w.Command1, Qt::Key_F2);
+    w.Command5_Click();
+    QCOMPARE(opened.size(), 0);
+
+    w.Command1->click();
+    QTest::keyClick(w.Command3D6, Qt::Key_F2);
+    QCOMPARE(opened, QStringList{QStringLiteral("fv1|The First Vision")});
+    // F2 on Exit opens the picture too, and leaves the window open.
+    QTest::keyClick(w.Command2, Qt::Key_F2);
+    QCOMPARE(opened.size(), 2);
+    QVERIFY(w.isLoaded());
+
+    // Options > Display(s) > Off selects the Off button and switches once; choosing it again
+    // changes nothing; F2 then opens nothing.
+    w.menus.action(QStringLiteral("mODO"))->trigger();
+    QVERIFY(w.Option3D1[0]->isChecked());
+    QVERIFY(Z.ScratchText1.isEmpty());
+    QVERIFY(w.Panel3D20->isHidden());
+    QVERIFY(!w.menus.action(QStringLiteral("mOP"))->isEnabled());
+    w.menus.action(QStringLiteral("mODO"))->trigger();
+    QVERIFY(w.menus.isChecked(QStringLiteral("mODO")));
+    QTest::keyClick(w.Command3D6, Qt::Key_F2);
+    QCOMPARE(opened.size(), 2);
+    // On again reloads the picture of the question shown.
+    w.menus.action(QStringLiteral("mODOn"))->trigger();
+    QVERIFY(w.Option3D1[1]->isChecked());
+    QVERIFY(!w.Image1->isHidden());
+    QVERIFY(!w.Panel3D6->isHidden());
+    forms::Runtime::setModalHook(nullptr);
+}
+
+void HistoryWindowsTest::oneRecordComesBackAfterTheNotice()
+{
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("Tln10.Fil"), QByteArray("1847,\"Only event\",\"Only\"\r\n"));
+    Z.IncorrectSound = QStringLiteral("chime.wav");
+    Form8a &w = open<Form8a>(fx, {});
+    for (int round = 1; round <= 3; ++round) {
+        w.Command1->click();
+        QCOMPARE(w.Panel3D2->caption(), QStringLiteral("Only event"));
+        QCOMPARE(fx.services.dialogs.messages.size(), round - 1);
+        w.Command3D6->click(); // 1840: wrong
+    }
+    const auto &notice = fx.services.dialogs.messages.last();
+    QCOMPARE(notice.title, QStringLiteral("Activity Information"));
+    QCOMPARE(notice.text, QStringLiteral("All Questions have been displayed!\rProgram will begin randomly selecting \rfrom all Questions again."));
+    QCOMPARE(w.Answers.count(history::Verdict::Wrong), 3);
+    // With a sound file as the wrong-answer sound there is no pause.
+    QCOMPARE(fx.services.waits.calls.size(), 0);
+}
+
+void HistoryWindowsTest::mapPictureOpensOnlyWhileShown()
+{
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("Map1.Fil"), MapQuestions);
+    QImage wide(180, 120, QImage::Format_RGB32);
+    wide.fill(Qt::darkBlue);
+    QVERIFY(wide.save(fx.path(QStringLiteral("nav1.bmp")), "BMP"));
+    int opened = 0;
+    forms::Runtime::setModalHook([&](forms::Form *f) {
+        ++opened;
+        QCOMPARE(Z.PictureName, QStringLiteral("nav1"));
+        QCOMPARE(Z.PictureCaption, QStringLiteral("Nauvoo (1846)"));
+        if (f->isLoaded())
+            f->unload();
+    });
+    Form7 &w = open<Form7>(fx, {0.0f});
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Command2[0]->click();
+    // Record 1's topic has no picture here: the notice, and F2 on a place opens nothing.
+    QVERIFY(!w.Panel3D23->isHidden());
+    w.Command3D1[0]->setFocus();
+    QTest::keyClick(w.Command3D1[0], Qt::Key_F2);
+    QCOMPARE(opened, 0);
+    // A right answer at Nauvoo shows its picture: 1860 wide, centred in the panel.
+    w.Command3D1[3]->click();
+    QVERIFY(!w.Image1->isHidden());
+    QCOMPARE(controls::placedTwips(w.Image1), QRectF(67, 452, 1860, 1238));
+    QVERIFY(w.Command3->isEnabled());
+    w.Command3D1[0]->setFocus();
+    QTest::keyClick(w.Command3D1[0], Qt::Key_F2);
+    QCOMPARE(opened, 1);
+    w.Command3->click();
+    QCOMPARE(opened, 2);
+    forms::Runtime::setModalHook(nullptr);
 }
 
 QTEST_MAIN(HistoryWindowsTest)
