@@ -244,8 +244,9 @@ void Form64::ToggleShowErrors()
 
 namespace {
 
-// Five equal columns across the grid, leaving room for the scroll bar when the rows need one, so
-// that no sideways scroll bar appears.
+// Five columns across the grid, the time column wider so that "0:42 Remaining" and "Timer Not
+// Used" fit, leaving room for the scroll bar when the rows need one, so that no sideways scroll
+// bar appears.
 void fitReportColumns(controls::Grid *grid)
 {
     int width = grid->width() - 2 * grid->frameWidth();
@@ -254,8 +255,10 @@ void fitReportColumns(controls::Grid *grid)
         rowsHeight += grid->rowHeight(r);
     if (rowsHeight > grid->height() - 2 * grid->frameWidth())
         width -= grid->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < 5; ++c)
-        grid->setColumnWidth(c, qMax(1, width / 5));
+    const int narrow = qMax(1, int(width * 0.18));
+    for (int c = 0; c < 4; ++c)
+        grid->setColumnWidth(c, narrow);
+    grid->setColumnWidth(4, qMax(1, width - 4 * narrow));
 }
 
 } // namespace
