@@ -103,6 +103,26 @@ private slots:
         QCOMPARE(r.puzzle->across.size(), 20);
     }
 
+    // A list at its capacity is read whole: 29 Down entries before "END", 20 Across after it.
+    void fullListsFit_data()
+    {
+        QTest::addColumn<int>("down");
+        QTest::addColumn<int>("across");
+        QTest::newRow("29 Down") << 29 << 1;
+        QTest::newRow("20 Across") << 1 << 20;
+    }
+    void fullListsFit()
+    {
+        QFETCH(int, down);
+        QFETCH(int, across);
+        const FileRead r = readPuzzleBytes(file(pattern(), many(Down.left(Down.indexOf('\n') + 1), down), End,
+                                                many(Across.left(Across.indexOf('\n') + 1), across)),
+                                           0);
+        QVERIFY(r.puzzle);
+        QCOMPARE(r.puzzle->down.size(), down);
+        QCOMPARE(r.puzzle->across.size(), across);
+    }
+
     void fileByBareNameOnly()
     {
         ProgramFixture fx;

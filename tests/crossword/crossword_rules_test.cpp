@@ -59,6 +59,8 @@ private slots:
         QTest::newRow("too many Across entries") << 5 << "Across entries";
         QTest::newRow("start not a numbered cell") << 6 << "numbered cell";
         QTest::newRow("letter cell in no word") << 7 << "in no word";
+        // A run at the start of a row is a run even when the row above ends in a letter.
+        QTest::newRow("run from the first column not an entry") << 8 << "the run from cell 13 is no Across entry";
     }
     void validatorFindsFaults()
     {
@@ -77,6 +79,12 @@ private slots:
             break;
         case 6: p.down[1].start = QStringLiteral("15"); break;
         case 7: p.pattern[40] = QLatin1Char(' '); break;
+        case 8:
+            p.pattern[12] = QLatin1Char('1'); // a Down word AB in the last column of rows 0 and 1
+            p.pattern[25] = QLatin1Char(' ');
+            p.pattern[14] = QLatin1Char(' '); // O of COW and this cell: a run of two in row 1
+            p.down.insert(1, {QStringLiteral("  3"), QStringLiteral("AB"), QStringLiteral("LETTERS"), QStringLiteral("12")});
+            break;
         }
         const QStringList problems = validate(p);
         QVERIFY2(problems.join('\n').contains(expected), qPrintable(problems.join('\n')));
@@ -319,6 +327,8 @@ private slots:
         QTest::newRow("blank in the box") << "CA" << 32 << false << "CA" << int(KeyEffect::Ignored) << false;
         QTest::newRow("enter from a list") << "" << 13 << true << "" << int(KeyEffect::Ignored) << false;
         QTest::newRow("control character") << "CA" << 5 << false << "CA" << int(KeyEffect::Ignored) << false;
+        QTest::newRow("@ in the box") << "CA" << int('@') << false << "CA" << int(KeyEffect::Ignored) << false;
+        QTest::newRow("A in the box") << "CA" << int('A') << false << "CAA" << int(KeyEffect::Changed) << false;
         QTest::newRow("digit from a list") << "CA" << int('7') << true << "CA7" << int(KeyEffect::Changed) << false;
         QTest::newRow("blank at full length") << "HORSE" << 32 << true << "HORSE" << int(KeyEffect::Full) << false;
     }

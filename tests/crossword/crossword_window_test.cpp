@@ -320,6 +320,33 @@ private slots:
         QVERIFY(!enabled(w, "mOWH"));
     }
 
+    // Increase at 6 gives 0, Decrease at 0 gives 6; the count panel and the helps left follow.
+    void allowanceWraps_data()
+    {
+        QTest::addColumn<int>("steps"); // Increase when positive, Decrease when negative
+        QTest::addColumn<QList<int>>("seen");
+        QTest::newRow("up past 6") << 4 << QList<int>{4, 5, 6, 0};
+        QTest::newRow("down past 0") << -4 << QList<int>{2, 1, 0, 6};
+    }
+    void allowanceWraps()
+    {
+        QFETCH(int, steps);
+        QFETCH(QList<int>, seen);
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        QList<int> values;
+        for (int i = 0; i < qAbs(steps); ++i) {
+            if (steps > 0)
+                w.Command8_Click();
+            else
+                w.Command9_Click();
+            QCOMPARE(w.WordHelpsLeft, w.WordHelpAllowance);
+            QCOMPARE(w.Panel3D24->caption(), QString::number(w.WordHelpAllowance));
+            values << w.WordHelpAllowance;
+        }
+        QCOMPARE(values, seen);
+    }
+
     void noWordHelpWithAllowanceZero()
     {
         ProgramFixture fx;
