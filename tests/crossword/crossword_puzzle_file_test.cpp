@@ -84,6 +84,10 @@ private slots:
         QTest::newRow("entry without a word") << file(pattern(), "\"  1\",\"\",\"X\",\"0\"\r\n", End, "") << 0
                                               << int(FileProblem::OutsideGrid);
         QTest::newRow("no entries") << file(pattern(), "", End, "") << 0 << int(FileProblem::NoWords);
+        // Fields are read in a stream: a short record takes the next line's fields, so "END" never
+        // heads a record and the file is refused rather than read askew.
+        QTest::newRow("a record of three fields") << file(pattern(), "\"  1\",\"COW\",\"0\"\r\n" + Down.mid(Down.indexOf('\n') + 1), End, Across)
+                                                  << 0 << int(FileProblem::NoEnd);
         QTest::newRow("unclosed quote") << QByteArray("\"" + pattern() + ",\"x\r\n") << 0 << int(FileProblem::NoEnd);
     }
     void refusesBrokenFiles()
