@@ -175,6 +175,8 @@ void OrderingDataTest::bookRecords_data()
     QTest::newRow("second record, first # only") << two << 2 << QStringLiteral("one\rtwo#three");
     QTest::newRow("beyond the end") << two << 3 << "";
     QTest::newRow("count larger than the record") << QByteArray("\x27\x00", 2) + QByteArray(38, 'A') << 1 << "";
+    QTest::newRow("count reaching into the next record")
+        << QByteArray("\x27\x00", 2) + QByteArray(38, 'A') + record(40, "Acts") << 1 << "";
     QTest::newRow("cut short") << QByteArray("\x05\x00" "Ac", 4) << 1 << "";
     QTest::newRow("one byte") << QByteArray("\x05", 1) << 1 << "";
 }
@@ -227,6 +229,7 @@ void OrderingDataTest::termYear_data()
     QTest::newRow("two-digit day") << "JAN. 14 2018   AGE - 90" << "2018";
     QTest::newRow("no AGE") << "FEB. 3 2008" << "";
     QTest::newRow("too short before AGE") << "AGE - 80" << "";
+    QTest::newRow("six characters before AGE") << "2008  AGE - 80" << "";
     QTest::newRow("lower case age") << "FEB. 3 2008   age - 80" << "";
 }
 
@@ -305,6 +308,7 @@ void OrderingDataTest::fieldChecks_data()
     QTest::newRow("day 0") << QStringList{"A Name", "Feb", "0", "2008", "80"} << 2;
     QTest::newRow("day 32") << QStringList{"A Name", "Feb", "32", "2008", "80"} << 2;
     QTest::newRow("two-digit year") << QStringList{"A Name", "Feb", "3", "08", "80"} << 3;
+    QTest::newRow("five-digit year") << QStringList{"A Name", "Feb", "3", "20080", "80"} << 3;
     QTest::newRow("year with a letter") << QStringList{"A Name", "Feb", "3", "2O08", "80"} << 3;
     QTest::newRow("age of three digits") << QStringList{"A Name", "Feb", "3", "2008", "100"} << 4;
     QTest::newRow("no age") << QStringList{"A Name", "Feb", "3", "2008", ""} << 4;

@@ -525,6 +525,15 @@ void OrderingRulesTest::fameReadsOldAndShortFiles()
     fame.Read("\"05-05-2025\",1,\"NEW\",\"100%\",\"0:50\"\r\n\"05-06-2025\",2,\"HALF\"");
     QCOMPARE(fame.entry(0).name, QStringLiteral("NEW"));
     QCOMPARE(fame.entry(1).name, QStringLiteral("TWO"));
+    // A place left free between used ones is filled without moving the places below it.
+    HallOfFame gap;
+    gap.Read("\"01-02-2020\",1,\"ONE\",\"100%\",\"1:00\"\r\n\"\",2,\"\",\"\",\"\"\r\n"
+             "\"01-04-2020\",3,\"THREE\",\"  80%\",\"2:00\"\r\n");
+    QCOMPARE(gap.PlaceFor(90, QStringLiteral("1:30")), 1);
+    gap.Insert(1, {QStringLiteral("03-14-2026"), QStringLiteral("TWO"), FameAccuracyText(90), QStringLiteral("1:30")});
+    QCOMPARE(gap.entry(1).name, QStringLiteral("TWO"));
+    QCOMPARE(gap.entry(2).name, QStringLiteral("THREE"));
+    QVERIFY(gap.entry(3).isFree());
 }
 
 void OrderingRulesTest::fitPicture_data()
