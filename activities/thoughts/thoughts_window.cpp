@@ -35,8 +35,6 @@ const QSizeF ButtonSize(1698, 523);
 
 QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
-QString flagText(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }
-
 } // namespace
 
 Form10::Form10() : frame::ActivityWindow(frame::windowRow(frame::Window::Form10))

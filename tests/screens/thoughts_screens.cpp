@@ -31,7 +31,7 @@ void settle()
 Form10 &openByKeys(Startfrm &main, char which)
 {
     main.activateWindow();
-    QTest::qWaitForWindowActive(&main);
+    (void)QTest::qWaitForWindowActive(&main);
     QTest::keyClick(&main, Qt::Key_T, Qt::AltModifier);
     settle();
     QWidget *popup = QApplication::activePopupWidget();
@@ -44,7 +44,7 @@ Form10 &openByKeys(Startfrm &main, char which)
 void leaveByOptionsExit(Form10 &w)
 {
     w.activateWindow();
-    QTest::qWaitForWindowActive(&w);
+    (void)QTest::qWaitForWindowActive(&w);
     QTest::keyClick(&w, Qt::Key_O, Qt::AltModifier);
     settle();
     QWidget *popup = QApplication::activePopupWidget();

@@ -448,6 +448,8 @@ void ThoughtsRulesTest::autoSizeFindsTheLargestFittingSize()
     QCOMPARE(autoSize(size, pageWidth, [](double s) { return s * 500; }), expected);
     // A measure that never changes cannot hold it.
     QVERIFY(autoSize(start, pageWidth, [](double) { return 5000.0; }) <= 999);
+    // Nor one that keeps growing yet never reaches the page: the size stops at its largest.
+    QCOMPARE(autoSize(12, 12240, [](double s) { return 1000 - 1000 / s; }), 999.0);
 }
 
 void ThoughtsRulesTest::fitAfterChoice_data()
