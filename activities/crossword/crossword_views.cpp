@@ -1,5 +1,7 @@
 #include "activities/crossword/crossword_views.h"
 
+#include "platform/controls/typing_keys.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -173,52 +175,25 @@ EntryBox::EntryBox(const QString &name, QWidget *parent) : controls::CommandButt
 
 void EntryBox::keyPressEvent(QKeyEvent *event)
 {
+    // Shift with Down or Up moves along the clue list.
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        // The word goes into the grid; neither key is typed into it.
-        if (!event->isAutoRepeat())
-            click();
+    if (mods == Qt::ShiftModifier && event->key() == Qt::Key_Down) {
+        emit nextClue();
         return;
-    case Qt::Key_Backspace:
-        emit keyTyped(8);
+    }
+    if (mods == Qt::ShiftModifier && event->key() == Qt::Key_Up) {
+        emit previousClue();
         return;
-    case Qt::Key_Down:
-        if (mods == Qt::ShiftModifier) {
-            emit nextClue();
-            return;
-        }
-        break;
-    case Qt::Key_Up:
-        if (mods == Qt::ShiftModifier) {
-            emit previousClue();
-            return;
-        }
-        break;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Escape:
+    }
+    // Enter and Space put the word into the grid; neither is typed into it.
+    if (!controls::takeTypingKey(*this, event, controls::SpaceKey::Presses, [this](int code) { emit keyTyped(code); }))
         QPushButton::keyPressEvent(event);
-        return;
-    default:
-        break;
-    }
-    const QString text = event->text();
-    if (!text.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        emit keyTyped(text.at(0).unicode());
-        return;
-    }
-    QPushButton::keyPressEvent(event);
 }
 
 void EntryBox::keyReleaseEvent(QKeyEvent *event)
 {
-    // Space was handled at its press; the button's own release must not click it again.
-    if (event->key() == Qt::Key_Space)
-        return;
-    QPushButton::keyReleaseEvent(event);
+    if (!controls::takeTypingKeyRelease(event))
+        QPushButton::keyReleaseEvent(event);
 }
 
 } // namespace crossword

@@ -1,6 +1,8 @@
 // The word scrambler's own controls, drawn with plain Qt painting.
 #include "activities/words/scrambler_window_controls.h"
 
+#include "platform/controls/typing_keys.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -94,37 +96,15 @@ void AttemptBox::paintEvent(QPaintEvent *)
 
 void AttemptBox::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!event->isAutoRepeat())
-            click();
-        return;
-    case Qt::Key_Backspace:
-        emit keyTyped(8);
-        return;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Escape:
+    // Space types a blank; Enter hands the attempt in.
+    if (!controls::takeTypingKey(*this, event, controls::SpaceKey::Types, [this](int code) { emit keyTyped(code); }))
         QAbstractButton::keyPressEvent(event);
-        return;
-    default:
-        break;
-    }
-    const QString text = event->text();
-    if (!text.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        emit keyTyped(text.at(0).unicode());
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }
 
 void AttemptBox::keyReleaseEvent(QKeyEvent *event)
 {
-    // Space types a blank; it never presses the box.
-    if (event->key() == Qt::Key_Space)
-        return;
-    QAbstractButton::keyReleaseEvent(event);
+    if (!controls::takeTypingKeyRelease(event))
+        QAbstractButton::keyReleaseEvent(event);
 }
 
 // ---- reward picture -------------------------------------------------------------------------
