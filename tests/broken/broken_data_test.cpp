@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/picture_popup.h"
 #include "app/zelmact.h"
+#include "frame/activity_window.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/without_root_powers.h"
 
@@ -34,8 +35,9 @@
 namespace {
 
 enum class Damage { Missing, Empty, Half, Garbage, Folder, Unreadable };
-// What the user sees: the loading error and the window gone, or the window open and no message.
-enum class Sees { LoadingError, Opens, Closes };
+// What the user sees: the loading error and the window gone, the loading error and the window
+// still open (until it is next activated), or the window open and no message.
+enum class Sees { LoadingError, LoadingErrorStaysOpen, Opens, Closes };
 
 const char *damageName(Damage d)
 {
@@ -56,7 +58,7 @@ struct Reader {
     QStringList files;    // name patterns of the files it reads, as installed beside the program
     Sees broken;          // for a missing, empty, garbage, folder or unreadable file
     Sees half;            // for the file cut to half its bytes
-    const char *start = ""; // a button the user presses before the window reads the file
+    const char *start = ""; // a button the user presses, or a menu item the user chooses, before the window reads the file
     std::optional<Sees> garbage = {}; // for the ten megabytes of garbage, where it differs
 };
 
@@ -72,6 +74,9 @@ const QList<Reader> &readers()
         {"gospel tic-tac-toe questions", "mAG", {"DCTXT2.Fil"}, Sees::LoadingError, Sees::LoadingError},
         {"knowledge tic-tac-toe questions", "mAGTTT", {"HISTXT5.FIL"}, Sees::LoadingError, Sees::LoadingError},
         {"scrambler words", "mAW", {"Wsctxt.Fil"}, Sees::LoadingError, Sees::Opens, "", Sees::Opens},
+        // A failed switch to the other word list leaves the window open until its next activation.
+        {"scrambler other words", "mAW", {"WscOtxt.Fil"}, Sees::LoadingErrorStaysOpen, Sees::Opens, "mOFO",
+         Sees::Opens},
         {"presidents list", "mAP", {"Prestxt.Fil"}, Sees::LoadingError, Sees::LoadingError, "Command2"},
         {"Book of Mormon list", "mABM", {"BofMrnd.Fil"}, Sees::LoadingError, Sees::LoadingError, "Command2"},
         {"New Testament list", "mANT", {"NTrnd.Fil"}, Sees::LoadingError, Sees::LoadingError, "Command2"},
@@ -82,9 +87,9 @@ const QList<Reader> &readers()
         {"timeline (activity)", "mCHA", {"Tln10.Fil"}, Sees::LoadingError, Sees::LoadingError},
         {"timeline (review)", "mCHR", {"Tln10.Fil"}, Sees::LoadingError, Sees::LoadingError},
         {"map questions", "mCHM", {"Map1.Fil"}, Sees::LoadingError, Sees::LoadingError},
-        // The thoughts read every whole record to the end of the file; garbage reads as records too.
-        {"general thoughts", "mTG", {"Thought1.Fil"}, Sees::LoadingError, Sees::Opens, "", Sees::Opens},
-        {"humorous thoughts", "mTH", {"Thought2.Fil"}, Sees::LoadingError, Sees::Opens, "", Sees::Opens},
+        // The thoughts keep every whole item before the cut; garbage holds control bytes no thought has.
+        {"general thoughts", "mTG", {"Thought1.Fil"}, Sees::LoadingError, Sees::Opens},
+        {"humorous thoughts", "mTH", {"Thought2.Fil"}, Sees::LoadingError, Sees::Opens},
         {"settings and colours", "mTG", {"GColor1.Fil", "GColor2.Fil", "GColor3.Fil", "HINV3.Fil", "QNV2.BMP"},
          Sees::Opens, Sees::Opens},
         // Half a bitmap still shows its upper rows.
@@ -221,8 +226,10 @@ void BrokenDataTest::everyFileBrokenEveryWay()
     }
 
     ProgramFixture fx;
-    QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.Fil"), QStringLiteral("*.FIL"), QStringLiteral("*.bmp"),
-                                 QStringLiteral("*.png"), QStringLiteral("*.ico"), QStringLiteral("*.Ico")})
+    // The pictures are only ever read; linking them keeps each case's folder cheap to make.
+    QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.Fil"), QStringLiteral("*.FIL")})
+                + fx.linkAllFromBuild({QStringLiteral("*.bmp"), QStringLiteral("*.png"), QStringLiteral("*.ico"),
+                                       QStringLiteral("*.Ico")})
             > 40);
 
     // The files to break: those installed that match, or the optional ones made whole first.
@@ -240,6 +247,9 @@ void BrokenDataTest::everyFileBrokenEveryWay()
     for (const QString &name : names) {
         const QString path = fx.path(name);
         QByteArray whole = fx.readFile(name);
+        // A file of its own, never one shared with the build by a link.
+        QFile::remove(path);
+        fx.writeFile(name, whole);
         switch (how) {
         case Damage::Missing: QVERIFY(QFile::remove(path)); break;
         case Damage::Empty: fx.writeFile(name, {}); break;
@@ -291,9 +301,15 @@ void BrokenDataTest::everyFileBrokenEveryWay()
         }
         settle();
         if (*rd.start && forms::Runtime::activeForm() != &Startfrm::instance()) {
-            auto *button = forms::Runtime::activeForm()->findChild<QAbstractButton *>(QString::fromLatin1(rd.start));
-            QVERIFY(button);
-            button->click();
+            forms::Form *window = forms::Runtime::activeForm();
+            auto *activity = dynamic_cast<frame::ActivityWindow *>(window);
+            if (QAction *item = activity ? activity->menus.action(QString::fromLatin1(rd.start)) : nullptr) {
+                item->trigger();
+            } else {
+                auto *button = window->findChild<QAbstractButton *>(QString::fromLatin1(rd.start));
+                QVERIFY(button);
+                button->click();
+            }
             settle();
         }
         left = forms::Runtime::activeForm();
@@ -312,6 +328,10 @@ void BrokenDataTest::everyFileBrokenEveryWay()
     case Sees::LoadingError:
         QCOMPARE(titles, QStringList{QStringLiteral("Loading Error")});
         QVERIFY(mainBack);
+        break;
+    case Sees::LoadingErrorStaysOpen:
+        QCOMPARE(titles, QStringList{QStringLiteral("Loading Error")});
+        QVERIFY(!mainBack);
         break;
     case Sees::Opens:
         QCOMPARE(titles, QStringList{});

@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <unistd.h>
+
 ProgramFixture::ProgramFixture()
 {
     oldCurrent_ = QDir::currentPath();
@@ -68,6 +70,21 @@ int ProgramFixture::copyAllFromBuild(const QStringList &patterns) const
     for (const QString &name : build.entryList(patterns, QDir::Files))
         copied += copyFromBuild(name) ? 1 : 0;
     return copied;
+}
+
+int ProgramFixture::linkAllFromBuild(const QStringList &patterns) const
+{
+    int linked = 0;
+    const QDir build(qEnvironmentVariable("ZELM_DATA_DIR"));
+    for (const QString &name : build.entryList(patterns, QDir::Files)) {
+        QFile::remove(path(name));
+        const bool ok = ::link(QFile::encodeName(build.filePath(name)).constData(),
+                               QFile::encodeName(path(name)).constData())
+                            == 0
+                        || QFile::copy(build.filePath(name), path(name));
+        linked += ok ? 1 : 0;
+    }
+    return linked;
 }
 
 QString ProgramFixture::saveScreen(const QString &name)

@@ -24,6 +24,10 @@ public:
     bool copyFromBuild(const QString &name) const;
     // Copies every file of the build's program folder that matches one of the patterns.
     int copyAllFromBuild(const QStringList &patterns) const;
+    // Links the files the program only ever reads (pictures) instead of copying them, where the
+    // file system allows; copies them where it does not. A test must not write through such a
+    // link: it removes the file before writing one of its own under that name.
+    int linkAllFromBuild(const QStringList &patterns) const;
     // Saves a picture of the whole screen for a person to look at, in ZELM_SCREENS_DIR.
     static QString saveScreen(const QString &name);
 
