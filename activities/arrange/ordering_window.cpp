@@ -1188,6 +1188,10 @@ void Form5::ShowHallOfFame()
     Grid1->clearRows();
     Grid1->setRows(11);
     sizeGridRows();
+    // The date needs more room than a count, the rank less.
+    const int width = int(rt::pixelsToTwips(Grid1->viewport()->width()));
+    const int date = int(0.26 * width), rank = int(0.13 * width), name = int(0.22 * width), accuracy = int(0.17 * width);
+    Grid1->setColumnWidthsTwips({date, rank, name, accuracy, width - date - rank - name - accuracy});
     const QStringList headers = {QStringLiteral("Date"), QStringLiteral("Ranking"), QStringLiteral("Name"),
                                  QStringLiteral("Accuracy"), QStringLiteral("Time")};
     for (int c = 0; c < 5; ++c)

@@ -71,6 +71,15 @@ void OrderingScreens::lists()
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp"), QStringLiteral("*.Fil"),
                                  QStringLiteral("*.hlp")}) > 40);
     fx.services.random.fallback = 0.37f;
+    // A hall of fame with two places taken, one of them from ten minutes on.
+    const QString fame = tag == QLatin1String("presidents") ? QStringLiteral("Preshof.Fil")
+                         : tag == QLatin1String("bookofmormon") ? QStringLiteral("BMhof.Fil")
+                                                                : QStringLiteral("NThof.Fil");
+    QByteArray fameBytes = "\"03-01-2026\",1,\"RUTH\",\"100%\",\"0:58\"\r\n"
+                           "\"03-02-2026\",2,\"BARTHOLO\",\"  94%\",\"12:05\"\r\n";
+    for (int i = 3; i <= 10; ++i)
+        fameBytes += "\"\"," + QByteArray::number(i) + ",\"\",\"\",\"\"\r\n";
+    fx.writeFile(fame, fameBytes);
     app::registerLaunchers();
     Z.SplashShown = 99;
     Startfrm &main = Startfrm::instance();
@@ -123,6 +132,15 @@ void OrderingScreens::lists()
     QVERIFY(w->Panel3D17->isVisible());
     QCOMPARE(w->Grid1->textMatrix(1, 4), QStringLiteral("Timer Not Used"));
     QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-%1-report").arg(tag)).isEmpty());
+    press(w->Command8);
+    settle();
+    QCOMPARE(w->Panel3D17->caption(), QStringLiteral("Hall of Fame (Top 10)"));
+    QVERIFY(w->Command9->isVisible());
+    QCOMPARE(w->Grid1->textMatrix(2, 4), QStringLiteral("12:05"));
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-%1-halloffame").arg(tag)).isEmpty());
+    press(w->Command8);
+    settle();
+    QVERIFY(w->Command9->isHidden());
     QTest::keyClick(w->Command5, Qt::Key_Escape);
     settle();
     QVERIFY(w->Panel3D17->isHidden());
@@ -209,6 +227,23 @@ void OrderingScreens::newPresidentEntry()
     main.runMenuItem(QStringLiteral("mUP"));
     forms::Runtime::setModalHook(nullptr);
     QCOMPARE(month, QStringLiteral("FEB"));
+
+    // Opened once more, from the top toolbar, and left by Options > Exit.
+    bool leftByMenu = false;
+    forms::Runtime::setModalHook([&leftByMenu](forms::Form *form) {
+        auto *d = qobject_cast<Form27 *>(form);
+        if (!d)
+            return;
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        d->menus.action(QStringLiteral("mOE"))->trigger();
+        leftByMenu = !d->isLoaded();
+    });
+    main.Toolbar1->buttonAction(27)->trigger();
+    forms::Runtime::setModalHook(nullptr);
+    settle();
+    QVERIFY(leftByMenu);
+    QVERIFY(main.isVisible());
+    QCOMPARE(fx.readFile(QStringLiteral("NameTxt.Fil")), QByteArray("\"THOMAS S. MONSON\",\"FEB. 3 2008   AGE - 80\"\r\n"));
 
     // The presidents now have a sixteenth, and his picture opens the list.
     Form5 *w = openFromMenu(main, QStringLiteral("mAP"));
