@@ -213,6 +213,9 @@ void QuestionBankTest::splitAnswers_data()
                                     << QStringList{"Dead Sea", "Sea of Galilee", "Red Sea", "Salt Sea"};
     QTest::newRow("nothing") << "" << QStringList{"", "", "", ""};
     QTest::newRow("no asterisk") << "abc" << QStringList{"", "", "", ""};
+    // An empty answer (the files never hold one): the search for an answer's end starts one past
+    // its first character, so the next answer's asterisk is taken into it.
+    QTest::newRow("an empty answer") << "*a**c*d*" << QStringList{"a", "*c", "c", "d"};
 }
 
 void QuestionBankTest::splitAnswers()

@@ -107,6 +107,8 @@ private slots:
     void optionsAndMenus();
     void refusedLevelReturnsToReady();
     void reopenStartsAfresh();
+    void layoutAtActivation_data();
+    void layoutAtActivation();
 };
 
 void ScriptureWindowTest::modes_data()
@@ -622,6 +624,47 @@ void ScriptureWindowTest::reopenStartsAfresh()
     QCOMPARE(w.bank(3).usedCount(1), 0);
     QVERIFY(!w.bank(3).isUsed(1, 1));
     QCOMPARE(w.Command3->text(), QStringLiteral("&Start"));
+}
+
+void ScriptureWindowTest::layoutAtActivation_data()
+{
+    QTest::addColumn<int>("displayMode");
+    QTest::newRow("full screen") << 0;
+    QTest::newRow("smaller display") << 9;
+}
+
+void ScriptureWindowTest::layoutAtActivation()
+{
+    QFETCH(int, displayMode);
+    ProgramFixture fx;
+    writeBooks(fx);
+    Startfrm::instance().showForm();
+    Z.DisplayMode = qint16(displayMode);
+    Form9a &w = open(fx, 3);
+    const int h = w.Panel3D1->height();
+    const int overlap = rt::twipsToPixels(15);
+    // The answer boxes: a two-by-two block from 0.351 of the panel's height, neighbours
+    // overlapping by 15 twips, between the question panel and the message line.
+    const QRect a = w.Panel3D4[0]->geometry();
+    QCOMPARE(a.topLeft(), QPoint(int(w.Panel3D1->width() * 0.045), int(h * 0.351)));
+    QCOMPARE(w.Panel3D4[1]->pos(), QPoint(a.x() + a.width() - overlap, a.y()));
+    QCOMPARE(w.Panel3D4[2]->pos(), QPoint(a.x(), a.y() + a.height() - overlap));
+    QCOMPARE(w.Panel3D4[3]->pos(), QPoint(w.Panel3D4[1]->x(), w.Panel3D4[2]->y()));
+    QVERIFY(a.top() > w.Panel3D3->geometry().bottom());
+    QVERIFY(w.Panel3D4[3]->geometry().bottom() < w.Panel3D5->y());
+    // Yes and No at 0.6 of the height, where Start/Next stands.
+    QCOMPARE(w.Command4[0]->y(), int(h * 0.6));
+    QVERIFY(qAbs(w.Command4[1]->y() - w.Command3->y()) <= 1);
+    // The smaller display's header is set in 8 points, and stays so through Start/Next.
+    const double header = w.Panel3D2->font().pointSizeF();
+    if (displayMode == 9)
+        QCOMPARE(header, 8.0);
+    else
+        QVERIFY(header > 8.0);
+    w.Command3_Click();
+    QCOMPARE(w.Panel3D2->font().pointSizeF(), header);
+    w.Command1->click();
+    Z.DisplayMode = 0;
 }
 
 QTEST_MAIN(ScriptureWindowTest)
