@@ -117,6 +117,8 @@ void Form5::buildOptionsMenu()
         sep,
         item("mOE", "E&xit"),
     };
+    // The last load's items are taken off the menu below and their source let go with them.
+    QMenuBar *lastSource = optionsSource_;
     optionsSource_ = new QMenuBar(this);
     optionsSource_->hide();
     const controls::MenuSet built =
@@ -126,6 +128,7 @@ void Form5::buildOptionsMenu()
             menus.actions_.remove(old->objectName());
     }
     options->clear();
+    delete lastSource;
     options->addActions(built.menu(QStringLiteral("mO"))->actions());
     for (auto it = built.actions_.cbegin(); it != built.actions_.cend(); ++it) {
         if (it.key() == QLatin1String("mO"))

@@ -122,6 +122,7 @@ private slots:
     void keyPutsCaptionBack_data();
     void keyPutsCaptionBack();
     void savedToolbarLayoutInEveryWindow();
+    void reopeningLeavesNothingBehind();
 };
 
 void FrameTest::handOver()
@@ -838,6 +839,40 @@ void FrameTest::savedToolbarLayoutInEveryWindow()
         QVERIFY(!w->Toolbar1->isHidden());
         QCOMPARE(w->Toolbar1->layoutOrder(), customised);
         w->ExitActivityWindow();
+    }
+}
+
+// Every object the program holds: the windows, loaded or not, and all they own.
+int livingObjects()
+{
+    int n = 0;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        n += 1 + int(top->findChildren<QObject *>().size());
+    return n;
+}
+
+void FrameTest::reopeningLeavesNothingBehind()
+{
+    // A window opened and left again and again keeps nothing of the times before: what one
+    // load builds, its unload gives back.
+    ProgramFixture fx;
+    startProgram(fx);
+    for (const char *item : {"mAP", "mABM", "mANT", "mAA", "mAW", "mCHM", "mCHA", "mCHR", "mSS", "mSBM", "mSNT", "mSOT",
+                             "mSDC", "mSDA", "mSDR", "mTG", "mTH", "mAC", "mAG", "mAGTTT", "mAH", "mAG1", "mAG2",
+                             "mTDate"}) {
+        int settled = -1;
+        for (int round = 1; round <= 3; ++round) {
+            frame::ActivityWindow *w = open(item);
+            QVERIFY2(w, item);
+            w->unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            const int now = livingObjects();
+            if (round == 2)
+                settled = now;
+            if (round == 3)
+                QVERIFY2(now == settled, qPrintable(QStringLiteral("%1: %2 objects, then %3").arg(QLatin1String(item)).arg(settled).arg(now)));
+        }
     }
 }
 
