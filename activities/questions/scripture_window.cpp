@@ -6,6 +6,7 @@
 #include "app/zelmact.h"
 #include "platform/controls/code_clicks.h"
 #include "platform/files/program_folder.h"
+#include "platform/forms/life.h"
 #include "platform/services/services.h"
 
 #include "platform/forms/form.h"
@@ -277,21 +278,19 @@ void Form9a::createCommands()
 
 void Form9a::selectOption(int group, int index)
 {
-    OptionButton *button = nullptr;
-    auto pick = [index](const auto &buttons) -> OptionButton * {
-        return index >= 0 && index < int(buttons.size()) ? buttons[index].data() : nullptr;
+    // Choosing an option from code redoes its steps even when it was chosen already.
+    const auto choose = [index](const auto &buttons) {
+        controls::chooseFromCode(buttons, index, controls::CodeClick::AlsoWhenChosenAgain);
     };
     switch (group) {
-    case 1: button = pick(Option3D1); break;
-    case 2: button = pick(Option3D2); break;
-    case 3: button = pick(Option3D3); break;
-    case 4: button = pick(Option3D4); break;
-    case 5: button = pick(Option3D5); break;
-    case 6: button = pick(Option3D6); break;
+    case 1: choose(Option3D1); break;
+    case 2: choose(Option3D2); break;
+    case 3: choose(Option3D3); break;
+    case 4: choose(Option3D4); break;
+    case 5: choose(Option3D5); break;
+    case 6: choose(Option3D6); break;
     default: break;
     }
-    // Choosing an option from code redoes its steps even when it was chosen already.
-    controls::setCheckedFromCode(button, true, controls::CodeClick::AlsoWhenChosenAgain);
 }
 
 // ---- load, activation, keys, unload -------------------------------------------------------
@@ -314,7 +313,6 @@ bool Form9a::loadBooks()
 
 void Form9a::loadContent()
 {
-    ++life_;
     ResetFormState();
     svc::random().reseed();
 
@@ -515,13 +513,13 @@ void Form9a::Command3_Click()
         setFontOf(Panel3D2, 8, true);
 
     if (Z.DiscussionFlag == 1) {
-        const quint64 life = life_;
+        const forms::Life life(*this);
         const bool drawn = drawDiscussionScripture();
-        if (!isLoaded() || life != life_)
+        if (!life.stillAlive())
             return;
         if (!drawn) {
             ShowLoadingError();
-            if (isLoaded() && life == life_)
+            if (life.stillAlive())
                 restoreReady();
             return;
         }
@@ -541,7 +539,7 @@ void Form9a::Command3_Click()
     }
 
     // The draw may show the all-shown notice; the window goes on only while it is the same life.
-    const quint64 life = life_;
+    const forms::Life life(*this);
     auto beforePick = [this](int book) {
         Panel3D5->setForeColor(rt::QBColor(0));
         if (quiz_.PlayerCount <= 1)
@@ -556,12 +554,12 @@ void Form9a::Command3_Click()
     };
     const questions::ScriptureQuiz::Banks banks = {&banks_[0], &banks_[1], &banks_[2], &banks_[3]};
     const questions::ScriptureQuiz::Draw draw = quiz_.drawQuestion(Z.ScriptureBook, banks, svc::random(), beforePick, allShown);
-    if (!isLoaded() || life != life_)
+    if (!life.stillAlive())
         return;
     if (!draw.ok) {
         // Nothing this book and level can ask: the loading error, and the window is ready again.
         ShowLoadingError();
-        if (isLoaded() && life == life_)
+        if (life.stillAlive())
             restoreReady();
         return;
     }
@@ -940,7 +938,7 @@ bool Form9a::drawDiscussionScripture()
     // A scripture the self-graded review cannot ask is passed over; every one of them at most
     // twice before the draw gives up.
     const int draws = 2 * total + 8;
-    const quint64 life = life_;
+    const forms::Life life(*this);
     for (int n = 0; n < draws; ++n) {
         quiz_.QuestionLevel = 2;
         quiz_.LevelText = questions::levelText(quiz_.QuestionLevel);
@@ -958,7 +956,7 @@ bool Form9a::drawDiscussionScripture()
             DiscussionHeaderShown = 1;
         }
         const questions::DiscussionScriptures::Pick pick = discussions_.pick(svc::random());
-        if (!isLoaded() || life != life_ || !pick.ok)
+        if (!life.stillAlive() || !pick.ok)
             return false;
         quiz_.setDiscussionQuestion(pick.record, svc::random());
         if (quiz_.DisplayCode != questions::RefusedCode) {
@@ -1099,7 +1097,5 @@ bool Form9a::DiscussionBinding::yield()
     // Nothing to repaint before the window is shown.
     if (!w_->isVisible())
         return w_->isLoaded();
-    const quint64 life = w_->life_;
-    forms::doEvents();
-    return w_->isLoaded() && w_->life_ == life;
+    return forms::yieldStillAlive(*w_);
 }

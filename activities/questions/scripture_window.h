@@ -137,7 +137,6 @@ private:
     };
 
     questions::ScriptureQuiz quiz_;
-    quint64 life_ = 0; // one more at every load
     std::array<questions::QuestionBank, 4> banks_;
     DiscussionBinding binding_{this};
     questions::DiscussionScriptures discussions_;

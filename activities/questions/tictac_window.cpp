@@ -6,6 +6,7 @@
 #include "activities/questions/scripture_quiz.h"
 #include "app/zelmact.h"
 #include "platform/controls/code_clicks.h"
+#include "platform/forms/life.h"
 #include "platform/services/services.h"
 
 #include <QLabel>
@@ -260,18 +261,16 @@ void TicTacToeWindow::createCommands()
 
 void TicTacToeWindow::selectOption(int group, int index)
 {
-    OptionButton *button = nullptr;
-    auto pick = [index](const auto &buttons) -> OptionButton * {
-        return index >= 0 && index < int(buttons.size()) ? buttons[index].data() : nullptr;
+    // Choosing an option from code redoes its steps even when it was chosen already.
+    const auto choose = [index](const auto &buttons) {
+        controls::chooseFromCode(buttons, index, controls::CodeClick::AlsoWhenChosenAgain);
     };
     switch (group) {
-    case 1: button = pick(Option3D1); break;
-    case 2: button = pick(Option3D2); break;
-    case 3: button = pick(Option3D3); break;
+    case 1: choose(Option3D1); break;
+    case 2: choose(Option3D2); break;
+    case 3: choose(Option3D3); break;
     default: break;
     }
-    // Choosing an option from code redoes its steps even when it was chosen already.
-    controls::setCheckedFromCode(button, true, controls::CodeClick::AlsoWhenChosenAgain);
 }
 
 // ---- load, activation, keys, unload -------------------------------------------------------
@@ -289,7 +288,6 @@ bool TicTacToeWindow::loadBanks()
 
 void TicTacToeWindow::loadContent()
 {
-    ++life_;
     Z.ScriptureBook = 5;
     ResetFormState();
     svc::random().reseed();
@@ -515,13 +513,13 @@ void TicTacToeWindow::SSPanel1_Click(int index)
     }
 
     // The draw may show the all-shown notice; the window goes on only while it is the same life.
-    const quint64 life = life_;
+    const forms::Life life(*this);
     int level = QuestionLevel;
     const questions::TicTacDraw draw = questions::drawSquareQuestion(
         board_.square(index).topic, &level, ComputerSelectsLevel == 1, SelfGradedMode == 1,
         {&banks_[0], &banks_[1], &banks_[2], &banks_[3]}, svc::random(),
         [](int lvl) { ShowAllShownNoticeQuiet(questions::ticTacToeAllShownKind(lvl)); });
-    if (!isLoaded() || life != life_)
+    if (!life.stillAlive())
         return;
     QuestionLevel = qint16(level);
     ComputerTopic = qint16(draw.computerTopic);

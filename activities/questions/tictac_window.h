@@ -126,5 +126,4 @@ private:
     questions::TicTacBoard board_;
     questions::PreparedQuestion current_;
     std::array<questions::QuestionBank, 4> banks_;
-    quint64 life_ = 0; // one more at every load
 };

@@ -13,4 +13,14 @@ enum class CodeClick { WhenChanged, AlsoWhenChosenAgain };
 // Returns whether the click was raised.
 bool setCheckedFromCode(QAbstractButton *button, bool on = true, CodeClick when = CodeClick::WhenChanged);
 
+// Chooses the option at index (from 0) of a group of option buttons from code, as
+// setCheckedFromCode does; an index outside the group chooses nothing.
+template <typename Group>
+bool chooseFromCode(const Group &group, int index, CodeClick when = CodeClick::WhenChanged)
+{
+    if (index < 0 || index >= int(group.size()))
+        return false;
+    return setCheckedFromCode(group[index].data(), true, when);
+}
+
 } // namespace controls
