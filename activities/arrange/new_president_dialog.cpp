@@ -37,14 +37,6 @@ constexpr int DialogHeight = 4260;
 const int FieldTop[5] = {195, 690, 1200, 1695, 2205};
 const int FieldWidth[5] = {2725, 990, 990, 990, 990};
 
-void setBase(QLineEdit *edit, rt::ColorNum color)
-{
-    QPalette pal = edit->palette();
-    pal.setColor(QPalette::Base, rt::toQColor(color));
-    edit->setPalette(pal);
-    edit->setProperty("zelmColor", color);
-}
-
 } // namespace
 
 Form27::Form27()
@@ -161,7 +153,7 @@ void Form27::formLoad()
     controls::setBackColor(Panel3D5, controls::backColor(Label2));
     controls::setBackColor(Panel3D6, controls::backColor(Label2));
     for (auto &t : Text1)
-        setBase(t, rt::fromQColor(Text2->palette().color(QPalette::Base)));
+        controls::setBackColor(t, rt::fromQColor(Text2->palette().color(QPalette::Base)));
     SetDefaultPointer();
 }
 
@@ -178,12 +170,12 @@ void Form27::HighlightPresidentField(int index)
         if (!Label1[i] || !Text1[i])
             continue;
         controls::setForeColor(Label1[i], rt::QBColor(0));
-        setBase(Text1[i], normal);
+        controls::setBackColor(Text1[i], normal);
         Text1[i]->setProperty("marked", false);
     }
     if (index >= 0 && index < 5 && Text1[index]) {
         controls::setForeColor(Label1[index], rt::QBColor(1));
-        setBase(Text1[index], rt::QBColor(LightYellow));
+        controls::setBackColor(Text1[index], rt::QBColor(LightYellow));
         Text1[index]->setProperty("marked", true);
     }
 }

@@ -30,14 +30,6 @@ const char *const Captions[Form12::FieldCount] = {
     ":10th Name", ":11th Name", ":12th Name", ":13th Name", ":14th Name", ":15th Name", ":16th Name", ":17th Name",
     ":18th Name"};
 
-void setBase(QLineEdit *edit, rt::ColorNum color)
-{
-    QPalette pal = edit->palette();
-    pal.setColor(QPalette::Base, rt::toQColor(color));
-    edit->setPalette(pal);
-    edit->setProperty("zelmColor", color);
-}
-
 } // namespace
 
 Form12::Form12()
@@ -168,12 +160,12 @@ void Form12::HighlightNameField(int index)
         if (!Label1[i] || !Text1[i])
             continue;
         controls::setForeColor(Label1[i], rt::QBColor(0));
-        setBase(Text1[i], normal);
+        controls::setBackColor(Text1[i], normal);
         Text1[i]->setProperty("highlighted", false);
     }
     if (index >= 0 && index < FieldCount && Text1[index]) {
         controls::setForeColor(Label1[index], rt::QBColor(1));
-        setBase(Text1[index], rt::QBColor(LightYellow));
+        controls::setBackColor(Text1[index], rt::QBColor(LightYellow));
         Text1[index]->setProperty("highlighted", true);
     }
 }

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,6 +31,12 @@ void setBackColor(QWidget *widget, rt::ColorNum color)
         return;
     widget->setProperty("zelmColor", color);
     QPalette pal = widget->palette();
+    // A text box's back colour is the ground its text is typed on; its frame stays the window's.
+    if (qobject_cast<QLineEdit *>(widget)) {
+        pal.setColor(QPalette::Base, rt::toQColor(color));
+        widget->setPalette(pal);
+        return;
+    }
     pal.setColor(QPalette::Window, rt::toQColor(color));
     // A palette role set on a container passes to everything inside it: only a button's own face
     // is its back colour.

@@ -17,7 +17,8 @@ namespace controls {
 
 // Gives a widget a background colour number (a colour or a system colour) and paints it; the
 // number is kept exactly as given, so that a system colour reads back as itself. A button takes
-// it as its face; the buttons inside a coloured panel keep theirs.
+// it as its face; the buttons inside a coloured panel keep theirs. A text box takes it as the
+// ground its text is typed on.
 void setBackColor(QWidget *widget, rt::ColorNum color);
 rt::ColorNum backColor(const QWidget *widget);
 // The colour of a widget's text (window text and button text alike). A disabled control keeps
