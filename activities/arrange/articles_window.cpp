@@ -999,7 +999,9 @@ bool Form64::eventFilter(QObject *watched, QEvent *event)
                 return true;
         }
     }
-    if (watched == Command1 && type == QEvent::FocusIn && isLoaded()) {
+    // The event's type first: a button being destroyed still passes through here, and comparing
+    // it with a guarded pointer of its own class then would cast a bare widget.
+    if (type == QEvent::FocusIn && watched == Command1 && isLoaded()) {
         // The report closes when Start takes the focus; after a Word Entry round ended with
         // errors the keyboard comes back with its View Errors button.
         if (Panel3D12->isVisible()) {

@@ -272,10 +272,14 @@ void Form::destroyControls()
             doomed << child;
     }
     for (QObject *o : doomed) {
-        // Nothing they do any more reaches the window's handlers.
+        // Nothing they do any more reaches the window's handlers, nor its filter, which would
+        // otherwise see them half destroyed.
         o->blockSignals(true);
-        for (QObject *inner : o->findChildren<QObject *>())
+        o->removeEventFilter(this);
+        for (QObject *inner : o->findChildren<QObject *>()) {
             inner->blockSignals(true);
+            inner->removeEventFilter(this);
+        }
         if (auto *timer = qobject_cast<QTimer *>(o))
             timer->stop();
         if (o->isWidgetType())

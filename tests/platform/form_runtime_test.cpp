@@ -64,6 +64,18 @@ protected:
     }
     void resetFormState() override { windowVariable = 0; }
     void formResize() override { ++resizes; }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == watchFor)
+            ++eventsOfWatched;
+        return forms::Form::eventFilter(watched, event);
+    }
+
+public:
+    const QObject *watchFor = nullptr; // compared by address only: it may be half destroyed
+    int eventsOfWatched = 0;
+
+protected:
     void formKeyPress(int &ascii) override
     {
         keys << ascii;
@@ -107,6 +119,7 @@ private slots:
     void twipsGeometry();
     void fixedBorderKeepsItsSize();
     void closedByItsOwnButton();
+    void controlsOnTheirWayOutReachNoFilter();
     void activityGoneBeforeMainActivates();
     void gotFocusSkippedWhenActivateOpensAnother();
     void oneResizePerWindowState();
@@ -335,6 +348,25 @@ void FormRuntimeTest::closedByItsOwnButton()
 }
 
 
+
+void FormRuntimeTest::controlsOnTheirWayOutReachNoFilter()
+{
+    // A control being taken apart still sends events; none may reach the window's filter, which
+    // would look at a half-destroyed control as its own class.
+    ProgramFixture fx;
+    ActivityProbe &a = ActivityProbe::instance();
+    a.showForm();
+    QPointer<QPushButton> gone = a.ok;
+    gone->installEventFilter(&a);
+    a.watchFor = gone.data();
+    a.unload();
+    // The window hid its controls while they were whole; from here on they are taken apart.
+    a.eventsOfWatched = 0;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(gone.isNull());
+    QCOMPARE(a.eventsOfWatched, 0);
+    a.watchFor = nullptr;
+}
 
 void FormRuntimeTest::activityGoneBeforeMainActivates()
 {
