@@ -12,7 +12,6 @@ namespace controls {
 
 namespace {
 constexpr double TwipsPerInch = 1440;
-constexpr double PointsPerInch = 72;
 
 // Measures in twips: font metrics taken on a device of 1440 dots per inch.
 const QPaintDevice *twipsDevice()
@@ -26,8 +25,6 @@ const QPaintDevice *twipsDevice()
     }();
     return &device;
 }
-
-double toTwips(double points) { return points * TwipsPerInch / PointsPerInch; }
 
 // A font that draws `font`'s size in twips on a painter whose user units are twips.
 QFont fontInTwips(QFont font, const QPaintDevice *device)
