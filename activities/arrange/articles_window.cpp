@@ -445,11 +445,8 @@ void Form64::loadContent()
 void Form64::activateContent()
 {
     MeasurePanelHeights();
-    if (Grid1) {
-        const int w = Grid1->viewport()->width() > 0 ? Grid1->width() - 4 : Grid1->width();
-        for (int c = 0; c < 5; ++c)
-            Grid1->setColumnWidth(c, w / 5);
-    }
+    if (Grid1)
+        Grid1->fitColumns({0.2, 0.2, 0.2, 0.2});
 }
 
 void Form64::unloadContent()
@@ -999,8 +996,6 @@ bool Form64::eventFilter(QObject *watched, QEvent *event)
                 return true;
         }
     }
-    // The event's type first: a button being destroyed still passes through here, and comparing
-    // it with a guarded pointer of its own class then would cast a bare widget.
     if (type == QEvent::FocusIn && watched == Command1 && isLoaded()) {
         // The report closes when Start takes the focus; after a Word Entry round ended with
         // errors the keyboard comes back with its View Errors button.

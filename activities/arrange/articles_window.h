@@ -200,6 +200,7 @@ private:
     void RecordPerformanceRow();
     void CheckHallOfFame();
     void ShowPerformanceReport();
+    void fitReportColumns();
     void ToggleReportMenuCheck();
     bool EnterWordEntryMode();
     bool flashBox(articles::WordBox *box, int widen);

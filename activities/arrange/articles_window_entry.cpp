@@ -7,7 +7,6 @@
 #include "platform/forms/life.h"
 #include "platform/services/services.h"
 
-#include <QScrollBar>
 #include <QTimer>
 
 using namespace articles;
@@ -242,26 +241,9 @@ void Form64::ToggleShowErrors()
 
 // ---- performance report and hall of fame --------------------------------------------------
 
-namespace {
-
 // Five columns across the grid, the time column wider so that "0:42 Remaining" and "Timer Not
-// Used" fit, leaving room for the scroll bar when the rows need one, so that no sideways scroll
-// bar appears.
-void fitReportColumns(controls::Grid *grid)
-{
-    int width = grid->width() - 2 * grid->frameWidth();
-    int rowsHeight = 0;
-    for (int r = 0; r < grid->rows(); ++r)
-        rowsHeight += grid->rowHeight(r);
-    if (rowsHeight > grid->height() - 2 * grid->frameWidth())
-        width -= grid->verticalScrollBar()->sizeHint().width();
-    const int narrow = qMax(1, int(width * 0.18));
-    for (int c = 0; c < 4; ++c)
-        grid->setColumnWidth(c, narrow);
-    grid->setColumnWidth(4, qMax(1, width - 4 * narrow));
-}
-
-} // namespace
+// Used" fit.
+void Form64::fitReportColumns() { Grid1->fitColumns({0.18, 0.18, 0.18, 0.18}); }
 
 void Form64::RecordPerformanceRow()
 {
@@ -354,7 +336,7 @@ void Form64::ShowPerformanceReport()
         for (int c = 0; c < 5; ++c)
             Grid1->setTextMatrix(i + 1, c, ReportRows.row(i).value(c));
     }
-    fitReportColumns(Grid1);
+    fitReportColumns();
 }
 
 void Form64::ShowHallOfFame()
@@ -388,7 +370,7 @@ void Form64::ShowHallOfFame()
         Grid1->setTextMatrix(row, 4, entry.second.time);
         ++row;
     }
-    fitReportColumns(Grid1);
+    fitReportColumns();
 }
 
 void Form64::DeleteHallOfFame()
@@ -404,7 +386,7 @@ void Form64::DeleteHallOfFame()
         if (QuotHallOfFame().DeleteAll()) {
             Grid1->clearRows();
             Grid1->setRows(14);
-            fitReportColumns(Grid1);
+            fitReportColumns();
             Grid1->selectRowAt(1);
         } else {
             svc::dialogs().msgBox(QStringLiteral("The Hall of Fame could not be saved."), svc::OkOnly | svc::Critical,

@@ -610,8 +610,6 @@ void Form5::formKeyDown(int &key, Qt::KeyboardModifiers mods)
 
 bool Form5::eventFilter(QObject *watched, QEvent *event)
 {
-    // The event's type is looked at first: a button being destroyed still passes through here,
-    // and comparing it with a guarded pointer of its own class then would cast a bare widget.
     if (event->type() == QEvent::FocusIn && watched == Command3 && Z.ActivityMode == zelm::LoadFailed) {
         // The window could not load its list: it closes as soon as Exit takes the focus.
         QTimer::singleShot(0, this, [this] {
@@ -1155,9 +1153,6 @@ void Form5::ShowPerformanceReport()
         Command8->setText(QStringLiteral("&View Hall of Fame"));
         Command9->hide();
     }
-    const int width = int(rt::pixelsToTwips(Grid1->viewport()->width()));
-    const int narrow = int(0.185 * width);
-    Grid1->setColumnWidthsTwips({narrow, narrow, narrow, narrow, width - 4 * narrow});
     Grid1->clearRows();
     const QStringList headers = {QStringLiteral("Attempt No."), QStringLiteral("No. of Names"),
                                  QStringLiteral("No. of Moves"), QStringLiteral("Accuracy"), QStringLiteral("Time")};
@@ -1167,6 +1162,7 @@ void Form5::ShowPerformanceReport()
     }
     Grid1->setRows(1 + qMax(10, report.rowCount()));
     sizeGridRows();
+    Grid1->fitColumns({0.185, 0.185, 0.185, 0.185});
     for (int n = 1; n <= report.rowCount(); ++n) {
         const QStringList row = report.row(n);
         for (int c = 0; c < 5; ++c)
@@ -1192,9 +1188,7 @@ void Form5::ShowHallOfFame()
     Grid1->setRows(11);
     sizeGridRows();
     // The date needs more room than a count, the rank less.
-    const int width = int(rt::pixelsToTwips(Grid1->viewport()->width()));
-    const int date = int(0.26 * width), rank = int(0.13 * width), name = int(0.22 * width), accuracy = int(0.17 * width);
-    Grid1->setColumnWidthsTwips({date, rank, name, accuracy, width - date - rank - name - accuracy});
+    Grid1->fitColumns({0.26, 0.13, 0.22, 0.17});
     const QStringList headers = {QStringLiteral("Date"), QStringLiteral("Ranking"), QStringLiteral("Name"),
                                  QStringLiteral("Accuracy"), QStringLiteral("Time")};
     for (int c = 0; c < 5; ++c)

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace controls {
 
@@ -27,6 +28,27 @@ void Grid::setColumnWidthsTwips(const QList<int> &twips)
 {
     for (int c = 0; c < twips.size() && c < columnCount(); ++c)
         setColumnWidth(c, rt::twipsToPixels(twips[c]));
+}
+
+void Grid::fitColumns(const QList<double> &leadingShares)
+{
+    // Worked out from the grid's own size, not its viewport's: rows just added have not been
+    // laid out yet.
+    int width = this->width() - 2 * frameWidth();
+    int rowsHeight = 0;
+    for (int r = 0; r < rowCount(); ++r)
+        rowsHeight += rowHeight(r);
+    if (rowsHeight > height() - 2 * frameWidth())
+        width -= verticalScrollBar()->sizeHint().width();
+    int used = 0;
+    const int last = columnCount() - 1;
+    for (int c = 0; c < last && c < leadingShares.size(); ++c) {
+        const int w = qMax(1, int(width * leadingShares[c]));
+        setColumnWidth(c, w);
+        used += w;
+    }
+    if (last >= 0)
+        setColumnWidth(last, qMax(1, width - used));
 }
 
 void Grid::setColumnAlignment(int column, Qt::Alignment alignment)

@@ -14,6 +14,10 @@ public:
 
     int fixedRows() const { return fixed_; }
     void setColumnWidthsTwips(const QList<int> &twips);
+    // The leading columns take these shares of the width the cells have and the last column
+    // what is left, so that the columns fill the grid without a sideways scroll bar. The width
+    // leaves room for the upright scroll bar where the rows need one.
+    void fitColumns(const QList<double> &leadingShares);
     void setColumnAlignment(int column, Qt::Alignment alignment);
 
     int rows() const { return rowCount(); }
