@@ -10,6 +10,13 @@ function(zelm_area_library target)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${A_LIBS})
+  zelm_qt_precompiled(${target})
+endfunction()
+
+# Every area and test includes the Qt Widgets headers; they are parsed once per target instead of
+# once per source file.
+function(zelm_qt_precompiled target)
+  target_precompile_headers(${target} PRIVATE <QtWidgets/QtWidgets> <QtCore/QtCore> <QtGui/QtGui> ${ARGN})
 endfunction()
 
 # zelm_area_tests(LIBS ...): one QtTest executable per *_test.cpp in the folder, each a CTest test
@@ -22,6 +29,7 @@ function(zelm_area_tests)
     add_executable(${name} ${src})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE Qt6::Test zelm_test_support ${A_LIBS})
+    target_precompile_headers(${name} REUSE_FROM zelm_test_support)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELM_DATA_DIR=${ZELM_BIN_DIR}"
