@@ -215,7 +215,7 @@ void Form13::formLoad()
     Command1->setFocus();
 }
 
-void Form13::resetFormState() { FormText.clear(); }
+void Form13::resetWindowVariables() { FormText.clear(); }
 
 void Form13::Command1_Click() { unload(); }
 

@@ -57,7 +57,7 @@ protected:
     void createControls() override;
     void formLoad() override;
     void formMouseUp(Qt::MouseButton button, const QPoint &pos) override;
-    void resetFormState() override;
+    void resetWindowVariables() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

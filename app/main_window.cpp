@@ -153,7 +153,7 @@ void Startfrm::createControls()
     connect(StatusBar1, &controls::StatusBar::panelClick, this, &Startfrm::StatusBar1_PanelClick);
 }
 
-void Startfrm::resetFormState()
+void Startfrm::resetWindowVariables()
 {
     LoadMarker = 0;
     ColorIsDefault = 0;

@@ -79,7 +79,7 @@ protected:
     void formResize() override;
     void formMouseUp(Qt::MouseButton button, const QPoint &pos) override;
     void formUnload(bool &cancel) override;
-    void resetFormState() override;
+    void resetWindowVariables() override;
 
 private:
     Startfrm();

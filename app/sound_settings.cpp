@@ -213,7 +213,7 @@ void Form2::createControls()
     SSOption1[1]->installEventFilter(silent);
 }
 
-void Form2::resetFormState()
+void Form2::resetWindowVariables()
 {
     menus = {};
 }

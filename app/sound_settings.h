@@ -86,7 +86,7 @@ protected:
     void formActivate() override;
     void formUnload(bool &cancel) override;
     void formMouseUp(Qt::MouseButton button, const QPoint &pos) override;
-    void resetFormState() override;
+    void resetWindowVariables() override;
 
 private:
     Form2();

@@ -340,8 +340,8 @@ int childEndurance(const QString &folder, int cycles)
                 } else if (way == 1) {
                     // The side toolbar's exit: the button whose command is Exit.
                     int exitButton = 0;
-                    for (int i = 0; i < w->spec().side.size(); ++i) {
-                        const frame::SideButton &b = w->spec().side.at(i);
+                    for (int i = 0; i < w->tableRow().side.size(); ++i) {
+                        const frame::SideButton &b = w->tableRow().side.at(i);
                         if (b.command == frame::Command::Exit
                             || (!b.menuItem.isEmpty() && w->standardCommand(b.menuItem) == frame::Command::Exit))
                             exitButton = i + 1;
@@ -349,7 +349,7 @@ int childEndurance(const QString &folder, int cycles)
                     if (exitButton && w->Toolbar2)
                         w->Toolbar2->buttonAction(exitButton)->trigger();
                 } else {
-                    for (const frame::CommandItem &c : w->spec().commands)
+                    for (const frame::CommandItem &c : w->tableRow().commands)
                         if (c.command == frame::Command::Exit && w->menus.action(c.menuItem)) {
                             w->menus.action(c.menuItem)->trigger();
                             break;

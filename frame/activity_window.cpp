@@ -60,10 +60,10 @@ PanelPlace placeActivityPanel(double H, double W, double h, double w, double S, 
     return place;
 }
 
-ActivityWindow::ActivityWindow(const WindowRow &spec) : spec_(spec)
+ActivityWindow::ActivityWindow(const WindowRow &row) : row_(row)
 {
-    setObjectName(spec.name);
-    for (int i = 0; i < spec.colorSlots.size(); ++i)
+    setObjectName(row.name);
+    for (int i = 0; i < row.colorSlots.size(); ++i)
         ColorIsDefault.append(0);
 }
 
@@ -85,7 +85,7 @@ Command ActivityWindow::standardCommand(const QString &menuItem) const
 {
     if (menuItem == HelpMenuItem)
         return Command::Help;
-    for (const CommandItem &item : spec_.commands)
+    for (const CommandItem &item : row_.commands)
         if (item.menuItem == menuItem)
             return item.command;
     return Command::None;
@@ -107,7 +107,7 @@ void ActivityWindow::run(Command command)
 
 void ActivityWindow::createControls()
 {
-    setWindowTitle(spec_.caption);
+    setWindowTitle(row_.caption);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     // Every activity window shows the same icon: the picture is decoded once a run.
     static QString iconPath;
@@ -120,10 +120,10 @@ void ActivityWindow::createControls()
     if (!icon.isNull())
         setWindowIcon(icon);
     setKeyPreview(true);
-    setDesignSizeTwips(spec_.designSize.width(), spec_.designSize.height());
+    setDesignSizeTwips(row_.designSize.width(), row_.designSize.height());
 
-    QList<controls::MenuRow> bar = {{QStringLiteral("mO"), QStringLiteral("&Options"), spec_.options}};
-    bar += spec_.menusAfterOptions;
+    QList<controls::MenuRow> bar = {{QStringLiteral("mO"), QStringLiteral("&Options"), row_.options}};
+    bar += row_.menusAfterOptions;
     bar.append({HelpMenuItem, QStringLiteral("&Help")});
     menus = controls::buildMenus(menuBar(), bar);
     for (auto it = menus.actions_.cbegin(); it != menus.actions_.cend(); ++it) {
@@ -137,11 +137,11 @@ void ActivityWindow::createControls()
 
     Toolbar2 = new controls::Toolbar(QStringLiteral("Toolbar2"), this, controls::Align::Left);
     QList<controls::ToolButtonRow> side;
-    for (int i = 0; i < spec_.side.size(); ++i)
-        side.append({QStringLiteral("S%1").arg(i + 1), QString(), spec_.side.at(i).tip, spec_.side.at(i).picture});
+    for (int i = 0; i < row_.side.size(); ++i)
+        side.append({QStringLiteral("S%1").arg(i + 1), QString(), row_.side.at(i).tip, row_.side.at(i).picture});
     Toolbar2->setButtons(side);
-    for (int i = 0; i < spec_.side.size(); ++i)
-        Toolbar2->setButtonEnabled(i + 1, spec_.side.at(i).enabled);
+    for (int i = 0; i < row_.side.size(); ++i)
+        Toolbar2->setButtonEnabled(i + 1, row_.side.at(i).enabled);
     connect(Toolbar2, &controls::Toolbar::buttonClick, this, &ActivityWindow::DispatchSideToolbar);
 
     Toolbar3 = app::createRightToolbar(this);
@@ -159,12 +159,12 @@ void ActivityWindow::createControls()
     mainPanel->setObjectName(QStringLiteral("mainPanel"));
     mainPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     mainPanel->setLineWidth(2);
-    mainPanel->resize(rt::twipsToPixels(spec_.panelSize.width()), rt::twipsToPixels(spec_.panelSize.height()));
+    mainPanel->resize(rt::twipsToPixels(row_.panelSize.width()), rt::twipsToPixels(row_.panelSize.height()));
     mainPanel->hide();
     createContent(mainPanel);
-    elastic.capture(mainPanel, QSizeF(rt::twipsToPixels(spec_.designSize.width()),
-                                      rt::twipsToPixels(spec_.designSize.height())));
-    HelpContextID = spec_.helpContextId;
+    elastic.capture(mainPanel, QSizeF(rt::twipsToPixels(row_.designSize.width()),
+                                      rt::twipsToPixels(row_.designSize.height())));
+    HelpContextID = row_.helpContextId;
 }
 
 void ActivityWindow::setStatus(const QString &text)
@@ -183,24 +183,24 @@ void ActivityWindow::PrepareActivityWindow()
 {
     prepareModes();
     elastic.setEnabled(Z.DisplayMode != 9);
-    if (spec_.clearsRequest)
+    if (row_.clearsRequest)
         Z.RequestedActivity = 0;
     const Startfrm &main = Startfrm::instance();
     moveTwips(main.twipsLeft(), main.twipsTop(), main.twipsWidth(), main.twipsHeight());
     applyBackground();
     forms::doEvents();
-    if (spec_.disabledButtons)
-        for (int index : spec_.disabledButtons())
+    if (row_.disabledButtons)
+        for (int index : row_.disabledButtons())
             Toolbar1->setButtonEnabled(index, false);
     ApplyToolbarStates();
-    if (spec_.showsStartText)
+    if (row_.showsStartText)
         setStatus(StartText);
-    if (spec_.panelColorAt == PanelColorAt::BeforeContent)
+    if (row_.panelColorAt == PanelColorAt::BeforeContent)
         LoadPanelColor();
     loadContent();
     if (!isLoaded())
         return;
-    if (spec_.panelColorAt == PanelColorAt::AfterContent)
+    if (row_.panelColorAt == PanelColorAt::AfterContent)
         LoadPanelColor();
     // The side toolbars go back to their sides, wherever they had been docked.
     Toolbar2->setAlign(controls::Align::Left);
@@ -264,14 +264,14 @@ void ActivityWindow::formActivate() { ActivateActivityWindow(); }
 
 void ActivityWindow::ActivateActivityWindow()
 {
-    if (spec_.hidesMainFirst)
+    if (row_.hidesMainFirst)
         HideMainWindow();
     restoreTopLayout();
     PlaceActivityPanel(true);
     activateContent();
     if (!isLoaded())
         return;
-    if (spec_.wallpaper == Wallpaper::Always || (spec_.wallpaper == Wallpaper::WhenSet && wallpaperSet())) {
+    if (row_.wallpaper == Wallpaper::Always || (row_.wallpaper == Wallpaper::WhenSet && wallpaperSet())) {
         sizeWallpaper();
         forms::doEvents();
         if (wallpaperImage)
@@ -279,16 +279,16 @@ void ActivityWindow::ActivateActivityWindow()
     }
     if (mainPanel)
         mainPanel->show();
-    if (spec_.captionInStatus)
+    if (row_.captionInStatus)
         setStatus(caption());
-    if (spec_.closesOnFailedLoad && Z.ActivityMode == zelm::LoadFailed) {
+    if (row_.closesOnFailedLoad && Z.ActivityMode == zelm::LoadFailed) {
         Z.ActivityMode = 0;
         unload();
         return;
     }
     if (QAbstractButton *start = startButton()) {
         bool take = false;
-        switch (spec_.startFocus) {
+        switch (row_.startFocus) {
         case StartFocus::None: break;
         case StartFocus::WhenEnabled: take = start->isEnabled(); break;
         case StartFocus::WhenVisible: take = !start->isHidden(); break;
@@ -334,7 +334,7 @@ void ActivityWindow::formResize()
 
 void ActivityWindow::formUnload(bool &)
 {
-    if (spec_.askColorAt == AskColorAt::AtUnload && ColorChanged == 1) {
+    if (row_.askColorAt == AskColorAt::AtUnload && ColorChanged == 1) {
         AskSavePanelColor();
         ColorChanged = 0;
     }
@@ -342,7 +342,7 @@ void ActivityWindow::formUnload(bool &)
     ReturnToMainWindow();
 }
 
-void ActivityWindow::resetFormState()
+void ActivityWindow::resetWindowVariables()
 {
     ColorChanged = 0;
     menus = {};
@@ -365,11 +365,11 @@ void ActivityWindow::NavigateToActivity(int index)
     if (index >= 1 && index <= 25) {
         setStatus(QStringLiteral("Loading"));
         ExitActivityWindow();
-    } else if (index == 26 && spec_.handles26) {
+    } else if (index == 26 && row_.handles26) {
         setStatus(QStringLiteral("Family Names Entry"));
         showFamilyNames();
         setStatus(caption());
-    } else if (index == 28 && spec_.handles28) {
+    } else if (index == 28 && row_.handles28) {
         setStatus(QStringLiteral("Sound Information"));
         showSoundDialog();
         if (isLoaded())
@@ -391,13 +391,13 @@ void ActivityWindow::OpenWebSite() { svc::shell().openUrl(app::WebAddress); }
 
 void ActivityWindow::DispatchSideToolbar(int index)
 {
-    if (index < 1 || index > spec_.side.size())
+    if (index < 1 || index > row_.side.size())
         return;
     if (sideToolbarLocked()) {
         svc::sound().beep();
         return;
     }
-    const SideButton &button = spec_.side.at(index - 1);
+    const SideButton &button = row_.side.at(index - 1);
     if (button.menuItem.isEmpty())
         run(button.command);
     else
@@ -473,7 +473,7 @@ void ActivityWindow::PlaceActivityPanel(bool atActivation)
     const QSizeF panel = panelSizeTwips();
     const PanelPlace place = placeActivityPanel(
         main.twipsHeight(), main.twipsWidth(), panel.height(), panel.width(), rt::pixelsToTwips(StatusBar1->sizeHint().height()),
-        rt::pixelsToTwips(Toolbar1->height()), 0, spec_.panelOffset, toolbarVisible);
+        rt::pixelsToTwips(Toolbar1->height()), 0, row_.panelOffset, toolbarVisible);
     const QPointF now = panelPosTwips();
     setPanelPosTwips(atActivation ? place.left : now.x(), place.top);
 }
@@ -482,8 +482,8 @@ void ActivityWindow::PlaceActivityPanel(bool atActivation)
 
 void ActivityWindow::LoadPanelColor()
 {
-    for (int slot = 0; slot < spec_.colorSlots.size(); ++slot) {
-        const ColorSlot &s = spec_.colorSlots.at(slot);
+    for (int slot = 0; slot < row_.colorSlots.size(); ++slot) {
+        const ColorSlot &s = row_.colorSlots.at(slot);
         records::Record record{};
         QString text;
         if (s.record && s.record(&record))
@@ -507,8 +507,8 @@ void ActivityWindow::LoadPanelColor()
 
 void ActivityWindow::SavePanelColor()
 {
-    for (int slot = 0; slot < spec_.colorSlots.size(); ++slot) {
-        const ColorSlot &s = spec_.colorSlots.at(slot);
+    for (int slot = 0; slot < row_.colorSlots.size(); ++slot) {
+        const ColorSlot &s = row_.colorSlots.at(slot);
         const QList<QWidget *> panels = colorPanels(slot);
         const QString text = ColorIsDefault.value(slot) == 1
                                  ? QStringLiteral("Default")
@@ -522,16 +522,16 @@ void ActivityWindow::SavePanelColor()
 
 void ActivityWindow::AskSavePanelColor()
 {
-    const int answer = svc::dialogs().msgBox(spec_.colorQuestion, svc::Question | svc::YesNo, QStringLiteral("Color Changes"));
+    const int answer = svc::dialogs().msgBox(row_.colorQuestion, svc::Question | svc::YesNo, QStringLiteral("Color Changes"));
     if (answer == svc::AnswerYes)
         SavePanelColor();
 }
 
 void ActivityWindow::ChoosePanelColor(int slot)
 {
-    const bool status = !spec_.colorStatus.isEmpty();
+    const bool status = !row_.colorStatus.isEmpty();
     if (status)
-        setStatus(spec_.colorStatus);
+        setStatus(row_.colorStatus);
     const int answer = AskColorChoice(QStringLiteral("Panel Color"));
     const QList<QWidget *> panels = colorPanels(slot);
     auto apply = [&](rt::ColorNum color, qint16 isDefault) {
@@ -600,7 +600,7 @@ bool ActivityWindow::eventFilter(QObject *watched, QEvent *event)
     return forms::Form::eventFilter(watched, event);
 }
 
-int ActivityWindow::helpContext() const { return spec_.helpTopic ? spec_.helpTopic() : spec_.helpContextId; }
+int ActivityWindow::helpContext() const { return row_.helpTopic ? row_.helpTopic() : row_.helpContextId; }
 
 void ActivityWindow::ShowActivityHelp()
 {
@@ -610,17 +610,17 @@ void ActivityWindow::ShowActivityHelp()
 void ActivityWindow::formKeyDown(int &key, Qt::KeyboardModifiers)
 {
     if (key == Qt::Key_F1) {
-        if (spec_.helpTopic || helpContext() != spec_.helpContextId)
+        if (row_.helpTopic || helpContext() != row_.helpContextId)
             HelpContextID = helpContext();
         svc::help().show(app::HelpFile, HelpContextID);
     }
-    if (spec_.keyShowsCaption)
+    if (row_.keyShowsCaption)
         setStatus(caption());
 }
 
 void ActivityWindow::ExitActivityWindow()
 {
-    if (spec_.askColorAt == AskColorAt::AtExit && ColorChanged == 1)
+    if (row_.askColorAt == AskColorAt::AtExit && ColorChanged == 1)
         AskSavePanelColor();
     beforeExitUnload();
     unload();
@@ -639,10 +639,10 @@ void ActivityWindow::showSoundDialog()
 
 void ActivityWindow::ShowSoundSettings()
 {
-    if (spec_.soundShowsStatus)
+    if (row_.soundShowsStatus)
         setStatus(QStringLiteral("Sound Information"));
     showSoundDialog();
-    if (spec_.soundShowsStatus && isLoaded())
+    if (row_.soundShowsStatus && isLoaded())
         setStatus(caption());
 }
 

@@ -40,9 +40,9 @@ PanelPlace placeActivityPanel(double H, double W, double h, double w, double S, 
 class ActivityWindow : public forms::Form {
     Q_OBJECT
 public:
-    explicit ActivityWindow(const WindowRow &spec);
+    explicit ActivityWindow(const WindowRow &row);
 
-    const WindowRow &spec() const { return spec_; }
+    const WindowRow &tableRow() const { return row_; }
 
     // Furniture.
     QPointer<controls::Toolbar> Toolbar1;
@@ -133,7 +133,7 @@ protected:
     void formResize() final;
     void formUnload(bool &cancel) final;
     // Every window clears the frame's change marker when it closes; windows add their own state.
-    void resetFormState() override;
+    void resetWindowVariables() override;
     void formKeyDown(int &key, Qt::KeyboardModifiers mods) override;
     void formMouseUp(Qt::MouseButton button, const QPoint &pos) final;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -147,7 +147,7 @@ private:
     QPoint clientOffset() const;
     void installPopupCarriers(QWidget *root);
 
-    const WindowRow &spec_;
+    const WindowRow &row_;
     QHash<QString, std::function<void()>> commands_;
     QSize laidOutAtLoad_; // the size the load laid the controls out at, until the next Resize
 };

@@ -462,9 +462,9 @@ void Form64::unloadContent()
     ColorChanged = 0;
 }
 
-void Form64::resetFormState()
+void Form64::resetWindowVariables()
 {
-    frame::ActivityWindow::resetFormState();
+    frame::ActivityWindow::resetWindowVariables();
     ResetFormState();
     ErrorsHidden = 0;
     ButtonHeld = 0;
@@ -570,7 +570,7 @@ void Form64::ResetForGameOption()
     Panel3D12->hide();
     Panel3D7->hide();
     Panel3D26->setCaption(QStringLiteral("1"));
-    setWindowTitle(spec().caption);
+    setWindowTitle(tableRow().caption);
     if (Timer1)
         Timer1->stop();
 }

@@ -153,7 +153,7 @@ protected:
     void loadContent() override;
     void activateContent() override;
     void unloadContent() override;
-    void resetFormState() override;
+    void resetWindowVariables() override;
     void afterElasticResize() override;
     QAbstractButton *startButton() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;

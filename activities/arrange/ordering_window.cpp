@@ -414,10 +414,10 @@ void Form5::ResetFormState()
     Z.ShowMode = 0;
 }
 
-void Form5::resetFormState()
+void Form5::resetWindowVariables()
 {
     ResetFormState();
-    frame::ActivityWindow::resetFormState();
+    frame::ActivityWindow::resetWindowVariables();
 }
 
 void Form5::ReadNewPresident()

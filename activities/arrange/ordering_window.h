@@ -122,7 +122,7 @@ protected:
     void loadContent() override;
     void activateContent() override;
     void unloadContent() override;
-    void resetFormState() override;
+    void resetWindowVariables() override;
     QAbstractButton *startButton() const override;
     void formKeyDown(int &key, Qt::KeyboardModifiers mods) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -279,7 +279,7 @@ void Form25::loadContent()
 {
     Option3D1[1]->setChecked(true);
     PuzzleSubject = 1;
-    resetFormStateOnly();
+    resetPuzzleVariables();
     WordHelpAllowance = 3;
     Panel3D24->setCaption(QStringLiteral("3"));
     SetResultPanelsVisible(false);
@@ -310,17 +310,17 @@ void Form25::activateContent()
 
 void Form25::unloadContent()
 {
-    resetFormStateOnly();
+    resetPuzzleVariables();
     Z.ScratchText1.clear();
 }
 
-void Form25::resetFormState()
+void Form25::resetWindowVariables()
 {
-    resetFormStateOnly();
-    frame::ActivityWindow::resetFormState();
+    resetPuzzleVariables();
+    frame::ActivityWindow::resetWindowVariables();
 }
 
-void Form25::resetFormStateOnly()
+void Form25::resetPuzzleVariables()
 {
     Z.ActivityMode = 0;
     PuzzleLevel = 0;
@@ -656,7 +656,7 @@ void Form25::Command6_Click()
 
 void Form25::Command11_Click()
 {
-    resetFormStateOnly();
+    resetPuzzleVariables();
     unload();
 }
 

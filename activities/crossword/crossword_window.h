@@ -132,14 +132,14 @@ protected:
     void loadContent() override;
     void activateContent() override;
     void unloadContent() override;
-    void resetFormState() override;
+    void resetWindowVariables() override;
     QAbstractButton *startButton() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Form25();
 
-    void resetFormStateOnly();
+    void resetPuzzleVariables();
     void gotFocus(QObject *control);
     void List1_GotFocus();
     void List2_GotFocus();

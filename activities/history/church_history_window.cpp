@@ -303,9 +303,9 @@ void Form8a::afterElasticResize()
             controls::placeTwips(w, controls::placedTwips(w));
 }
 
-void Form8a::resetFormState()
+void Form8a::resetWindowVariables()
 {
-    frame::ActivityWindow::resetFormState();
+    frame::ActivityWindow::resetWindowVariables();
     resetState();
 }
 

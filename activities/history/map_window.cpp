@@ -284,9 +284,9 @@ void Form7::afterElasticResize()
             controls::placeTwips(w, controls::placedTwips(w));
 }
 
-void Form7::resetFormState()
+void Form7::resetWindowVariables()
 {
-    frame::ActivityWindow::resetFormState();
+    frame::ActivityWindow::resetWindowVariables();
     resetState();
 }
 

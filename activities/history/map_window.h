@@ -82,7 +82,7 @@ protected:
     void loadContent() override;
     void activateContent() override;
     void unloadContent() override;
-    void resetFormState() override;
+    void resetWindowVariables() override;
     // The window's own state back to its start values, at every load and unload; the frame's
     // menus stay.
     void resetState();

@@ -459,9 +459,9 @@ void Form3::unloadContent()
     Z.VintrelLevel = 0;
 }
 
-void Form3::resetFormState()
+void Form3::resetWindowVariables()
 {
-    frame::ActivityWindow::resetFormState();
+    frame::ActivityWindow::resetWindowVariables();
     clearMatchingState();
 }
 

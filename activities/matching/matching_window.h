@@ -95,7 +95,7 @@ protected:
     void loadContent() override;
     void activateContent() override;
     void unloadContent() override;
-    void resetFormState() override;
+    void resetWindowVariables() override;
     void afterElasticResize() override;
     void showFamilyNames() override;
     QAbstractButton *startButton() const override;

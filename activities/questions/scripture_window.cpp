@@ -445,9 +445,9 @@ void Form9a::unloadContent()
     Z.AnswerSoundFlag = 0;
 }
 
-void Form9a::resetFormState()
+void Form9a::resetWindowVariables()
 {
-    frame::ActivityWindow::resetFormState();
+    frame::ActivityWindow::resetWindowVariables();
     ResetFormState();
 }
 

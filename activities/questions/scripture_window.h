@@ -95,7 +95,7 @@ protected:
     void loadContent() override;
     void activateContent() override;
     void unloadContent() override;
-    void resetFormState() override;
+    void resetWindowVariables() override;
     void formKeyDown(int &key, Qt::KeyboardModifiers mods) override;
     QAbstractButton *startButton() const override;
 

@@ -366,9 +366,9 @@ void TicTacToeWindow::unloadContent()
     Z.ScriptureBook = 0;
 }
 
-void TicTacToeWindow::resetFormState()
+void TicTacToeWindow::resetWindowVariables()
 {
-    frame::ActivityWindow::resetFormState();
+    frame::ActivityWindow::resetWindowVariables();
     ResetFormState();
 }
 

@@ -342,9 +342,9 @@ void Form10::unloadContent()
     ColorChanged = 0;
 }
 
-void Form10::resetFormState()
+void Form10::resetWindowVariables()
 {
-    frame::ActivityWindow::resetFormState();
+    frame::ActivityWindow::resetWindowVariables();
     ResetFormState();
 }
 

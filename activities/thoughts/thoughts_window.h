@@ -93,7 +93,7 @@ protected:
     void loadContent() override;
     void activateContent() override;
     void unloadContent() override;
-    void resetFormState() override;
+    void resetWindowVariables() override;
     QAbstractButton *startButton() const override;
     bool refusesColor(rt::ColorNum color, int slot) const override;
     void afterElasticResize() override;

@@ -237,9 +237,9 @@ void Hangman::unloadContent()
     game_.ResetToStart();
 }
 
-void Hangman::resetFormState()
+void Hangman::resetWindowVariables()
 {
-    frame::ActivityWindow::resetFormState();
+    frame::ActivityWindow::resetWindowVariables();
     stopMotion();
     sequenceRunning_ = false;
     game_.ResetToStart();

@@ -88,7 +88,7 @@ protected:
     void createContent(QFrame *panel) override;
     void loadContent() override;
     void unloadContent() override;
-    void resetFormState() override;
+    void resetWindowVariables() override;
     bool refusesColor(rt::ColorNum color, int slot) const override;
     void formKeyPress(int &ascii) override;
     void afterElasticResize() override;

@@ -421,9 +421,9 @@ void Form6::unloadContent()
     PanelsHidden = 0;
 }
 
-void Form6::resetFormState()
+void Form6::resetWindowVariables()
 {
-    frame::ActivityWindow::resetFormState();
+    frame::ActivityWindow::resetWindowVariables();
     ResetFormState();
     game_.setWordListFlag(0);
     HelpDisplayOn = 0;

@@ -104,7 +104,7 @@ protected:
     void activateContent() override;
     void unloadContent() override;
     QAbstractButton *startButton() const override;
-    void resetFormState() override;
+    void resetWindowVariables() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -219,9 +219,9 @@ void DateF::unloadContent()
     ColorIsDefault[0] = 0;
 }
 
-void DateF::resetFormState()
+void DateF::resetWindowVariables()
 {
-    frame::ActivityWindow::resetFormState();
+    frame::ActivityWindow::resetWindowVariables();
     MonthNumber = 0;
     settingCalendar_ = false;
 }

@@ -85,7 +85,7 @@ protected:
     void loadContent() override;
     void activateContent() override;
     void unloadContent() override;
-    void resetFormState() override;
+    void resetWindowVariables() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

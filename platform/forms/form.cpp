@@ -232,7 +232,7 @@ bool Form::unload(UnloadMode mode)
     QMainWindow::hide();
     destroyControls();
     loaded_ = false;
-    resetFormState();
+    resetWindowVariables();
     unloading_ = false;
     Runtime::endUnload(this, true);
     releaseNativeWindowLater();

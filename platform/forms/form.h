@@ -87,7 +87,7 @@ protected:
     virtual void formQueryUnload(bool &cancel, UnloadMode mode) {}
     virtual void formUnload(bool &cancel) {}
     // Window-level variables go back to their start values here; called at the end of unload().
-    virtual void resetFormState() {}
+    virtual void resetWindowVariables() {}
     // Key preview handlers: set key to 0 to swallow it.
     virtual void formKeyDown(int &key, Qt::KeyboardModifiers mods) {}
     virtual void formKeyPress(int &ascii) {}

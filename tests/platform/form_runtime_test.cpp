@@ -62,7 +62,7 @@ protected:
         if (onUnload)
             onUnload();
     }
-    void resetFormState() override { windowVariable = 0; }
+    void resetWindowVariables() override { windowVariable = 0; }
     void formResize() override { ++resizes; }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
