@@ -1,16 +1,38 @@
 # Shared helpers for the area CMakeLists files.
 
-# zelm_area_library(<target> [LIBS ...]): one static library from every source in the folder.
+# The program's areas make one shared library, zelm_program, which the program, the tests, the fuzz
+# replays and the benchmarks link: each executable links in a moment instead of copying the whole
+# program, all of the program's sources compile side by side, and the Qt headers are precompiled
+# once for all of them. The executables in the build tree find it by their run path.
+function(zelm_program_library)
+  add_library(zelm_program SHARED)
+  set_target_properties(zelm_program PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+  target_include_directories(zelm_program PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(zelm_program PUBLIC Qt6::Widgets)
+  zelm_qt_precompiled(zelm_program)
+endfunction()
+
+# zelm_area_library(<name> [SOURCES ...] [LIBS ...]): the folder's sources (every one, unless
+# SOURCES names them) join the program library, and <name> becomes another name for it, so that
+# a test links the area it tests by the area's name. LIBS other than the program's own areas are
+# linked to the library.
 function(zelm_area_library target)
-  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  if(A_SOURCES)
+    list(TRANSFORM A_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
   if(NOT sources MATCHES "\\.cpp")
     return()
   endif()
-  add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${target} PUBLIC ${A_LIBS})
-  zelm_qt_precompiled(${target})
+  target_sources(zelm_program PRIVATE ${sources})
+  add_library(${target} ALIAS zelm_program)
+  foreach(lib ${A_LIBS})
+    if(NOT lib MATCHES "^zelm_")
+      target_link_libraries(zelm_program PUBLIC ${lib})
+    endif()
+  endforeach()
 endfunction()
 
 # Every area and test includes the Qt Widgets headers; they are parsed once per target instead of
