@@ -6,7 +6,8 @@
 # once for all of them. The executables in the build tree find it by their run path.
 function(zelm_program_library)
   add_library(zelm_program SHARED)
-  set_target_properties(zelm_program PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+  # No zelm_program_EXPORTS macro: with it the precompiled header would not serve the tests.
+  set_target_properties(zelm_program PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib DEFINE_SYMBOL "")
   target_include_directories(zelm_program PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(zelm_program PUBLIC Qt6::Widgets)
   zelm_qt_precompiled(zelm_program)
@@ -35,8 +36,9 @@ function(zelm_area_library target)
   endforeach()
 endfunction()
 
-# Every area and test includes the Qt Widgets headers; they are parsed once per target instead of
-# once per source file.
+# Every area and test includes the Qt Widgets headers; they are parsed once for the program library
+# and its header reused by the tests (the compiler warns and parses the headers again where a
+# test's macros or options differ from the library's).
 function(zelm_qt_precompiled target)
   target_precompile_headers(${target} PRIVATE <QtWidgets/QtWidgets> <QtCore/QtCore> <QtGui/QtGui> ${ARGN})
 endfunction()
@@ -51,7 +53,7 @@ function(zelm_area_tests)
     add_executable(${name} ${src})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE Qt6::Test zelm_test_support ${A_LIBS})
-    target_precompile_headers(${name} REUSE_FROM zelm_test_support)
+    target_precompile_headers(${name} REUSE_FROM zelm_program)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELM_DATA_DIR=${ZELM_BIN_DIR}"
