@@ -115,7 +115,7 @@ const BuiltinEntry L1P4Down[] = {
     {"  9", "GO", "OPPOSITE OF STOP", "49"},
     {"11", "RICE", "SMALL WHITE GRAINS", "54"},
     {"12", "PIE", "BAKED DESSERT WITH A CRUST", "57"},
-    {"13", "TOE", "ONE OF FIVE ON A FOOT", "61"},
+    {"13", "TOE", "LITTLE DIGIT YOU CAN WIGGLE", "61"},
 };
 const BuiltinEntry L1P4Across[] = {
     {"  1", "EGG", "LAID BY A HEN", "0"},
@@ -124,7 +124,7 @@ const BuiltinEntry L1P4Across[] = {
     {"  8", "ANT", "SMALL INSECT THAT LIVES IN A COLONY", "33"},
     {"10", "WORM", "CRAWLER FOUND IN GARDEN SOIL", "52"},
     {"12", "POTATO", "VEGETABLE THAT CAN BE MASHED", "57"},
-    {"14", "CAVE", "HOLLOW IN A ROCK OR HILL", "80"},
+    {"14", "CAVE", "HOLLOW IN A HILLSIDE", "80"},
     {"15", "EYE", "USED FOR SEEING", "85"},
     {"16", "ME", "MYSELF", "92"},
 };
@@ -147,12 +147,12 @@ const BuiltinEntry L1P5Down[] = {
     {"  8", "FOG", "LOW CLOUD THAT HIDES THE VIEW", "25"},
     {"  9", "US", "YOU AND ME", "27"},
     {"12", "SEED", "A PLANT GROWS FROM IT", "57"},
-    {"13", "LAMB", "BABY SHEEP", "62"},
+    {"13", "LAMB", "YOUNG SHEEP", "62"},
 };
 const BuiltinEntry L1P5Across[] = {
     {"  1", "HAND", "HAS FIVE FINGERS", "1"},
     {"  4", "POCKET", "PLACE FOR COINS IN CLOTHING", "6"},
-    {"  7", "OF", "CUP ___ TEA", "24"},
+    {"  7", "OF", "OUT ___ BREATH", "24"},
     {"10", "CIRCLE", "ROUND SHAPE", "30"},
     {"11", "SOCK", "WORN INSIDE A SHOE", "40"},
     {"12", "STAR", "TWINKLES IN THE NIGHT SKY", "57"},
@@ -210,7 +210,7 @@ const BuiltinEntry L1P7Down[] = {
     {"  1", "DAISY", "WHITE FLOWER WITH A YELLOW CENTER", "1"},
     {"  2", "IT", "TAG, YOU'RE ___", "11"},
     {"  4", "AN", "___ APPLE A DAY", "17"},
-    {"  5", "FOX", "SLY RED ANIMAL WITH A BUSHY TAIL", "19"},
+    {"  5", "FOX", "SLY ANIMAL WITH A BUSHY TAIL", "19"},
     {"  6", "KETTLE", "POT FOR BOILING WATER", "22"},
     {"  7", "EYE", "USED FOR SEEING", "25"},
     {"10", "SAND", "GRAINS ON A BEACH", "52"},
@@ -317,7 +317,7 @@ const BuiltinEntry L1P10Down[] = {
     {"  8", "GLUE", "STICKS THINGS TOGETHER", "33"},
     {"  9", "BE", "TO ___ OR NOT TO ___", "57"},
     {"10", "MILK", "WHITE DRINK FROM COWS", "62"},
-    {"12", "TEN", "NUMBER OF TOES", "68"},
+    {"12", "TEN", "NUMBER AFTER NINE", "68"},
     {"14", "AS", "JUST ___ I THOUGHT", "84"},
 };
 const BuiltinEntry L1P10Across[] = {
@@ -391,7 +391,7 @@ const BuiltinEntry L1P12Down[] = {
 const BuiltinEntry L1P12Across[] = {
     {"  1", "BONE", "PART OF THE SKELETON", "3"},
     {"  3", "BALL", "ROUND TOY THAT BOUNCES", "28"},
-    {"  5", "BOOT", "TALL SHOE FOR RAIN OR SNOW", "45"},
+    {"  5", "BOOT", "TALL SHOE FOR MUDDY PATHS", "45"},
     {"  6", "FORK", "HAS TINES FOR EATING", "52"},
     {"  8", "NO", "OPPOSITE OF YES", "57"},
     {"11", "KOALA", "AUSTRALIAN TREE ANIMAL", "73"},
@@ -418,7 +418,7 @@ const BuiltinEntry L1P13Down[] = {
     {"  7", "BUS", "BIG VEHICLE FOR MANY RIDERS", "30"},
     {"  8", "WINDOW", "GLASS OPENING IN A WALL", "32"},
     {"10", "PAPER", "SHEET TO WRITE ON", "49"},
-    {"13", "SUN", "STAR THAT LIGHTS THE DAY", "68"},
+    {"13", "SUN", "IT LIGHTS THE DAY", "68"},
 };
 const BuiltinEntry L1P13Across[] = {
     {"  1", "FOUR", "NUMBER OF SEASONS", "2"},
@@ -428,7 +428,7 @@ const BuiltinEntry L1P13Across[] = {
     {"  9", "AN", "___ APPLE A DAY", "37"},
     {"11", "SONG", "MUSIC YOU SING", "56"},
     {"12", "BABY", "NEWBORN CHILD", "61"},
-    {"14", "BUTTON", "FASTENER ON A SHIRT", "80"},
+    {"14", "BUTTON", "ROUND FASTENER SEWN ON A COAT", "80"},
     {"15", "APRIL", "MONTH AFTER MARCH", "99"},
 };
 const char L1P13Pattern[] =
@@ -445,7 +445,7 @@ const char L1P13Pattern[] =
 const BuiltinEntry L1P14Down[] = {
     {"  1", "BEE", "INSECT THAT MAKES HONEY", "0"},
     {"  2", "CORN", "YELLOW KERNELS ON A COB", "3"},
-    {"  4", "CHEESE", "FOOD MADE FROM MILK CURDS", "10"},
+    {"  4", "CHEESE", "CHEDDAR OR SWISS", "10"},
     {"  5", "US", "YOU AND ME", "19"},
     {"  7", "KNIFE", "USED TO CUT FOOD", "33"},
     {"  8", "TABLE", "FAMILY EATS DINNER AT IT", "38"},
@@ -458,7 +458,7 @@ const BuiltinEntry L1P14Across[] = {
     {"  1", "BLACK", "COLOR OF COAL", "0"},
     {"  3", "PEACH", "FUZZY FRUIT WITH A PIT", "7"},
     {"  6", "SKATE", "GLIDE ON ICE", "32"},
-    {"  9", "SUN", "STAR THAT LIGHTS THE DAY", "40"},
+    {"  9", "SUN", "IT LIGHTS THE DAY", "40"},
     {"11", "CHAIR", "SEAT WITH A BACK", "56"},
     {"12", "CAP", "HAT WITH A VISOR", "65"},
     {"13", "SEAL", "SEA ANIMAL THAT BARKS AND CLAPS", "74"},
@@ -477,7 +477,7 @@ const char L1P14Pattern[] =
     ;
 
 const BuiltinEntry L1P15Down[] = {
-    {"  2", "GREEN", "COLOR OF GRASS", "2"},
+    {"  2", "GREEN", "COLOR OF A FROG OR A LEAF", "2"},
     {"  3", "GOLD", "SHINY YELLOW METAL", "6"},
     {"  5", "GRASS", "LAWN PLANT YOU MOW", "10"},
     {"  6", "RIVER", "FLOWING STREAM OF WATER", "12"},
@@ -494,10 +494,10 @@ const BuiltinEntry L1P15Across[] = {
     {"  7", "MOON", "LIGHTS THE SKY AT NIGHT", "17"},
     {"10", "OCEAN", "VAST BODY OF SALT WATER", "39"},
     {"11", "DRESS", "ONE-PIECE OUTFIT", "45"},
-    {"12", "HELPER", "ONE WHO LENDS A HAND", "68"},
+    {"12", "HELPER", "ONE WHO PITCHES IN", "68"},
     {"15", "TWO", "NUMBER OF SHOES IN A PAIR", "78"},
     {"17", "APRON", "WORN IN THE KITCHEN", "86"},
-    {"18", "TEN", "NUMBER OF TOES", "96"},
+    {"18", "TEN", "NUMBER AFTER NINE", "96"},
 };
 const char L1P15Pattern[] =
     "1 1***1*1 1 1"
@@ -532,7 +532,7 @@ const BuiltinEntry L1P16Across[] = {
     {"13", "OR", "THIS ___ THAT", "65"},
     {"14", "CAP", "HAT WITH A VISOR", "75"},
     {"15", "CAMEL", "DESERT ANIMAL WITH HUMPS", "80"},
-    {"17", "SNOW", "WHITE FLAKES IN WINTER", "98"},
+    {"17", "SNOW", "FLAKES THAT FALL IN WINTER", "98"},
 };
 const char L1P16Pattern[] =
     "*1   1 *1 1  "
@@ -548,8 +548,8 @@ const char L1P16Pattern[] =
 const BuiltinEntry L1P17Down[] = {
     {"  1", "FARM", "PLACE WITH A BARN AND FIELDS", "1"},
     {"  2", "ROCKET", "BLASTS OFF INTO SPACE", "6"},
-    {"  3", "HOUSE", "PLACE WHERE A FAMILY LIVES", "9"},
-    {"  4", "RAIN", "WATER THAT FALLS FROM CLOUDS", "12"},
+    {"  3", "HOUSE", "HOME WITH WALLS AND A ROOF", "9"},
+    {"  4", "RAIN", "DROPS FROM A GRAY SKY", "12"},
     {"  6", "SNAKE", "REPTILE WITH NO LEGS", "29"},
     {"  8", "ONE", "FIRST NUMBER", "50"},
     {"10", "JAM", "FRUIT SPREAD", "66"},
@@ -560,7 +560,7 @@ const BuiltinEntry L1P17Down[] = {
 const BuiltinEntry L1P17Across[] = {
     {"  1", "FLOWER", "BLOSSOM IN THE GARDEN", "1"},
     {"  3", "HAIR", "GROWS ON YOUR HEAD", "9"},
-    {"  5", "FROST", "ICE CRYSTALS ON A COLD MORNING", "26"},
+    {"  5", "FROST", "FROZEN DEW ON A COLD MORNING", "26"},
     {"  7", "CLOUD", "WHITE PUFF IN THE SKY", "32"},
     {"  8", "ON", "OPPOSITE OF OFF", "50"},
     {"  9", "FATHER", "DAD", "54"},
@@ -581,8 +581,8 @@ const char L1P17Pattern[] =
 
 const BuiltinEntry L1P18Down[] = {
     {"  1", "SHELL", "FOUND ON THE BEACH", "2"},
-    {"  2", "TEN", "NUMBER OF TOES", "6"},
-    {"  4", "BOOT", "TALL SHOE FOR RAIN OR SNOW", "10"},
+    {"  2", "TEN", "NUMBER AFTER NINE", "6"},
+    {"  4", "BOOT", "TALL SHOE FOR MUDDY PATHS", "10"},
     {"  6", "WINTER", "COLDEST SEASON", "30"},
     {"  7", "DOZEN", "TWELVE OF SOMETHING", "33"},
     {"  9", "PARROT", "COLORFUL BIRD THAT CAN TALK", "38"},
@@ -590,17 +590,17 @@ const BuiltinEntry L1P18Down[] = {
     {"14", "IN", "OPPOSITE OF OUT", "80"},
 };
 const BuiltinEntry L1P18Across[] = {
-    {"  1", "SHIRT", "TOP WITH BUTTONS", "2"},
+    {"  1", "SHIRT", "TOP WITH SLEEVES AND A COLLAR", "2"},
     {"  3", "ELBOW", "JOINT IN THE MIDDLE OF THE ARM", "8"},
     {"  5", "BE", "TO ___ OR NOT TO ___", "27"},
     {"  6", "WIND", "MOVING AIR", "30"},
     {"  8", "SOUP", "HOT FOOD EATEN WITH A SPOON", "35"},
-    {"10", "OF", "CUP ___ TEA", "46"},
+    {"10", "OF", "OUT ___ BREATH", "46"},
     {"11", "PLANE", "FLIES IN THE SKY", "53"},
     {"12", "TEACHER", "LEADS A CLASS", "71"},
     {"13", "WHITE", "COLOR OF A POLAR BEAR", "78"},
     {"15", "RED", "COLOR OF A FIRE ENGINE", "95"},
-    {"16", "PILOT", "FLIES A PLANE", "99"},
+    {"16", "PILOT", "FLIES AN AIRLINER", "99"},
 };
 const char L1P18Pattern[] =
     "**1   1*1 1  "
@@ -625,7 +625,7 @@ const BuiltinEntry L1P19Down[] = {
     {"14", "BY", "SIDE ___ SIDE", "88"},
 };
 const BuiltinEntry L1P19Across[] = {
-    {"  1", "PUPPY", "BABY DOG", "0"},
+    {"  1", "PUPPY", "YOUNG HOUND", "0"},
     {"  3", "PLEASE", "MAGIC WORD WHEN ASKING", "6"},
     {"  6", "WAGON", "CART WITH FOUR WHEELS", "28"},
     {"  7", "SALAD", "DISH OF MIXED GREENS", "47"},
@@ -650,7 +650,7 @@ const BuiltinEntry L1P20Down[] = {
     {"  1", "SOCK", "WORN INSIDE A SHOE", "0"},
     {"  2", "AUTUMN", "SEASON OF FALLING LEAVES", "3"},
     {"  3", "CROW", "BLACK BIRD THAT CAWS", "9"},
-    {"  4", "TOE", "ONE OF FIVE ON A FOOT", "12"},
+    {"  4", "TOE", "LITTLE DIGIT YOU CAN WIGGLE", "12"},
     {"  6", "TREE", "TALL PLANT WITH A TRUNK", "20"},
     {"  7", "ME", "MYSELF", "31"},
     {"10", "DRESS", "ONE-PIECE OUTFIT", "50"},
@@ -683,14 +683,14 @@ const char L1P20Pattern[] =
 
 const BuiltinEntry L2P1Down[] = {
     {"  1", "AN", "___ APPLE A DAY", "1"},
-    {"  3", "TOE", "ONE OF FIVE ON A FOOT", "7"},
+    {"  3", "TOE", "LITTLE DIGIT YOU CAN WIGGLE", "7"},
     {"  4", "SO", "___ LONG, FAREWELL", "14"},
     {"  5", "ON", "OPPOSITE OF OFF", "16"},
     {"  7", "TOOTH", "BRUSH IT TWICE A DAY", "20"},
     {"  8", "BROOM", "USED TO SWEEP THE FLOOR", "27"},
     {"  9", "SAW", "TOOL FOR CUTTING WOOD", "29"},
     {"10", "DONKEY", "LONG-EARED ANIMAL THAT BRAYS", "31"},
-    {"13", "TEN", "NUMBER OF TOES", "51"},
+    {"13", "TEN", "NUMBER AFTER NINE", "51"},
     {"14", "WOLF", "WILD ANIMAL THAT HOWLS", "54"},
     {"15", "BOAT", "FLOATS ON WATER", "60"},
     {"18", "ROOT", "UNDERGROUND PART OF A PLANT", "76"},
@@ -730,7 +730,7 @@ const BuiltinEntry L2P2Down[] = {
     {"  9", "OH", "WORD OF SURPRISE", "48"},
     {"11", "ONE", "FIRST NUMBER", "52"},
     {"13", "CRAB", "SEA CREATURE THAT WALKS SIDEWAYS", "55"},
-    {"14", "FROST", "ICE CRYSTALS ON A COLD MORNING", "58"},
+    {"14", "FROST", "FROZEN DEW ON A COLD MORNING", "58"},
     {"15", "PIANO", "INSTRUMENT WITH BLACK AND WHITE KEYS", "63"},
     {"17", "GIFT", "PRESENT", "68"},
     {"21", "CAT", "PET THAT PURRS", "101"},
@@ -812,7 +812,7 @@ const BuiltinEntry L2P4Down[] = {
 const BuiltinEntry L2P4Across[] = {
     {"  1", "ROBIN", "RED-BREASTED SONGBIRD", "1"},
     {"  3", "GRAPE", "FRUIT THAT GROWS IN BUNCHES", "9"},
-    {"  5", "OF", "CUP ___ TEA", "15"},
+    {"  5", "OF", "OUT ___ BREATH", "15"},
     {"  6", "NAIL", "DRIVEN IN WITH A HAMMER", "24"},
     {"  8", "STORM", "BAD WEATHER WITH THUNDER", "37"},
     {"  9", "SNAIL", "SLOW CREATURE THAT CARRIES ITS HOME", "47"},
@@ -847,7 +847,7 @@ const BuiltinEntry L2P5Down[] = {
     {"12", "PINK", "PALE RED COLOR", "54"},
     {"13", "SWIM", "MOVE THROUGH THE WATER", "57"},
     {"15", "WORM", "CRAWLER FOUND IN GARDEN SOIL", "64"},
-    {"16", "SUN", "STAR THAT LIGHTS THE DAY", "84"},
+    {"16", "SUN", "IT LIGHTS THE DAY", "84"},
     {"17", "LEAF", "GREEN PART OF A TREE", "86"},
     {"20", "EAR", "USED FOR LISTENING", "98"},
     {"23", "OX", "STRONG ANIMAL THAT PULLS A PLOW", "119"},
@@ -883,7 +883,7 @@ const BuiltinEntry L2P6Down[] = {
     {"  2", "BEE", "INSECT THAT MAKES HONEY", "13"},
     {"  3", "DOLL", "TOY THAT LOOKS LIKE A PERSON", "15"},
     {"  4", "TOWEL", "USED TO DRY OFF", "17"},
-    {"  5", "SNOW", "WHITE FLAKES IN WINTER", "23"},
+    {"  5", "SNOW", "FLAKES THAT FALL IN WINTER", "23"},
     {"  7", "CAR", "DRIVES ON THE ROAD", "29"},
     {"  8", "BARN", "FARM BUILDING FOR ANIMALS", "37"},
     {"  9", "WE", "YOU AND I", "39"},
@@ -928,11 +928,11 @@ const BuiltinEntry L2P7Down[] = {
     {"  7", "GO", "OPPOSITE OF STOP", "33"},
     {"  8", "STAR", "TWINKLES IN THE NIGHT SKY", "36"},
     {"  9", "ME", "MYSELF", "39"},
-    {"10", "RAIN", "WATER THAT FALLS FROM CLOUDS", "41"},
+    {"10", "RAIN", "DROPS FROM A GRAY SKY", "41"},
     {"11", "BELL", "IT RINGS", "49"},
     {"12", "SEAL", "SEA ANIMAL THAT BARKS AND CLAPS", "61"},
     {"14", "BABY", "NEWBORN CHILD", "82"},
-    {"15", "BOOT", "TALL SHOE FOR RAIN OR SNOW", "87"},
+    {"15", "BOOT", "TALL SHOE FOR MUDDY PATHS", "87"},
     {"17", "KEY", "OPENS A LOCK", "92"},
     {"20", "AS", "JUST ___ I THOUGHT", "116"},
     {"21", "AM", "I ___ HERE", "120"},
@@ -947,7 +947,7 @@ const BuiltinEntry L2P7Across[] = {
     {"14", "BOWL", "DISH FOR CEREAL", "82"},
     {"16", "RAKE", "GARDEN TOOL FOR LEAVES", "90"},
     {"18", "LION", "KING OF THE JUNGLE", "103"},
-    {"19", "LAMB", "BABY SHEEP", "115"},
+    {"19", "LAMB", "YOUNG SHEEP", "115"},
     {"23", "SYRUP", "SWEET TOPPING FOR PANCAKES", "127"},
     {"24", "MITTEN", "GLOVE WITH NO SEPARATE FINGERS", "138"},
 };
@@ -966,9 +966,9 @@ const BuiltinEntry L2P8Down[] = {
     {"  1", "DOG", "PET THAT BARKS AND WAGS ITS TAIL", "0"},
     {"  2", "CRAYON", "WAX COLORING STICK", "2"},
     {"  3", "SEED", "A PLANT GROWS FROM IT", "6"},
-    {"  4", "GLOVE", "WORN ON THE HAND", "9"},
+    {"  4", "GLOVE", "MITTEN'S COUSIN WITH FIVE SLOTS", "9"},
     {"  5", "HAND", "HAS FIVE FINGERS", "13"},
-    {"  6", "HELPER", "ONE WHO LENDS A HAND", "15"},
+    {"  6", "HELPER", "ONE WHO PITCHES IN", "15"},
     {"  7", "HONEST", "ALWAYS TELLS THE TRUTH", "22"},
     {"  8", "SOUP", "HOT FOOD EATEN WITH A SPOON", "29"},
     {"  9", "BEE", "INSECT THAT MAKES HONEY", "35"},
@@ -989,7 +989,7 @@ const BuiltinEntry L2P8Across[] = {
     {"13", "SHEEP", "WOOLLY FARM ANIMAL", "79"},
     {"15", "FORK", "HAS TINES FOR EATING", "103"},
     {"18", "TO", "FROM HERE ___ THERE", "112"},
-    {"20", "PUPPY", "BABY DOG", "115"},
+    {"20", "PUPPY", "YOUNG HOUND", "115"},
     {"21", "GO", "OPPOSITE OF STOP", "126"},
     {"22", "EYE", "USED FOR SEEING", "141"},
 };
@@ -1009,7 +1009,7 @@ const BuiltinEntry L2P9Down[] = {
     {"  2", "ARM", "LIMB WITH AN ELBOW", "2"},
     {"  3", "CANDLE", "WAX LIGHT WITH A WICK", "5"},
     {"  4", "NOON", "TWELVE O'CLOCK IN THE DAY", "8"},
-    {"  5", "CAVE", "HOLLOW IN A ROCK OR HILL", "35"},
+    {"  5", "CAVE", "HOLLOW IN A HILLSIDE", "35"},
     {"  7", "AT", "___ HOME", "37"},
     {"  8", "BRIDGE", "CROSSES OVER A RIVER", "39"},
     {"10", "DOOR", "YOU KNOCK ON IT", "46"},
@@ -1022,10 +1022,10 @@ const BuiltinEntry L2P9Down[] = {
 const BuiltinEntry L2P9Across[] = {
     {"  1", "OVAL", "EGG SHAPE", "0"},
     {"  3", "CORN", "YELLOW KERNELS ON A COB", "5"},
-    {"  6", "LAMB", "BABY SHEEP", "36"},
+    {"  6", "LAMB", "YOUNG SHEEP", "36"},
     {"  9", "ROAD", "CARS DRIVE ON IT", "43"},
     {"11", "CUP", "HOLDS A DRINK", "48"},
-    {"13", "OF", "CUP ___ TEA", "64"},
+    {"13", "OF", "OUT ___ BREATH", "64"},
     {"15", "PILLOW", "SOFT REST FOR YOUR HEAD", "74"},
     {"18", "RACE", "CONTEST OF SPEED", "86"},
     {"19", "AN", "___ APPLE A DAY", "90"},
@@ -1088,7 +1088,7 @@ const char L2P10Pattern[] =
 const BuiltinEntry L2P11Down[] = {
     {"  2", "CAR", "DRIVES ON THE ROAD", "3"},
     {"  3", "FARMER", "GROWS CROPS AND RAISES ANIMALS", "8"},
-    {"  5", "CHEESE", "FOOD MADE FROM MILK CURDS", "16"},
+    {"  5", "CHEESE", "CHEDDAR OR SWISS", "16"},
     {"  6", "BASKET", "WOVEN CARRIER FOR A PICNIC", "24"},
     {"  7", "FRIEND", "SOMEONE YOU LIKE TO PLAY WITH", "37"},
     {"  8", "MOON", "LIGHTS THE SKY AT NIGHT", "40"},
@@ -1141,7 +1141,7 @@ const BuiltinEntry L2P12Across[] = {
     {"  1", "SHARK", "SEA FISH WITH MANY SHARP TEETH", "1"},
     {"  4", "BONE", "PART OF THE SKELETON", "14"},
     {"  5", "THREE", "NUMBER OF SIDES OF A TRIANGLE", "24"},
-    {"  7", "GREEN", "COLOR OF GRASS", "37"},
+    {"  7", "GREEN", "COLOR OF A FROG OR A LEAF", "37"},
     {"  9", "CALF", "BABY COW", "49"},
     {"12", "FOUR", "NUMBER OF SEASONS", "76"},
     {"13", "HI", "FRIENDLY GREETING", "83"},
@@ -1164,7 +1164,7 @@ const char L2P12Pattern[] =
     ;
 
 const BuiltinEntry L2P13Down[] = {
-    {"  1", "PILOT", "FLIES A PLANE", "0"},
+    {"  1", "PILOT", "FLIES AN AIRLINER", "0"},
     {"  2", "TWO", "NUMBER OF SHOES IN A PAIR", "3"},
     {"  3", "FAMILY", "PARENTS AND CHILDREN TOGETHER", "6"},
     {"  4", "PEPPER", "SEASONING THAT MAKES YOU SNEEZE", "8"},
@@ -1173,7 +1173,7 @@ const BuiltinEntry L2P13Down[] = {
     {"  7", "RABBIT", "LONG-EARED HOPPING ANIMAL", "17"},
     {"10", "NURSE", "HELPS THE DOCTOR CARE FOR PATIENTS", "40"},
     {"11", "KETTLE", "POT FOR BOILING WATER", "49"},
-    {"15", "FOX", "SLY RED ANIMAL WITH A BUSHY TAIL", "91"},
+    {"15", "FOX", "SLY ANIMAL WITH A BUSHY TAIL", "91"},
     {"18", "ICE", "FROZEN WATER", "106"},
     {"20", "SO", "___ LONG, FAREWELL", "111"},
     {"21", "BE", "TO ___ OR NOT TO ___", "119"},
@@ -1185,11 +1185,11 @@ const BuiltinEntry L2P13Across[] = {
     {"  9", "LEMON", "SOUR YELLOW FRUIT", "36"},
     {"12", "POLITE", "SAYS PLEASE AND THANK YOU", "62"},
     {"13", "APRIL", "MONTH AFTER MARCH", "74"},
-    {"14", "TEN", "NUMBER OF TOES", "85"},
+    {"14", "TEN", "NUMBER AFTER NINE", "85"},
     {"16", "RED", "COLOR OF A FIRE ENGINE", "98"},
     {"17", "AT", "___ HOME", "102"},
     {"18", "IT", "TAG, YOU'RE ___", "106"},
-    {"19", "HOUSE", "PLACE WHERE A FAMILY LIVES", "108"},
+    {"19", "HOUSE", "HOME WITH WALLS AND A ROOF", "108"},
     {"22", "SEVEN", "NUMBER OF DAYS IN A WEEK", "136"},
 };
 const char L2P13Pattern[] =
@@ -1213,18 +1213,18 @@ const BuiltinEntry L2P14Down[] = {
     {"  9", "SHELL", "FOUND ON THE BEACH", "31"},
     {"10", "TONGUE", "USED FOR TASTING", "35"},
     {"12", "BERRY", "SMALL JUICY FRUIT", "56"},
-    {"14", "TEN", "NUMBER OF TOES", "72"},
+    {"14", "TEN", "NUMBER AFTER NINE", "72"},
     {"17", "AUNT", "MOTHER'S SISTER", "83"},
     {"18", "HAT", "WORN ON THE HEAD", "99"},
 };
 const BuiltinEntry L2P14Across[] = {
     {"  1", "ME", "MYSELF", "0"},
-    {"  4", "BUTTON", "FASTENER ON A SHIRT", "7"},
+    {"  4", "BUTTON", "ROUND FASTENER SEWN ON A COAT", "7"},
     {"  7", "GRASS", "LAWN PLANT YOU MOW", "19"},
-    {"  9", "SHIRT", "TOP WITH BUTTONS", "31"},
+    {"  9", "SHIRT", "TOP WITH SLEEVES AND A COLLAR", "31"},
     {"11", "CLOUD", "WHITE PUFF IN THE SKY", "43"},
     {"13", "EAR", "USED FOR LISTENING", "67"},
-    {"14", "TOE", "ONE OF FIVE ON A FOOT", "72"},
+    {"14", "TOE", "LITTLE DIGIT YOU CAN WIGGLE", "72"},
     {"15", "CAMEL", "DESERT ANIMAL WITH HUMPS", "76"},
     {"16", "BALL", "ROUND TOY THAT BOUNCES", "82"},
     {"19", "RIVER", "FLOWING STREAM OF WATER", "110"},
@@ -1245,7 +1245,7 @@ const char L2P14Pattern[] =
 
 const BuiltinEntry L2P15Down[] = {
     {"  1", "CAKE", "BIRTHDAY DESSERT WITH CANDLES", "1"},
-    {"  2", "SNOW", "WHITE FLAKES IN WINTER", "3"},
+    {"  2", "SNOW", "FLAKES THAT FALL IN WINTER", "3"},
     {"  3", "MOOSE", "LARGEST MEMBER OF THE DEER FAMILY", "6"},
     {"  4", "IN", "OPPOSITE OF OUT", "12"},
     {"  5", "SHARE", "GIVE PART TO OTHERS", "14"},
@@ -1253,7 +1253,7 @@ const BuiltinEntry L2P15Down[] = {
     {"  8", "CASTLE", "HOME OF A KING", "26"},
     {"  9", "MOTH", "NIGHT INSECT DRAWN TO LIGHT", "28"},
     {"12", "WHITE", "COLOR OF A POLAR BEAR", "54"},
-    {"14", "GLOVE", "WORN ON THE HAND", "66"},
+    {"14", "GLOVE", "MITTEN'S COUSIN WITH FIVE SLOTS", "66"},
     {"16", "HAND", "HAS FIVE FINGERS", "77"},
     {"17", "BE", "TO ___ OR NOT TO ___", "88"},
     {"18", "KEY", "OPENS A LOCK", "92"},
@@ -1263,7 +1263,7 @@ const BuiltinEntry L2P15Down[] = {
 const BuiltinEntry L2P15Across[] = {
     {"  2", "SWIM", "MOVE THROUGH THE WATER", "3"},
     {"  5", "SONG", "MUSIC YOU SING", "14"},
-    {"  7", "RAIN", "WATER THAT FALLS FROM CLOUDS", "18"},
+    {"  7", "RAIN", "DROPS FROM A GRAY SKY", "18"},
     {"  9", "MONTH", "ABOUT FOUR WEEKS", "28"},
     {"10", "POTATO", "VEGETABLE THAT CAN BE MASHED", "41"},
     {"11", "AN", "___ APPLE A DAY", "50"},
@@ -1272,7 +1272,7 @@ const BuiltinEntry L2P15Across[] = {
     {"15", "WHEAT", "GRAIN GROUND INTO FLOUR", "76"},
     {"19", "FOG", "LOW CLOUD THAT HIDES THE VIEW", "101"},
     {"20", "BED", "PLACE WHERE YOU SLEEP", "105"},
-    {"22", "TOE", "ONE OF FIVE ON A FOOT", "108"},
+    {"22", "TOE", "LITTLE DIGIT YOU CAN WIGGLE", "108"},
     {"23", "KNIFE", "USED TO CUT FOOD", "112"},
     {"24", "FENCE", "BOUNDARY AROUND A YARD", "137"},
 };
@@ -1291,7 +1291,7 @@ const BuiltinEntry L2P16Down[] = {
     {"  1", "TO", "FROM HERE ___ THERE", "7"},
     {"  2", "IT", "TAG, YOU'RE ___", "9"},
     {"  3", "HUG", "WARM SQUEEZE WITH BOTH ARMS", "12"},
-    {"  4", "OF", "CUP ___ TEA", "19"},
+    {"  4", "OF", "OUT ___ BREATH", "19"},
     {"  5", "HI", "FRIENDLY GREETING", "21"},
     {"  6", "MY", "BELONGING TO ME", "24"},
     {"  7", "HEAD", "TOP OF THE BODY", "28"},
@@ -1300,7 +1300,7 @@ const BuiltinEntry L2P16Down[] = {
     {"11", "AN", "___ APPLE A DAY", "41"},
     {"13", "DOG", "PET THAT BARKS AND WAGS ITS TAIL", "62"},
     {"14", "CAR", "DRIVES ON THE ROAD", "78"},
-    {"15", "SUN", "STAR THAT LIGHTS THE DAY", "87"},
+    {"15", "SUN", "IT LIGHTS THE DAY", "87"},
     {"16", "AS", "JUST ___ I THOUGHT", "90"},
     {"17", "US", "YOU AND ME", "93"},
     {"18", "EAR", "USED FOR LISTENING", "101"},
@@ -1339,7 +1339,7 @@ const BuiltinEntry L2P17Down[] = {
     {"  7", "THANKS", "WORD OF GRATITUDE", "13"},
     {"  8", "OVEN", "WHERE A CAKE IS BAKED", "17"},
     {"10", "DESERT", "DRY SANDY LAND", "36"},
-    {"11", "OF", "CUP ___ TEA", "46"},
+    {"11", "OF", "OUT ___ BREATH", "46"},
     {"13", "PLEASE", "MAGIC WORD WHEN ASKING", "51"},
     {"14", "MELON", "LARGE JUICY FRUIT WITH A RIND", "62"},
     {"18", "DO", "___ YOUR BEST", "110"},
@@ -1353,10 +1353,10 @@ const BuiltinEntry L2P17Across[] = {
     {"14", "MUFFIN", "SMALL CAKE FOR BREAKFAST", "62"},
     {"15", "SCHOOL", "PLACE OF LEARNING", "72"},
     {"16", "EAGLE", "LARGE BIRD OF PREY", "95"},
-    {"17", "ISLAND", "LAND SURROUNDED BY WATER", "102"},
+    {"17", "ISLAND", "GROUND WITH THE SEA ALL AROUND IT", "102"},
     {"19", "TWO", "NUMBER OF SHOES IN A PAIR", "126"},
     {"20", "APRON", "WORN IN THE KITCHEN", "130"},
-    {"21", "BUTTER", "YELLOW SPREAD FOR TOAST", "137"},
+    {"21", "BUTTER", "CHURNED SPREAD FOR TOAST", "137"},
 };
 const char L2P17Pattern[] =
     "1  1*1*1**11 1  *1"
@@ -1374,9 +1374,9 @@ const BuiltinEntry L2P18Down[] = {
     {"  3", "NO", "OPPOSITE OF YES", "4"},
     {"  4", "SALAD", "DISH OF MIXED GREENS", "6"},
     {"  5", "BAKER", "MAKES BREAD", "9"},
-    {"  6", "RAINBOW", "COLORFUL ARC AFTER THE RAIN", "14"},
+    {"  6", "RAINBOW", "COLORED ARC AFTER A SHOWER", "14"},
     {"  7", "FOREST", "LAND COVERED WITH TREES", "16"},
-    {"  9", "SUN", "STAR THAT LIGHTS THE DAY", "36"},
+    {"  9", "SUN", "IT LIGHTS THE DAY", "36"},
     {"11", "PAPER", "SHEET TO WRITE ON", "58"},
     {"12", "CHAIR", "SEAT WITH A BACK", "66"},
     {"13", "BLUE", "COLOR OF A CLEAR SKY", "80"},
@@ -1418,7 +1418,7 @@ const BuiltinEntry L2P19Down[] = {
     {"  6", "WHALE", "LARGEST ANIMAL IN THE SEA", "17"},
     {"  8", "FRIDAY", "DAY BEFORE SATURDAY", "25"},
     {"11", "BEACH", "SANDY SHORE", "39"},
-    {"14", "CAVE", "HOLLOW IN A ROCK OR HILL", "73"},
+    {"14", "CAVE", "HOLLOW IN A HILLSIDE", "73"},
     {"15", "HOUR", "SIXTY MINUTES", "82"},
     {"16", "MILK", "WHITE DRINK FROM COWS", "84"},
     {"17", "ON", "OPPOSITE OF OFF", "95"},
@@ -1454,13 +1454,13 @@ const BuiltinEntry L2P20Down[] = {
     {"  1", "CLOCK", "TELLS THE TIME", "2"},
     {"  2", "SPRING", "SEASON AFTER WINTER", "5"},
     {"  3", "FINGER", "ONE OF FIVE ON A HAND", "14"},
-    {"  4", "BOOT", "TALL SHOE FOR RAIN OR SNOW", "17"},
+    {"  4", "BOOT", "TALL SHOE FOR MUDDY PATHS", "17"},
     {"  5", "GLUE", "STICKS THINGS TOGETHER", "18"},
     {"  7", "OCEAN", "VAST BODY OF SALT WATER", "28"},
     {"  8", "POCKET", "PLACE FOR COINS IN CLOTHING", "30"},
     {"10", "PARROT", "COLORFUL BIRD THAT CAN TALK", "43"},
     {"13", "FROG", "GREEN JUMPING POND ANIMAL", "70"},
-    {"18", "OF", "CUP ___ TEA", "121"},
+    {"18", "OF", "OUT ___ BREATH", "121"},
 };
 const BuiltinEntry L2P20Across[] = {
     {"  1", "COUSIN", "CHILD OF AN AUNT OR UNCLE", "2"},
@@ -1473,7 +1473,7 @@ const BuiltinEntry L2P20Across[] = {
     {"16", "ROOT", "UNDERGROUND PART OF A PLANT", "104"},
     {"17", "TO", "FROM HERE ___ THERE", "120"},
     {"19", "MINUTE", "SIXTY SECONDS", "129"},
-    {"20", "FOX", "SLY RED ANIMAL WITH A BUSHY TAIL", "139"},
+    {"20", "FOX", "SLY ANIMAL WITH A BUSHY TAIL", "139"},
 };
 const char L2P20Pattern[] =
     "**1  1  ******1**1"

@@ -3,7 +3,8 @@
 
 Each thought is wrapped into lines of at most 27 characters (the width the display font is fitted
 to) joined by "*", the files' line-break mark; each humorous thought keeps its rest of the story
-on a line of its own field, wrapped at 40 characters. Records are quoted, one to a line, CR LF.
+in a field of its own, wrapped the same way, since the lower panel that shows it is no wider than
+the display area and never wraps a line itself. Records are quoted, one to a line, CR LF.
 """
 import os
 import sys
@@ -12,7 +13,6 @@ import textwrap
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, '..', 'files')
 DISPLAY_WIDTH = 27
-REST_WIDTH = 40
 
 
 def wrap(text, width):
@@ -51,7 +51,7 @@ def main():
             f.write((field(wrap(text, DISPLAY_WIDTH)) + '\r\n').encode('cp1252'))
     with open(os.path.join(OUT, 'Thought2.Fil'), 'wb') as f:
         for text, rest in humorous:
-            f.write((field(wrap(text, DISPLAY_WIDTH)) + ',' + field(wrap(rest, REST_WIDTH)) + '\r\n').encode('cp1252'))
+            f.write((field(wrap(text, DISPLAY_WIDTH)) + ',' + field(wrap(rest, DISPLAY_WIDTH)) + '\r\n').encode('cp1252'))
 
 
 if __name__ == '__main__':

@@ -1,5 +1,5 @@
 // The shipped thoughts files: within the viewer's tables, every line short enough for the display
-// area and every humorous thought with its rest of the story.
+// area and every humorous thought with its rest of the story, whose lines fit the same width.
 #include "activities/thoughts/thought_store.h"
 #include "tests/support/program_fixture.h"
 
@@ -46,10 +46,12 @@ void ThoughtsDataTest::shippedFiles()
         for (const QString &line : lines)
             QVERIFY2(!line.isEmpty() && line.size() <= 27, qPrintable(text));
         if (Kind(kind) == Kind::Humorous) {
+            // The lower panel is as wide as the display area, its font no larger, and it breaks
+            // lines only where the file does: the same 27 letters, and room for three lines.
             const QStringList rest = store.rest(i).split(QChar(13));
             QVERIFY2(!store.rest(i).isEmpty() && rest.size() <= 3, qPrintable(text));
             for (const QString &line : rest)
-                QVERIFY2(line.size() <= 40, qPrintable(store.rest(i)));
+                QVERIFY2(!line.isEmpty() && line.size() <= 27, qPrintable(store.rest(i)));
         }
     }
 }
