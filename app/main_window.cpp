@@ -109,7 +109,7 @@ Startfrm::Launcher Startfrm::launcher(const QString &menuItem) { return launcher
 void Startfrm::createControls()
 {
     setWindowTitle(MainCaption);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setMaxButton(true);
     const QString icon = files::ProgramFolder::resolve(QStringLiteral("ZelmAct.png"));
     if (!icon.isEmpty())
         setWindowIcon(QIcon(icon));

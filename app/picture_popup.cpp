@@ -285,6 +285,13 @@ void Form29::EnlargePicture()
         h *= k;
         k += 0.001;
     }
+    // The last pass may carry the picture past the room it was growing into, by as much as the
+    // factor has grown; it is taken back to that room, so the window stays on the screen.
+    if (w > 0 && h > 0) {
+        const double fit = qMin(1.0, qMin((screen.width() - 360) / w, (screen.height() - 660) / h));
+        w *= fit;
+        h *= fit;
+    }
     Image1->setScaledContents(true);
     Image1->resize(qMax(1, rt::twipsToPixels(w)), qMax(1, rt::twipsToPixels(h)));
     Image1->show();

@@ -44,6 +44,8 @@ Form27::Form27()
     setObjectName(QStringLiteral("Form27"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // It stays where it opens, over the middle of the main window.
+    setMoveable(false);
 }
 
 void Form27::createControls()

@@ -6,7 +6,9 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
+#include <QEvent>
 #include <QIcon>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPainter>
 #include <QSettings>
@@ -47,7 +49,8 @@ Toolbar::Toolbar(const QString &name, QMainWindow *window, Align align)
     setMovable(false);
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    setIconSize(QSize(24, 24));
+    designIconSize_ = QSize(24, 24);
+    setIconSize(designIconSize_);
     setContextMenuPolicy(Qt::PreventContextMenu);
     if (window_)
         window_->addToolBar(toolBarArea(align), this);
@@ -252,6 +255,42 @@ void Toolbar::paintEvent(QPaintEvent *)
     case Align::Left: painter.drawLine(rect().topRight(), rect().bottomRight()); break;
     case Align::Right: painter.drawLine(rect().topLeft(), rect().bottomLeft()); break;
     }
+}
+
+bool Toolbar::event(QEvent *event)
+{
+    const bool handled = QToolBar::event(event);
+    if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+        fitButtons();
+    return handled;
+}
+
+void Toolbar::fitButtons()
+{
+    QLayout *bar = layout();
+    if (!bar || !isVisible())
+        return;
+    const bool across = orientation() == Qt::Horizontal;
+    const int room = across ? width() : height();
+    int buttons = 0;
+    for (QAction *a : QToolBar::actions())
+        if (a->isVisible() && !a->isSeparator())
+            ++buttons;
+    if (buttons == 0 || room <= 0)
+        return;
+    // The bar's length at the present picture size, less what each button would lose at a
+    // smaller one: the largest size at which all of them fit, no larger than designed.
+    const QSize hint = bar->sizeHint();
+    const int length = across ? hint.width() : hint.height();
+    const int now = across ? iconSize().width() : iconSize().height();
+    const int designed = across ? designIconSize_.width() : designIconSize_.height();
+    constexpr int Smallest = 12;
+    int side = designed;
+    while (side > Smallest && length - buttons * (now - side) > room)
+        --side;
+    const QSize fitted(side, side);
+    if (fitted != iconSize())
+        setIconSize(fitted);
 }
 
 void Toolbar::refresh()

@@ -66,15 +66,20 @@ signals:
 protected:
     // A flat bar in the button-face colour with a thin edge, as the program's toolbars look.
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void rebuild();
+    // Every shown button stays on the bar, none behind an overflow arrow: where the bar is too
+    // short for them at the designed picture size, the pictures are drawn smaller.
+    void fitButtons();
 
     QMainWindow *window_;
     QList<ToolButtonRow> specs_;
     QList<QAction *> actions_; // index - 1
     QList<int> order_;
     Align align_ = Align::Top;
+    QSize designIconSize_;
 };
 
 // The per-user store that holds customised toolbar layouts: an INI file in the user's

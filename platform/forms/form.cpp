@@ -11,6 +11,12 @@
 #include <QTimer>
 #include <QToolBar>
 
+#if ZELM_WITH_XCB
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+#include <cstdlib>
+#endif
+
 namespace forms {
 
 namespace {
@@ -297,6 +303,8 @@ void Form::showForm()
     if (!loaded_)
         return;
     const bool wasVisible = isVisible();
+    if (!wasVisible)
+        tellWindowManager();
     QMainWindow::show();
     if (!wasVisible || Runtime::activeForm() != this)
         Runtime::formShown(this);
@@ -309,6 +317,8 @@ void Form::showModal()
         return;
     Form *previous = Runtime::activeForm();
     setWindowModality(Qt::ApplicationModal);
+    if (!isVisible())
+        tellWindowManager();
     QMainWindow::show();
     Runtime::formShown(this, true);
     if (loaded_ && isVisible()) {
@@ -382,18 +392,92 @@ void Form::resizeTwips(double width, double height)
 void Form::resize(const QSize &size)
 {
     if (fixedBorder_ && windowStateVB() == WindowState::Normal)
-        setFixedSize(size); // the size hints the window manager reads: no resizing, no maximise
+        holdSize(size);
     else
         QMainWindow::resize(size);
+}
+
+void Form::holdSize(const QSize &size)
+{
+    // The size hints the window manager reads. A window manager offers to maximise only a window
+    // it may size, so a window with a maximise box may grow, though never shrink below the
+    // program's size; every other one neither shrinks nor grows.
+    if (maxButton_) {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(size);
+        QMainWindow::resize(size);
+    } else {
+        setFixedSize(size);
+    }
 }
 
 void Form::setFixedBorder(bool on)
 {
     fixedBorder_ = on;
     if (on && windowStateVB() == WindowState::Normal && testAttribute(Qt::WA_Resized))
-        setFixedSize(size());
+        holdSize(size());
     else if (!on)
         releaseSize();
+}
+
+void Form::setMaxButton(bool on)
+{
+    maxButton_ = on;
+    setWindowFlag(Qt::WindowMaximizeButtonHint, on);
+    if (fixedBorder_ && windowStateVB() == WindowState::Normal && testAttribute(Qt::WA_Resized))
+        holdSize(size());
+}
+
+void Form::setMoveable(bool on) { moveable_ = on; }
+
+void Form::tellWindowManager()
+{
+    // Qt tells the window manager which boxes the title bar has, but always lets the user move
+    // the window: a window that is not moveable says so itself, in the hints of the Motif window
+    // manager that X window managers read. Said before the window is mapped, and again after
+    // each unload, which gives the native window back.
+    if (moveable_)
+        return;
+#if ZELM_WITH_XCB
+    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t *connection = x11->connection();
+    static const char name[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+    if (!reply)
+        return;
+    const xcb_atom_t hintsAtom = reply->atom;
+    free(reply);
+    enum : uint32_t { HintFunctions = 1, HintDecorations = 2 };
+    enum : uint32_t { FuncResize = 2, FuncMove = 4, FuncMinimize = 8, FuncMaximize = 16, FuncClose = 32 };
+    enum : uint32_t { DecorBorder = 2, DecorResize = 4, DecorTitle = 8, DecorMenu = 16, DecorMinimize = 32,
+                      DecorMaximize = 64 };
+    const Qt::WindowFlags flags = windowFlags();
+    uint32_t functions = 0;
+    uint32_t decorations = DecorBorder | DecorTitle;
+    if (flags & Qt::WindowCloseButtonHint)
+        functions |= FuncClose;
+    if (flags & Qt::WindowSystemMenuHint)
+        decorations |= DecorMenu;
+    if (flags & Qt::WindowMinimizeButtonHint) {
+        functions |= FuncMinimize;
+        decorations |= DecorMinimize;
+    }
+    if (!fixedBorder_) {
+        functions |= FuncResize;
+        decorations |= DecorResize;
+        if (maxButton_) {
+            functions |= FuncMaximize;
+            decorations |= DecorMaximize;
+        }
+    }
+    const uint32_t hints[5] = {HintFunctions | HintDecorations, functions, decorations, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(winId()), hintsAtom, hintsAtom,
+                        32, 5, hints);
+    xcb_flush(connection);
+#endif
 }
 
 void Form::releaseSize()
@@ -486,6 +570,19 @@ void Form::resizeEvent(QResizeEvent *event)
 void Form::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    // A window without a minimise box is not left minimised by a window manager that offers the
+    // box anyway: where nothing on the desktop lists the program's windows, a dialog minimised
+    // that way could not be brought back, and the program would wait on it for ever.
+    const Qt::WindowFlags flags = windowFlags();
+    if (event->type() == QEvent::WindowStateChange && loaded_ && (windowState() & Qt::WindowMinimized)
+        && (flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowMinimizeButtonHint)) {
+        QTimer::singleShot(0, this, [this] {
+            if (!loaded_ || !(windowState() & Qt::WindowMinimized))
+                return;
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            activateWindow();
+        });
+    }
     if (event->type() == QEvent::WindowStateChange && loaded_ && !unloading_ && !changingState_ && isVisible())
         raiseResizeIfChanged();
 }

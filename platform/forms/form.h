@@ -56,6 +56,15 @@ public:
     // the user. Its size changes only through these calls and the window state.
     void setFixedBorder(bool on);
     bool hasFixedBorder() const { return fixedBorder_; }
+    // The title bar's maximise box (none unless told). A window with a fixed border and this box
+    // can be maximised: the window manager is told only that it cannot be made smaller than the
+    // program's size.
+    void setMaxButton(bool on);
+    bool hasMaxButton() const { return maxButton_; }
+    // A window that is not moveable stays where the program puts it: the window manager is told
+    // that the user may not move it.
+    void setMoveable(bool on);
+    bool isMoveable() const { return moveable_; }
     void resize(const QSize &size);
     void resize(int width, int height) { resize(QSize(width, height)); }
     // The size the window was designed at, which the elastic resize scales from.
@@ -108,6 +117,9 @@ private:
     void raiseResize();
     void raiseResizeIfChanged();
     void releaseSize();
+    void holdSize(const QSize &size);
+    // What the window manager is told beyond what Qt says for the window's flags.
+    void tellWindowManager();
 
     bool loaded_ = false;
     bool loading_ = false;
@@ -117,6 +129,8 @@ private:
     WindowState heardState_ = WindowState::Normal;     // and the window state
     bool keyPreview_ = false;
     bool fixedBorder_ = true;
+    bool moveable_ = true;
+    bool maxButton_ = false;
     rt::ColorNum backColor_ = -2147483633; // button face
     QSizeF designSize_;
     QEventLoop *modalLoop_ = nullptr;

@@ -18,6 +18,8 @@
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -113,29 +115,64 @@ int QtDialogs::msgBox(const QString &text, int style, const QString &title)
     return buttons.first().answer;
 }
 
+namespace {
+// The prompt's own line breaks, whichever of CR, LF or CR LF they are written with.
+QString withLineBreaks(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// The room a box has on the screen of the window it belongs to.
+QRect screenRoom(const QWidget *owner)
+{
+    QScreen *screen = owner ? owner->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// An input box: the prompt keeps its line breaks and wraps where a line is too long for the
+// box, which is never wider than the screen. `at` places its outer top-left corner, kept on the
+// screen; without it the box is centred over the window it belongs to.
+bool runInputBox(const QString &prompt, const QString &title, const QString &defaultText, const QPoint *at,
+                 QString *answer)
+{
+    QWidget *owner = QApplication::activeWindow();
+    QInputDialog dialog(owner);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(withLineBreaks(prompt));
+    dialog.setTextValue(defaultText);
+    if (auto *label = dialog.findChild<QLabel *>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+    }
+    const QRect room = screenRoom(owner);
+    // The title bar and the border the window manager adds take a little more.
+    constexpr int FrameAllowance = 32;
+    dialog.setMaximumWidth(qMax(200, room.width() - FrameAllowance));
+    dialog.adjustSize();
+    if (at) {
+        const QSize outer = dialog.size() + QSize(FrameAllowance, FrameAllowance);
+        dialog.move(qBound(room.left(), at->x(), qMax(room.left(), room.right() + 1 - outer.width())),
+                    qBound(room.top(), at->y(), qMax(room.top(), room.bottom() + 1 - outer.height())));
+    }
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    if (ok && answer)
+        *answer = dialog.textValue();
+    return ok;
+}
+} // namespace
+
 bool QtDialogs::inputBox(const QString &prompt, const QString &title, const QString &defaultText, QString *answer)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
-                                               defaultText, &ok);
-    if (ok && answer)
-        *answer = text;
-    return ok;
+    return runInputBox(prompt, title, defaultText, nullptr, answer);
 }
 
 bool QtDialogs::inputBoxAt(const QString &prompt, const QString &title, const QString &defaultText, const QPointF &twips,
                            QString *answer)
 {
-    QInputDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(prompt);
-    dialog.setTextValue(defaultText);
-    dialog.adjustSize();
-    dialog.move(rt::twipsToPixels(twips.x()), rt::twipsToPixels(twips.y()));
-    const bool ok = dialog.exec() == QDialog::Accepted;
-    if (ok && answer)
-        *answer = dialog.textValue();
-    return ok;
+    const QPoint at(rt::twipsToPixels(twips.x()), rt::twipsToPixels(twips.y()));
+    return runInputBox(prompt, title, defaultText, &at, answer);
 }
 
 bool QtDialogs::chooseColor(const QColor &initial, QColor *chosen)
@@ -289,7 +326,20 @@ void OverridePointer::setShape(int s)
     shape_ = s;
 }
 
-void DesktopShell::openUrl(const QString &url) { QDesktopServices::openUrl(QUrl(url)); }
+void DesktopShell::openUrl(const QString &url)
+{
+    if (QDesktopServices::openUrl(QUrl(url)))
+        return;
+    // Where the desktop has no web browser to hand the address to, the user hears of it here and
+    // is given the address to open some other way.
+    QString title = QGuiApplication::applicationDisplayName();
+    if (title.isEmpty())
+        title = QStringLiteral("Web Site");
+    dialogs().msgBox(QStringLiteral("The web site could not be opened: no web browser was found on this computer.\n\n"
+                                    "To visit it, open this address in a web browser:\n%1")
+                         .arg(url),
+                     Exclamation | OkOnly, title);
+}
 
 bool DesktopShell::setClipboardText(const QString &text)
 {

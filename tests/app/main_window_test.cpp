@@ -321,6 +321,10 @@ void MainWindowTest::resizeSwitchesDisplayMode()
     QCoreApplication::processEvents();
     QCOMPARE(Z.DisplayMode, qint16(9));
     QCOMPARE(records::DisplayModeRecord.readString(), QStringLiteral("Yes"));
+    // The smaller window keeps its size, yet the window manager may maximise it, which only a
+    // window it may make larger is offered.
+    QCOMPARE(w.minimumSize(), w.size());
+    QVERIFY(w.maximumWidth() > w.width() && w.maximumHeight() > w.height());
     w.setWindowStateVB(forms::WindowState::Maximized);
     QCoreApplication::processEvents();
     QCOMPARE(Z.DisplayMode, qint16(0));

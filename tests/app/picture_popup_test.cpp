@@ -82,6 +82,8 @@ private slots:
     void enlarge();
     void enlargeNeedsRoom_data();
     void enlargeNeedsRoom();
+    void enlargedStaysOnScreen_data();
+    void enlargedStaysOnScreen();
     void hint();
 };
 
@@ -357,6 +359,50 @@ void PicturePopupTest::enlargeNeedsRoom()
         QCOMPARE(d.size() != QSize(100, 60), grows);
         QCOMPARE(fx.services.pointer.shapes.isEmpty(), !grows);
     });
+}
+
+void PicturePopupTest::enlargedStaysOnScreen_data()
+{
+    // The last pass of the growth may carry the picture well past the room it grew into.
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<int>("showMode");
+    QTest::newRow("wide, large screen") << QSize(1280, 1024) << QSize(300, 100) << 0;
+    QTest::newRow("wide, wider window") << QSize(1280, 1024) << QSize(240, 120) << 9;
+    QTest::newRow("small, large screen") << QSize(1280, 1024) << QSize(40, 30) << 0;
+    QTest::newRow("square, small screen") << QSize(800, 600) << QSize(90, 90) << 0;
+    QTest::newRow("tall, small screen") << QSize(800, 600) << QSize(60, 150) << 0;
+}
+
+void PicturePopupTest::enlargedStaysOnScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, picture);
+    QFETCH(int, showMode);
+    ProgramFixture fx;
+    forms::Runtime::setScreenSizeOverride(screen);
+    makePicture(fx, QStringLiteral("Intro.bmp"), picture.width(), picture.height());
+    placeMainWindow(0, 0, float(tw(screen.width())), float(tw(screen.height())));
+    Z.PictureName = QStringLiteral("Intro");
+    Z.ShowMode = showMode;
+    runPopup([&](Form29 &d) {
+        QTest::mouseClick(d.Image1, Qt::RightButton);
+        QVERIFY(d.Image1->width() > picture.width());
+        const QString where = QStringLiteral("%1 x %2 twips at %3, %4")
+                                  .arg(d.twipsWidth())
+                                  .arg(d.twipsHeight())
+                                  .arg(d.twipsLeft())
+                                  .arg(d.twipsTop());
+        QVERIFY2(d.twipsLeft() >= 0 && d.twipsTop() >= 0, qPrintable(where));
+        QVERIFY2(d.twipsLeft() + d.twipsWidth() <= tw(screen.width()), qPrintable(where));
+        QVERIFY2(d.twipsTop() + d.twipsHeight() <= tw(screen.height()), qPrintable(where));
+        // Grown until one bound was reached, and no further.
+        const double iw = tw(d.Image1->width());
+        const double ih = tw(d.Image1->height());
+        QVERIFY2(iw >= tw(screen.width()) - 360 - 30 || ih >= tw(screen.height()) - 660 - 30, qPrintable(where));
+        QVERIFY(qAbs(iw / ih - double(picture.width()) / picture.height()) < 0.03);
+    });
+    Z.ShowMode = 0;
 }
 
 void PicturePopupTest::hint()

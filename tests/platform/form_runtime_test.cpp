@@ -118,6 +118,7 @@ private slots:
     void keyPreviewAndDefaultButtons();
     void twipsGeometry();
     void fixedBorderKeepsItsSize();
+    void noMinimiseBoxNoMinimise();
     void closedByItsOwnButton();
     void controlsOnTheirWayOutReachNoFilter();
     void activityGoneBeforeMainActivates();
@@ -326,6 +327,33 @@ void FormRuntimeTest::fixedBorderKeepsItsSize()
     m.setFixedBorder(false);
     static_cast<QWidget &>(m).resize(200, 100);
     QCOMPARE(m.size(), QSize(200, 100));
+    // A fixed border with a maximise box: the window manager, which offers to maximise only a
+    // window it may size, may make it larger, never smaller than the program's size.
+    m.setMaxButton(true);
+    m.setFixedBorder(true);
+    m.resizeTwips(6000, 4500);
+    QCOMPARE(m.minimumSize(), QSize(400, 300));
+    QCOMPARE(m.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    static_cast<QWidget &>(m).resize(200, 100);
+    QCOMPARE(m.size(), QSize(400, 300));
+}
+
+void FormRuntimeTest::noMinimiseBoxNoMinimise()
+{
+    // A window manager may offer a minimise box the window has not asked for; the window comes
+    // straight back. A window with the box stays minimised.
+    ProgramFixture fx;
+    DialogProbe &d = DialogProbe::instance();
+    d.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    d.showForm();
+    d.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!d.isMinimized());
+    QVERIFY(d.isVisible());
+    ActivityProbe &a = ActivityProbe::instance();
+    a.showForm();
+    a.setWindowState(Qt::WindowMinimized);
+    QTest::qWait(50);
+    QVERIFY(a.isMinimized());
 }
 
 void FormRuntimeTest::closedByItsOwnButton()

@@ -5,6 +5,8 @@
 #include "tests/support/program_fixture.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QToolButton>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
@@ -41,6 +43,7 @@ private slots:
     void customizeDialog();
     void customizeCancelled();
     void docking();
+    void everyButtonOnTheBar();
     void statusPanels();
 };
 
@@ -199,6 +202,54 @@ void ToolbarTest::docking()
     tb.setAlign(controls::Align::Right);
     QCOMPARE(w.toolBarArea(&tb), Qt::RightToolBarArea);
     QVERIFY(tb.isHidden()); // docking keeps it hidden
+}
+
+void ToolbarTest::everyButtonOnTheBar()
+{
+    // The program's top toolbar: 31 buttons with pictures, in windows of the two display sizes
+    // and back. None hides behind the bar's overflow arrow; the pictures keep their designed size
+    // where there is room for it.
+    ProgramFixture fx;
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    QList<controls::ToolButtonRow> buttons;
+    for (int i = 1; i <= 31; ++i) {
+        const QString image = QStringLiteral("tb%1.png").arg(i);
+        fx.writeFile(image, png);
+        buttons.append({QStringLiteral("A%1").arg(i), QString(), QStringLiteral("Button %1").arg(i), image});
+    }
+    QMainWindow w;
+    w.setCentralWidget(new QWidget(&w));
+    auto *tb = new controls::Toolbar(QStringLiteral("Toolbar1"), &w);
+    tb->setButtons(buttons);
+    tb->setFixedHeight(28);
+    const QSize designed = tb->iconSize();
+    w.resize(1280, 900);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const struct { int width; bool roomy; } sizes[] = {{1280, true}, {800, false}, {640, false}, {1280, true}};
+    for (const auto &size : sizes) {
+        w.resize(size.width, 600);
+        QTRY_COMPARE(tb->width(), size.width);
+        QApplication::processEvents();
+        const QString where = QStringLiteral("%1 px wide").arg(size.width);
+        for (int i = 1; i <= 31; ++i) {
+            QWidget *button = tb->widgetForAction(tb->buttonAction(i));
+            QVERIFY2(button && button->isVisible(), qPrintable(QStringLiteral("button %1, %2").arg(i).arg(where)));
+            QVERIFY2(tb->rect().contains(button->geometry()),
+                     qPrintable(QStringLiteral("button %1, %2").arg(i).arg(where)));
+        }
+        auto *overflow = tb->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY2(!overflow || !overflow->isVisible(), qPrintable(where));
+        if (size.roomy)
+            QCOMPARE(tb->iconSize(), designed);
+        else
+            QVERIFY(tb->iconSize().width() < designed.width());
+    }
 }
 
 void ToolbarTest::statusPanels()

@@ -1,0 +1,144 @@
+// The desktop's own input box and web link: a prompt keeps its line breaks and the box stays
+// within the screen; an address no browser can be found for is told to the user.
+#include "platform/services/production.h"
+#include "tests/support/program_fixture.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QLabel>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+const QChar CR(13);
+const QChar LF(10);
+
+struct Seen {
+    QString label;
+    QRect frame;
+    QRect room;
+    bool seen = false;
+};
+
+// Opens an input box through the production service and reads what it shows before
+// cancelling it.
+Seen showInputBox(const QString &prompt, const QPointF *twips = nullptr)
+{
+    Seen seen;
+    QTimer::singleShot(0, [&seen] {
+        auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen.seen = true;
+        seen.label = box->findChild<QLabel *>()->text();
+        seen.frame = box->frameGeometry();
+        seen.room = box->screen()->availableGeometry();
+        box->reject();
+    });
+    svc::QtDialogs dialogs;
+    QString answer = QStringLiteral("untouched");
+    const bool given = twips ? dialogs.inputBoxAt(prompt, QStringLiteral("Title"), QString(), *twips, &answer)
+                             : dialogs.inputBox(prompt, QStringLiteral("Title"), QString(), &answer);
+    if (given || answer != QLatin1String("untouched"))
+        seen.seen = false;
+    return seen;
+}
+
+// Takes the addresses handed to the desktop, as a browser would.
+class Browser : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void open(const QUrl &url) { opened << url.toString(); }
+};
+} // namespace
+
+class DesktopDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void inputBoxKeepsLineBreaks_data();
+    void inputBoxKeepsLineBreaks();
+    void placedInputBoxStaysOnScreen();
+    void webLinkWithoutBrowser();
+};
+
+void DesktopDialogsTest::inputBoxKeepsLineBreaks_data()
+{
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("shown");
+    const QString congratulations = QStringLiteral("CONGRATULATIONS!");
+    const QString inductee =
+        QStringLiteral("You have established yourself as a Hall of Fame Inductee for this Activity!");
+    const QString enter = QStringLiteral("Please enter your name below (Up to 8 letters).");
+    QTest::newRow("carriage returns") << congratulations + CR + inductee + CR + CR + enter
+                                      << congratulations + LF + inductee + LF + LF + enter;
+    QTest::newRow("carriage return, line feed") << congratulations + CR + LF + enter
+                                                << congratulations + LF + enter;
+    QTest::newRow("line feeds") << congratulations + LF + LF + enter << congratulations + LF + LF + enter;
+    // One long line: it wraps within the box rather than widening it past the screen.
+    const QString timer = QStringLiteral(
+        "There are 2 choices: To count down to 0 and then check your selections, enter total number of Seconds "
+        "(From 10 to 300) and click OK or press Enter. To just keep tract of time enter 0 and click OK or press "
+        "Enter.");
+    QTest::newRow("one long line") << timer << timer;
+    QTest::newRow("long lines and breaks") << timer + CR + CR + timer + timer << timer + LF + LF + timer + timer;
+}
+
+void DesktopDialogsTest::inputBoxKeepsLineBreaks()
+{
+    QFETCH(QString, prompt);
+    QFETCH(QString, shown);
+    ProgramFixture fx;
+    const Seen seen = showInputBox(prompt);
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.label, shown);
+    QVERIFY2(seen.room.contains(seen.frame),
+             qPrintable(QStringLiteral("box %1 x %2 on a screen %3 wide")
+                            .arg(seen.frame.width())
+                            .arg(seen.frame.height())
+                            .arg(seen.room.width())));
+}
+
+void DesktopDialogsTest::placedInputBoxStaysOnScreen()
+{
+    // Asked for far past the bottom right corner, the box comes as near as the screen allows.
+    ProgramFixture fx;
+    const QPointF farOff(200000, 200000);
+    const Seen seen = showInputBox(QStringLiteral("Code:"), &farOff);
+    QVERIFY(seen.seen);
+    QVERIFY2(seen.room.contains(seen.frame), qPrintable(QStringLiteral("box at %1, %2")
+                                                             .arg(seen.frame.x())
+                                                             .arg(seen.frame.y())));
+    QVERIFY(seen.frame.right() > seen.room.center().x());
+    QVERIFY(seen.frame.bottom() > seen.room.center().y());
+}
+
+void DesktopDialogsTest::webLinkWithoutBrowser()
+{
+    ProgramFixture fx;
+    const QString address = QStringLiteral("https://example.org/visit");
+    // Nothing on the desktop can open it: the user is told, with the address.
+    qputenv("PATH", fx.folder().toLocal8Bit());
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    svc::DesktopShell shell;
+    shell.openUrl(address);
+    QCOMPARE(fx.services.dialogs.messages.size(), 1);
+    const fake::MessageCall &told = fx.services.dialogs.messages.first();
+    QVERIFY2(told.text.contains(QStringLiteral("no web browser")), qPrintable(told.text));
+    QVERIFY(told.text.contains(address));
+    QCOMPARE(told.icon(), int(svc::Exclamation));
+    QCOMPARE(told.buttons(), int(svc::OkOnly));
+    // A desktop that takes the address says nothing more.
+    Browser browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    shell.openUrl(address);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(browser.opened, QStringList{address});
+    QCOMPARE(fx.services.dialogs.messages.size(), 1);
+}
+
+QTEST_MAIN(DesktopDialogsTest)
+#include "desktop_dialogs_test.moc"
