@@ -56,7 +56,7 @@ function(zelm_area_tests)
     target_precompile_headers(${name} REUSE_FROM zelm_program)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELM_DATA_DIR=${ZELM_BIN_DIR}"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELM_DATA_DIR=${ZELM_BIN_DIR};ZELM_FIT_CHECK=1"
       TIMEOUT 300)
   endforeach()
 endfunction()

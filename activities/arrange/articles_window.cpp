@@ -121,7 +121,10 @@ void Form64::createContent(QFrame *panel)
     for (int i = 0; i < 3; ++i) {
         *counters[i] = new Panel3D(QString::fromLatin1(counterNames[i]), panel);
         controls::setGeometryTwips(*counters[i], 2350 + i * 1340, 6590, 1310, 300);
-        setPoints(*counters[i], 9, true);
+        // One line: a two-digit count ("Correct = 10") fits the panel's width in 8.25 point.
+        setPoints(*counters[i], 8.25, true);
+        (*counters[i])->setWordWrap(false);
+        (*counters[i])->setMargin(1);
         (*counters[i])->hide();
     }
     Panel3D16->setForeColor(rt::QBColor(1));
@@ -180,13 +183,18 @@ void Form64::createContent(QFrame *panel)
     Label7->setAlignment(Qt::AlignCenter);
     controls::setGeometryTwips(Label7, 15, 15, 1190, 550);
     setPoints(Label7, 16, true);
+    // The clock runs while its frame is disabled for the round: it reads as live.
+    controls::keepLiveLook(Panel3D5);
+    controls::keepLiveLook(Label7);
     Panel3D5->hide();
 
     Frame3D2 = new Frame3D(QStringLiteral("Frame3D2"), QStringLiteral("&Words"), panel);
-    controls::setGeometryTwips(Frame3D2, 7880, 5990, 930, 1280);
+    // A little wider than designed, into the gaps beside it: each number keeps clear of the
+    // button to its right in this desktop's font.
+    controls::setGeometryTwips(Frame3D2, 7850, 5990, 990, 1280);
     for (int k = 0; k < 4; ++k) {
         Option3D2[k] = new OptionButton(indexed("Option3D2", k), QString::number(k + 1), Frame3D2);
-        controls::setGeometryTwips(Option3D2[k], 90 + (k % 2) * 420, 300 + (k / 2) * 450, 400, 300);
+        controls::setGeometryTwips(Option3D2[k], 60 + (k % 2) * 450, 300 + (k / 2) * 450, 430, 300);
     }
     Frame3D3 = new Frame3D(QStringLiteral("Frame3D3"), QStringLiteral("&Mode"), panel);
     controls::setGeometryTwips(Frame3D3, 8870, 5990, 990, 1280);

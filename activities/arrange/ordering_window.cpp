@@ -216,19 +216,23 @@ void Form5::createBottomBar(QFrame *panel)
     Label8->setAlignment(Qt::AlignCenter);
     setFontOf(Label8, 14, true);
     Label8->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The clock runs while its frame is disabled for the round: it reads as live.
+    controls::keepLiveLook(Panel3D4);
+    controls::keepLiveLook(Label8);
     Panel3D4->hide();
 
     Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), Panel3D2, Qt::AlignHCenter | Qt::AlignTop);
     controls::setGeometryTwips(Panel3D3, NameLeftOff, 45, NameWidthOff, 1590);
     Panel3D3->setBevel(controls::Bevel::Inset);
-    Panel3D3->setMargin(6);
+    Panel3D3->setMargin(4);
     Panel3D18 = new Panel3D(QStringLiteral("Panel3D18"), Panel3D3);
     Panel3D19 = new Panel3D(QStringLiteral("Panel3D19"), Panel3D3);
     Panel3D20 = new Panel3D(QStringLiteral("Panel3D20"), Panel3D3);
     const std::array<Panel3D *, 3> counters = {Panel3D18, Panel3D19, Panel3D20};
     const rt::ColorNum counterColors[3] = {rt::QBColor(9), rt::QBColor(12), rt::QBColor(13)};
     for (int k = 0; k < 3; ++k) {
-        controls::setGeometryTwips(counters[k], 90, 700 + k * 280, NameWidthOff - 180, 270);
+        // Below two lines of a 16-point name: a long name wraps and must not run into them.
+        controls::setGeometryTwips(counters[k], 90, 850 + k * 240, NameWidthOff - 180, 240);
         counters[k]->setBevel(controls::Bevel::None);
         counters[k]->setForeColor(counterColors[k]);
         setFontOf(counters[k], 9, true);

@@ -101,9 +101,11 @@ void Form7::createContent(QFrame *main)
     }
     Panel3D17 = panel("Panel3D17", Panel3D15, 7770, 2174, 855, 1087);
     Command2[1] = new CommandButton(indexed("Command2", 1), QStringLiteral("&Next"), Panel3D17);
-    controls::placeTwips(Command2[1], 90, 93, 675, 430);
+    // The two buttons take the panel's whole inside: "Picture" in this desktop's font needs more
+    // than the design's 675 twips to keep clear of the bevel.
+    controls::placeTwips(Command2[1], 45, 93, 765, 430);
     Command3 = new CommandButton(QStringLiteral("Command3"), QStringLiteral("&Picture"), Panel3D17);
-    controls::placeTwips(Command3, 90, 544, 675, 445);
+    controls::placeTwips(Command3, 45, 544, 765, 445);
     Panel3D19 = panel("Panel3D19", Panel3D15, 8610, 1631, 555, 1631);
     for (int i = 0; i < 2; ++i) {
         auto *bar = new PercentBar(indexed("Panel3D20", i), Panel3D19, false);

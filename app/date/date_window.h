@@ -29,7 +29,7 @@ public:
 class WeekdayLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit WeekdayLabel(QWidget *parent = nullptr) : QLabel(parent) { setProperty("zelmScalesText", true); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

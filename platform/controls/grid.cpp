@@ -1,10 +1,12 @@
 #include "platform/controls/grid.h"
 
 #include "platform/basic/basic.h"
+#include "platform/forms/fit_check.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace controls {
 
@@ -28,6 +30,18 @@ void Grid::setColumnWidthsTwips(const QList<int> &twips)
 {
     for (int c = 0; c < twips.size() && c < columnCount(); ++c)
         setColumnWidth(c, rt::twipsToPixels(twips[c]));
+    forms::fit::changed(this);
+}
+
+int Grid::titleWidth(int column) const
+{
+    // The room a title needs before the view elides it: its bold text and the cell's margins.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    int most = 0;
+    for (int r = 0; r < fixed_ && r < rowCount(); ++r)
+        if (const QTableWidgetItem *it = item(r, column); it && !it->text().isEmpty())
+            most = qMax(most, QFontMetrics(it->font()).horizontalAdvance(it->text()) + 2 * margin);
+    return most;
 }
 
 void Grid::fitColumns(const QList<double> &leadingShares)
@@ -40,15 +54,34 @@ void Grid::fitColumns(const QList<double> &leadingShares)
         rowsHeight += rowHeight(r);
     if (rowsHeight > height() - 2 * frameWidth())
         width -= verticalScrollBar()->sizeHint().width();
+    const int columns = columnCount();
+    if (columns <= 0)
+        return;
+    // Each column its share (the last what is left), but never less than its title needs; what a
+    // title takes beyond its share comes from the columns with room to spare.
+    QList<int> widths(columns), least(columns);
     int used = 0;
-    const int last = columnCount() - 1;
-    for (int c = 0; c < last && c < leadingShares.size(); ++c) {
-        const int w = qMax(1, int(width * leadingShares[c]));
-        setColumnWidth(c, w);
-        used += w;
+    for (int c = 0; c < columns; ++c) {
+        least[c] = titleWidth(c);
+        widths[c] = c < columns - 1 ? qMax(1, int(width * leadingShares.value(c, 0.0))) : qMax(1, width - used);
+        used += widths[c];
     }
-    if (last >= 0)
-        setColumnWidth(last, qMax(1, width - used));
+    int lacking = 0;
+    for (int c = 0; c < columns; ++c)
+        if (widths[c] < least[c]) {
+            lacking += least[c] - widths[c];
+            widths[c] = least[c];
+        }
+    for (int c = columns - 1; c >= 0 && lacking > 0; --c) {
+        const int spare = qMin(lacking, widths[c] - qMax(least[c], 1));
+        if (spare > 0) {
+            widths[c] -= spare;
+            lacking -= spare;
+        }
+    }
+    for (int c = 0; c < columns; ++c)
+        setColumnWidth(c, widths[c]);
+    forms::fit::changed(this);
 }
 
 void Grid::setColumnAlignment(int column, Qt::Alignment alignment)
@@ -105,6 +138,8 @@ void Grid::setTextMatrix(int row, int column, const QString &text)
     if (row >= rowCount())
         setRows(row + 1);
     item(row, column)->setText(text);
+    if (row < fixed_)
+        forms::fit::changed(this);
 }
 
 int Grid::addRow(const QStringList &cells)

@@ -9,6 +9,8 @@ namespace controls {
 
 class Grid : public QTableWidget {
     Q_OBJECT
+    // Read by the fit check, which measures the titles of the fixed rows.
+    Q_PROPERTY(int fixedRows READ fixedRows)
 public:
     Grid(const QString &name, QWidget *parent, int columns, int fixedRows = 1);
 
@@ -16,7 +18,8 @@ public:
     void setColumnWidthsTwips(const QList<int> &twips);
     // The leading columns take these shares of the width the cells have and the last column
     // what is left, so that the columns fill the grid without a sideways scroll bar. The width
-    // leaves room for the upright scroll bar where the rows need one.
+    // leaves room for the upright scroll bar where the rows need one. No column is made narrower
+    // than its title: the others give up what it needs.
     void fitColumns(const QList<double> &leadingShares);
     void setColumnAlignment(int column, Qt::Alignment alignment);
 
@@ -39,6 +42,7 @@ protected:
 
 private:
     void styleRow(int row);
+    int titleWidth(int column) const;
 
     int fixed_;
     QList<Qt::Alignment> alignments_;

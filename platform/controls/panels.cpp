@@ -1,12 +1,17 @@
 // The 3-D controls, drawn with plain Qt painting.
 #include "platform/controls/panels.h"
 
+#include "platform/forms/fit_check.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QtMath>
 
 namespace controls {
@@ -60,7 +65,10 @@ void setForeColor(QWidget *widget, rt::ColorNum color)
         return;
     widget->setProperty("zelmForeColor", color);
     QPalette pal = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    const bool live = widget->property("zelmLiveLook").toBool();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (group == QPalette::Disabled && !live)
+            continue;
         pal.setColor(group, QPalette::WindowText, rt::toQColor(color));
         pal.setColor(group, QPalette::ButtonText, rt::toQColor(color));
         pal.setColor(group, QPalette::Text, rt::toQColor(color));
@@ -75,6 +83,18 @@ rt::ColorNum foreColor(const QWidget *widget)
     const QVariant stored = widget->property("zelmForeColor");
     return stored.isValid() ? rt::ColorNum(stored.toInt())
                             : rt::fromQColor(widget->palette().color(QPalette::WindowText));
+}
+
+void keepLiveLook(QWidget *widget)
+{
+    if (!widget)
+        return;
+    widget->setProperty("zelmLiveLook", true);
+    QPalette pal = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Window,
+                                     QPalette::Base, QPalette::Button})
+        pal.setColor(QPalette::Disabled, role, pal.color(QPalette::Active, role));
+    widget->setPalette(pal);
 }
 
 void setFontSpec(QWidget *widget, const QString &family, double points, bool bold, bool italic)
@@ -172,6 +192,7 @@ void Panel3D::setCaption(const QString &caption)
     // A new caption may need more room than the one it was placed with.
     if (property("placeTwips").isValid())
         placeScaled(this);
+    forms::fit::changed(this);
 }
 
 void Panel3D::setForeColor(rt::ColorNum color)
@@ -223,6 +244,7 @@ void PercentBar::setFillPercent(int percent)
 {
     fill_ = qBound(0, percent, 100);
     update();
+    forms::fit::changed(this);
 }
 
 void PercentBar::setFillColor(rt::ColorNum color)
@@ -282,6 +304,7 @@ void PercentBar::setShowsPercent(bool on)
 {
     showsPercent_ = on;
     update();
+    forms::fit::changed(this);
 }
 
 // ---- Gauge --------------------------------------------------------------------------------
@@ -373,6 +396,30 @@ CommandButton::CommandButton(const QString &name, const QString &caption, QWidge
 {
     setObjectName(name);
     setAutoDefault(false);
+    // Read by the fit check, which measures such a caption by its wrapped lines.
+    setProperty("zelmWrapsCaption", true);
+}
+
+void CommandButton::paintEvent(QPaintEvent *event)
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    // The caption keeps a few pixels clear of the bevel.
+    QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    room.setLeft(qMax(room.left(), 4));
+    room.setRight(qMin(room.right(), width() - 5));
+    QString plain = opt.text;
+    plain.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    if (opt.text.isEmpty() || !opt.icon.isNull() || fontMetrics().horizontalAdvance(plain) <= room.width()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter p(this);
+    const QString text = opt.text;
+    opt.text.clear();
+    p.drawControl(QStyle::CE_PushButton, opt);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    p.drawItemText(room, flags, opt.palette, isEnabled(), text, QPalette::ButtonText);
 }
 
 TextBox::TextBox(const QString &name, QWidget *parent) : QLineEdit(parent)

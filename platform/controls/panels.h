@@ -25,6 +25,9 @@ rt::ColorNum backColor(const QWidget *widget);
 // its greyed text.
 void setForeColor(QWidget *widget, rt::ColorNum color);
 rt::ColorNum foreColor(const QWidget *widget);
+// A display that keeps running while the frame it sits in is disabled (a running clock) keeps
+// its live colours: the frame's disabling stops its controls, not the display's look.
+void keepLiveLook(QWidget *widget);
 // A widget's font: the face (empty keeps the present one), the size in points (0 keeps it), bold
 // and italic.
 void setFontSpec(QWidget *widget, const QString &family, double points, bool bold = false, bool italic = false);
@@ -75,6 +78,9 @@ private:
 // the percentage written across it when asked for.
 class PercentBar : public Panel3D {
     Q_OBJECT
+    // Read by the fit check, which measures what the bar draws.
+    Q_PROPERTY(int fillPercent READ fillPercent)
+    Q_PROPERTY(bool showsPercent READ showsPercent)
 public:
     PercentBar(const QString &name, QWidget *parent, bool showsPercent);
 
@@ -139,11 +145,15 @@ public:
     CheckButton(const QString &name, const QString &caption, QWidget *parent);
 };
 
-// A command button. A caption "&Start" gives it Alt+S.
+// A command button. A caption "&Start" gives it Alt+S. A caption too wide for one line is broken
+// between its words onto more lines, as the design's 3-D buttons do.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     CommandButton(const QString &name, const QString &caption, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A text box. Its right button belongs to the window (the Options pop-up), not to a menu of its

@@ -223,6 +223,10 @@ void OrderingWindowTest::timeOutEndsTheRound()
         w.Timer1_Timer();
     QCOMPARE(w.Label8->text(), QStringLiteral("0:01"));
     QVERIFY(w.Timer1->isActive());
+    // The running clock reads as live though its frame is disabled for the round.
+    QVERIFY(!w.Frame1->isEnabled());
+    QCOMPARE(w.Label8->palette().color(QPalette::Disabled, QPalette::WindowText),
+             w.Label8->palette().color(QPalette::Active, QPalette::WindowText));
     w.Timer1_Timer();
     QCOMPARE(w.Label8->text(), QStringLiteral("0:00"));
     QVERIFY(!w.Timer1->isActive());

@@ -3,7 +3,11 @@
 // the side toolbar's exit, and Alt+O Esc Esc), opens it again, and checks each time that the
 // program lives and that the main window is back with the keyboard.
 //
-// usage: leave_every_window <program folder> <none|openbox> [--discover] [entry label...]
+// The program runs with its fit check on: a caption it shows that does not fit its control is
+// written to its log, and the run fails listing them. With "smaller" after the window manager the
+// program starts in its smaller screen display.
+//
+// usage: leave_every_window <program folder> <none|openbox> [smaller] [--discover] [entry label...]
 // --discover tries Esc and Alt+O, Esc, Esc on every window and prints which leave it, for the
 // table below. Runs where DISPLAY names an X server (xvfb-run gives one). The program runs in a copy of its
 // folder, so nothing is written into the build. Every wait is on the X server's events, with a
@@ -251,6 +255,20 @@ std::string lastWords()
     return out;
 }
 
+const std::string Misfit = "text does not fit: ";
+
+// The lines of the program's log that tell a caption that does not fit its control.
+std::vector<std::string> misfits()
+{
+    std::vector<std::string> found;
+    std::ifstream log(work / "program.log");
+    std::string line;
+    while (std::getline(log, line))
+        if (line.rfind(Misfit, 0) == 0)
+            found.push_back(line);
+    return found;
+}
+
 void cleanUp()
 {
     if (program > 0 && programAlive()) {
@@ -282,6 +300,8 @@ void cleanUp()
             std::cerr << " [" << s.name << "]";
         std::cerr << "\n" << lastWords();
     }
+    for (const std::string &line : misfits())
+        std::cerr << line << "\n";
     cleanUp();
     std::exit(1);
 }
@@ -385,6 +405,22 @@ void startWindowManager()
     }
 }
 
+// The display setting's record in the program's settings file says "Yes": smaller screen display.
+void chooseSmallerDisplay()
+{
+    constexpr std::streamoff recordLength = 20, record = 35;
+    const fs::path file = work / "GColor3.Fil";
+    if (!fs::exists(file))
+        std::ofstream(file, std::ios::binary).flush();
+    if (fs::file_size(file) < std::uintmax_t(record * recordLength))
+        fs::resize_file(file, record * recordLength);
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp((record - 1) * recordLength);
+    f.write("\x03\x00Yes", 5);
+}
+
+bool smaller = false;
+
 void startProgram(const fs::path &folder)
 {
     work = fs::temp_directory_path() / ("zelm-leave-" + std::to_string(getpid()));
@@ -397,6 +433,8 @@ void startProgram(const fs::path &folder)
         cleanUp();
         std::exit(1);
     }
+    if (smaller)
+        chooseSmallerDisplay();
     program = fork();
     if (program == 0) {
         if (chdir(work.c_str()) != 0)
@@ -405,6 +443,7 @@ void startProgram(const fs::path &folder)
         dup2(log, 1);
         dup2(log, 2);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("ZELM_FIT_CHECK", "1", 1);
         execl("./ZelmActivities", "ZelmActivities", (char *)nullptr);
         _exit(127);
     }
@@ -522,6 +561,9 @@ int main(int argc, char **argv)
     const fs::path folder = argv[1];
     wmName = argv[2];
     std::vector<std::string> only(argv + 3, argv + argc);
+    smaller = !only.empty() && only.front() == "smaller";
+    if (smaller)
+        only.erase(only.begin());
     const bool discover = !only.empty() && only.front() == "--discover";
     if (discover)
         only.erase(only.begin());
@@ -597,6 +639,13 @@ int main(int argc, char **argv)
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     std::cout << "every window left and opened again [" << wmName << "] in " << seconds << " s\n";
+    const std::vector<std::string> bad = misfits();
+    for (const std::string &line : bad)
+        std::cerr << line << "\n";
     cleanUp();
+    if (!bad.empty()) {
+        std::cerr << "FAIL [" << wmName << "] texts that do not fit their controls, listed above\n";
+        return 1;
+    }
     return 0;
 }

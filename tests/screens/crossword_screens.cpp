@@ -6,7 +6,7 @@
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "tests/support/program_fixture.h"
-#include "tests/support/text_fit.h"
+#include "platform/forms/fit_check.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -41,8 +41,8 @@ void pump()
 // Every text fits its control, and a button's caption keeps a few pixels clear of its bevel.
 void fits(Form25 &w, const QString &where)
 {
-    const QList<fit::Misfit> bad = fit::misfits(&w);
-    QVERIFY2(bad.isEmpty(), qPrintable(where + QStringLiteral(": ") + fit::describe(bad)));
+    const QList<forms::fit::Report> bad = forms::fit::measureAll(&w);
+    QVERIFY2(bad.isEmpty(), qPrintable(where + QStringLiteral(": ") + forms::fit::describe(bad)));
     for (QPushButton *b : w.findChildren<QPushButton *>()) {
         if (!b->isVisible() || b->text().isEmpty())
             continue;

@@ -7,7 +7,7 @@
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "tests/support/program_fixture.h"
-#include "tests/support/text_fit.h"
+#include "platform/forms/fit_check.h"
 
 #include <QAction>
 #include <QLabel>
@@ -87,8 +87,8 @@ Form9a *openFromMenu(const char *item)
 void checkFit(Form9a *w, const QString &picture)
 {
     QVERIFY(!ProgramFixture::saveScreen(picture).isEmpty());
-    const QList<fit::Misfit> misfits = fit::misfits(w);
-    QVERIFY2(misfits.isEmpty(), qPrintable(picture + QStringLiteral(": ") + fit::describe(misfits)));
+    const QList<forms::fit::Report> misfits = forms::fit::measureAll(w);
+    QVERIFY2(misfits.isEmpty(), qPrintable(picture + QStringLiteral(": ") + forms::fit::describe(misfits)));
     // The question label shows its whole passage within the question panel.
     if (w->Label2->isVisible()) {
         const int needed = w->Label2->heightForWidth(w->Label2->width());

@@ -6,7 +6,7 @@
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "tests/support/program_fixture.h"
-#include "tests/support/text_fit.h"
+#include "platform/forms/fit_check.h"
 
 #include <QAction>
 #include <QLabel>
@@ -60,8 +60,8 @@ void clickOption(QWidget *option)
 void shoot(Form9a *w, const QString &picture)
 {
     QVERIFY(!ProgramFixture::saveScreen(picture).isEmpty());
-    const QList<fit::Misfit> misfits = fit::misfits(w);
-    QVERIFY2(misfits.isEmpty(), qPrintable(picture + QStringLiteral(": ") + fit::describe(misfits)));
+    const QList<forms::fit::Report> misfits = forms::fit::measureAll(w);
+    QVERIFY2(misfits.isEmpty(), qPrintable(picture + QStringLiteral(": ") + forms::fit::describe(misfits)));
     if (w->Label2->isVisible())
         QVERIFY2(w->Label2->heightForWidth(w->Label2->width()) <= w->Label2->height(), qPrintable(picture));
 }

@@ -13,7 +13,7 @@
 #include "app/splash.h"
 #include "app/zelmact.h"
 #include "tests/support/program_fixture.h"
-#include "tests/support/text_fit.h"
+#include "platform/forms/fit_check.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -56,9 +56,9 @@ void TextFitScreens::everyWindow()
     QStringList found;
     auto check = [&](QWidget *w) {
         settle();
-        const QList<fit::Misfit> bad = fit::misfits(w);
+        const QList<forms::fit::Report> bad = forms::fit::measureAll(w);
         if (!bad.isEmpty())
-            found << fit::describe(bad);
+            found << forms::fit::describe(bad);
     };
     // Modal windows are measured while they are up, then closed.
     forms::Runtime::setModalHook([&](forms::Form *f) {

@@ -1,5 +1,7 @@
 #include "tests/support/fakes.h"
 
+#include <QCoreApplication>
+
 namespace fake {
 
 int Dialogs::msgBox(const QString &text, int style, const QString &title)
@@ -98,11 +100,20 @@ void Sound::beep()
     events << QStringLiteral("beep");
 }
 
+// As the real pauses do, the layouts pending are done first: what a handler shows before a pause
+// is measured by the fit check in the state the user would look at during it.
 void Waits::waitSeconds(int seconds)
 {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     calls << seconds;
     if (onWait)
         onWait(seconds);
+}
+
+void Waits::pauseMilliseconds(int ms)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    pauses << ms;
 }
 
 float Random::next()

@@ -73,7 +73,7 @@ public:
     std::function<void(int)> onWait;
     void waitSeconds(int seconds) override;
     QList<int> pauses;
-    void pauseMilliseconds(int ms) override { pauses << ms; }
+    void pauseMilliseconds(int ms) override;
 };
 
 class Clock : public svc::Clock {

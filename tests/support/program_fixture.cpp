@@ -4,6 +4,7 @@
 #include "app/settings_failure.h"
 #include "app/zelmact.h"
 #include "platform/files/program_folder.h"
+#include "platform/forms/fit_check.h"
 #include "platform/forms/form.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
 
 #include <unistd.h>
 
@@ -27,10 +29,21 @@ ProgramFixture::ProgramFixture()
     Z = {};
     app::forgetSettingsReport();
     app::setEndProgramHook([this] { ++endProgramCalls; });
+    // Every caption the test shows must fit its control: the runtime's fit check reports here.
+    forms::fit::switchOn();
+    forms::fit::forgetReported();
+    forms::fit::setReporter([this](const forms::fit::Report &r) { misfits_ << r.line(); });
 }
 
 ProgramFixture::~ProgramFixture()
 {
+    // The state the test ends in is measured too.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    forms::fit::checkPending();
+    forms::fit::setReporter(nullptr);
+    if (!misfits_.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("texts that do not fit their controls:\n") + misfits_.join(QLatin1Char('\n'))),
+                     __FILE__, __LINE__);
     forms::Runtime::destroyAllForms();
     app::setEndProgramHook(nullptr);
     Z = {};

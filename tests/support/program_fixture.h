@@ -5,6 +5,7 @@
 #include "tests/support/fakes.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class ProgramFixture {
@@ -33,6 +34,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    QStringList misfits_; // what the runtime's fit check reported while the test ran
     QString oldCurrent_;
     QByteArray oldConfigHome_;
 };

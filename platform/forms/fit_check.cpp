@@ -1,0 +1,470 @@
+#include "platform/forms/fit_check.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cstdio>
+
+namespace forms::fit {
+
+namespace {
+
+// Sees controls shown, resized and given another font, and the layout passes that follow a
+// change of text; measures the controls concerned at the layout pass.
+class Watcher : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
+    QList<QPointer<QWidget>> pending;
+    bool posted = false;
+};
+
+struct State {
+    bool on = false;
+    Watcher *watcher = nullptr;
+    std::function<void(const Report &)> reporter;
+    QSet<QString> reported;
+};
+
+State &st()
+{
+    static State s;
+    return s;
+}
+
+void install()
+{
+    if (st().watcher || !QCoreApplication::instance())
+        return;
+    st().watcher = new Watcher;
+    QCoreApplication::instance()->installEventFilter(st().watcher);
+}
+
+void startUp()
+{
+    const QByteArray value = qgetenv("ZELM_FIT_CHECK");
+    if (!value.isEmpty() && value != "0") {
+        st().on = true;
+        install();
+    }
+}
+Q_COREAPP_STARTUP_FUNCTION(startUp)
+
+// The controls whose texts are measured.
+bool measured(const QObject *o)
+{
+    return qobject_cast<const QLabel *>(o) || qobject_cast<const QAbstractButton *>(o)
+           || qobject_cast<const QGroupBox *>(o) || qobject_cast<const QTableWidget *>(o);
+}
+
+const QRegularExpression &lineBreaks()
+{
+    static const QRegularExpression re(QStringLiteral("\r\n|\r|\n"));
+    return re;
+}
+
+// The text as drawn where access keys are shown as underlines: "&&" is one '&', a single '&'
+// marks the next letter.
+QString withoutAccessKeys(const QString &text)
+{
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        out += text.at(i);
+    }
+    return out;
+}
+
+QString nameOf(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+QString windowOf(const QWidget *w)
+{
+    const QWidget *window = w->window();
+    if (!window)
+        return QStringLiteral("?");
+    return window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                          : window->objectName();
+}
+
+int widest(const QFontMetrics &fm, const QString &text)
+{
+    int most = 0;
+    for (const QString &line : text.split(lineBreaks()))
+        most = qMax(most, fm.horizontalAdvance(line));
+    return most;
+}
+
+struct Found {
+    QList<Report> &out;
+    const QWidget *control;
+    void add(const QString &text, const QString &what, int needed, int room)
+    {
+        out << Report{windowOf(control), nameOf(control), text, what, needed, room};
+    }
+};
+
+// Whether a control is a neighbour a caption must keep clear of: it shows a text or takes input.
+// Frames, captionless panels, pictures, lines and plain containers are grounds that controls are
+// laid on.
+bool neighbour(const QWidget *other)
+{
+    if (other->isWindow() || other->width() <= 0 || other->height() <= 0)
+        return false;
+    if (qobject_cast<const QGroupBox *>(other))
+        return false;
+    if (const auto *label = qobject_cast<const QLabel *>(other))
+        return !label->text().isEmpty() && label->pixmap().isNull();
+    const QMetaObject *kind = other->metaObject();
+    return kind != &QFrame::staticMetaObject && kind != &QWidget::staticMetaObject;
+}
+
+// A caption that runs into a control beside it, or into one laid on the caption's own panel: the
+// rectangle its text is drawn in meets such a control.
+void checkNeighbours(const QWidget *w, const QRect &textRect, const QString &text, Found &found)
+{
+    if (textRect.isEmpty())
+        return;
+    const QRect drawn = textRect.intersected(w->rect());
+    auto look = [&](const QWidget *other, const QRect &place) {
+        if (other == w || !neighbour(other) || !drawn.intersects(place))
+            return;
+        found.add(text, QStringLiteral("runs into ") + nameOf(other), drawn.intersected(place).width(), 0);
+    };
+    for (const QObject *o : w->children())
+        if (o->isWidgetType() && static_cast<const QWidget *>(o)->isVisibleTo(w))
+            look(static_cast<const QWidget *>(o), static_cast<const QWidget *>(o)->geometry());
+    const QWidget *parent = w->parentWidget();
+    if (!parent || w->isWindow())
+        return;
+    for (const QObject *o : parent->children())
+        if (o->isWidgetType() && static_cast<const QWidget *>(o)->isVisibleTo(parent))
+            look(static_cast<const QWidget *>(o), static_cast<const QWidget *>(o)->geometry().translated(-w->pos()));
+}
+
+void checkLabel(const QLabel *label, QList<Report> &out)
+{
+    Found found{out, label};
+    const QString raw = label->text();
+    if (raw.isEmpty() || !label->pixmap().isNull() || label->property("zelmScalesText").toBool())
+        return;
+    const bool rich = label->textFormat() == Qt::RichText
+                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(raw));
+    QString text = raw;
+    if (rich) {
+        QTextDocument doc;
+        doc.setHtml(raw);
+        text = doc.toPlainText();
+    } else if (label->buddy()) {
+        text = withoutAccessKeys(raw);
+    } else if (withoutAccessKeys(raw).size() != raw.size()
+               && !label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse)) {
+        // Without a control to lead to, the '&' is drawn as it is: a caption meant for a key.
+        static const QRegularExpression key(QStringLiteral("&[A-Za-z]"));
+        if (raw.contains(key))
+            found.add(raw, QStringLiteral("literal &"), 0, 0);
+    }
+    QFont font = label->font();
+    bool wraps = label->wordWrap();
+    // A percentage bar draws its caption on one line, or its percentage in bold.
+    if (label->inherits("controls::PercentBar")) {
+        wraps = false;
+        if (label->property("showsPercent").toBool()) {
+            font.setBold(true);
+            text = QString::number(label->property("fillPercent").toInt()) + QLatin1Char('%');
+        }
+    }
+    const QFontMetrics fm(font);
+    QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    if (label->indent() > 0)
+        room.adjust(label->indent(), 0, 0, 0);
+    const int align = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
+    QRect textRect;
+    if (wraps) {
+        // A word longer than the line is not broken: it runs out at both sides.
+        for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            if (fm.horizontalAdvance(word) > room.width())
+                found.add(word, QStringLiteral("width"), fm.horizontalAdvance(word), room.width());
+        textRect = fm.boundingRect(room, Qt::TextWordWrap | align, text);
+        if (textRect.height() > room.height())
+            found.add(text, QStringLiteral("height"), textRect.height(), room.height());
+    } else {
+        const int needed = widest(fm, text);
+        if (needed > room.width())
+            found.add(text, QStringLiteral("width"), needed, room.width());
+        const int lines = int(text.count(lineBreaks())) + 1;
+        // The ink of a single line (a caption without descenders needs less than the font's full
+        // height); the full line spacing between lines.
+        const int tall = lines == 1 ? fm.tightBoundingRect(text).height()
+                                    : fm.ascent() + fm.descent() + (lines - 1) * fm.lineSpacing();
+        if (tall > room.height())
+            found.add(text, QStringLiteral("height"), tall, room.height());
+        textRect = QStyle::alignedRect(label->layoutDirection(), label->alignment(), QSize(needed, qMin(tall, fm.height())), room);
+    }
+    checkNeighbours(label, textRect, text, found);
+}
+
+void checkButton(const QAbstractButton *button, QList<Report> &out)
+{
+    Found found{out, button};
+    const QString text = withoutAccessKeys(button->text());
+    if (text.isEmpty())
+        return;
+    // A toolbar's buttons show their pictures; their texts are the tips.
+    if (qobject_cast<const QToolButton *>(button) && qobject_cast<const QToolBar *>(button->parentWidget()))
+        return;
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    opt.text = button->text();
+    opt.icon = button->icon();
+    opt.iconSize = button->iconSize();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    const bool option = qobject_cast<const QRadioButton *>(button) != nullptr;
+    const bool check = qobject_cast<const QCheckBox *>(button) != nullptr;
+    if (option)
+        element = QStyle::SE_RadioButtonContents;
+    else if (check)
+        element = QStyle::SE_CheckBoxContents;
+    QRect room = button->style()->subElementRect(element, &opt, button);
+    if (qobject_cast<const QPushButton *>(button)) {
+        // A caption that touches the bevel reads as cut: it keeps a few pixels clear of it.
+        room.setLeft(qMax(room.left(), 4));
+        room.setRight(qMin(room.right(), button->width() - 5));
+    } else if (element == QStyle::SE_PushButtonContents)
+        room = button->rect(); // a button drawn by the program itself
+    room = room.intersected(button->rect());
+    int width = room.width();
+    if (!button->icon().isNull())
+        width -= button->iconSize().width() + 4;
+    const QFontMetrics fm(button->font());
+    const int needed = widest(fm, text);
+    if (needed > width && button->property("zelmWrapsCaption").toBool() && button->icon().isNull()) {
+        // A caption the button breaks between its words: each word within the width, the lines
+        // within the height.
+        for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            if (fm.horizontalAdvance(word) > width)
+                found.add(word, QStringLiteral("width"), fm.horizontalAdvance(word), width);
+        const int tall = fm.boundingRect(QRect(0, 0, width, 100000), Qt::AlignCenter | Qt::TextWordWrap, text).height();
+        if (tall > room.height())
+            found.add(button->text(), QStringLiteral("height"), tall, room.height());
+        return;
+    }
+    if (needed > width)
+        found.add(button->text(), QStringLiteral("width"), needed, width);
+    const int lines = int(text.count(lineBreaks())) + 1;
+    const int tall = lines == 1 ? fm.tightBoundingRect(text).height()
+                                : fm.ascent() + fm.descent() + (lines - 1) * fm.lineSpacing();
+    if (tall > room.height())
+        found.add(button->text(), QStringLiteral("height"), tall, room.height());
+    if (option || check) {
+        const QRect textRect(room.left(), room.center().y() - fm.height() / 2, qMin(needed, width), fm.height());
+        checkNeighbours(button, textRect, text, found);
+    }
+}
+
+void checkGroupBox(const QGroupBox *box, QList<Report> &out)
+{
+    const QString text = withoutAccessKeys(box->title());
+    if (text.isEmpty())
+        return;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(box);
+    opt.text = box->title();
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+    const QFontMetrics fm(box->font());
+    const int needed = fm.horizontalAdvance(text);
+    const int room = qMin(label.width(), box->width() - qMax(0, label.left()));
+    if (needed > room)
+        Found{out, box}.add(box->title(), QStringLiteral("width"), needed, room);
+}
+
+// A grid's title rows: each title within its column's width, as the view elides it otherwise.
+void checkGrid(const QTableWidget *grid, QList<Report> &out)
+{
+    const int fixed = grid->property("fixedRows").toInt();
+    if (fixed <= 0)
+        return;
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    for (int r = 0; r < fixed && r < grid->rowCount(); ++r) {
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QTableWidgetItem *item = grid->item(r, c);
+            if (!item || item->text().isEmpty() || grid->isColumnHidden(c))
+                continue;
+            const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : grid->font();
+            const int needed = QFontMetrics(font).horizontalAdvance(item->text()) + 2 * margin;
+            const int room = grid->columnWidth(c);
+            if (needed > room)
+                Found{out, grid}.add(item->text(), QStringLiteral("elided"), needed, room);
+        }
+    }
+}
+
+void report(const Report &r)
+{
+    const QString line = r.line();
+    if (st().reported.contains(line))
+        return;
+    st().reported.insert(line);
+    if (st().reporter) {
+        st().reporter(r);
+        return;
+    }
+    std::fprintf(stderr, "text does not fit: %s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+void post()
+{
+    if (!st().watcher || st().watcher->posted)
+        return;
+    st().watcher->posted = true;
+    QCoreApplication::postEvent(st().watcher, new QEvent(QEvent::LayoutRequest));
+}
+
+bool Watcher::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Resize:
+    case QEvent::FontChange:
+        if (watched->isWidgetType() && measured(watched))
+            changed(static_cast<QWidget *>(watched));
+        break;
+    case QEvent::LayoutRequest:
+        // A control's text changed (Qt asks its parent to lay it out again): the parent's
+        // controls are measured once their layout is done.
+        if (watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (!w->isVisible())
+                break;
+            if (w->layout())
+                w->layout()->activate();
+            for (QObject *child : w->children())
+                if (child->isWidgetType() && measured(child))
+                    pending.append(static_cast<QWidget *>(child));
+            checkPending();
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool Watcher::event(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest) {
+        posted = false;
+        checkPending();
+        return true;
+    }
+    return QObject::event(event);
+}
+
+} // namespace
+
+QString Report::line() const
+{
+    if (what == QLatin1String("literal &"))
+        return QStringLiteral("%1.%2 \"%3\": its '&' is drawn as it is").arg(window, control, text);
+    if (what.startsWith(QLatin1String("runs into")))
+        return QStringLiteral("%1.%2 \"%3\": %4 by %5 px").arg(window, control, text, what).arg(needed);
+    return QStringLiteral("%1.%2 \"%3\": %4 needs %5 px, has %6 (%7 px short)")
+        .arg(window, control, text, what)
+        .arg(needed)
+        .arg(room)
+        .arg(needed - room);
+}
+
+bool on() { return st().on; }
+
+void switchOn()
+{
+    st().on = true;
+    install();
+}
+
+void setReporter(std::function<void(const Report &)> reporter) { st().reporter = std::move(reporter); }
+
+void forgetReported() { st().reported.clear(); }
+
+void changed(QWidget *control)
+{
+    if (!st().on || !control)
+        return;
+    st().watcher->pending.append(control);
+    post();
+}
+
+void checkPending()
+{
+    if (!st().watcher)
+        return;
+    const QList<QPointer<QWidget>> now = std::exchange(st().watcher->pending, {});
+    QSet<const QWidget *> done;
+    for (const QPointer<QWidget> &w : now) {
+        if (!w || done.contains(w.data()))
+            continue;
+        done.insert(w.data());
+        for (const Report &r : measure(w))
+            report(r);
+    }
+}
+
+QList<Report> measure(const QWidget *w)
+{
+    QList<Report> out;
+    if (!w || !w->isVisible() || w->width() <= 0 || w->height() <= 0)
+        return out;
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        checkLabel(label, out);
+    else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        checkButton(button, out);
+    else if (const auto *box = qobject_cast<const QGroupBox *>(w))
+        checkGroupBox(box, out);
+    else if (const auto *grid = qobject_cast<const QTableWidget *>(w))
+        checkGrid(grid, out);
+    return out;
+}
+
+QString describe(const QList<Report> &reports)
+{
+    QStringList lines;
+    for (const Report &r : reports)
+        lines << r.line();
+    return lines.join(QLatin1Char('\n'));
+}
+
+QList<Report> measureAll(const QWidget *root)
+{
+    QList<Report> out;
+    if (!root)
+        return out;
+    out << measure(root);
+    for (const QWidget *w : root->findChildren<QWidget *>())
+        out << measure(w);
+    return out;
+}
+
+} // namespace forms::fit

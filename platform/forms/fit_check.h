@@ -1,0 +1,58 @@
+// The fit check: whether every caption the program shows fits the room its control gives it, in
+// the fonts this machine really has. Switched on by the test harness (ZELM_FIT_CHECK=1 in the
+// environment, or switchOn()); off, as for users, it costs nothing: no event filter is installed
+// and the controls' setters return after one flag test.
+//
+// When a label, 3-D panel, command button, option or check button, frame, grid title row or
+// status panel is shown, or its text, font or size changes, its text is measured with the
+// control's own font at the next layout pass (just before it is painted, and before every
+// designed pause) against its room: the word-wrapped height for captions that wrap, the width a
+// grid's title cell has before it elides, the width and height of a one-line caption. An option,
+// check or label caption whose text runs into another control beside it is told too. Each misfit
+// is reported once with its window, control, text and the pixels it lacks.
+//
+// What is not measured, by rule: hidden controls and controls of no size, empty texts, a label
+// showing a picture, a toolbar's buttons (their texts are tips), the data cells of a grid and text
+// boxes (they scroll or elide what they hold by design), and a control that draws its own text
+// scaled to its room (it says so with the property "zelmScalesText").
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace forms::fit {
+
+struct Report {
+    QString window;  // the window's name
+    QString control; // the control's name
+    QString text;
+    QString what;    // "width", "height", "elided", "runs into <control>"
+    int needed = 0;  // pixels
+    int room = 0;    // pixels
+    QString line() const;
+};
+
+// Whether the check is on: ZELM_FIT_CHECK set (and not "0") when the program started, or
+// switchOn() called.
+bool on();
+void switchOn();
+// Where reports go; by default each is written to the standard error as one line starting with
+// "text does not fit: ". A test collects them instead; nullptr restores the default.
+void setReporter(std::function<void(const Report &)> reporter);
+// Forgets which misfits were reported already, so that they are told again.
+void forgetReported();
+// A control's text, font or size changed: it is measured at the next layout pass.
+void changed(QWidget *control);
+// Measures every control waiting to be measured now.
+void checkPending();
+// Measures `control` at once and returns what does not fit (not reported).
+QList<Report> measure(const QWidget *control);
+// Measures every control shown under `root` at once and returns what does not fit.
+QList<Report> measureAll(const QWidget *root);
+// One line per report.
+QString describe(const QList<Report> &reports);
+
+} // namespace forms::fit

@@ -1,0 +1,160 @@
+// The runtime's fit check: what it measures and against which room, and that a caption changed
+// on a shown window is reported at the next layout pass without the test asking.
+#include "platform/controls/grid.h"
+#include "platform/controls/panels.h"
+#include "platform/forms/fit_check.h"
+
+#include <QtTest>
+
+using namespace controls;
+
+class FitCheckTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void measures_data();
+    void measures();
+    void captionChangedOnAShownWindowIsReported();
+};
+
+void FitCheckTest::initTestCase()
+{
+    forms::fit::switchOn();
+}
+
+namespace {
+// A control of the given kind in `window`, its caption within its room or beyond it.
+QWidget *build(const QString &kind, QWidget *window, bool tooLong)
+{
+    const QString word = QStringLiteral("Wordy");
+    const int room = QFontMetrics(window->font()).horizontalAdvance(word + QLatin1Char(' ') + word) + 30;
+    const QString text = tooLong ? QStringLiteral("Wordy Wordy Wordy Wordy") : word + QLatin1Char(' ') + word;
+    if (kind == QLatin1String("label")) {
+        auto *l = new QLabel(text, window);
+        l->setGeometry(10, 10, room, 30);
+        return l;
+    }
+    if (kind == QLatin1String("wrapping panel")) {
+        auto *p = new Panel3D(QStringLiteral("Panel"), window);
+        p->setCaption(tooLong ? QStringLiteral("Wordy Wordy Wordy Wordy Wordy Wordy Wordy Wordy") : text);
+        p->setGeometry(10, 10, room, QFontMetrics(p->font()).height() * 2 + 10);
+        return p;
+    }
+    if (kind == QLatin1String("command button")) {
+        auto *b = new CommandButton(QStringLiteral("Command1"), tooLong ? text + QStringLiteral(" &Wordy") : QStringLiteral("&Check"), window);
+        b->setGeometry(10, 10, room, 30);
+        return b;
+    }
+    if (kind == QLatin1String("option beside a button")) {
+        auto *o = new OptionButton(QStringLiteral("Option1"), text, window);
+        o->setGeometry(10, 10, room + 60, 24);
+        auto *b = new CommandButton(QStringLiteral("None"), QStringLiteral("None"), window);
+        // Past the end of the caption, or over its second half.
+        const int whole = o->sizeHint().width();
+        b->setGeometry(tooLong ? 10 + whole / 2 : 10 + whole + 10, 5, 60, 30);
+        return o;
+    }
+    if (kind == QLatin1String("grid title")) {
+        auto *g = new Grid(QStringLiteral("Grid1"), window, 2);
+        g->setGeometry(10, 10, 300, 120);
+        g->setTextMatrix(0, 0, tooLong ? QStringLiteral("# Entry Boxes") : QStringLiteral("#"));
+        g->setColumnWidth(0, QFontMetrics(g->font()).horizontalAdvance(QStringLiteral("# Entry")));
+        return g;
+    }
+    if (kind == QLatin1String("percentage bar")) {
+        auto *bar = new PercentBar(QStringLiteral("Bar"), window, true);
+        bar->setFillPercent(tooLong ? 100 : 5);
+        QFont bold = bar->font();
+        bold.setBold(true);
+        bar->setGeometry(10, 10, QFontMetrics(bold).horizontalAdvance(QStringLiteral("5%")) + 6, 24);
+        return bar;
+    }
+    return nullptr;
+}
+} // namespace
+
+void FitCheckTest::measures_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("tooLong");
+    QTest::addColumn<QString>("what");
+    for (const char *kind : {"label", "wrapping panel", "command button", "option beside a button", "grid title",
+                             "percentage bar"})
+        QTest::newRow((QByteArray(kind) + " fits").constData()) << QString::fromLatin1(kind) << false << QString();
+    QTest::newRow("label too long") << "label" << true << "width";
+    QTest::newRow("wrapped panel too short") << "wrapping panel" << true << "height";
+    QTest::newRow("button caption to its bevel") << "command button" << true << "width";
+    QTest::newRow("option caption into a button") << "option beside a button" << true << "runs into None";
+    QTest::newRow("grid title elided") << "grid title" << true << "elided";
+    QTest::newRow("percentage wider than the bar") << "percentage bar" << true << "width";
+}
+
+void FitCheckTest::measures()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, tooLong);
+    QFETCH(QString, what);
+    QWidget window;
+    window.setObjectName(QStringLiteral("Window"));
+    window.resize(600, 200);
+    QWidget *control = build(kind, &window, tooLong);
+    QVERIFY(control);
+    // Hidden, nothing is measured.
+    QVERIFY(forms::fit::measure(control).isEmpty());
+    window.show();
+    const QList<forms::fit::Report> found = forms::fit::measure(control);
+    if (what.isEmpty()) {
+        QVERIFY2(found.isEmpty(), qPrintable(forms::fit::describe(found)));
+        return;
+    }
+    QVERIFY2(!found.isEmpty(), qPrintable(kind));
+    QCOMPARE(found.first().what, what);
+    QCOMPARE(found.first().window, QStringLiteral("Window"));
+    QVERIFY(found.first().needed > found.first().room);
+    // A control that draws its text scaled to its room is not measured.
+    control->setProperty("zelmScalesText", true);
+    if (qobject_cast<QLabel *>(control))
+        QVERIFY(forms::fit::measure(control).isEmpty());
+}
+
+void FitCheckTest::captionChangedOnAShownWindowIsReported()
+{
+    QStringList reports;
+    forms::fit::forgetReported();
+    forms::fit::setReporter([&](const forms::fit::Report &r) { reports << r.line(); });
+    QWidget window;
+    window.setObjectName(QStringLiteral("Form1"));
+    window.resize(400, 200);
+    auto *verdict = new CommandButton(QStringLiteral("Command3D6"), QStringLiteral("&Check"), &window);
+    verdict->setGeometry(10, 10, QFontMetrics(verdict->font()).horizontalAdvance(QStringLiteral("Check")) + 20, 30);
+    auto *panel = new Panel3D(QStringLiteral("Label1"), &window);
+    panel->setGeometry(10, 50, 300, 40);
+    panel->setCaption(QStringLiteral("Correct = 1"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
+
+    // Set by code and left for a moment, as a verdict is before the designed pause.
+    verdict->setText(QStringLiteral("Sorry Incorrect!"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    verdict->setText(QStringLiteral("&Check"));
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports.first().startsWith(QStringLiteral("Form1.Command3D6 \"Sorry Incorrect!\": width needs")),
+             qPrintable(reports.first()));
+
+    // Told once however often it is seen.
+    verdict->setText(QStringLiteral("Sorry Incorrect!"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(reports.size(), 1);
+
+    // A smaller size, with the font unchanged, is seen at the next layout pass too.
+    panel->resize(20, 40);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(reports.size() > 1);
+    QVERIFY2(reports.at(1).startsWith(QStringLiteral("Form1.Label1 \"Correct")), qPrintable(reports.at(1)));
+    forms::fit::setReporter(nullptr);
+}
+
+QTEST_MAIN(FitCheckTest)
+#include "fit_check_test.moc"
