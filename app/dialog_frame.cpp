@@ -4,6 +4,15 @@
 #include "app/zelmact.h"
 #include "platform/forms/form.h"
 
+#include "platform/controls/panels.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -35,6 +44,56 @@ void buildPlainDialog(forms::Form *dialog, const QString &caption, double widthT
     dialog->setCancelButton(close);
     dialog->setDefaultButton(close);
     QObject::connect(close, &QPushButton::clicked, dialog, [dialog] { dialog->unload(); });
+}
+
+void setEntryDialogFlags(QWidget *dialog)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+controls::MenuSet buildEntryMenus(forms::Form *dialog, const QList<controls::MenuRow> &options)
+{
+    const QList<controls::MenuRow> bar = {
+        {QStringLiteral("mO"), QStringLiteral("&Options"), options},
+        {QStringLiteral("mH"), QStringLiteral("&Help"), {}},
+    };
+    return controls::buildMenus(dialog->menuBar(), bar);
+}
+
+QWidget *createEntryBody(forms::Form *dialog)
+{
+    auto *body = new QWidget(dialog);
+    body->setObjectName(QStringLiteral("body"));
+    dialog->setCentralWidget(body);
+    return body;
+}
+
+void markEntryField(QLabel *caption, QLineEdit *field, bool marked, rt::ColorNum normal)
+{
+    if (!caption || !field)
+        return;
+    controls::setForeColor(caption, rt::QBColor(marked ? 1 : 0));
+    controls::setBackColor(field, marked ? rt::QBColor(14) : normal);
+    field->setProperty("marked", marked);
+}
+
+bool isMarkedEntryField(const QLineEdit *field) { return field && field->property("marked").toBool(); }
+
+void popUpOptions(const controls::MenuSet &menus)
+{
+    if (QMenu *options = menus.menu(QStringLiteral("mO")))
+        options->exec(QCursor::pos());
+}
+
+bool popUpOptionsOnRightClick(QObject *watched, QEvent *event, const controls::MenuSet &menus)
+{
+    if (event->type() != QEvent::MouseButtonRelease || qobject_cast<QLineEdit *>(watched))
+        return false;
+    if (static_cast<QMouseEvent *>(event)->button() != Qt::RightButton)
+        return false;
+    popUpOptions(menus);
+    return true;
 }
 
 } // namespace app

@@ -1,8 +1,19 @@
 // What the small modal dialogs share: a fixed border, centring on the main window, and a plain
-// body with a Close button for the dialogs whose content is still to come.
+// body with a Close button for the dialogs whose content is still to come; and what the two entry
+// dialogs (new president, family names) share: their menus, the marked field and the right-button
+// Options pop-up.
 #pragma once
 
+#include "platform/basic/basic.h"
+#include "platform/controls/menus.h"
+
 #include <QString>
+
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QWidget;
 
 namespace forms {
 class Form;
@@ -13,4 +24,23 @@ namespace app {
 void centreOnMainWindow(forms::Form *dialog);
 // A fixed dialog of the given size (twips) with a Close button that unloads it and answers Esc.
 void buildPlainDialog(forms::Form *dialog, const QString &caption, double widthTwips, double heightTwips);
+
+// An entry dialog's window: a fixed border without minimise and maximise boxes.
+void setEntryDialogFlags(QWidget *dialog);
+// An entry dialog's menu bar: "&Options" with the given items, and "&Help".
+controls::MenuSet buildEntryMenus(forms::Form *dialog, const QList<controls::MenuRow> &options);
+// The body every control of an entry dialog stands on.
+QWidget *createEntryBody(forms::Form *dialog);
+
+// The marked field of an entry dialog: its caption blue and its box light yellow; the others have
+// black captions and boxes of the normal colour. The light-yellow box is how the dialog finds the
+// field to give the focus back to.
+void markEntryField(QLabel *caption, QLineEdit *field, bool marked, rt::ColorNum normal);
+bool isMarkedEntryField(const QLineEdit *field);
+
+// The dialog's Options menu popped up at the mouse.
+void popUpOptions(const controls::MenuSet &menus);
+// For an entry dialog's event filter: a right-button release on anything but a text box pops up
+// the Options menu; true when it did.
+bool popUpOptionsOnRightClick(QObject *watched, QEvent *event, const controls::MenuSet &menus);
 } // namespace app

@@ -3,6 +3,7 @@
 // the discussion and principle choices of the discussion modes, and its unload.
 #include "activities/questions/scripture_window.h"
 
+#include "activities/questions/answer_panels.h"
 #include "app/zelmact.h"
 #include "platform/controls/code_clicks.h"
 #include "platform/files/program_folder.h"
@@ -25,18 +26,8 @@ namespace {
 constexpr rt::ColorNum DarkBlue = 0x800000;
 const QChar CR(13);
 
-QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
-void setFontOf(QWidget *w, double points, bool bold)
-{
-    QFont f = w->font();
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    w->setFont(f);
-}
-
-const char *const BoxDesignText[4] = {"Possible", "Answers Will", "Be Displayed", "Here"};
-const char *const BoxLetter[4] = {"A - ", "B - ", "C - ", "D - "};
+using questions::indexedName;
+using questions::setFontOf;
 
 // The design sizes (twips) the activation places from.
 constexpr double BoxWidth = 4540;
@@ -84,13 +75,7 @@ void Form9a::createContent(QFrame *panel)
     setFontOf(Panel3D3, 12, true);
     Panel3D3->setWordWrap(true);
     Panel3D3->setCaption(QStringLiteral("Questions will be Displayed in this Panel"));
-    Label2 = new QLabel(Panel3D3);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setTextFormat(Qt::PlainText);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setWordWrap(true);
-    setFontOf(Label2, 13, true);
-    Label2->hide();
+    Label2 = questions::createQuestionLabel(Panel3D3, 13);
 
     // The answer panel lies under the answer boxes; it shows when the boxes are hidden.
     Panel3D7 = new Panel3D(QStringLiteral("Panel3D7"), panel);
@@ -99,11 +84,11 @@ void Form9a::createContent(QFrame *panel)
     Panel3D7->setWordWrap(true);
     Panel3D7->setEnabled(false);
     for (int i = 0; i < 4; ++i) {
-        Panel3D4[i] = new Panel3D(indexed("Panel3D4", i), panel);
+        Panel3D4[i] = new Panel3D(indexedName("Panel3D4", i), panel);
         controls::placeTwips(Panel3D4[i], 448 + (i % 2) * (BoxWidth - 15), 2574 + (i / 2) * (BoxHeight - 15), BoxWidth, BoxHeight);
         setFontOf(Panel3D4[i], 10, true);
         Panel3D4[i]->setWordWrap(true);
-        Panel3D4[i]->setCaption(QString::fromLatin1(BoxDesignText[i]));
+        Panel3D4[i]->setCaption(questions::answerBoxDesignText(i));
         connect(Panel3D4[i], &Panel3D::clicked, this, [this, i] { AnswerChoice(i); });
     }
     connect(Panel3D7, &Panel3D::clicked, this, [this] { Panel3D7_Click(); });
@@ -139,12 +124,12 @@ void Form9a::createContent(QFrame *panel)
     Panel3D10 = new Panel3D(QStringLiteral("Panel3D10"), panel);
     controls::placeTwips(Panel3D10, 120, 4920, 4800, 1090);
     for (int i = 0; i < 4; ++i) {
-        Panel3D6[i] = new Panel3D(indexed("Panel3D6", i), Panel3D10, Qt::AlignTop | Qt::AlignHCenter);
+        Panel3D6[i] = new Panel3D(indexedName("Panel3D6", i), Panel3D10, Qt::AlignTop | Qt::AlignHCenter);
         controls::placeTwips(Panel3D6[i], 60 + i * 1180, 60, 1160, 970);
         setFontOf(Panel3D6[i], 7.5, true);
         Panel3D6[i]->setCaption(QStringLiteral("Player ") + QString::number(i + 1));
         Label1[i] = new QLabel(Panel3D6[i]);
-        Label1[i]->setObjectName(indexed("Label1", i));
+        Label1[i]->setObjectName(indexedName("Label1", i));
         Label1[i]->setTextFormat(Qt::PlainText);
         Label1[i]->setAlignment(Qt::AlignCenter);
         controls::placeTwips(Label1[i], 45, 400, 1070, 420);
@@ -161,7 +146,7 @@ void Form9a::createContent(QFrame *panel)
     Frame3D2 = new Frame3D(QStringLiteral("Frame3D2"), QStringLiteral("&Players"), Panel3D11);
     controls::placeTwips(Frame3D2, 60, 30, 1950, 1080);
     for (int k = 0; k < 4; ++k) {
-        Option3D2[k] = new OptionButton(indexed("Option3D2", k), QString::number(k + 1), Frame3D2);
+        Option3D2[k] = new OptionButton(indexedName("Option3D2", k), QString::number(k + 1), Frame3D2);
         controls::placeTwips(Option3D2[k], 120 + k * 450, 480, 430, 300);
         connect(Option3D2[k], &OptionButton::clicked, this, [this, k] { Option3D2_Click(k); });
     }
@@ -169,7 +154,7 @@ void Form9a::createContent(QFrame *panel)
     controls::placeTwips(Frame3D6, 2070, 30, 2670, 1080);
     const char *const playerOptions[2] = {"Until Wrong Ans.", "Next Player"};
     for (int k = 0; k < 2; ++k) {
-        Option3D6[k] = new OptionButton(indexed("Option3D6", k), QString::fromLatin1(playerOptions[k]), Frame3D6);
+        Option3D6[k] = new OptionButton(indexedName("Option3D6", k), QString::fromLatin1(playerOptions[k]), Frame3D6);
         controls::placeTwips(Option3D6[k], 120, 330 + k * 350, 2450, 300);
         connect(Option3D6[k], &OptionButton::clicked, this, [this, k] { Option3D6_Click(k); });
     }
@@ -181,7 +166,7 @@ void Form9a::createContent(QFrame *panel)
     controls::placeTwips(Frame3D3, 60, 60, 2080, 2190);
     const char *const difficulties[2] = {"Multiple Choice", "None"};
     for (int k = 0; k < 2; ++k) {
-        Option3D3[k] = new OptionButton(indexed("Option3D3", k), QString::fromLatin1(difficulties[k]), Frame3D3);
+        Option3D3[k] = new OptionButton(indexedName("Option3D3", k), QString::fromLatin1(difficulties[k]), Frame3D3);
         controls::placeTwips(Option3D3[k], 120, 600 + k * 450, 1900, 300);
         connect(Option3D3[k], &OptionButton::clicked, this, [this, k] { Option3D3_Click(k); });
     }
@@ -193,7 +178,7 @@ void Form9a::createContent(QFrame *panel)
     controls::placeTwips(Frame3D1, 60, 60, 2440, 2190);
     const char *const levels[5] = {"10 Point", "20 Point", "30 Point", "40 Point", "Computer Generated"};
     for (int k = 0; k < 5; ++k) {
-        Option3D1[k] = new OptionButton(indexed("Option3D1", k), QString::fromLatin1(levels[k]), Frame3D1);
+        Option3D1[k] = new OptionButton(indexedName("Option3D1", k), QString::fromLatin1(levels[k]), Frame3D1);
         controls::placeTwips(Option3D1[k], 120, 330 + k * 360, 2280, 300);
         connect(Option3D1[k], &OptionButton::clicked, this, [this, k] { Option3D1_Click(k); });
     }
@@ -201,7 +186,7 @@ void Form9a::createContent(QFrame *panel)
     controls::placeTwips(Frame3D4, 60, 60, 2440, 2190);
     const char *const discussionNames[7] = {"One", "Two", "Three", "Four", "Five", "Six", "All"};
     for (int k = 0; k < 7; ++k) {
-        Option3D4[k] = new OptionButton(indexed("Option3D4", k), QString::fromLatin1(discussionNames[k]), Frame3D4);
+        Option3D4[k] = new OptionButton(indexedName("Option3D4", k), QString::fromLatin1(discussionNames[k]), Frame3D4);
         controls::placeTwips(Option3D4[k], k < 4 ? 120 : 1260, 360 + (k % 4) * 420, 1080, 300);
         connect(Option3D4[k], &OptionButton::clicked, this, [this, k] { Option3D4_Click(k); });
     }
@@ -214,7 +199,7 @@ void Form9a::createContent(QFrame *panel)
     Frame3D5 = new Frame3D(QStringLiteral("Frame3D5"), QStringLiteral("Discussion &Principle"), Panel3D14);
     controls::placeTwips(Frame3D5, 60, 30, 6960, 2250);
     for (int k = 0; k < questions::PrincipleSlots; ++k) {
-        Option3D5[k] = new OptionButton(indexed("Option3D5", k), QString(), Frame3D5);
+        Option3D5[k] = new OptionButton(indexedName("Option3D5", k), QString(), Frame3D5);
         controls::placeTwips(Option3D5[k], 120, 300 + k * 270, 6720, 270);
         connect(Option3D5[k], &OptionButton::clicked, this, [this, k] { Option3D5_Click(k); });
     }
@@ -278,17 +263,14 @@ void Form9a::createCommands()
 
 void Form9a::selectOption(int group, int index)
 {
-    // Choosing an option from code redoes its steps even when it was chosen already.
-    const auto choose = [index](const auto &buttons) {
-        controls::chooseFromCode(buttons, index, controls::CodeClick::AlsoWhenChosenAgain);
-    };
+    // The discussion picker reaches the options by their group's number.
     switch (group) {
-    case 1: choose(Option3D1); break;
-    case 2: choose(Option3D2); break;
-    case 3: choose(Option3D3); break;
-    case 4: choose(Option3D4); break;
-    case 5: choose(Option3D5); break;
-    case 6: choose(Option3D6); break;
+    case 1: questions::chooseAgain(Option3D1, index); break;
+    case 2: questions::chooseAgain(Option3D2, index); break;
+    case 3: questions::chooseAgain(Option3D3, index); break;
+    case 4: questions::chooseAgain(Option3D4, index); break;
+    case 5: questions::chooseAgain(Option3D5, index); break;
+    case 6: questions::chooseAgain(Option3D6, index); break;
     default: break;
     }
 }
@@ -384,15 +366,7 @@ void Form9a::loadContent()
         controls::setBackColor(Panel3D4[i], inner);
         controls::setBackColor(Panel3D6[i], inner);
     }
-    Z.PrinterFontUnderline = false;
-    Z.PrinterFontStrikethru = false;
-
-    // A question file that is missing or broken: the loading error now, and the window closes
-    // as soon as it is shown.
-    if (!loaded) {
-        ShowLoadingError();
-        Z.ActivityMode = zelm::LoadFailed;
-    }
+    questions::endQuizLoad(loaded);
 }
 
 void Form9a::activateContent()
@@ -429,20 +403,16 @@ void Form9a::formKeyDown(int &key, Qt::KeyboardModifiers mods)
     frame::ActivityWindow::formKeyDown(key, mods);
     if (!isLoaded() || (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return;
-    if (key >= Qt::Key_A && key <= Qt::Key_D) {
-        const int index = key - Qt::Key_A;
-        if (quiz_.SelfGradedMode == 1 && index != 3)
-            return;
-        AnswerChoice(index);
-    }
+    // The keys answer wherever the focus is; in the tic-tac-toe windows only on their Exit button.
+    const int box = questions::answerKeyBox(key, quiz_.SelfGradedMode == 1);
+    if (box >= 0)
+        AnswerChoice(box);
 }
 
 void Form9a::unloadContent()
 {
     ResetFormState();
-    Z.DiscussionFlag = 0;
-    Z.ReviewMode = 0;
-    Z.AnswerSoundFlag = 0;
+    questions::clearQuizFlags();
 }
 
 void Form9a::resetWindowVariables()
@@ -465,14 +435,8 @@ void Form9a::ResetFormState()
 
 void Form9a::paintBox(int box, rt::ColorNum back, rt::ColorNum fore, bool underline)
 {
-    Panel3D *p = Panel3D4[box];
-    if (!p)
-        return;
-    controls::setBackColor(p, back);
-    p->setForeColor(fore);
-    QFont f = p->font();
-    f.setUnderline(underline);
-    p->setFont(f);
+    questions::paintAnswerBox(Panel3D4[box], back, fore);
+    questions::setCorrectMark(Panel3D4[box], underline);
 }
 
 void Form9a::Command3_Click()
@@ -575,16 +539,16 @@ void Form9a::showQuestion()
     const questions::PreparedQuestion &q = quiz_.current;
     Panel3D3->setCaption(QString());
     const int width = int(0.9 * Panel3D3->width());
-    Label2->setText(q.questionText);
+    questions::setQuestionText(Label2, q.questionText);
     // A pixel or two beyond the measured height keeps the last line whole whatever the rounding.
     const int height = qMin(Label2->heightForWidth(width) + 2, Panel3D3->height());
     Label2->setGeometry(Panel3D3->x(), Panel3D3->height() / 2 - height / 2, width, height);
     Label2->show();
     if (quiz_.SelfGradedMode == 0) {
         for (int i = 0; i < 4; ++i)
-            Panel3D4[i]->setCaption(QString::fromLatin1(BoxLetter[i]) + q.choices[i]);
+            Panel3D4[i]->setCaption(questions::answerBoxLetter(i) + q.choices[i]);
     } else if (Z.ReviewMode == 0) {
-        Panel3D7->setCaption(QStringLiteral("(Click Here or Press D to Display Correct Answer)"));
+        Panel3D7->setCaption(questions::RevealPrompt);
     }
     Command3->setEnabled(false);
     menus.setEnabled(QStringLiteral("mONext"), false);
@@ -598,7 +562,7 @@ void Form9a::restoreReady()
 {
     quiz_.QuestionShown = 0;
     Label2->hide();
-    Panel3D3->setCaption(QStringLiteral("Questions Will Be Displayed in This Panel"));
+    Panel3D3->setCaption(questions::QuestionsPlaceholder);
     Panel3D5->setCaption(QString());
     unlockOptions();
     if (quiz_.PlayerCount >= 2) {
@@ -719,15 +683,7 @@ void Form9a::AnswerChoice(int index)
         setPlayerLabel(quiz_.CurrentPlayer);
     unlockOptions();
 
-    if (Z.AnswerSoundFlag == 1)
-        PlayCorrectSound();
-    else
-        PlayIncorrectSound();
-    Z.AnswerSoundFlag = 0;
-    if (svc::pointer().shape() == svc::PointerNoDrop
-        && (Z.IncorrectSound == zelm::SoundNone || Z.IncorrectSound == zelm::SoundBeep))
-        WaitOneSecond();
-    SetDefaultPointer();
+    questions::playAnswerSound();
 }
 
 void Form9a::Panel3D7_Click()
@@ -746,8 +702,7 @@ void Form9a::Panel3D7_Click()
         menus.setVisible(QStringLiteral("mOY"), true);
         menus.setVisible(QStringLiteral("mONo"), true);
     }
-    Panel3D7->setCaption(QStringLiteral("The Correct Answer Is:") + CR + quiz_.current.correctAnswer + CR
-                         + QStringLiteral("Was Your Answer Correct?"));
+    Panel3D7->setCaption(questions::revealedAnswer(quiz_.current.correctAnswer, QStringLiteral("Was Your Answer Correct?")));
     Command4[0]->show();
     Command4[1]->show();
     Command3->hide();
@@ -774,7 +729,7 @@ void Form9a::Command4_Click(int index)
         setPlayerLabel(quiz_.CurrentPlayer);
     Command4[0]->hide();
     Command4[1]->hide();
-    Panel3D7->setCaption(QStringLiteral("The Correct Answer Is:") + CR + quiz_.current.correctAnswer);
+    Panel3D7->setCaption(questions::revealedAnswer(quiz_.current.correctAnswer));
     unlockOptions();
     Command3->setEnabled(true);
     Command3->show();
@@ -880,28 +835,13 @@ void Form9a::Option3D3_Click(int index)
     if (!isLoaded())
         return;
     quiz_.setSelfGraded(index);
-    if (index == 1) {
-        menus.setChecked(QStringLiteral("mOQ1M"), false);
-        menus.setChecked(QStringLiteral("mOQ1N"), true);
-        for (auto &box : Panel3D4)
-            box->hide();
-        Panel3D7->setEnabled(true);
-        controls::setForeColor(Option3D3[1], rt::QBColor(0));
-        Panel3D7->setCaption(QStringLiteral("After Question is Displayed in Panel Above") + CR
-                             + QStringLiteral("(Click Here or Press D to Display Correct Answer)"));
-    } else {
-        controls::setForeColor(Option3D3[0], rt::QBColor(0));
-        menus.setChecked(QStringLiteral("mOQ1M"), true);
-        menus.setChecked(QStringLiteral("mOQ1N"), false);
-        for (int i = 0; i < 4; ++i) {
-            paintBox(i, controls::backColor(Frame1), rt::QBColor(0), false);
-            Panel3D4[i]->setCaption(QString::fromLatin1(BoxDesignText[i]));
-            Panel3D4[i]->show();
-        }
-        Panel3D7->setEnabled(false);
-    }
+    questions::showDifficulty(menus, Panel3D4, index == 1, controls::backColor(Frame1));
+    controls::setForeColor(Option3D3[index == 1 ? 1 : 0], rt::QBColor(0));
+    Panel3D7->setEnabled(index == 1);
+    if (index == 1)
+        Panel3D7->setCaption(QStringLiteral("After Question is Displayed in Panel Above") + CR + questions::RevealPrompt);
     Label2->hide();
-    Panel3D3->setCaption(QStringLiteral("Questions Will Be Displayed in This Panel"));
+    Panel3D3->setCaption(questions::QuestionsPlaceholder);
 }
 
 void Form9a::Option3D1_Click(int index)

@@ -3,6 +3,7 @@
 // locks, and unload. Both profiles share all of it.
 #include "activities/questions/tictac_window.h"
 
+#include "activities/questions/answer_panels.h"
 #include "activities/questions/scripture_quiz.h"
 #include "app/zelmact.h"
 #include "platform/controls/code_clicks.h"
@@ -16,28 +17,17 @@ using controls::CommandButton;
 using controls::Frame3D;
 using controls::OptionButton;
 using controls::Panel3D;
+using questions::indexedName;
 using questions::Mark;
+using questions::QuestionsPlaceholder;
+using questions::RevealPrompt;
+using questions::setFontOf;
 using questions::SquareLight;
 using questions::TicTacBoard;
 
 namespace {
 
 const QChar CR(13);
-const QString QuestionsPlaceholder = QStringLiteral("Questions Will Be Displayed in This Panel");
-const QString RevealPrompt = QStringLiteral("(Click Here or Press D to Display Correct Answer)");
-
-QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
-void setFontOf(QWidget *w, double points, bool bold)
-{
-    QFont f = w->font();
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    w->setFont(f);
-}
-
-const char *const BoxDesignText[4] = {"Possible", "Answers Will", "Be Displayed", "Here"};
-const char *const BoxLetter[4] = {"A - ", "B - ", "C - ", "D - "};
 const char *const SquareDesignText[9] = {"QUESTION", "TOPICS", "WILL", "", "", "", "APPEAR", "IN THESE", "PANELS"};
 const char *const LevelItems[5] = {"mOQ210", "mOQ220", "mOQ230", "mOQ240", "mOQ2Com"};
 
@@ -106,7 +96,7 @@ void TicTacToeWindow::createContent(QFrame *panel)
     setFontOf(Panel3D1, 8.25, true);
 
     for (int i = 0; i < 9; ++i) {
-        SSPanel1[i] = new Panel3D(indexed("SSPanel1", i), Panel3D1);
+        SSPanel1[i] = new Panel3D(indexedName("SSPanel1", i), Panel3D1);
         controls::placeTwips(SSPanel1[i], SquareLeft[i % 3], SquareTop[i / 3], 1800, 1089);
         setFontOf(SSPanel1[i], 12, true);
         SSPanel1[i]->setWordWrap(true);
@@ -127,11 +117,11 @@ void TicTacToeWindow::createContent(QFrame *panel)
     const char *const heads[3] = {"X", "O", "Cat"};
     for (int k = 0; k < 3; ++k) {
         Label3[k] = new QLabel(QString::fromLatin1(heads[k]), SSPanel3);
-        Label3[k]->setObjectName(indexed("Label3", k));
+        Label3[k]->setObjectName(indexedName("Label3", k));
         Label3[k]->setAlignment(Qt::AlignCenter);
         controls::placeTwips(Label3[k], 60 + k * 595, 390, 585, 330);
         Label1[k] = new QLabel(QStringLiteral("0"), SSPanel3);
-        Label1[k]->setObjectName(indexed("Label1", k));
+        Label1[k]->setObjectName(indexedName("Label1", k));
         Label1[k]->setTextFormat(Qt::PlainText);
         Label1[k]->setAlignment(Qt::AlignCenter);
         controls::placeTwips(Label1[k], 60 + k * 595, 780, 585, 330);
@@ -157,13 +147,7 @@ void TicTacToeWindow::createContent(QFrame *panel)
     controls::placeTwips(Panel3D3, 345, 3650, 8970, 1087);
     setFontOf(Panel3D3, 12, true);
     Panel3D3->setWordWrap(true);
-    Label2 = new QLabel(Panel3D3);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setTextFormat(Qt::PlainText);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setWordWrap(true);
-    setFontOf(Label2, 12, true);
-    Label2->hide();
+    Label2 = questions::createQuestionLabel(Panel3D3, 12);
 
     Panel3D7 = new Panel3D(QStringLiteral("Panel3D7"), Panel3D1);
     controls::placeTwips(Panel3D7, 345, 4721, 8970, 1646);
@@ -174,7 +158,7 @@ void TicTacToeWindow::createContent(QFrame *panel)
 
     const char *const verdicts[2] = {"&Yes", "&No"};
     for (int k = 0; k < 2; ++k) {
-        Command4[k] = new CommandButton(indexed("Command4", k), QString::fromLatin1(verdicts[k]), Panel3D1);
+        Command4[k] = new CommandButton(indexedName("Command4", k), QString::fromLatin1(verdicts[k]), Panel3D1);
         controls::placeTwips(Command4[k], k == 0 ? 7680 : 8340, 5250, 540, 539);
         Command4[k]->hide();
         connect(Command4[k], &QPushButton::clicked, this, [this, k] { Command4_Click(k); });
@@ -189,7 +173,7 @@ void TicTacToeWindow::createContent(QFrame *panel)
     controls::placeTwips(Frame3D3, 45, 15, 2565, 710);
     const char *const difficulties[2] = {"Multiple Choice", "None"};
     for (int k = 0; k < 2; ++k) {
-        Option3D3[k] = new OptionButton(indexed("Option3D3", k), QString::fromLatin1(difficulties[k]), Frame3D3);
+        Option3D3[k] = new OptionButton(indexedName("Option3D3", k), QString::fromLatin1(difficulties[k]), Frame3D3);
         // "Multiple Choice" in this desktop's font ends past the design's 1650: "None" sits further right.
         controls::placeTwips(Option3D3[k], k == 0 ? 90 : 1740, 330, k == 0 ? 1620 : 780, 300);
         connect(Option3D3[k], &OptionButton::clicked, this, [this, k] { Option3D3_Click(k); });
@@ -204,7 +188,7 @@ void TicTacToeWindow::createContent(QFrame *panel)
     controls::placeTwips(Frame3D1, 45, 15, 3630, 710);
     const char *const levels[5] = {"1", "2", "3", "4", "Computer Selects"};
     for (int k = 0; k < 5; ++k) {
-        Option3D1[k] = new OptionButton(indexed("Option3D1", k), QString::fromLatin1(levels[k]), Frame3D1);
+        Option3D1[k] = new OptionButton(indexedName("Option3D1", k), QString::fromLatin1(levels[k]), Frame3D1);
         controls::placeTwips(Option3D1[k], 90 + k * 420, 330, k < 4 ? 420 : 1800, 300);
         connect(Option3D1[k], &OptionButton::clicked, this, [this, k] { Option3D1_Click(k); });
     }
@@ -216,7 +200,7 @@ void TicTacToeWindow::createContent(QFrame *panel)
     controls::placeTwips(SSFrame1, 45, 15, 2820, 710);
     const char *const dealing[2] = {"Once", "Between Players"};
     for (int k = 0; k < 2; ++k) {
-        Option3D2[k] = new OptionButton(indexed("Option3D2", k), QString::fromLatin1(dealing[k]), SSFrame1);
+        Option3D2[k] = new OptionButton(indexedName("Option3D2", k), QString::fromLatin1(dealing[k]), SSFrame1);
         controls::placeTwips(Option3D2[k], k == 0 ? 90 : 950, 330, k == 0 ? 800 : 1800, 300);
         connect(Option3D2[k], &OptionButton::clicked, this, [this, k] { Option3D2_Click(k); });
     }
@@ -229,11 +213,11 @@ void TicTacToeWindow::createContent(QFrame *panel)
 
     // The answer boxes lie over the reveal panel; the activation places them.
     for (int i = 0; i < 4; ++i) {
-        Panel3D4[i] = new Panel3D(indexed("Panel3D4", i), panel);
+        Panel3D4[i] = new Panel3D(indexedName("Panel3D4", i), panel);
         controls::placeTwips(Panel3D4[i], 0, 0, BoxWidth, BoxHeight);
         setFontOf(Panel3D4[i], 12, true);
         Panel3D4[i]->setWordWrap(true);
-        Panel3D4[i]->setCaption(QString::fromLatin1(BoxDesignText[i]));
+        Panel3D4[i]->setCaption(questions::answerBoxDesignText(i));
         connect(Panel3D4[i], &Panel3D::clicked, this, [this, i] { Panel3D4_Click(i); });
     }
 
@@ -251,29 +235,15 @@ QAbstractButton *TicTacToeWindow::startButton() const { return Command2.data(); 
 
 void TicTacToeWindow::createCommands()
 {
-    setCommand(QStringLiteral("mOQ1M"), [this] { selectOption(3, 0); });
-    setCommand(QStringLiteral("mOQ1N"), [this] { selectOption(3, 1); });
+    setCommand(QStringLiteral("mOQ1M"), [this] { questions::chooseAgain(Option3D3, 0); });
+    setCommand(QStringLiteral("mOQ1N"), [this] { questions::chooseAgain(Option3D3, 1); });
     for (int k = 0; k < 5; ++k)
-        setCommand(QString::fromLatin1(LevelItems[k]), [this, k] { selectOption(1, k); });
-    setCommand(QStringLiteral("mOTO"), [this] { selectOption(2, 0); });
-    setCommand(QStringLiteral("mOTB"), [this] { selectOption(2, 1); });
+        setCommand(QString::fromLatin1(LevelItems[k]), [this, k] { questions::chooseAgain(Option3D1, k); });
+    setCommand(QStringLiteral("mOTO"), [this] { questions::chooseAgain(Option3D2, 0); });
+    setCommand(QStringLiteral("mOTB"), [this] { questions::chooseAgain(Option3D2, 1); });
     setCommand(QStringLiteral("mOS"), [this] { Command2_Click(); });
     setCommand(QStringLiteral("mOY"), [this] { Command4_Click(0); });
     setCommand(QStringLiteral("mONo"), [this] { Command4_Click(1); });
-}
-
-void TicTacToeWindow::selectOption(int group, int index)
-{
-    // Choosing an option from code redoes its steps even when it was chosen already.
-    const auto choose = [index](const auto &buttons) {
-        controls::chooseFromCode(buttons, index, controls::CodeClick::AlsoWhenChosenAgain);
-    };
-    switch (group) {
-    case 1: choose(Option3D1); break;
-    case 2: choose(Option3D2); break;
-    case 3: choose(Option3D3); break;
-    default: break;
-    }
 }
 
 // ---- load, activation, keys, unload -------------------------------------------------------
@@ -298,8 +268,8 @@ void TicTacToeWindow::loadContent()
     for (auto &bank : banks_)
         bank.resetUsedCounts();
     QuestionLevel = 1;
-    selectOption(1, 0);
-    selectOption(2, 0);
+    questions::chooseAgain(Option3D1, 0);
+    questions::chooseAgain(Option3D2, 0);
     const rt::ColorNum inner = controls::backColor(Frame1);
     for (auto &box : Panel3D4)
         controls::setBackColor(box, inner);
@@ -314,15 +284,7 @@ void TicTacToeWindow::loadContent()
     for (auto &square : SSPanel1)
         controls::setBackColor(square, inner);
     showScores();
-    Z.PrinterFontUnderline = false;
-    Z.PrinterFontStrikethru = false;
-
-    // A topic file that is missing or broken: the loading error now, and the window closes as
-    // soon as it is shown.
-    if (!loaded) {
-        ShowLoadingError();
-        Z.ActivityMode = zelm::LoadFailed;
-    }
+    questions::endQuizLoad(loaded);
 }
 
 void TicTacToeWindow::activateContent()
@@ -351,21 +313,18 @@ void TicTacToeWindow::formKeyDown(int &key, Qt::KeyboardModifiers mods)
     // The answer keys belong to the Exit button, which holds the focus while a question is shown.
     if (!isLoaded() || !Command1 || focusWidget() != Command1.data() || (mods & (Qt::AltModifier | Qt::MetaModifier)))
         return;
-    if (key < Qt::Key_A || key > Qt::Key_D)
-        return;
-    const int index = key - Qt::Key_A;
-    if (SelfGradedMode == 1 && index != 3)
+    const int box = questions::answerKeyBox(key, SelfGradedMode == 1);
+    if (box < 0)
         return;
     key = 0;
-    Panel3D4_Click(index);
+    Panel3D4_Click(box);
 }
 
 void TicTacToeWindow::unloadContent()
 {
     ResetFormState();
-    Z.DiscussionFlag = 0;
-    Z.ReviewMode = 0;
-    Z.AnswerSoundFlag = 0;
+    questions::clearQuizFlags();
+    // The tic-tac-toe windows set the book to the Standard Works while they are open.
     Z.ScriptureBook = 0;
 }
 
@@ -395,7 +354,7 @@ void TicTacToeWindow::ResetQuestionOptions()
 {
     ComputerSelectsLevel = 0;
     ComputerTopic = 0;
-    selectOption(3, 0);
+    questions::chooseAgain(Option3D3, 0);
     SelfGradedMode = 0;
     QuestionShown = 0;
 }
@@ -504,9 +463,9 @@ void TicTacToeWindow::SSPanel1_Click(int index)
     lockOptions(true);
     Panel3D5->setCaption(QString());
     if (SelfGradedMode == 0) {
-        for (int i = 0; i < 4; ++i) {
-            paintBox(i, controls::backColor(Frame1), rt::QBColor(0));
-            setCorrectMark(i, false);
+        for (auto &box : Panel3D4) {
+            questions::paintAnswerBox(box, controls::backColor(Frame1), rt::QBColor(0));
+            questions::setCorrectMark(box, false);
         }
     }
     Panel3D5->setForeColor(rt::QBColor(0));
@@ -552,7 +511,7 @@ void TicTacToeWindow::showQuestion()
     if (text.size() >= 255) {
         Panel3D3->setCaption(QString());
         const int width = int(0.96 * Panel3D3->width());
-        Label2->setText(text);
+        questions::setQuestionText(Label2, text);
         const int height = qMin(Label2->heightForWidth(width), Panel3D3->height());
         Label2->setGeometry((Panel3D3->width() - width) / 2, Panel3D3->height() / 2 - height / 2, width, height);
         Label2->show();
@@ -563,7 +522,7 @@ void TicTacToeWindow::showQuestion()
     }
     if (SelfGradedMode == 0) {
         for (int i = 0; i < 4; ++i)
-            Panel3D4[i]->setCaption(QString::fromLatin1(BoxLetter[i]) + current_.choices[i]);
+            Panel3D4[i]->setCaption(questions::answerBoxLetter(i) + current_.choices[i]);
     } else {
         Panel3D7->setCaption(RevealPrompt);
     }
@@ -587,29 +546,9 @@ void TicTacToeWindow::WarnSelectYesNo()
                           QStringLiteral("Activity Directions"));
 }
 
-void TicTacToeWindow::paintBox(int box, rt::ColorNum back, rt::ColorNum fore)
-{
-    Panel3D *p = Panel3D4[box];
-    if (!p)
-        return;
-    controls::setBackColor(p, back);
-    p->setForeColor(fore);
-}
-
-// The correct-answer mark: the box's text underlined.
-void TicTacToeWindow::setCorrectMark(int box, bool on)
-{
-    Panel3D *p = Panel3D4[box];
-    if (!p)
-        return;
-    QFont f = p->font();
-    f.setUnderline(on);
-    p->setFont(f);
-}
-
 bool TicTacToeWindow::correctMark(int box) const
 {
-    return box >= 0 && box < 4 && Panel3D4[box] && Panel3D4[box]->font().underline();
+    return box >= 0 && box < 4 && questions::hasCorrectMark(Panel3D4[box]);
 }
 
 void TicTacToeWindow::Panel3D4_Click(int index)
@@ -659,37 +598,26 @@ void TicTacToeWindow::AnswerChoice(int index)
     const bool right = index == current_.correctBox;
     if (right) {
         Z.AnswerSoundFlag = 1;
-        paintBox(index, rt::QBColor(1), rt::QBColor(15));
+        questions::paintAnswerBox(Panel3D4[index], rt::QBColor(1), rt::QBColor(15));
         Panel3D5->setForeColor(rt::QBColor(1));
         Panel3D5->setCaption(QStringLiteral("That is Correct!"));
     } else {
         Z.AnswerSoundFlag = 0;
         SetNoDropPointer();
-        setCorrectMark(current_.correctBox, true);
-        paintBox(current_.correctBox, rt::QBColor(1), rt::QBColor(15));
-        paintBox(index, rt::QBColor(4), rt::QBColor(7));
+        questions::setCorrectMark(Panel3D4[current_.correctBox], true);
+        questions::paintAnswerBox(Panel3D4[current_.correctBox], rt::QBColor(1), rt::QBColor(15));
+        questions::paintAnswerBox(Panel3D4[index], rt::QBColor(4), rt::QBColor(7));
         Panel3D5->setForeColor(rt::QBColor(4));
         Panel3D5->setCaption(QStringLiteral("  Incorrect!  Correct Answer is: ") + CR + current_.correctAnswer);
     }
     afterJudgement(board_.judge(right));
 
-    if (Z.AnswerSoundFlag == 1)
-        PlayCorrectSound();
-    else
-        PlayIncorrectSound();
-    Z.AnswerSoundFlag = 0;
-    if (svc::pointer().shape() == svc::PointerNoDrop
-        && (Z.IncorrectSound == zelm::SoundNone || Z.IncorrectSound == zelm::SoundBeep))
-        WaitOneSecond();
-    SetDefaultPointer();
+    questions::playAnswerSound();
 }
 
-void TicTacToeWindow::setRevealFont(double points)
-{
-    QFont f = Panel3D7->font();
-    f.setPointSizeF(points);
-    Panel3D7->setFont(f);
-}
+// The reveal panel's new size is its design size from now on: the elastic resize scales it like
+// every other text and never puts the old one back.
+void TicTacToeWindow::setRevealFont(double points) { elastic.setDesignPointSize(Panel3D7, points); }
 
 void TicTacToeWindow::Panel3D7_Click()
 {
@@ -712,8 +640,7 @@ void TicTacToeWindow::Panel3D7_Click()
     // The gospel game's answer grows and stays grown while the window is open.
     if (profile_.revealGrows)
         setRevealFont(18);
-    Panel3D7->setCaption(QStringLiteral("The Correct Answer Is:") + CR + current_.correctAnswer + CR
-                         + QStringLiteral("Was Your Answer Correct?"));
+    Panel3D7->setCaption(questions::revealedAnswer(current_.correctAnswer, QStringLiteral("Was Your Answer Correct?")));
     Command4[0]->show();
     Command4[1]->show();
     Command4[0]->setFocus();
@@ -733,8 +660,8 @@ void TicTacToeWindow::Command4_Click(int index)
     DisplayCode = questions::JudgedCode;
     Command4[0]->hide();
     Command4[1]->hide();
-    Panel3D7->setCaption(QStringLiteral("The Correct Answer Is:") + CR + current_.correctAnswer + CR
-                         + QStringLiteral(" "));
+    // The judged answer keeps a blank line where the question stood; the scripture quiz drops it.
+    Panel3D7->setCaption(questions::revealedAnswer(current_.correctAnswer, QStringLiteral(" ")));
     const bool yes = index == 0;
     if (yes)
         PlayCorrectSound();
@@ -771,24 +698,10 @@ void TicTacToeWindow::Option3D3_Click(int index)
     if (!isLoaded() || index < 0 || index > 1)
         return;
     SelfGradedMode = qint16(index);
-    if (index == 1) {
-        menus.setChecked(QStringLiteral("mOQ1M"), false);
-        menus.setChecked(QStringLiteral("mOQ1N"), true);
-        for (auto &box : Panel3D4)
-            box->hide();
-        Panel3D7->setEnabled(true);
+    questions::showDifficulty(menus, Panel3D4, index == 1, controls::backColor(Frame1));
+    Panel3D7->setEnabled(index == 1);
+    if (index == 1)
         Panel3D7->setCaption(QStringLiteral("After Question is Displayed in Panel Above") + CR + RevealPrompt);
-    } else {
-        menus.setChecked(QStringLiteral("mOQ1M"), true);
-        menus.setChecked(QStringLiteral("mOQ1N"), false);
-        for (int i = 0; i < 4; ++i) {
-            paintBox(i, controls::backColor(Frame1), rt::QBColor(0));
-            setCorrectMark(i, false);
-            Panel3D4[i]->setCaption(QString::fromLatin1(BoxDesignText[i]));
-            Panel3D4[i]->show();
-        }
-        Panel3D7->setEnabled(false);
-    }
     QuestionShown = 0;
     Label2->hide();
     Panel3D3->setCaption(QuestionsPlaceholder);

@@ -109,7 +109,6 @@ protected:
 
 private:
     void createCommands();
-    void selectOption(int group, int index);
     bool loadBanks();
     void showSquare(int index);
     void showBoard();
@@ -117,8 +116,6 @@ private:
     void showScores();
     void showQuestion();
     void lockOptions(bool locked);
-    void paintBox(int box, rt::ColorNum back, rt::ColorNum fore);
-    void setCorrectMark(int box, bool on);
     void afterJudgement(const questions::TicTacBoard::Outcome &outcome);
     void setRevealFont(double points);
 

@@ -32,6 +32,25 @@ void ElasticResize::captureChildren(QWidget *parent)
     }
 }
 
+double ElasticResize::fontScale() const { return std::min(sx_, sy_); }
+
+void ElasticResize::setDesignPointSize(QWidget *widget, double points)
+{
+    if (!widget || points <= 0)
+        return;
+    double size = points;
+    for (Design &d : designs_) {
+        if (d.widget == widget) {
+            d.pointSize = points;
+            size = std::max(1.0, points * fontScale());
+            break;
+        }
+    }
+    QFont f = widget->font();
+    f.setPointSizeF(size);
+    widget->setFont(f);
+}
+
 void ElasticResize::apply(const QSizeF &windowSizePx)
 {
     sx_ = sy_ = 1.0;
@@ -40,7 +59,7 @@ void ElasticResize::apply(const QSizeF &windowSizePx)
         sx_ = windowSizePx.width() / designSize_.width();
         sy_ = windowSizePx.height() / designSize_.height();
     }
-    const double fontScale = std::min(sx_, sy_);
+    const double scale = fontScale();
     for (const Design &d : designs_) {
         if (!d.widget)
             continue;
@@ -53,7 +72,7 @@ void ElasticResize::apply(const QSizeF &windowSizePx)
         d.widget->setGeometry(scaled);
         if (d.pointSize > 0) {
             QFont f = d.widget->font();
-            const double size = std::max(1.0, d.pointSize * fontScale);
+            const double size = std::max(1.0, d.pointSize * scale);
             if (std::abs(f.pointSizeF() - size) > 0.01) {
                 f.setPointSizeF(size);
                 d.widget->setFont(f);

@@ -20,9 +20,13 @@ public:
     bool isEnabled() const { return enabled_; }
     // Lays the widgets out for a window of `windowSizePx`: scaled while on, as designed while off.
     void apply(const QSizeF &windowSizePx);
-    // The factors last applied.
+    // The factors last applied, and the one a font size is scaled by.
     double scaleX() const { return sx_; }
     double scaleY() const { return sy_; }
+    double fontScale() const;
+    // Gives a noted widget a new designed font size, which it shows at once and keeps through
+    // every later layout, scaled like the rest. A widget that was not noted just takes the size.
+    void setDesignPointSize(QWidget *widget, double points);
 
 private:
     void captureChildren(QWidget *parent);

@@ -98,6 +98,7 @@ private slots:
     void onePlayerRound();
     void gradingByBox_data();
     void gradingByBox();
+    void threeAnswers();
     void keys();
     void selfGraded();
     void warnings();
@@ -356,6 +357,27 @@ void ScriptureWindowTest::gradingByBox()
     QCOMPARE(fx.services.sound.beeps > 0 || !fx.services.sound.played.isEmpty(), true);
 }
 
+// A record of three answers is asked like any other: the fourth box is empty.
+void ScriptureWindowTest::threeAnswers()
+{
+    ProgramFixture fx;
+    writeBooks(fx);
+    fx.writeFile(QStringLiteral("OTTXT.Fil"), rec("Who was the eldest?", "*Abraham*Isaac*Jacob*")
+                                                  + afterLevel1(bookFile("OT", 2)));
+    Form9a &w = open(fx, 2);
+    QVERIFY(w.isLoaded());
+    w.Command3_Click();
+    QVERIFY(fx.services.dialogs.messages.isEmpty());
+    QCOMPARE(w.Label2->text(), QStringLiteral("Who was the eldest?"));
+    QStringList boxes;
+    for (const auto &box : w.Panel3D4)
+        boxes << box->caption();
+    QCOMPARE(boxes, (QStringList{"A - Abraham", "B - Isaac", "C - Jacob", "D - "}));
+    w.AnswerChoice(0);
+    QCOMPARE(w.quiz().EarnedPoints, 10);
+    QVERIFY(w.isLoaded());
+}
+
 void ScriptureWindowTest::keys()
 {
     ProgramFixture fx;
@@ -398,8 +420,10 @@ void ScriptureWindowTest::selfGraded()
     QCOMPARE(w.Panel3D7->caption(), QStringLiteral("After Question is Displayed in Panel Above") + CR
                                         + "(Click Here or Press D to Display Correct Answer)");
     w.Command3_Click();
-    // The display code lists the choices under the question.
-    QCOMPARE(w.Label2->text(), QStringLiteral("Which came first?") + CR + "Abraham, Isaac, Jacob, Joseph");
+    // The display code lists the choices on a line of their own under the question.
+    QCOMPARE(w.quiz().current.questionText, QStringLiteral("Which came first?") + CR + "Abraham, Isaac, Jacob, Joseph");
+    QCOMPARE(w.Label2->text().split(QLatin1Char('\n')), (QStringList{"Which came first?", "Abraham, Isaac, Jacob, Joseph"}));
+    QVERIFY(w.Label2->heightForWidth(100000) >= 2 * QFontMetrics(w.Label2->font()).height());
     QCOMPARE(w.Panel3D7->caption(), QStringLiteral("(Click Here or Press D to Display Correct Answer)"));
     pressKey(w, Qt::Key_A);
     pressKey(w, Qt::Key_B);

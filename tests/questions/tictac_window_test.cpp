@@ -197,12 +197,21 @@ void TicTacWindowTest::profiles()
         w.Panel3D4_Click(1);
     }
 
-    // The reveal panel grows in the gospel game only.
+    // The reveal panel grows in the gospel game only, and keeps that size, scaled with the
+    // window like every other text, for the next questions and through a change of size.
     trigger(w, "mOQ1N");
     w.SSPanel1_Click(1);
     w.Panel3D7_Click();
-    QVERIFY2(qAbs(w.Panel3D7->font().pointSizeF() - revealPoints) < 0.5,
-             qPrintable(QString::number(w.Panel3D7->font().pointSizeF())));
+    const auto revealSize = [&w] { return w.Panel3D7->font().pointSizeF() / w.elastic.fontScale(); };
+    QVERIFY2(qAbs(revealSize() - revealPoints) < 0.1, qPrintable(QString::number(revealSize())));
+    w.Command4_Click(1);
+    w.resize(w.size() * 0.8);
+    QVERIFY(w.elastic.fontScale() < 0.95);
+    w.SSPanel1_Click(3);
+    QCOMPARE(w.Panel3D7->caption(), QStringLiteral("(Click Here or Press D to Display Correct Answer)"));
+    QVERIFY2(qAbs(revealSize() - revealPoints) < 0.1, qPrintable(QString::number(revealSize())));
+    w.Panel3D7_Click();
+    QVERIFY2(qAbs(revealSize() - revealPoints) < 0.1, qPrintable(QString::number(revealSize())));
     w.Command4_Click(1);
 
     // Options > Exit: back to the main window, whose book goes back to 0.
@@ -559,32 +568,51 @@ void TicTacWindowTest::longQuestions_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("inLabel");
+    QTest::addColumn<bool>("selfJudged"); // a question of display code 2, judged by the players
 
-    QTest::newRow("254 characters in the panel") << 254 << false;
-    QTest::newRow("255 characters in the label") << 255 << true;
+    QTest::newRow("254 characters in the panel") << 254 << false << false;
+    QTest::newRow("255 characters in the label") << 255 << true << false;
+    QTest::newRow("choices on their own line in the label") << 255 << true << true;
 }
 
 void TicTacWindowTest::longQuestions()
 {
     QFETCH(int, length);
     QFETCH(bool, inLabel);
+    QFETCH(bool, selfJudged);
 
     ProgramFixture fx;
     writeTopics(fx);
     QByteArray question = "OT 1.1 " + QByteArray(length - 8, 'x') + "?";
     QCOMPARE(question.size(), length);
     QByteArray file = topicFile("OT");
-    file.replace("\"OT 1.1?\"", "\"" + question + "\"");
+    file.replace("\"OT 1.1?\"", "\"" + (selfJudged ? "2" + question : question) + "\"");
     fx.writeFile(QStringLiteral("OTTXT5.Fil"), file);
     TicTacToeWindow &w = open(fx, QStringLiteral("mAGTTT"));
+    if (selfJudged)
+        trigger(w, "mOQ1N");
     w.Command2_Click();
     w.SSPanel1_Click(2);
-    QCOMPARE(w.currentQuestion().questionText.size(), length);
+    const QStringList lines = selfJudged ? QStringList{QString::fromLatin1(question), "right, w1, w2, w3"}
+                                         : QStringList{QString::fromLatin1(question)};
+    QCOMPARE(w.currentQuestion().questionText, lines.join(CR));
     QCOMPARE(visible(w.Label2), inLabel);
-    QCOMPARE(w.Label2->text(), inLabel ? QString::fromLatin1(question) : QString());
-    QCOMPARE(w.Panel3D3->caption(), inLabel ? QString() : QString::fromLatin1(question));
+    if (inLabel) {
+        // What the label shows: the choices on a line of their own, under the question.
+        QCOMPARE(w.Label2->text().split(QLatin1Char('\n')), lines);
+        const QFontMetrics metrics(w.Label2->font());
+        QVERIFY(w.Label2->heightForWidth(100000) >= lines.size() * metrics.height());
+    } else {
+        QCOMPARE(w.Label2->text(), QString());
+        QCOMPARE(w.Panel3D3->caption(), QString::fromLatin1(question));
+    }
     // The next question, a short one, goes back to the panel.
-    w.Panel3D4_Click(0);
+    if (selfJudged) {
+        w.Panel3D7_Click();
+        w.Command4_Click(1);
+    } else {
+        w.Panel3D4_Click(0);
+    }
     w.SSPanel1_Click(3);
     QVERIFY(!visible(w.Label2));
     QCOMPARE(w.Panel3D3->caption(), QStringLiteral("OT 1.2?"));
