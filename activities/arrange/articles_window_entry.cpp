@@ -379,7 +379,7 @@ void Form64::DeleteHallOfFame()
     const forms::Life life(*this);
     const int answer = svc::dialogs().msgBox(QStringLiteral("Do you Really Want to Delete") + QChar(13)
                                                  + QStringLiteral("All Hall of Fame Entries!"),
-                                             svc::YesNo | svc::Critical | 256, QStringLiteral("Hall of Fame Entries"));
+                                             svc::YesNo | svc::Critical | svc::DefaultButton2, QStringLiteral("Hall of Fame Entries"));
     if (!life.stillAlive())
         return;
     if (answer == svc::AnswerYes) {

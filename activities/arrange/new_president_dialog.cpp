@@ -240,7 +240,7 @@ void Form27::Command3_Click()
     DeleteAnswer = svc::dialogs().msgBox(QStringLiteral("This Command will Delete all entries.") + CR
                                              + QStringLiteral("It also deletes the current") + CR
                                              + QStringLiteral("New Presidents file.  Proceed?"),
-                                         svc::Exclamation | svc::YesNo | 256, QStringLiteral("Delete Command"));
+                                         svc::Exclamation | svc::YesNo | svc::DefaultButton2, QStringLiteral("Delete Command"));
     if (!isLoaded())
         return;
     if (DeleteAnswer == svc::AnswerYes) {

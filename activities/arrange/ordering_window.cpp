@@ -1272,7 +1272,7 @@ void Form5::Command9_Click()
     svc::sound().beep();
     const int answer = svc::dialogs().msgBox(QStringLiteral("Do you Really Want to Delete") + CR
                                                  + QStringLiteral("All Hall of Fame Entries!"),
-                                             svc::Critical | svc::YesNo | 256, QStringLiteral("Hall of Fame Entries"));
+                                             svc::Critical | svc::YesNo | svc::DefaultButton2, QStringLiteral("Hall of Fame Entries"));
     if (!isLoaded())
         return;
     if (answer == svc::AnswerYes) {

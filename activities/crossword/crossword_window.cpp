@@ -19,7 +19,6 @@ const QChar CR(13);
 const QString Caption = QStringLiteral("Crossword Puzzles");
 const QString AllPuzzlesKind = QStringLiteral("Puzzles for this Subject and Level");
 constexpr int NoDownItem = 1111;
-constexpr int SecondButtonDefault = 256; // the second button (No) is the default
 
 rt::ColorNum qb(int n) { return rt::QBColor(n); }
 
@@ -1140,7 +1139,7 @@ void Form25::WordHelp()
     const QString left = QString::number(WordHelpsLeft) + (WordHelpsLeft == 1 ? QStringLiteral(" Help left!") : QStringLiteral(" Helps left!"));
     const int answer = svc::dialogs().msgBox(QStringLiteral("Are you sure you really") + CR + QStringLiteral("want to see this word?") + CR
                                                  + QStringLiteral("You have ") + left,
-                                             svc::Critical | svc::YesNo | SecondButtonDefault, QStringLiteral("Word Help"));
+                                             svc::Critical | svc::YesNo | svc::DefaultButton2, QStringLiteral("Word Help"));
     if (!life.stillAlive())
         return;
     if (answer != svc::AnswerYes) {
@@ -1297,7 +1296,7 @@ void Form25::mOEnd_Click()
     PlayIncorrectSound();
     const int answer = svc::dialogs().msgBox(QStringLiteral("Are you giving up and") + CR + QStringLiteral("do you really want to see") + CR
                                                  + QStringLiteral("all of the puzzle words?"),
-                                             svc::Critical | svc::YesNo | SecondButtonDefault, QStringLiteral("View Puzzle Words"));
+                                             svc::Critical | svc::YesNo | svc::DefaultButton2, QStringLiteral("View Puzzle Words"));
     if (!life.stillAlive())
         return;
     if (answer != svc::AnswerYes) {

@@ -119,6 +119,7 @@ void Form9a::createContent(QFrame *panel)
     connect(Command4[1], &QPushButton::clicked, this, [this] { Command4_Click(1); });
     connect(Command1, &QPushButton::clicked, this, [this] { ExitActivityWindow(); });
     setDefaultButton(Command3);
+    setCancelButton(Command1);
 
     // Player and score panels.
     Panel3D10 = new Panel3D(QStringLiteral("Panel3D10"), panel);

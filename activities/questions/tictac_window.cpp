@@ -141,6 +141,7 @@ void TicTacToeWindow::createContent(QFrame *panel)
     controls::placeTwips(Command1, 8690, 2858, 730, 715);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { ExitActivityWindow(); });
+    setCancelButton(Command1);
 
     Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), Panel3D1);
     controls::setDesignTwips(Panel3D3, QSizeF(8970, 1087));

@@ -5,7 +5,9 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -62,6 +64,38 @@ void releaseFocus(QWidget *window)
     // focus record back.
     if (QWidget *focus = window->focusWidget(); focus && focus != window)
         window->setFocus(Qt::OtherFocusReason);
+}
+
+// The menu-bar title whose access key is this key (Alt and a letter or digit), if the bar shows
+// one that can open; on the program's platform it wins over a control's with the same letter.
+QAction *menuTitleForKey(QWidget *menuBar, const QKeyEvent *key)
+{
+    auto *bar = qobject_cast<QMenuBar *>(menuBar);
+    if (!bar || !bar->isVisible() || !bar->isEnabled())
+        return nullptr;
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods != Qt::AltModifier || key->key() < Qt::Key_0 || key->key() > Qt::Key_Z)
+        return nullptr;
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
+    for (QAction *title : bar->actions())
+        if (title->isVisible() && title->isEnabled() && !title->isSeparator()
+            && QKeySequence::mnemonic(title->text()) == pressed)
+            return title;
+    return nullptr;
+}
+
+// Opens a menu-bar title as its own access key does: the menu drops down with its first item
+// selected and the bar takes the keyboard; a title without a menu runs its command.
+void openMenuTitle(QWidget *menuBar, QAction *title)
+{
+    auto *bar = static_cast<QMenuBar *>(menuBar);
+    const int index = bar->actions().indexOf(title);
+    if (QMetaObject::invokeMethod(bar, "_q_internalShortcutActivated", Qt::DirectConnection, Q_ARG(int, index)))
+        return;
+    if (title->menu())
+        bar->setActiveAction(title);
+    else
+        title->trigger();
 }
 
 Form *topmostVisible()
@@ -616,18 +650,37 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     // either tells that the next key press is a new one, even at the same address.
     if (event->type() == QEvent::KeyRelease || (event->type() == QEvent::KeyPress && !watched->isWidgetType()))
         lastKey_ = nullptr;
-    if (!loaded_ || (event->type() != QEvent::KeyPress))
+    const bool shortcutOverride = event->type() == QEvent::ShortcutOverride;
+    if (!loaded_ || (event->type() != QEvent::KeyPress && !shortcutOverride))
         return QMainWindow::eventFilter(watched, event);
     QWidget *w = qobject_cast<QWidget *>(watched);
     if (!w || (w != this && !isAncestorOf(w)) || !isVisible())
         return QMainWindow::eventFilter(watched, event);
+    // A key pressed while a menu is open, or while the menu bar has the keyboard, belongs to the
+    // menu: the window hears nothing of it, whatever the menu leaves unused.
+    const bool inMenu = QApplication::activePopupWidget() || (menuWidget() && (w == menuWidget() || menuWidget()->isAncestorOf(w)));
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (shortcutOverride) {
+        // A menu title's access key is the window's to take before any control's shortcut with
+        // the same letter: the key then comes here as a key press.
+        if (!inMenu && menuTitleForKey(menuWidget(), key)) {
+            event->accept();
+            return true;
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
     // A key its first receiver leaves unused travels on to the receiver's parents; the window
     // hears it once, at the first.
     if (event == lastKey_ && lastKeyReceiver_ && w != lastKeyReceiver_ && w->isAncestorOf(lastKeyReceiver_))
         return QMainWindow::eventFilter(watched, event);
     lastKey_ = event;
     lastKeyReceiver_ = w;
-    auto *key = static_cast<QKeyEvent *>(event);
+    if (inMenu)
+        return QMainWindow::eventFilter(watched, event);
+    if (QAction *title = menuTitleForKey(menuWidget(), key)) {
+        openMenuTitle(menuWidget(), title);
+        return true;
+    }
     if (keyPreview_) {
         // A handler may run a nested loop (a message box closed with Enter or Esc) whose keys
         // would make this one look new again as it travels on: it stays the key just heard.
@@ -649,11 +702,19 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
             if (ascii == 0)
                 return true;
         }
+        // The handlers may have closed the window or moved the focus: the key goes on only
+        // while the window is still there.
+        if (!loaded_ || !receiver)
+            return true;
     }
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && defaultButton_
-        && defaultButton_->isEnabled() && defaultButton_->isVisible()) {
-        defaultButton_->click();
-        return true;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        // Enter presses the command button that has the focus, else the window's default button.
+        auto *focused = qobject_cast<QPushButton *>(w);
+        QAbstractButton *pressed = focused ? focused : defaultButton_.data();
+        if (pressed && pressed->isEnabled() && pressed->isVisible()) {
+            pressed->click();
+            return true;
+        }
     }
     if (key->key() == Qt::Key_Escape && cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisible()) {
         cancelButton_->click();

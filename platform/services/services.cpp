@@ -70,6 +70,31 @@ void setShell(Shell *s) { gShell = s; }
 
 // ---- message and input boxes --------------------------------------------------------------
 
+namespace {
+struct BoxButton { QMessageBox::StandardButton button; int answer; };
+
+QList<BoxButton> boxButtons(int style)
+{
+    switch (style & 0x7) {
+    case OkCancel: return {{QMessageBox::Ok, AnswerOk}, {QMessageBox::Cancel, AnswerCancel}};
+    case AbortRetryIgnore:
+        return {{QMessageBox::Abort, AnswerAbort}, {QMessageBox::Retry, AnswerRetry}, {QMessageBox::Ignore, AnswerIgnore}};
+    case YesNoCancel: return {{QMessageBox::Yes, AnswerYes}, {QMessageBox::No, AnswerNo}, {QMessageBox::Cancel, AnswerCancel}};
+    case YesNo: return {{QMessageBox::Yes, AnswerYes}, {QMessageBox::No, AnswerNo}};
+    case RetryCancel: return {{QMessageBox::Retry, AnswerRetry}, {QMessageBox::Cancel, AnswerCancel}};
+    default: return {{QMessageBox::Ok, AnswerOk}};
+    }
+}
+} // namespace
+
+int defaultButtonIndex(int style)
+{
+    const int index = (style & DefaultButton3) ? 2 : (style & DefaultButton2) ? 1 : 0;
+    return index < boxButtons(style).size() ? index : 0;
+}
+
+int defaultAnswer(int style) { return boxButtons(style).at(defaultButtonIndex(style)).answer; }
+
 int QtDialogs::msgBox(const QString &text, int style, const QString &title)
 {
     QMessageBox box(QApplication::activeWindow());
@@ -85,31 +110,23 @@ int QtDialogs::msgBox(const QString &text, int style, const QString &title)
     case Information: box.setIcon(QMessageBox::Information); break;
     default: box.setIcon(QMessageBox::NoIcon); break;
     }
-    struct B { QMessageBox::StandardButton button; int answer; };
-    QList<B> buttons;
-    switch (style & 0x7) {
-    case OkCancel: buttons = {{QMessageBox::Ok, AnswerOk}, {QMessageBox::Cancel, AnswerCancel}}; break;
-    case AbortRetryIgnore:
-        buttons = {{QMessageBox::Abort, AnswerAbort}, {QMessageBox::Retry, AnswerRetry}, {QMessageBox::Ignore, AnswerIgnore}};
-        break;
-    case YesNoCancel:
-        buttons = {{QMessageBox::Yes, AnswerYes}, {QMessageBox::No, AnswerNo}, {QMessageBox::Cancel, AnswerCancel}};
-        break;
-    case YesNo: buttons = {{QMessageBox::Yes, AnswerYes}, {QMessageBox::No, AnswerNo}}; break;
-    case RetryCancel: buttons = {{QMessageBox::Retry, AnswerRetry}, {QMessageBox::Cancel, AnswerCancel}}; break;
-    default: buttons = {{QMessageBox::Ok, AnswerOk}}; break;
-    }
+    const QList<BoxButton> buttons = boxButtons(style);
     QMessageBox::StandardButtons set;
-    for (const B &b : buttons)
+    for (const BoxButton &b : buttons)
         set |= b.button;
     box.setStandardButtons(set);
-    box.setDefaultButton(buttons.first().button);
+    // The default button is the one Enter presses and the one that holds the focus when the box
+    // opens, so that Enter answers it wherever the box is.
+    if (auto *initial = qobject_cast<QPushButton *>(box.button(buttons.at(defaultButtonIndex(style)).button))) {
+        box.setDefaultButton(initial);
+        initial->setFocus(Qt::OtherFocusReason);
+    }
     const int result = box.exec();
-    for (const B &b : buttons)
+    for (const BoxButton &b : buttons)
         if (b.button == result)
             return b.answer;
     // Closing the box by Esc or its close box answers Cancel where there is one, else the first.
-    for (const B &b : buttons)
+    for (const BoxButton &b : buttons)
         if (b.answer == AnswerCancel)
             return AnswerCancel;
     return buttons.first().answer;

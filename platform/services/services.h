@@ -17,7 +17,13 @@ namespace svc {
 enum MsgStyle : int {
     OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
     Critical = 16, Question = 32, Exclamation = 48, Information = 64,
+    // Which button Enter presses; without either, the first.
+    DefaultButton2 = 256, DefaultButton3 = 512,
 };
+// The button, counted from 0, that a style makes the default; beyond its last button: the first.
+int defaultButtonIndex(int style);
+// The answer of that button.
+int defaultAnswer(int style);
 enum MsgAnswer : int { AnswerOk = 1, AnswerCancel = 2, AnswerAbort = 3, AnswerRetry = 4,
                        AnswerIgnore = 5, AnswerYes = 6, AnswerNo = 7 };
 

@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/real_message_box.h"
 
 #include <QTimer>
 #include <QtTest>
@@ -100,6 +101,7 @@ private slots:
     void hallOfFamePrompt();
     void closedWhileYielding_data();
     void closedWhileYielding();
+    void enterKeepsTheHallOfFame();
 };
 
 void ArticlesWindowTest::freshWindow()
@@ -946,6 +948,25 @@ void ArticlesWindowTest::closedWhileYielding()
     QCOMPARE(Z.ScratchText1, QString());
     QCOMPARE(w.LengthOption, qint16(0));
     QCOMPARE(Z.ActivityMode, qint16(reopen ? OnePanel : 0));
+}
+
+void ArticlesWindowTest::enterKeepsTheHallOfFame()
+{
+    // The delete question has No for its default: Enter in the real box deletes nothing.
+    ProgramFixture fx;
+    QVERIFY(QuotHallOfFame().Write(HallOfFameRecordOf(2, 3), HallOfFameText(QStringLiteral("PLAYER"), QStringLiteral("  92%"),
+                                                                            QStringLiteral("1:07"))));
+    const QByteArray before = fx.readFile(HallOfFameFile);
+    Form64 &w = open(fx);
+    w.ShowHallOfFame();
+    {
+        fake::RealMessageBoxes real({Qt::Key_Return});
+        w.Command10->click();
+        QCOMPARE(real.titles, QStringList{"Hall of Fame Entries"});
+        QCOMPARE(real.answers, QList<int>{svc::AnswerNo});
+    }
+    QCOMPARE(fx.readFile(HallOfFameFile), before);
+    QCOMPARE(QuotHallOfFame().Read(HallOfFameRecordOf(2, 3)).name, QStringLiteral("PLAYER"));
 }
 
 QTEST_MAIN(ArticlesWindowTest)

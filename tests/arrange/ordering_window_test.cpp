@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/real_message_box.h"
 
 #include <QAction>
 #include <QDir>
@@ -81,6 +82,7 @@ private slots:
 
     void reportKeepsEveryRound();
     void deleteAllEntries();
+    void enterKeepsWhatDeleteWouldLose();
     void timeOutWhileWaiting();
     void introPictures_data();
     void introPictures();
@@ -776,6 +778,55 @@ void OrderingWindowTest::newPresidentEmptyDeleteHelpAndExit()
     QCOMPARE(fx.services.help.calls.first().context, 7000);
     QCOMPARE(fx.services.help.calls.first().file, QStringLiteral("ZelmAct.hlp"));
     QVERIFY(!fx.exists(QStringLiteral("NameTxt.Fil")));
+}
+
+void OrderingWindowTest::enterKeepsWhatDeleteWouldLose()
+{
+    // Both delete questions have No for their default: Enter in the real box keeps every file
+    // as it was, byte for byte.
+    ProgramFixture fx;
+    fx.services.random.fallback = 0.37f;
+    const QByteArray president = "\"A NAME\",\"FEB. 3 2008   AGE - 80\"\r\n";
+    fx.writeFile(QStringLiteral("NameTxt.Fil"), president);
+    QByteArray hallOfFame = "\"03-01-2026\",1,\"RUTH\",\"100%\",\"0:40\"\r\n";
+    for (int i = 2; i <= 10; ++i)
+        hallOfFame += "\"\"," + QByteArray::number(i) + ",\"\",\"\",\"\"\r\n";
+    fx.writeFile(QStringLiteral("BMhof.Fil"), hallOfFame);
+    Z.SplashShown = 99;
+    Startfrm::instance().showForm();
+    QStringList after;
+    {
+        fake::RealMessageBoxes real({Qt::Key_Return});
+        forms::Runtime::setModalHook([&](forms::Form *form) {
+            auto *d = qobject_cast<Form27 *>(form);
+            if (!d)
+                return;
+            d->Command3->click();
+            for (auto &t : d->Text1)
+                after << t->text();
+            d->Command2->click();
+        });
+        Form27::instance().showModal();
+        forms::Runtime::setModalHook(nullptr);
+        QCOMPARE(real.titles, QStringList{"Delete Command"});
+        QCOMPARE(real.answers, QList<int>{svc::AnswerNo});
+    }
+    QCOMPARE(after.value(0), QStringLiteral("A NAME"));
+    QCOMPARE(fx.readFile(QStringLiteral("NameTxt.Fil")), president);
+
+    Form5 &w = open(fx, 2);
+    playRound(w);
+    w.Command1->click();
+    w.Command8->click();
+    QVERIFY(!w.Command9->isHidden());
+    {
+        fake::RealMessageBoxes real({Qt::Key_Return});
+        w.Command9->click();
+        QCOMPARE(real.titles, QStringList{"Hall of Fame Entries"});
+        QCOMPARE(real.answers, QList<int>{svc::AnswerNo});
+    }
+    QCOMPARE(fx.readFile(QStringLiteral("BMhof.Fil")), hallOfFame);
+    QCOMPARE(w.Grid1->textMatrix(1, 2), QStringLiteral("RUTH"));
 }
 
 QTEST_MAIN(OrderingWindowTest)

@@ -1,7 +1,9 @@
 // Drives the real program in a real X server as a user would: opens every entry of the main
 // window's menus by its menu keys, leaves it every way the window offers (Options > Exit, Esc,
 // the side toolbar's exit, and Alt+O Esc Esc), opens it again, and checks each time that the
-// program lives and that the main window is back with the keyboard.
+// program lives and that the main window is back with the keyboard. Then the keys of the windows' platform in the windows that need them: Enter on a
+// focused button, Enter in a question whose default is No, a letter typed into an open menu, a
+// menu title's access key that a button shares.
 //
 // The program runs with its fit check on: a caption it shows that does not fit its control is
 // written to its log, and the run fails listing them. With "smaller" after the window manager the
@@ -67,9 +69,9 @@ const Entry entries[] = {
     {"a", "c", "Crossword Puzzles", 'x', true, true, 5},
     {"a", "1", "Vintrel 1", 'x', false, true, 5},
     {"a", "2", "Vintrel 2", 'x', false, true, 5},
-    {"a", "g", "Gospel Tic-Tac-Toe", 'x', false, false, 4},
+    {"a", "g", "Gospel Tic-Tac-Toe", 'x', true, true, 4},
     {"a", "h", "Hangman", 'e', true, true, 4},
-    {"a", "k", "Knowledge Tic-Tac-Toe", 'x', false, false, 4},
+    {"a", "k", "Knowledge Tic-Tac-Toe", 'x', true, true, 4},
     {"a", "p", "Presidents of the Church", 'x', false, true, 5},
     {"a", "w", "Word Scrambler", 'x', true, true, 7},
     {"c", "a", "Church History Activity", 'x', true, true, 6},
@@ -77,13 +79,13 @@ const Entry entries[] = {
     {"c", "m", "Map of Historical Events", 'x', true, true, 5},
     {"t", "g", "General Thoughts", 'x', true, true, 7},
     {"t", "h", "Humorous Thoughts", 'x', true, true, 2},
-    {"s", "s", "Standard Works", 'x', false, false, 4},
-    {"s", "b", "Book of Mormon", 'x', false, false, 4},
-    {"s", "n", "New Testament", 'x', false, false, 4},
-    {"s", "o", "Old Testament", 'x', false, false, 4},
-    {"s", "d", "D. & C. Pearl of Great Price", 'x', false, false, 4},
-    {"s", "a", "Discussion Scriptures Activity", 'x', false, false, 4},
-    {"s", "r", "Discussion Scriptures Review", 'x', false, false, 4},
+    {"s", "s", "Standard Works", 'x', true, true, 4},
+    {"s", "b", "Book of Mormon", 'x', true, true, 4},
+    {"s", "n", "New Testament", 'x', true, true, 4},
+    {"s", "o", "Old Testament", 'x', true, true, 4},
+    {"s", "d", "D. & C. Pearl of Great Price", 'x', true, true, 4},
+    {"s", "a", "Discussion Scriptures Activity", 'x', true, true, 4},
+    {"s", "r", "Discussion Scriptures Review", 'x', true, true, 4},
     {"u", "u", "Date Function", 'x', true, true, 4},
     {"u", "f", "Family Names Entry Screen", 0, true, true, 0},
     {"u", "n", "New President Entry Screen", 0, true, true, 0},
@@ -550,6 +552,170 @@ void discoverExits(const Entry &e)
               << "\n" << std::flush;
 }
 
+// ---- keys as the windows' platform has them ----------------------------------------------
+
+// The window's picture as the X server has it.
+std::vector<unsigned long> picture(Window w)
+{
+    std::vector<unsigned long> out;
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(dpy, w, &a))
+        return out;
+    XImage *image = XGetImage(dpy, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+    if (!image)
+        return out;
+    out.reserve(std::size_t(a.width) * std::size_t(a.height));
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            out.push_back(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return out;
+}
+
+// Waits until the window's picture holds still (what a key started has been painted).
+std::vector<unsigned long> settledPicture(Window w)
+{
+    std::vector<unsigned long> last = picture(w);
+    for (int i = 0; i < 40; ++i) {
+        pause(150);
+        std::vector<unsigned long> now = picture(w);
+        if (now == last)
+            return now;
+        last = std::move(now);
+    }
+    return last;
+}
+
+bool boxShown(const std::string &title) { return isShown(title); }
+
+// The window is still open, alone over the hidden main window, with the keyboard.
+void expectStill(const std::string &what, const Shown &window)
+{
+    pause(150);
+    if (!programAlive())
+        fail(what + ": the program died");
+    const std::vector<Shown> all = shown();
+    const Shown *o = other(all);
+    if (!o || o->id != window.id)
+        fail(what + ": the window closed, or another came over it");
+    if (!waitFor(what, 3000, [&] { return hasKeyboard(window.id); }))
+        fail(what + ": the window lost the keyboard");
+}
+
+const Entry &entryNamed(const char *label)
+{
+    for (const Entry &e : entries)
+        if (std::string(e.label) == label)
+            return e;
+    std::cerr << "no entry " << label << "\n";
+    std::exit(2);
+}
+
+// Enter presses the focused button; a key typed into an open menu is the menu's; a menu title's
+// access key wins over a button's; Enter answers a question by its default button. Each step is
+// seen through what the X server shows: a message box by its title, a menu, the window's picture.
+void keyChecks(const std::vector<std::string> &only)
+{
+    auto wanted = [&](const char *label) {
+        return only.empty() || std::find(only.begin(), only.end(), label) != only.end();
+    };
+    if (wanted("Hangman")) {
+        const Entry &e = entryNamed("Hangman");
+        for (const bool started : {false, true}) {
+            const std::string what = std::string("Hangman, Q typed into the open Options menu")
+                                     + (started ? " in a round" : " before Start");
+            const Shown window = open(e, what);
+            if (started) {
+                key("o", true);
+                key("s");
+                pause(300);
+            }
+            key("o", true);
+            if (!waitFor(what, 5000, [] { return popupShown(); }))
+                fail(what + ": Alt+O opened no menu");
+            key("q");
+            pause(300);
+            if (!popupShown())
+                fail(what + ": the menu closed: the window took the key");
+            if (boxShown("Activity Start"))
+                fail(what + ": the window asked for Start");
+            key("Escape");
+            if (!waitFor(what, 3000, [] { return !popupShown(); }))
+                fail(what + ": Esc did not close the menu");
+            expectStill(what, window);
+            key("Escape");
+            expectHome(what);
+        }
+    }
+    if (wanted("General Thoughts")) {
+        const std::string what = "General Thoughts, Alt+E";
+        const Shown window = open(entryNamed("General Thoughts"), what);
+        key("e", true);
+        if (!waitFor(what, 3000, [] { return popupShown(); }))
+            fail(what + ": the Edit menu did not open");
+        key("Escape");
+        if (!waitFor(what, 3000, [] { return !popupShown(); }))
+            fail(what + ": Esc did not close the menu");
+        expectStill(what, window);
+        key("Escape");
+        expectHome(what);
+    }
+    if (wanted("Humorous Thoughts")) {
+        const std::string what = "Humorous Thoughts, Enter on The Rest of the Story";
+        const Shown window = open(entryNamed("Humorous Thoughts"), what);
+        key("Return"); // the default button, Start: a thought, and the focus on The Rest of the Story
+        const std::vector<unsigned long> before = settledPicture(window.id);
+        key("Return");
+        if (!waitFor(what, 3000, [&] { return picture(window.id) != before; }))
+            fail(what + ": Enter did not press the focused button");
+        expectStill(what, window);
+        key("Escape");
+        expectHome(what);
+    }
+    if (wanted("Church History Activity")) {
+        const std::string what = "Church History Activity, Enter on Check";
+        const Shown window = open(entryNamed("Church History Activity"), what);
+        key("Return"); // the default button, Start: a question, and the focus on Check
+        settledPicture(window.id);
+        key("Return");
+        settledPicture(window.id);
+        // Graded, a digit asks for Next.
+        key("1");
+        if (!waitFor(what, 5000, [] { return boxShown("Activity Directions"); }))
+            fail(what + ": Enter did not press the focused Check");
+        key("Return");
+        if (!waitFor(what, 3000, [] { return !boxShown("Activity Directions"); }))
+            fail(what + ": the directions box did not close");
+        expectStill(what, window);
+        key("Escape");
+        expectHome(what);
+    }
+    if (wanted("Crossword Puzzles")) {
+        const std::string what = "Crossword Puzzles, Enter on Use Puzzle, Enter in View Puzzle Words";
+        const Shown window = open(entryNamed("Crossword Puzzles"), what);
+        key("Return"); // the default button, Start: a puzzle, and the focus on Use Puzzle
+        settledPicture(window.id);
+        key("Return");
+        settledPicture(window.id);
+        // In play, View Puzzle Words asks; Enter answers No, so it asks again the next time.
+        for (int time = 1; time <= 2; ++time) {
+            key("o", true);
+            if (!waitFor(what, 3000, [] { return popupShown(); }))
+                fail(what + ": Alt+O opened no menu");
+            key("v");
+            if (!waitFor(what, 5000, [] { return boxShown("View Puzzle Words"); }))
+                fail(what + (time == 1 ? ": the puzzle is not in play: Enter did not press Use Puzzle"
+                                       : ": the puzzle was given up: Enter answered Yes"));
+            key("Return");
+            if (!waitFor(what, 3000, [] { return !boxShown("View Puzzle Words"); }))
+                fail(what + ": the question did not close");
+            expectStill(what, window);
+        }
+        key("Escape");
+        expectHome(what);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -636,6 +802,10 @@ int main(int argc, char **argv)
         std::cout << "ok [" << wmName << "] " << e.label
                   << (loaded ? "" : " (its data did not load: the Loading Error box closed, the program lives)") << "\n"
                   << std::flush;
+    }
+    if (!discover) {
+        keyChecks(only);
+        std::cout << "keys checked [" << wmName << "]\n" << std::flush;
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     std::cout << "every window left and opened again [" << wmName << "] in " << seconds << " s\n";

@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/real_message_box.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -894,7 +895,38 @@ private slots:
         QCOMPARE(w.Board1->cellAt(lastCell.center()), int(w.LastCellIndex));
         QCOMPARE(w.Board1->cellAt(lastCell.center() + QPoint(0, lastCell.height())), -1);
     }
+
+    // As a user of the keyboard plays: Enter on the focused Use Puzzle takes the puzzle into play;
+    // Enter in the Word Help and View Puzzle Words questions answers their default, No.
+    void enterKeys()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        w.Command1_Click();
+        settle();
+        QCOMPARE(w.focusWidget(), static_cast<QWidget *>(w.Command5.data()));
+        QTest::keyClick(w.focusWidget(), Qt::Key_Return);
+        settle();
+        QCOMPARE(w.PlayState, 0);
+        QVERIFY(w.Command3->isEnabled());
+        const int helps = w.WordHelpsLeft;
+        QVERIFY(helps > 0);
+        const QList<int> firstWord = w.puzzle.cellsOf(Direction::Across, 0);
+        const QString shown = w.board.readBack(firstWord);
+        fake::RealMessageBoxes real({Qt::Key_Return, Qt::Key_Return});
+        w.Command4->click();
+        settle();
+        QCOMPARE(w.WordHelpsLeft, helps);
+        QCOMPARE(w.board.readBack(firstWord), shown);
+        w.menus.action(QStringLiteral("mOEnd"))->trigger();
+        settle();
+        QCOMPARE(real.titles, (QStringList{"Word Help", "View Puzzle Words"}));
+        QCOMPARE(real.answers, (QList<int>{svc::AnswerNo, svc::AnswerNo}));
+        QCOMPARE(w.PlayState, 0);
+        QCOMPARE(w.board.readBack(firstWord), shown);
+    }
 };
+
 
 QTEST_MAIN(CrosswordWindowTest)
 #include "crossword_window_test.moc"

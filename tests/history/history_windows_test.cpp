@@ -48,6 +48,7 @@ class HistoryWindowsTest : public QObject {
 private slots:
     void cleanup();
     void yearQuizRound();
+    void yearQuizByEnter();
     void orderRunsOutIntoTheNotice();
     void reviewHidesAllGrading();
     void eventPictureIsFittedAndOpens();
@@ -423,6 +424,21 @@ void HistoryWindowsTest::mapPictureOpensOnlyWhileShown()
     w.Command3->click();
     QCOMPARE(opened, 2);
     forms::Runtime::setModalHook(nullptr);
+}
+
+void HistoryWindowsTest::yearQuizByEnter()
+{
+    // Enter starts the quiz from the default button, then presses the focused Check.
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("Tln10.Fil"), Timeline);
+    Form8a &w = open<Form8a>(fx, {0.0f, 0.3f, 0.5f, 0.8f});
+    w.Command1->setFocus();
+    QTest::keyClick(w.Command1, Qt::Key_Return);
+    QCOMPARE(w.Panel3D2->caption(), QStringLiteral("Event one"));
+    QCOMPARE(w.focusWidget(), static_cast<QWidget *>(w.Command3D6.data()));
+    QTest::keyClick(w.Command3D6, Qt::Key_Return);
+    QCOMPARE(w.Command3D6->text(), QStringLiteral("Correct!"));
+    QVERIFY(w.Command1->isEnabled());
 }
 
 QTEST_MAIN(HistoryWindowsTest)

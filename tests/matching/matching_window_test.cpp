@@ -10,6 +10,7 @@
 #include "tests/matching/matching_pairs.h"
 #include "tests/support/program_fixture.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +100,7 @@ private slots:
     void exchangeAndPauses_data();
     void exchangeAndPauses();
     void reportOpensAndCloses();
+    void menuAccessKeysWinOverTheBoxes();
     void familyNamesFromTheWindow();
 };
 
@@ -514,6 +516,27 @@ void MatchingWindowTest::familyNamesFromTheWindow()
     w.cmdCommand[box]->click();
     QCOMPARE(w.Panel3D6[box]->caption(), QStringLiteral("CARL"));
     QVERIFY(!w.Image2[box]->isVisibleTo(&w));
+}
+
+void MatchingWindowTest::menuAccessKeysWinOverTheBoxes()
+{
+    // Boxes O and H share their access keys with the Options and Help menus: the menus win.
+    ProgramFixture fx;
+    Form3 &w = open(fx, 1);
+    w.Command2->click();
+    QVERIFY(w.cmdCommand[14]->isEnabled() && w.cmdCommand[7]->isEnabled());
+    w.cmdCommand[0]->setFocus();
+    QTest::keyClick(w.cmdCommand[0], Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("mO"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(w.cmdCommand[0], Qt::Key_H, Qt::AltModifier);
+    QCOMPARE(fx.services.help.calls.size(), 1);
+    QCOMPARE(fx.services.help.calls.first().context, 2006);
+    // Neither box was opened, and the focus stayed where it was.
+    QVERIFY(!w.cmdCommand[14]->isHidden() && !w.cmdCommand[7]->isHidden());
+    QCOMPARE(w.focusWidget(), static_cast<QWidget *>(w.cmdCommand[0].data()));
 }
 
 QTEST_MAIN(MatchingWindowTest)

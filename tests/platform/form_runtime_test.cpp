@@ -3,7 +3,10 @@
 #include "platform/forms/form.h"
 #include "tests/support/program_fixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -96,6 +99,24 @@ class ActivityProbe : public Probe {
 public:
     ActivityProbe() { tag = QStringLiteral("act"); }
 };
+// A window with a menu bar whose Options title shares its access key with a button.
+class MenuProbe : public Probe {
+    ZELM_FORM_INSTANCE(MenuProbe)
+public:
+    MenuProbe() { tag = QStringLiteral("menu"); }
+    QPointer<QMenu> options;
+    QPointer<QPushButton> open;
+
+protected:
+    void createControls() override
+    {
+        Probe::createControls();
+        options = menuBar()->addMenu(QStringLiteral("&Options"));
+        options->addAction(QStringLiteral("&Start"));
+        open = new QPushButton(QStringLiteral("&Open"), centralWidget());
+        connect(open, &QPushButton::clicked, this, [this] { events << tag + QStringLiteral(":open"); });
+    }
+};
 class DialogProbe : public Probe {
     ZELM_FORM_INSTANCE(DialogProbe)
 public:
@@ -126,6 +147,8 @@ private slots:
     void oneResizePerWindowState();
     void openerActiveAgainAfterModal();
     void oneKeyOneHandlingAcrossNestedKeys();
+    void enterPressesTheFocusedButton();
+    void menuKeysWinAndBelongToTheMenu();
 };
 
 void FormRuntimeTest::oneInstancePerClass()
@@ -485,6 +508,62 @@ void FormRuntimeTest::oneKeyOneHandlingAcrossNestedKeys()
     // The next key is a new one.
     QTest::keyClick(m.ok, Qt::Key_Q);
     QCOMPARE(m.keys, (QList<int>{'q', 'q'}));
+}
+
+void FormRuntimeTest::enterPressesTheFocusedButton()
+{
+    ProgramFixture fx;
+    MainProbe &m = MainProbe::instance();
+    m.showForm();
+    events.clear();
+    // The focused command button is pressed, the default button only from another control.
+    m.cancel->setFocus();
+    QTest::keyClick(m.cancel, Qt::Key_Return);
+    m.ok->setFocus();
+    QTest::keyClick(m.ok, Qt::Key_Enter);
+    m.edit->setFocus();
+    QTest::keyClick(m.edit, Qt::Key_Return);
+    QCOMPARE(events, (QStringList{"main:cancel", "main:ok", "main:ok"}));
+    // A disabled button is not pressed, focused or default.
+    events.clear();
+    m.cancel->setEnabled(false);
+    QTest::keyClick(m.cancel, Qt::Key_Return);
+    m.ok->setEnabled(false);
+    QTest::keyClick(m.edit, Qt::Key_Return);
+    QVERIFY(events.isEmpty());
+}
+
+void FormRuntimeTest::menuKeysWinAndBelongToTheMenu()
+{
+    ProgramFixture fx;
+    MenuProbe &m = MenuProbe::instance();
+    m.setKeyPreview(true);
+    m.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    m.edit->setFocus();
+    events.clear();
+    // Alt+O is the Options title's and the Open button's: the menu wins, the button is neither
+    // pressed nor given the focus, and the window's key preview hears nothing of it.
+    QTest::keyClick(m.edit, Qt::Key_O, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(m.options.data()));
+    QVERIFY(events.isEmpty());
+    QCOMPARE(m.focusWidget(), m.edit.data());
+    QVERIFY(m.keys.isEmpty());
+    // A key the open menu has no use for is the menu's all the same, not the window's.
+    QTest::keyClick(m.options, Qt::Key_Q);
+    QTest::keyClick(m.options, Qt::Key_Return);
+    QVERIFY(m.keys.isEmpty());
+    QVERIFY2(!events.contains(QStringLiteral("menu:ok")), "Enter in the menu presses no button of the window");
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    // Closed, the window hears its keys again.
+    m.edit->setFocus();
+    QTest::keyClick(m.edit, Qt::Key_Q);
+    QCOMPARE(m.keys, QList<int>{'q'});
+    // A button's own access key still presses it when no menu title has its letter.
+    m.open->setText(QStringLiteral("O&pen"));
+    QTest::keyClick(m.edit, Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(events, QStringList{"menu:open"});
+    m.unload();
 }
 
 QTEST_MAIN(FormRuntimeTest)

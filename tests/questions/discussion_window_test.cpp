@@ -107,6 +107,8 @@ class DiscussionWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void escLeaves_data();
+    void escLeaves();
     void activityLayout();
     void reviewLayout();
     void reviewStepsOnToTheNextDiscussion();
@@ -339,6 +341,26 @@ void DiscussionWindowTest::unreadableFileClosesTheWindow()
     QVERIFY(!w.isLoaded());
     QCOMPARE(Z.DiscussionFlag, 0);
     QCOMPARE(Z.ReviewMode, 0);
+    QVERIFY(Startfrm::instance().isVisible());
+}
+
+void DiscussionWindowTest::escLeaves_data()
+{
+    QTest::addColumn<bool>("review");
+    QTest::newRow("activity") << false;
+    QTest::newRow("review") << true;
+}
+
+void DiscussionWindowTest::escLeaves()
+{
+    // Exit is the cancel button in both discussion modes: Esc leaves for the main window.
+    QFETCH(bool, review);
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("DiscTXT.Fil"), file(Fewest));
+    Form9a &w = open(fx, review);
+    QVERIFY(w.isLoaded());
+    QTest::keyClick(w.focusWidget() ? w.focusWidget() : static_cast<QWidget *>(&w), Qt::Key_Escape);
+    QVERIFY(!w.isLoaded());
     QVERIFY(Startfrm::instance().isVisible());
 }
 

@@ -100,6 +100,8 @@ private slots:
     void gradingByBox();
     void threeAnswers();
     void keys();
+    void escLeaves_data();
+    void escLeaves();
     void selfGraded();
     void warnings();
     void allShownNotice();
@@ -689,6 +691,32 @@ void ScriptureWindowTest::layoutAtActivation()
     QCOMPARE(w.Panel3D2->font().pointSizeF(), header);
     w.Command1->click();
     Z.DisplayMode = 0;
+}
+
+void ScriptureWindowTest::escLeaves_data()
+{
+    QTest::addColumn<int>("book");
+    QTest::addColumn<bool>("question");
+    for (int book = 1; book <= 5; ++book)
+        QTest::newRow(Captions[book]) << book << false;
+    QTest::newRow("question showing") << 5 << true;
+}
+
+void ScriptureWindowTest::escLeaves()
+{
+    // Exit is the cancel button in every book quiz: Esc leaves for the main window.
+    QFETCH(int, book);
+    QFETCH(bool, question);
+    ProgramFixture fx;
+    writeBooks(fx);
+    Form9a &w = open(fx, book);
+    if (question) {
+        w.Command3_Click();
+        QVERIFY(!w.Panel3D4[0]->isHidden());
+    }
+    QTest::keyClick(w.focusWidget() ? w.focusWidget() : static_cast<QWidget *>(&w), Qt::Key_Escape);
+    QVERIFY(!w.isLoaded());
+    QVERIFY(Startfrm::instance().isVisible());
 }
 
 QTEST_MAIN(ScriptureWindowTest)

@@ -113,6 +113,8 @@ private slots:
     void longQuestions_data();
     void longQuestions();
     void reopenStartsAfresh();
+    void escLeaves_data();
+    void escLeaves();
 };
 
 void TicTacWindowTest::profiles_data()
@@ -645,6 +647,34 @@ void TicTacWindowTest::reopenStartsAfresh()
     QCOMPARE(w.QuestionLevel, qint16(1));
     w.Command2_Click();
     QCOMPARE(w.SSPanel2->caption(), QStringLiteral("Player X Select A Topic"));
+}
+
+void TicTacWindowTest::escLeaves_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<bool>("question");
+    QTest::newRow("gospel") << "mAG" << false;
+    QTest::newRow("gospel, question showing") << "mAG" << true;
+    QTest::newRow("knowledge") << "mAGTTT" << false;
+    QTest::newRow("knowledge, question showing") << "mAGTTT" << true;
+}
+
+void TicTacWindowTest::escLeaves()
+{
+    // Exit is the cancel button: Esc leaves the window for the main window.
+    QFETCH(QString, menuItem);
+    QFETCH(bool, question);
+    ProgramFixture fx;
+    writeTopics(fx);
+    TicTacToeWindow &w = open(fx, menuItem);
+    if (question) {
+        w.Command2_Click();
+        w.SSPanel1_Click(4);
+        QVERIFY(w.board().square(4).pending);
+    }
+    QTest::keyClick(w.focusWidget() ? w.focusWidget() : static_cast<QWidget *>(&w), Qt::Key_Escape);
+    QVERIFY(!w.isLoaded());
+    QVERIFY(Startfrm::instance().isVisible());
 }
 
 QTEST_MAIN(TicTacWindowTest)

@@ -10,13 +10,8 @@ int Dialogs::msgBox(const QString &text, int style, const QString &title)
     messages << call;
     if (onMessage)
         onMessage(call);
-    if (!answers.isEmpty())
-        return answers.takeFirst();
-    switch (style & 0x7) {
-    case svc::YesNo:
-    case svc::YesNoCancel: return svc::AnswerYes;
-    default: return svc::AnswerOk;
-    }
+    const int answer = answers.isEmpty() ? PressEnter : answers.takeFirst();
+    return answer == PressEnter ? call.defaultAnswer() : answer;
 }
 
 bool Dialogs::inputBox(const QString &prompt, const QString &, const QString &defaultText, QString *answer)

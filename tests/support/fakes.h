@@ -17,12 +17,17 @@ struct MessageCall {
     QString title;
     int icon() const { return style & 0x70; }
     int buttons() const { return style & 0x7; }
+    // The answer of the button Enter presses: the default button the style names.
+    int defaultAnswer() const { return svc::defaultAnswer(style); }
 };
 
 class Dialogs : public svc::Dialogs {
 public:
     QList<MessageCall> messages;
-    QList<int> answers;                 // scripted msgBox answers, first used first
+    // Scripted msgBox answers, first used first; PressEnter answers as Enter would (the box's
+    // default button), and so does every box once the script has run out.
+    static constexpr int PressEnter = -1;
+    QList<int> answers;
     std::function<void(const MessageCall &)> onMessage;
     int msgBox(const QString &text, int style, const QString &title) override;
 

@@ -7,6 +7,7 @@
 #include "tests/support/fake_printer.h"
 #include "tests/support/program_fixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -56,6 +57,8 @@ private slots:
     void previewKeysAndGuideLines();
     void previewPrints();
     void escClosesOneThingAtATime();
+    void editAccessKeyWins();
+    void enterPressesTheRestOfTheStory();
     void popupOffersCopy_data();
     void popupOffersCopy();
 };
@@ -511,6 +514,38 @@ void ThoughtsWindowTest::popupOffersCopy()
     QCOMPARE(button, offered);
     // Hidden again once the pop-up has closed.
     QVERIFY(!w.menus.isVisible(QStringLiteral("mOCopy")));
+}
+
+void ThoughtsWindowTest::editAccessKeyWins()
+{
+    // Alt+E is the Edit menu's and the Search button's: the menu opens; the search panel does not,
+    // and the focus stays where it was.
+    ProgramFixture fx;
+    Form10 &w = open(fx, 0, tenThoughts());
+    w.Command1->setFocus();
+    QTest::keyClick(w.Command1, Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("mEdit"));
+    QVERIFY(w.Panel3D3->isHidden());
+    QCOMPARE(w.focusWidget(), static_cast<QWidget *>(w.Command1.data()));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(w.isLoaded());
+}
+
+void ThoughtsWindowTest::enterPressesTheRestOfTheStory()
+{
+    // Next is the default button but is off until the rest is shown: Enter presses the focused
+    // button, The Rest of the Story.
+    ProgramFixture fx;
+    Form10 &w = open(fx, 1, "\"Why?\",\"Because*so\"\r\n\"What?\",\"That\"\r\n");
+    w.Command1_Click();
+    QVERIFY(w.Command4->isEnabled());
+    QVERIFY(w.Panel3D4->caption().isEmpty());
+    w.Command4->setFocus();
+    QTest::keyClick(w.Command4, Qt::Key_Return);
+    QVERIFY(!w.Panel3D4->caption().isEmpty());
+    QVERIFY(w.Command1->isEnabled());
 }
 
 QTEST_MAIN(ThoughtsWindowTest)

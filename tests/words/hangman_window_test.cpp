@@ -108,6 +108,8 @@ private slots:
     void guessByButtonOrKey();
     void letterBeforeStart_data();
     void letterBeforeStart();
+    void keyInAnOpenMenu_data();
+    void keyInAnOpenMenu();
     void lossInOrder();
     void winWalksOff_data();
     void winWalksOff();
@@ -970,6 +972,36 @@ void HangmanWindowTest::helpAndSound()
     QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Panel Color"));
     w.DispatchSideToolbar(4);
     QVERIFY(!w.isLoaded());
+}
+
+void HangmanWindowTest::keyInAnOpenMenu_data()
+{
+    QTest::addColumn<bool>("started");
+    QTest::newRow("before Start") << false;
+    QTest::newRow("in a round") << true;
+}
+
+void HangmanWindowTest::keyInAnOpenMenu()
+{
+    // A letter typed while the Options menu is open belongs to the menu: it is no guess, and
+    // before Start it asks for no Start either.
+    QFETCH(bool, started);
+    ProgramFixture fx;
+    Hangman &w = open(fx);
+    if (started)
+        start(w);
+    const QString panel = shown(w.SSPanel8);
+    QTest::keyClick(keyTarget(w), Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("mO"));
+    QTest::keyClick(QApplication::activePopupWidget(), 'q');
+    QVERIFY(fx.services.dialogs.messages.isEmpty());
+    QVERIFY(w.SSCommand1[16]->isEnabled());
+    QCOMPARE(shown(w.SSPanel8), panel);
+    if (QWidget *menu = QApplication::activePopupWidget())
+        QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(w.isLoaded());
 }
 
 QTEST_MAIN(HangmanWindowTest)
