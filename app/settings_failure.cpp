@@ -1,5 +1,7 @@
 #include "app/settings_failure.h"
 
+#include "app/program.h"
+#include "platform/controls/toolbar_store.h"
 #include "platform/files/record_file.h"
 #include "platform/services/services.h"
 
@@ -40,7 +42,10 @@ void prepareSettingsFiles()
     (void)reportInstalled;
     reported() = false;
     files::setSaveFailureHandler(reportSettingsNotStored);
+    // What saves cut off before their rename left: the program's own temporaries, and nothing of
+    // the user's.
     files::removeLeftoverTemporaries();
+    controls::removeStoreLeftovers(ToolbarStoreKey);
 }
 
 } // namespace app

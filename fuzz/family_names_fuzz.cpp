@@ -1,52 +1,26 @@
-// Fuzz target for the family names file: the input becomes "FNames.Fil" in a temp program
-// folder; the eighteen names read from it fit their records, the first name read alone is the
-// same, and the names saved again read back unchanged.
+// Fuzz target for the family names file, fed from memory: the eighteen names read from any bytes
+// fit their records, the first ten are the first ten of the eighteen, and the names written
+// again read back unchanged.
 #include "activities/matching/family_names_file.h"
 #include "fuzz/fuzz_check.h"
-#include "platform/files/program_folder.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-struct Folder {
-    QTemporaryDir dir;
-    Folder() { files::ProgramFolder::setPath(dir.path()); }
-};
-
-Folder &folder()
-{
-    static Folder f;
-    return f;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace matching;
-    const QString path = folder().dir.filePath(FamilyNamesFile);
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        f.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
-    const QStringList names = ReadFamilyNames();
+    const QByteArray file(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QStringList names = FamilyNamesFrom(file);
     FUZZ_CHECK(names.size() == FamilyNameCount);
     for (const QString &name : names)
         FUZZ_CHECK(name.size() <= FamilyNameRecordLength - 2);
-    FUZZ_CHECK(ReadFirstFamilyName() == names.first());
-    FUZZ_CHECK(ReadFamilyNames(10) == names.mid(0, 10));
+    FUZZ_CHECK(FamilyNamesFrom(file, 1) == names.mid(0, 1));
+    FUZZ_CHECK(FamilyNamesFrom(file, 10) == names.mid(0, 10));
     FUZZ_CHECK(FirstNameOutsideCodePage(names) == -1);
 
     const QByteArray bytes = FamilyNamesBytes(names);
     FUZZ_CHECK(bytes.size() == FamilyNameCount * FamilyNameRecordLength);
-    FUZZ_CHECK(SaveFamilyNames(names));
-    FUZZ_CHECK(ReadFamilyNames() == names);
+    FUZZ_CHECK(FamilyNamesFrom(bytes) == names);
     return 0;
 }

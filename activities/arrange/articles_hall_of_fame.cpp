@@ -5,9 +5,9 @@
 #include "platform/basic/basic.h"
 #include "platform/files/codepage.h"
 #include "platform/files/program_folder.h"
+#include "platform/files/save_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace articles {
 
@@ -41,19 +41,9 @@ QByteArray recordBytes(const QString &text)
     return record;
 }
 
-bool writeFile(const QByteArray &bytes)
+bool writeFile(const QByteArray &bytes, QString *reason)
 {
-    const QString path = files::ProgramFolder::resolveForWrite(HallOfFameFile);
-    if (path.isEmpty())
-        return false;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return files::saveProgramFile(HallOfFameFile, bytes, reason);
 }
 
 } // namespace
@@ -140,31 +130,35 @@ HallOfFameEntry QuotHallOfFame::Read(int record) const
     return SplitHallOfFameText(HallOfFameRecordText(readAll(), record));
 }
 
-bool QuotHallOfFame::Write(int record, const QString &text)
+bool QuotHallOfFame::Write(int record, const QString &text, QString *reason)
 {
     if (record < 1 || record > HallOfFameDeleteRecords)
         return false;
-    const QString path = files::ProgramFolder::resolve(HallOfFameFile);
-    if (!path.isEmpty() && QFile(path).size() > MaxFileSize)
+    // The other records are kept as they are: a file that cannot be read is not written over.
+    QByteArray file;
+    const QString path = files::ProgramFolder::resolveForWrite(HallOfFameFile);
+    if (files::readFileForSave(path, MaxFileSize, &file, reason) == files::ReadOutcome::Refused)
         return false;
-    QByteArray file = readAll();
     const qint64 start = qint64(record - 1) * HallOfFameRecordLength;
     if (file.size() < start + HallOfFameRecordLength)
         file.append(QByteArray(start + HallOfFameRecordLength - file.size(), '\0'));
     file.replace(start, HallOfFameRecordLength, recordBytes(text));
-    return writeFile(file);
+    return writeFile(file, reason);
 }
 
-bool QuotHallOfFame::DeleteAll()
+bool QuotHallOfFame::DeleteAll(QString *reason)
 {
-    QByteArray file = readAll();
+    QByteArray file;
+    const QString path = files::ProgramFolder::resolveForWrite(HallOfFameFile);
+    if (files::readFileForSave(path, MaxFileSize, &file, reason) == files::ReadOutcome::Refused)
+        return false;
     const qint64 whole = qint64(HallOfFameDeleteRecords) * HallOfFameRecordLength;
     if (file.size() < whole)
         file.append(QByteArray(whole - file.size(), '\0'));
     const QByteArray blank = recordBytes(BlankHallOfFameEntry);
     for (int r = 0; r < HallOfFameDeleteRecords; ++r)
         file.replace(qint64(r) * HallOfFameRecordLength, HallOfFameRecordLength, blank);
-    return writeFile(file);
+    return writeFile(file, reason);
 }
 
 QList<QPair<int, HallOfFameEntry>> QuotHallOfFame::Listed() const

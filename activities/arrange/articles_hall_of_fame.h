@@ -49,13 +49,14 @@ QString HallOfFameName(const QString &answer);
 QString HallOfFameText(const QString &name, const QString &accuracyText, const QString &timeText);
 
 // The file in the program folder. Every call opens, reads or writes and closes it at once;
-// writes replace it whole, so a failure leaves the old file as it was.
+// writes save it whole through the one save path, so a failure leaves the old file as it was
+// and gives its reason.
 class QuotHallOfFame {
 public:
     HallOfFameEntry Read(int record) const;
-    bool Write(int record, const QString &text);
+    bool Write(int record, const QString &text, QString *reason = nullptr);
     // Records 1 to 168 take the blank entry.
-    bool DeleteAll();
+    bool DeleteAll(QString *reason = nullptr);
     // The listed entries: (record, entry) for articles 1 to 13 and groupings 1 to 4 in order.
     QList<QPair<int, HallOfFameEntry>> Listed() const;
 

@@ -4,6 +4,7 @@
 
 #include "activities/arrange/articles_hall_of_fame.h"
 #include "app/zelmact.h"
+#include "platform/files/save_file.h"
 #include "platform/forms/life.h"
 #include "platform/services/services.h"
 
@@ -302,9 +303,11 @@ void Form64::CheckHallOfFame()
     const QString name = HallOfFameName(answer);
     if (name.isEmpty())
         return;
-    if (!hof.Write(HallOfFameRecord, HallOfFameText(name, ResultAccuracyText, ResultTimeText)))
-        svc::dialogs().msgBox(QStringLiteral("The Hall of Fame could not be saved."), svc::OkOnly | svc::Critical,
-                              QStringLiteral("Hall of Fame"));
+    QString reason;
+    if (!hof.Write(HallOfFameRecord, HallOfFameText(name, ResultAccuracyText, ResultTimeText), &reason))
+        svc::dialogs().msgBox(files::notSavedText(QStringLiteral("The Hall of Fame could not be saved"), HallOfFameFile,
+                                                  reason),
+                              svc::OkOnly | svc::Critical, QStringLiteral("Hall of Fame"));
 }
 
 void Form64::ToggleReportMenuCheck()
@@ -383,14 +386,16 @@ void Form64::DeleteHallOfFame()
     if (!life.stillAlive())
         return;
     if (answer == svc::AnswerYes) {
-        if (QuotHallOfFame().DeleteAll()) {
+        QString reason;
+        if (QuotHallOfFame().DeleteAll(&reason)) {
             Grid1->clearRows();
             Grid1->setRows(14);
             fitReportColumns();
             Grid1->selectRowAt(1);
         } else {
-            svc::dialogs().msgBox(QStringLiteral("The Hall of Fame could not be saved."), svc::OkOnly | svc::Critical,
-                                  QStringLiteral("Hall of Fame"));
+            svc::dialogs().msgBox(files::notSavedText(QStringLiteral("The Hall of Fame could not be saved"),
+                                                      HallOfFameFile, reason),
+                                  svc::OkOnly | svc::Critical, QStringLiteral("Hall of Fame"));
         }
     }
     Command4->setFocus();

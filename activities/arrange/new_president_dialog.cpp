@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "app/zelmact.h"
 #include "platform/files/list_file.h"
+#include "platform/files/save_file.h"
 #include "platform/services/services.h"
 
 #include <QAction>
@@ -220,9 +221,10 @@ void Form27::Command1_Click()
     PresidentDetails = arrange::NewPresidentDetails(f);
     files::ListWriter writer(arrange::NewPresidentFile);
     writer.writeFields({PresidentName, PresidentDetails});
-    if (!writer.commit()) {
-        svc::dialogs().msgBox(QStringLiteral("The new president could not be saved.") + CR
-                                  + QStringLiteral("The file NameTxt.Fil is unchanged."),
+    QString reason;
+    if (!writer.commit(&reason)) {
+        svc::dialogs().msgBox(files::notSavedText(QStringLiteral("The new president could not be saved"),
+                                                  arrange::NewPresidentFile, reason),
                               svc::Critical, QStringLiteral("Save and Exit Command"));
         return;
     }
@@ -250,9 +252,11 @@ void Form27::Command3_Click()
         PresidentDetails.clear();
         files::ListWriter writer(arrange::NewPresidentFile);
         writer.writeFields({QString(), QString()});
-        if (!writer.commit())
-            svc::dialogs().msgBox(QStringLiteral("The new president could not be deleted."), svc::Critical,
-                                  QStringLiteral("Delete Command"));
+        QString reason;
+        if (!writer.commit(&reason))
+            svc::dialogs().msgBox(files::notSavedText(QStringLiteral("The new president could not be deleted"),
+                                                      arrange::NewPresidentFile, reason),
+                                  svc::Critical, QStringLiteral("Delete Command"));
         HighlightPresidentField(6);
     }
     focusAfter(Command2);

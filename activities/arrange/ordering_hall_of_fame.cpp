@@ -103,7 +103,7 @@ bool HallOfFame::Load(int mode)
     return true;
 }
 
-bool HallOfFame::Save(int mode) const
+bool HallOfFame::Save(int mode, QString *reason) const
 {
     const QString file = HallOfFameFile(mode);
     if (file.isEmpty())
@@ -113,7 +113,7 @@ bool HallOfFame::Save(int mode) const
         const FameEntry &e = entries_.at(i);
         writer.writeFields({e.date, i + 1, e.name, e.accuracy, e.time});
     }
-    return writer.commit();
+    return writer.commit(reason);
 }
 
 } // namespace arrange

@@ -53,7 +53,7 @@ public:
 
     // The file of the list, read and written whole; false when it could not be.
     bool Load(int mode);
-    bool Save(int mode) const;
+    bool Save(int mode, QString *reason = nullptr) const;
 
 private:
     std::array<FameEntry, HallOfFamePlaces> entries_;

@@ -8,6 +8,7 @@
 #include "app/picture_popup.h"
 #include "app/zelmact.h"
 #include "platform/files/program_folder.h"
+#include "platform/files/save_file.h"
 #include "platform/services/services.h"
 
 #include <QAction>
@@ -27,6 +28,16 @@ namespace {
 
 constexpr rt::ColorNum PaleYellow = 0x80FFFF;
 const QChar CR(13);
+
+// The hall of fame is saved whole; a save that fails is told, and the old file stays as it was.
+void SaveHallOfFame(const arrange::HallOfFame &fame, int mode)
+{
+    QString reason;
+    if (!fame.Save(mode, &reason))
+        svc::dialogs().msgBox(files::notSavedText(QStringLiteral("The Hall of Fame could not be saved"),
+                                                  arrange::HallOfFameFile(mode), reason),
+                              svc::OkOnly | svc::Critical, QStringLiteral("Hall of Fame"));
+}
 
 // Design places (twips).
 constexpr int SlotTop = 60;
@@ -1142,7 +1153,7 @@ void Form5::EnterHallOfFame()
     if (name.isEmpty() || !isLoaded())
         return;
     fame.Insert(place, {arrange::FameDate(svc::clock().now().date()), name, arrange::FameAccuracyText(accuracy), time});
-    fame.Save(Z.ActivityMode);
+    SaveHallOfFame(fame, Z.ActivityMode);
 }
 
 void Form5::ToggleReportMenuCheck()
@@ -1277,7 +1288,7 @@ void Form5::Command9_Click()
         return;
     if (answer == svc::AnswerYes) {
         fame.clear();
-        fame.Save(Z.ActivityMode);
+        SaveHallOfFame(fame, Z.ActivityMode);
         ShowPerformanceReport();
         Command8->setEnabled(false);
     }

@@ -3,9 +3,8 @@
 #include "platform/files/codepage.h"
 #include "platform/files/program_folder.h"
 #include "platform/files/record_file.h"
+#include "platform/files/save_file.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace matching {
 
@@ -16,6 +15,16 @@ QStringList ReadFamilyNames(int count)
     QStringList names;
     for (int record = 1; record <= n; ++record)
         names << file.readString(record);
+    return names;
+}
+
+QStringList FamilyNamesFrom(const QByteArray &file, int count)
+{
+    const int n = qBound(0, count, FamilyNameCount);
+    QStringList names;
+    for (int record = 1; record <= n; ++record)
+        names << files::RecordFile::stringFromRecord(
+            files::RecordFile::recordOf(file, FamilyNameRecordLength, record), FamilyNameRecordLength);
     return names;
 }
 
@@ -46,31 +55,7 @@ QByteArray FamilyNamesBytes(const QStringList &names)
 
 bool SaveFamilyNames(const QStringList &names, QString *reason)
 {
-    auto fail = [reason](const QString &why) {
-        if (reason)
-            *reason = why;
-        return false;
-    };
-    const QString path = files::ProgramFolder::resolveForWrite(FamilyNamesFile);
-    if (path.isEmpty())
-        return fail(QStringLiteral("The program folder cannot be found."));
-    const QFileInfo existing(path);
-    if (existing.exists() && !existing.isFile())
-        return fail(QStringLiteral("Another item of that name is in the way."));
-    if (existing.exists() && !existing.isWritable())
-        return fail(QStringLiteral("Permission denied"));
-    const QByteArray bytes = FamilyNamesBytes(names);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(out.errorString());
-    if (out.write(bytes) != bytes.size()) {
-        const QString why = out.errorString();
-        out.cancelWriting();
-        return fail(why);
-    }
-    if (!out.commit())
-        return fail(out.errorString());
-    return true;
+    return files::saveProgramFile(FamilyNamesFile, FamilyNamesBytes(names), reason);
 }
 
 } // namespace matching

@@ -17,6 +17,8 @@ constexpr int FamilyNameMaxLength = 8;
 // Names 1 to `count` (at most 18) as stored; a missing file is created empty and, like a record
 // beyond its end or one that cannot be read, gives empty names.
 QStringList ReadFamilyNames(int count = FamilyNameCount);
+// The same from a whole file's bytes held in memory.
+QStringList FamilyNamesFrom(const QByteArray &file, int count = FamilyNameCount);
 // Name 1 alone: whether the family names can be offered as a game's content.
 QString ReadFirstFamilyName();
 

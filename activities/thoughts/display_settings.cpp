@@ -7,10 +7,6 @@
 namespace thoughts {
 
 namespace {
-QString readRecord(int number)
-{
-    return rt::RTrim(records::gcolor2(number).readString());
-}
 
 // A stored colour: "Default", or a decimal colour number (a system colour is negative).
 enum class StoredColor { Number, Default, Unusable };
@@ -32,10 +28,10 @@ StoredColor parseColor(const QString &text, rt::ColorNum *out)
     return StoredColor::Number;
 }
 
-void readColor(int number, rt::ColorNum fallback, rt::ColorNum *color, bool *isDefault)
+void readColor(const QString &text, rt::ColorNum fallback, rt::ColorNum *color, bool *isDefault)
 {
     rt::ColorNum value = 0;
-    switch (parseColor(readRecord(number), &value)) {
+    switch (parseColor(text, &value)) {
     case StoredColor::Number:
         *color = value;
         *isDefault = false;
@@ -51,9 +47,8 @@ void readColor(int number, rt::ColorNum fallback, rt::ColorNum *color, bool *isD
 }
 
 // "True" or "False", or any number (0 false, else true).
-bool readFlag(int number, bool fallback)
+bool readFlag(const QString &text, bool fallback)
 {
-    const QString text = readRecord(number);
     if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
         return true;
     if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
@@ -98,23 +93,29 @@ bool parseSize(const QString &text, double *size)
 
 DisplaySettings loadDisplaySettings(Kind kind, const DisplaySettings &start)
 {
+    return displaySettingsFrom(kind, [](int number) { return records::gcolor2(number).readString(); }, start);
+}
+
+DisplaySettings displaySettingsFrom(Kind kind, const std::function<QString(int)> &record, const DisplaySettings &start)
+{
+    auto text = [&record](int number) { return rt::RTrim(record(number)); };
     DisplaySettings s = start;
     if (kind == Kind::General) {
-        readColor(1, rt::QBColor(15), &s.areaColor, &s.areaIsDefault);
+        readColor(text(1), rt::QBColor(15), &s.areaColor, &s.areaIsDefault);
         bool unusedDefault = false;
-        readColor(2, rt::QBColor(0), &s.fontColor, &unusedDefault);
+        readColor(text(2), rt::QBColor(0), &s.fontColor, &unusedDefault);
         if (unusedDefault)
             s.fontColor = rt::QBColor(0);
-        const QString name = readRecord(3);
+        const QString name = text(3);
         s.fontName = name.isEmpty() ? DesignFontName : name;
-        s.bold = readFlag(31, true);
-        s.italic = readFlag(32, false);
+        s.bold = readFlag(text(31), true);
+        s.italic = readFlag(text(32), false);
         double size = 0;
         // A size the display cannot take (none, or outside any font's range) falls back.
-        s.fontSize = parseSize(readRecord(4), &size) && size >= 1 && size <= 1638 ? size : 14;
+        s.fontSize = parseSize(text(4), &size) && size >= 1 && size <= 1638 ? size : 14;
     } else {
-        readColor(7, 0x80FFFF, &s.upperColor, &s.upperIsDefault);
-        readColor(8, 0x80FFFF, &s.lowerColor, &s.lowerIsDefault);
+        readColor(text(7), 0x80FFFF, &s.upperColor, &s.upperIsDefault);
+        readColor(text(8), 0x80FFFF, &s.lowerColor, &s.lowerIsDefault);
     }
     return s;
 }

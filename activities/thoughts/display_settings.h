@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace thoughts {
 
 struct DisplaySettings {
@@ -33,6 +35,9 @@ constexpr double DesignFontSize = 13.5;
 
 // Reads the records of the mode from GColor2.Fil; the fields of the other mode keep `start`'s values.
 DisplaySettings loadDisplaySettings(Kind kind, const DisplaySettings &start = {});
+// The same from the record texts `record` gives by number.
+DisplaySettings displaySettingsFrom(Kind kind, const std::function<QString(int)> &record,
+                                    const DisplaySettings &start = {});
 
 // Writes the records of the mode. A colour whose choice was the system default is stored as
 // "Default": the display area's or upper panel's when `colorIsDefault`, the lower panel's when

@@ -1,6 +1,7 @@
 #include "platform/controls/toolbar.h"
 #include "platform/controls/toolbar_customize.h"
 #include "platform/files/program_folder.h"
+#include "platform/files/save_file.h"
 
 #include <QDir>
 #include <QDateTime>
@@ -11,8 +12,10 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QPainter>
-#include <QSettings>
-#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace controls {
 
@@ -178,55 +181,67 @@ void Toolbar::rebuild()
         addAction(actions_.at(index - 1));
 }
 
-QString userStorePath(const QString &appKey)
-{
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (dir.isEmpty())
-        dir = QDir::homePath() + QStringLiteral("/.config");
-    return dir + QStringLiteral("/zelm-activities/") + appKey + QStringLiteral(".ini");
-}
-
 namespace {
-// The layout store is read and written only when it is a regular file or not there yet: a pipe
-// or a folder in its place would block the reader or be replaced by the writer.
-bool storeUsable(const QString &path)
+// Nothing the program writes comes near this; a larger store is not read.
+constexpr qint64 MaxStoreSize = 1024 * 1024;
+
+// Makes the folder and the folders above it that are missing; false, with errno, when one
+// cannot be made.
+bool makeFolders(const QByteArray &folder)
 {
-    const QFileInfo info(path);
-    return !info.exists() ? !info.isSymLink() : info.isFile();
+    struct stat st;
+    if (::stat(folder.constData(), &st) == 0) {
+        errno = ENOTDIR;
+        return S_ISDIR(st.st_mode);
+    }
+    if (errno != ENOENT)
+        return false;
+    const qsizetype slash = folder.lastIndexOf('/');
+    if (slash > 0 && !makeFolders(folder.left(slash)))
+        return false;
+    return ::mkdir(folder.constData(), 0777) == 0 || errno == EEXIST;
 }
 } // namespace
 
-void Toolbar::saveLayout(const QString &appKey, const QString &section, const QString &value) const
+bool Toolbar::saveLayout(const QString &appKey, const QString &section, const QString &value) const
 {
-    if (!storeUsable(userStorePath(appKey)))
-        return;
-    QSettings store(userStorePath(appKey), QSettings::IniFormat);
+    const QString path = userStorePath(appKey);
+    auto fail = [&path](const QString &reason) {
+        files::reportSaveFailure(QDir::toNativeSeparators(path), reason);
+        return false;
+    };
+    if (!makeFolders(QFile::encodeName(QFileInfo(path).path())))
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    QByteArray store;
+    QString reason;
+    if (files::readFileForSave(path, MaxStoreSize, &store, &reason) == files::ReadOutcome::Refused)
+        return fail(reason);
     QStringList keys;
     for (int index : order_)
         keys << specs_.at(index - 1).key;
-    store.beginGroup(section);
     // An empty layout is stored as one blank entry so that it is told apart from "nothing saved".
-    store.setValue(value, keys.isEmpty() ? QStringList{QString()} : keys);
-    store.endGroup();
-    store.sync();
+    if (keys.isEmpty())
+        keys << QString();
+    if (!files::saveFile(path, storeWithLayout(store, section, value, keys), &reason))
+        return fail(reason);
+    return true;
 }
 
 bool Toolbar::restoreLayout(const QString &appKey, const QString &section, const QString &value)
 {
-    if (!storeUsable(userStorePath(appKey)))
+    QByteArray store;
+    if (files::readFileForSave(userStorePath(appKey), MaxStoreSize, &store) != files::ReadOutcome::Read)
         return false;
-    QSettings store(userStorePath(appKey), QSettings::IniFormat);
-    store.beginGroup(section);
-    if (!store.contains(value))
+    bool found = false;
+    const QStringList keys = layoutFromStore(store, section, value, &found);
+    if (!found)
         return false;
-    const QStringList keys = store.value(value).toStringList();
-    QList<int> order;
-    for (const QString &key : keys) {
-        for (int i = 0; i < specs_.size(); ++i)
-            if (!key.isEmpty() && specs_.at(i).key == key && !order.contains(i + 1))
-                order.append(i + 1);
-    }
-    if (order.isEmpty() && !(keys.size() == 1 && keys.first().isEmpty()))
+    QStringList buttonKeys;
+    for (const ToolButtonRow &spec : specs_)
+        buttonKeys << spec.key;
+    bool usable = false;
+    const QList<int> order = orderFromKeys(keys, buttonKeys, &usable);
+    if (!usable)
         return false;
     setLayoutOrder(order);
     return true;

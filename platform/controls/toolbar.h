@@ -2,6 +2,8 @@
 // user can customise (which buttons it shows, in which order), saved in the per-user store.
 #pragma once
 
+#include "platform/controls/toolbar_store.h"
+
 #include <QList>
 #include <QString>
 #include <QToolBar>
@@ -48,8 +50,9 @@ public:
     void resetLayout();
     bool isDesignedLayout() const;
 
-    // The per-user store: application key, section and value name.
-    void saveLayout(const QString &appKey, const QString &section, const QString &value) const;
+    // The per-user store (toolbar_store.h): application key, section and value name. A save that
+    // fails is told to the save-failure handler and leaves the store as it was; false then.
+    bool saveLayout(const QString &appKey, const QString &section, const QString &value) const;
     // Leaves the current layout when nothing (or nothing usable) is saved; true when one was applied.
     bool restoreLayout(const QString &appKey, const QString &section, const QString &value);
 
@@ -81,9 +84,5 @@ private:
     Align align_ = Align::Top;
     QSize designIconSize_;
 };
-
-// The per-user store that holds customised toolbar layouts: an INI file in the user's
-// configuration folder, one file per application key.
-QString userStorePath(const QString &appKey);
 
 } // namespace controls

@@ -4,9 +4,9 @@
 #include "platform/basic/basic.h"
 #include "platform/files/codepage.h"
 #include "platform/files/program_folder.h"
+#include "platform/files/save_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace files {
 
@@ -233,19 +233,9 @@ void ListWriter::writeLine(const QString &line)
     bytes_ += "\r\n";
 }
 
-bool ListWriter::commit()
+bool ListWriter::commit(QString *reason)
 {
-    const QString path = ProgramFolder::resolveForWrite(name_);
-    if (path.isEmpty())
-        return false;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(bytes_) != bytes_.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return saveProgramFile(name_, bytes_, reason);
 }
 
 } // namespace files

@@ -73,9 +73,9 @@ public:
     // What commit() would write.
     QByteArray bytes() const { return bytes_; }
 
-    // Writes the file in the program folder atomically (temp file, then rename). False when the
-    // name is not bare or the write fails; the old file then stays whole.
-    bool commit();
+    // Saves the file in the program folder through the one save path (save_file.h). False, with
+    // the reason, when the name is not bare or the save fails; the old file then stays whole.
+    bool commit(QString *reason = nullptr);
 
 private:
     QString name_;

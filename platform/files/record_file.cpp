@@ -3,10 +3,9 @@
 
 #include "platform/files/codepage.h"
 #include "platform/files/program_folder.h"
+#include "platform/files/save_file.h"
 
-#include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <cmath>
@@ -60,19 +59,6 @@ void setOk(bool *ok, bool v)
     if (ok)
         *ok = v;
 }
-
-SaveFailureHandler &failureHandler()
-{
-    static SaveFailureHandler handler;
-    return handler;
-}
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-const QString NotRegularReason = QStringLiteral("It is not a regular file");
 
 // What stands at `path`: 0 nothing, 1 a regular file (or a link to one), -1 anything else, -2
 // the system could not tell (errno says why).
@@ -128,20 +114,6 @@ bool readAllAt(int fd, char *to, qint64 count, qint64 at, qint64 *got)
     return true;
 }
 
-bool writeAllAt(int fd, const QByteArray &bytes, qint64 at)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(at + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
 struct Fd {
     int fd = -1;
     ~Fd()
@@ -151,60 +123,16 @@ struct Fd {
     }
 };
 
-// The whole file behind `fd`, at most MaxFileSize bytes; false when it is longer or unreadable.
-bool readWhole(int fd, QByteArray *content)
+QString systemReason(int error)
 {
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || st.st_size > RecordFile::MaxFileSize)
-        return false;
-    content->resize(qsizetype(st.st_size));
-    qint64 got = 0;
-    if (!readAllAt(fd, content->data(), st.st_size, 0, &got) || got != st.st_size)
-        return false;
-    return true;
-}
-
-// Writes `content` to a new file beside `path` with the old file's owner and mode and renames it
-// over the old one. False, with nothing left behind, when any step cannot be made.
-bool replaceAtomically(const QByteArray &path, const QByteArray &content, const struct stat &old)
-{
-    QByteArray tmpl = path + ".XXXXXX";
-    const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    Fd guard{fd};
-    bool ok = writeAllAt(fd, content, 0) && ::fchmod(fd, old.st_mode & 07777) == 0;
-    if (ok && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
-        ok = ::fchown(fd, old.st_uid, old.st_gid) == 0;
-    ok = ok && ::fdatasync(fd) == 0;
-    ok = ok && ::rename(tmpl.constData(), path.constData()) == 0;
-    if (!ok)
-        ::unlink(tmpl.constData());
-    return ok;
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 } // namespace
 
-void setSaveFailureHandler(SaveFailureHandler handler)
-{
-    failureHandler() = std::move(handler);
-}
-
 int removeLeftoverTemporaries()
 {
-    static const QRegularExpression pattern(QStringLiteral("^.+\\.(fil|bmp)\\.[A-Za-z0-9]{6}$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QDir dir(ProgramFolder::path());
-    int removed = 0;
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!pattern.match(name).hasMatch())
-            continue;
-        struct stat st;
-        const QByteArray path = QFile::encodeName(dir.absoluteFilePath(name));
-        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.constData()) == 0)
-            ++removed;
-    }
-    return removed;
+    return removeSaveLeftovers(ProgramFolder::path());
 }
 
 RecordFile::RecordFile(const QString &bareName, int recordLength)
@@ -229,7 +157,7 @@ bool RecordFile::readRecord(int record, QByteArray *bytes) const
     struct stat st;
     switch (kindOf(path, &st)) {
     case 0:
-        if (!createEmpty(path))
+        if (!createEmpty(QFile::encodeName(saveTarget(name))))
             return false;
         break;
     case -1:
@@ -260,88 +188,44 @@ bool RecordFile::writeRecord(int record, const QByteArray &value) const
     const QString name = ProgramFolder::resolveForWrite(name_);
     if (name.isEmpty())
         return false;
-    const QByteArray path = QFile::encodeName(name);
     auto fail = [this](const QString &reason) {
-        if (failureHandler())
-            failureHandler()(name_, reason);
+        reportSaveFailure(name_, reason);
         return false;
     };
 
-    struct stat st;
-    int kind = kindOf(path, &st);
-    if (kind == 0) {
-        if (!createEmpty(path))
+    QByteArray content;
+    QString reason;
+    const ReadOutcome old = readFileForSave(name, MaxFileSize, &content, &reason);
+    if (old == ReadOutcome::Refused)
+        return fail(reason);
+    if (value.isNull() || value.size() > length_) {
+        // A value refused for its size: the file is opened (made when missing), nothing written.
+        if (old == ReadOutcome::Missing && !createEmpty(QFile::encodeName(saveTarget(name))))
             return fail(systemReason(errno));
-        kind = kindOf(path, &st);
-    }
-    if (kind == -2)
-        return fail(systemReason(errno));
-    if (kind == -1)
-        return fail(S_ISDIR(st.st_mode) ? systemReason(EISDIR) : NotRegularReason);
-    if (value.isNull() || value.size() > length_)
         return false;
+    }
     const qint64 offset = qint64(record - 1) * length_;
     if (offset + length_ > MaxFileSize)
         return false;
-    // A file the user has made read-only keeps what it holds.
-    if (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
-        return fail(systemReason(errno));
-
-    QByteArray rec = value;
-    rec.append(QByteArray(length_ - value.size(), '\0'));
-
-    // The whole file with the new record, renamed into place, where that can be made.
-    struct stat link;
-    const bool symlink = ::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode);
-    {
-        Fd old{openRegular(path, O_RDONLY)};
-        QByteArray content;
-        if (old.fd >= 0 && readWhole(old.fd, &content)) {
-            if (content.size() > MaxFileSize)
-                return false;
-            if (content.size() < offset + length_)
-                content.append(QByteArray(offset + length_ - content.size(), '\0'));
-            content.replace(offset, length_, rec);
-            if (!symlink && replaceAtomically(path, content, st))
-                return true;
-        } else if (old.fd >= 0) {
-            return false; // longer than any settings file: not rewritten
-        }
-    }
-
-    // Otherwise the record alone, in place.
-    Fd out{openRegular(path, O_WRONLY)};
-    if (out.fd < 0)
-        return fail(errno == EINVAL ? NotRegularReason : systemReason(errno));
-    if (!writeAllAt(out.fd, rec, offset))
-        return fail(systemReason(errno));
+    if (!saveFile(name, withRecord(content, length_, record, value), &reason))
+        return fail(reason);
     return true;
 }
 
-QString RecordFile::readString(int record, bool *ok) const
+QString RecordFile::stringFromRecord(const QByteArray &rec, int length, bool *ok)
 {
-    QByteArray rec;
-    if (!readRecord(record, &rec)) {
-        setOk(ok, false);
-        return QString();
-    }
     if (rec.isEmpty()) {
         setOk(ok, true);
         return QString();
     }
     QString s;
-    const bool good = decodeString(rec, 0, length_, &s);
+    const bool good = decodeString(rec, 0, length, &s);
     setOk(ok, good);
     return good ? s : QString();
 }
 
-qint16 RecordFile::readInteger(int record, bool *ok) const
+qint16 RecordFile::integerFromRecord(const QByteArray &rec, bool *ok)
 {
-    QByteArray rec;
-    if (!readRecord(record, &rec)) {
-        setOk(ok, false);
-        return 0;
-    }
     if (rec.isEmpty()) {
         setOk(ok, true);
         return 0;
@@ -354,13 +238,8 @@ qint16 RecordFile::readInteger(int record, bool *ok) const
     return qint16(u16(rec, 0));
 }
 
-QVariant RecordFile::readVariant(int record, bool *ok) const
+QVariant RecordFile::variantFromRecord(const QByteArray &rec, int length, bool *ok)
 {
-    QByteArray rec;
-    if (!readRecord(record, &rec)) {
-        setOk(ok, false);
-        return QVariant();
-    }
     if (rec.isEmpty()) {
         setOk(ok, true);
         return QVariant();
@@ -381,7 +260,7 @@ QVariant RecordFile::readVariant(int record, bool *ok) const
     }
     case TagString: {
         QString s;
-        if (!decodeString(rec, 2, length_, &s))
+        if (!decodeString(rec, 2, length, &s))
             return QVariant();
         setOk(ok, true);
         return QVariant(s);
@@ -391,27 +270,27 @@ QVariant RecordFile::readVariant(int record, bool *ok) const
     }
 }
 
-bool RecordFile::writeString(int record, const QString &value)
+QByteArray RecordFile::stringRecord(const QString &value, int length)
 {
     const QByteArray text = toCp1252(value);
     QByteArray rec;
-    if (text.size() <= length_ - 2) {
+    if (text.size() <= length - 2) {
         putU16(rec, quint16(text.size()));
         rec += text;
     } else {
-        rec = QByteArray(); // too long: the file is opened (created) but nothing is written
+        rec = QByteArray(); // too long
     }
-    return writeRecord(record, rec);
+    return rec;
 }
 
-bool RecordFile::writeInteger(int record, qint16 value)
+QByteArray RecordFile::integerRecord(qint16 value)
 {
     QByteArray rec;
     putU16(rec, quint16(value));
-    return writeRecord(record, rec);
+    return rec;
 }
 
-bool RecordFile::writeVariant(int record, const QVariant &value)
+QByteArray RecordFile::variantRecord(const QVariant &value, int length)
 {
     QByteArray rec;
     bool fits = true;
@@ -421,7 +300,7 @@ bool RecordFile::writeVariant(int record, const QVariant &value)
         break;
     case QMetaType::QString: {
         const QByteArray text = toCp1252(value.toString());
-        if (text.size() > length_ - 4) {
+        if (text.size() > length - 4) {
             fits = false;
             break;
         }
@@ -472,9 +351,75 @@ bool RecordFile::writeVariant(int record, const QVariant &value)
         fits = false;
         break;
     }
-    if (!fits || rec.size() > length_)
+    if (!fits || rec.size() > length)
         rec = QByteArray();
-    return writeRecord(record, rec);
+    return rec;
+}
+
+QByteArray RecordFile::recordOf(const QByteArray &file, int length, int record)
+{
+    if (length < 2 || record < 1)
+        return QByteArray();
+    const qint64 offset = qint64(record - 1) * length;
+    return offset >= file.size() ? QByteArray() : file.mid(qsizetype(offset), length);
+}
+
+QByteArray RecordFile::withRecord(const QByteArray &file, int length, int record, const QByteArray &value)
+{
+    const qint64 offset = qint64(record - 1) * length;
+    QByteArray out = file;
+    if (out.size() < offset + length)
+        out.append(QByteArray(qsizetype(offset + length - out.size()), '\0'));
+    out.replace(qsizetype(offset), length, value + QByteArray(length - value.size(), '\0'));
+    return out;
+}
+
+// ---- the file calls --------------------------------------------------------------------------
+
+QString RecordFile::readString(int record, bool *ok) const
+{
+    QByteArray rec;
+    if (!readRecord(record, &rec)) {
+        setOk(ok, false);
+        return QString();
+    }
+    return stringFromRecord(rec, length_, ok);
+}
+
+qint16 RecordFile::readInteger(int record, bool *ok) const
+{
+    QByteArray rec;
+    if (!readRecord(record, &rec)) {
+        setOk(ok, false);
+        return 0;
+    }
+    return integerFromRecord(rec, ok);
+}
+
+QVariant RecordFile::readVariant(int record, bool *ok) const
+{
+    QByteArray rec;
+    if (!readRecord(record, &rec)) {
+        setOk(ok, false);
+        return QVariant();
+    }
+    return variantFromRecord(rec, length_, ok);
+}
+
+// A value refused for its size (a null record) still opens the file, making it when missing.
+bool RecordFile::writeString(int record, const QString &value)
+{
+    return writeRecord(record, valid() ? stringRecord(value, length_) : QByteArray());
+}
+
+bool RecordFile::writeInteger(int record, qint16 value)
+{
+    return writeRecord(record, integerRecord(value));
+}
+
+bool RecordFile::writeVariant(int record, const QVariant &value)
+{
+    return writeRecord(record, valid() ? variantRecord(value, length_) : QByteArray());
 }
 
 } // namespace files

@@ -9,25 +9,20 @@
 //
 // Every call opens the file (creating it empty when it is missing, for reads as for writes),
 // does its one operation and closes it again; no file stays open between calls. Only a regular
-// file is ever opened: a pipe, device or folder of the same name is never opened (the open would
-// wait for good on a pipe), reads as a file that cannot be opened, and is never written.
+// file is ever opened (a link to one is followed): a pipe, device or folder of the same name is
+// never opened (the open would wait for good on a pipe), reads as a file that cannot be opened,
+// and is never written.
 #pragma once
+
+#include "platform/files/save_file.h"
 
 #include <QString>
 #include <QVariant>
 
-#include <functional>
-
 namespace files {
 
-// Told of every save that fails for a reason of the system (not of a value refused for its
-// size): the file's bare name and the system's reason, as "Permission denied".
-using SaveFailureHandler = std::function<void(const QString &bareName, const QString &reason)>;
-void setSaveFailureHandler(SaveFailureHandler handler);
-
-// Removes what a save cut off between its temporary file and the rename leaves in the program
-// folder: "<name>.XXXXXX" (six letters or digits) beside a ".Fil" or ".BMP" name. Returns how
-// many it removed.
+// Removes what saves cut off between their temporary file and the rename left in the program
+// folder (and nothing else). Returns how many it removed.
 int removeLeftoverTemporaries();
 
 class RecordFile {
@@ -50,18 +45,30 @@ public:
     // Tag 0 gives an invalid QVariant, tag 3 a QVariant holding an int, tag 8 a QString.
     QVariant readVariant(int record, bool *ok = nullptr) const;
 
-    // Writes replace the file atomically (a temp file in the same folder, given the old file's
-    // owner and mode, renamed over it). Where no such file can be made or given them (a read-only
-    // folder, a file of another user), the record is written in place. A file the user may not
-    // write (read-only) is left alone. On any failure they return false, tell the save-failure
-    // handler, and the old file stays byte for byte as it was. Writing past the end extends the
-    // file with zero bytes. A text longer than the record allows (more than
+    // Writes save the whole file with the new record through the one save path (save_file.h).
+    // On any failure they return false, tell the save-failure handler, and the old file stays
+    // byte for byte as it was. Writing past the end extends the file with zero bytes. A text longer than the record allows (more than
     // L - 2 bytes; for a variant more than L - 4) is refused.
     bool writeString(int record, const QString &value);
     bool writeInteger(int record, qint16 value);
     // An invalid QVariant is stored as tag 0, a text as tag 8, a whole number that fits 32 bits
     // as tag 3; anything else (fractions, booleans, other types) is refused.
     bool writeVariant(int record, const QVariant &value);
+
+    // The same rules on bytes held in memory. `rec` is what the file holds of a record: at most
+    // L bytes, fewer where the file ends inside it, none beyond its end.
+    static QString stringFromRecord(const QByteArray &rec, int length, bool *ok = nullptr);
+    static qint16 integerFromRecord(const QByteArray &rec, bool *ok = nullptr);
+    static QVariant variantFromRecord(const QByteArray &rec, int length, bool *ok = nullptr);
+    // What a write stores before the zeros that fill the record; a null array for a value that
+    // is refused.
+    static QByteArray stringRecord(const QString &value, int length);
+    static QByteArray integerRecord(qint16 value);
+    static QByteArray variantRecord(const QVariant &value, int length);
+    // Record `record` (from 1) of a whole file's bytes, and the file with it replaced by `value`
+    // (at most L bytes) padded with zeros, extended with zeros when it is shorter.
+    static QByteArray recordOf(const QByteArray &file, int length, int record);
+    static QByteArray withRecord(const QByteArray &file, int length, int record, const QByteArray &value);
 
     // No settings file grows past this size; a write that would is refused, and a longer file
     // is not loaded for rewriting.

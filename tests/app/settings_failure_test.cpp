@@ -1,16 +1,29 @@
-// The settings files as the user meets them: a pipe or folder in a file's place never stops the
-// program, a save that cannot be made is told once per run with the file and the reason, and
-// what a cut-off save left behind is gone at the next start.
+// Every file the program writes, as the user meets it: a pipe or folder in a file's place never
+// stops the program, a save that cannot be made is told once with the file and the reason and
+// leaves the old file whole, a link is followed, a save cut off before its rename leaves the old
+// file whole, and what it left behind is gone at the next start, while the user's own files stay.
+#include "activities/arrange/articles_hall_of_fame.h"
+#include "activities/arrange/ordering_hall_of_fame.h"
+#include "activities/arrange/ordering_lists.h"
+#include "activities/matching/family_names_file.h"
+#include "activities/thoughts/display_settings.h"
 #include "app/main_window.h"
+#include "app/program.h"
 #include "app/settings_failure.h"
 #include "app/zelmact.h"
 #include "platform/controls/toolbar.h"
+#include "platform/files/list_file.h"
+#include "platform/files/record_file.h"
+#include "platform/files/save_file.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/without_root_powers.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QtTest>
 
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +41,146 @@ Startfrm &start()
     return Startfrm::instance();
 }
 
+QByteArray text20(const char *text)
+{
+    QByteArray rec(20, '\0');
+    rec[0] = char(qstrlen(text));
+    rec.replace(2, int(qstrlen(text)), text);
+    return rec;
+}
+
+// One of the program's writers: where its file is, what the file holds before, the one save it
+// makes and what the file then holds. `save` gives false and the reason the user is told.
+struct Writer {
+    QString file; // a bare name in the program folder; empty for the toolbar layout
+    QByteArray before;
+    QByteArray after;
+    std::function<bool(QString *reason)> save;
+    QByteArray fresh; // what the save makes where there was no file; empty: `after`
+    bool toldAsSettings = false;
+};
+
+// What a save told through the settings message, as the message gives it.
+struct Told {
+    QStringList names;
+    QStringList reasons;
+};
+
+Writer writer(const QString &name, Told *told)
+{
+    auto tellsSettings = [told](std::function<bool()> save) {
+        return [told, save](QString *reason) {
+            const bool ok = save();
+            if (!told->reasons.isEmpty())
+                *reason = told->reasons.first();
+            return ok;
+        };
+    };
+    auto record = [&](const char *file, int length, int number) {
+        const QByteArray value = QByteArray("\x03\x00New", 5) + QByteArray(length - 5, '\0');
+        const QByteArray before = text20("Old") + text20("Kept");
+        QByteArray after = before;
+        after.replace((number - 1) * length, length, value);
+        return Writer{QString::fromLatin1(file), before, after, tellsSettings([=] {
+                          return files::RecordFile(QString::fromLatin1(file), length).writeString(number, QStringLiteral("New"));
+                      }), QByteArray((number - 1) * length, '\0') + value, true};
+    };
+    if (name == QLatin1String("GColor1.Fil"))
+        return record("GColor1.Fil", 20, 1);
+    if (name == QLatin1String("GColor3.Fil"))
+        return record("GColor3.Fil", 20, 2);
+    if (name == QLatin1String("HINV3.Fil"))
+        return record("HINV3.Fil", 10, 3);
+    if (name == QLatin1String("QNV2.BMP"))
+        return record("QNV2.BMP", 20, 1);
+    if (name == QLatin1String("GColor2.Fil")) {
+        // The humorous panel colours: records 7 and 8.
+        const QByteArray before = recordBytes(20, {{7, text20("Default")}, {8, text20("Default")}, {9, text20("Kept")}});
+        const QByteArray after = recordBytes(20, {{7, text20("255")}, {8, text20("65280")}, {9, text20("Kept")}});
+        return {name, before, after, tellsSettings([] {
+                    thoughts::DisplaySettings s;
+                    s.upperColor = 255;
+                    s.lowerColor = 65280;
+                    return thoughts::saveDisplaySettings(thoughts::Kind::Humorous, s, false).isEmpty();
+                }), recordBytes(20, {{7, text20("255")}, {8, text20("65280")}}), true};
+    }
+    if (name == QLatin1String("Preshof.Fil")) {
+        arrange::HallOfFame fame;
+        fame.Insert(0, {QStringLiteral("01-02-2026"), QStringLiteral("ANN"), QStringLiteral("  100%"), QStringLiteral("1:07")});
+        QByteArray after = "\"01-02-2026\",1,\"ANN\",\"  100%\",\"1:07\"\r\n";
+        for (int i = 2; i <= 10; ++i)
+            after += "\"\"," + QByteArray::number(i) + ",\"\",\"\",\"\"\r\n";
+        return {name, "\"12-31-2025\",1,\"OLD\",\"   90%\",\"2:00\"\r\n", after,
+                [fame](QString *reason) { return fame.Save(1, reason); }};
+    }
+    if (name == QLatin1String("QuotHof.Fil")) {
+        auto rec40 = [](const QByteArray &t) {
+            QByteArray r(40, '\0');
+            r[0] = char(t.size());
+            r.replace(2, t.size(), t);
+            return r;
+        };
+        const QByteArray before = rec40("OLD# 90 2:00") + rec40("KEPT# 80 3:00");
+        const QByteArray after = rec40("ANN#100 1:07") + rec40("KEPT# 80 3:00");
+        return {name, before, after, [](QString *reason) {
+                    return articles::QuotHallOfFame().Write(1, QStringLiteral("ANN#100 1:07"), reason);
+                }, rec40("ANN#100 1:07")};
+    }
+    if (name == QLatin1String("FNames.Fil")) {
+        QStringList names;
+        for (int i = 1; i <= matching::FamilyNameCount; ++i)
+            names << QStringLiteral("Name%1").arg(i);
+        QByteArray after;
+        for (const QString &n : names) {
+            QByteArray r(matching::FamilyNameRecordLength, '\0');
+            r[0] = char(n.size());
+            r.replace(2, n.size(), n.toLatin1());
+            after += r;
+        }
+        return {name, QByteArray(matching::FamilyNameRecordLength * 18, 'o'), after,
+                [names](QString *reason) { return matching::SaveFamilyNames(names, reason); }};
+    }
+    if (name == QLatin1String("NameTxt.Fil")) {
+        return {name, "\"OLD\",\"DEC. 1 2001   AGE - 70\"\r\n", "\"NEW\",\"JAN. 5 1995   AGE - 55\"\r\n",
+                [](QString *reason) {
+                    files::ListWriter w(arrange::NewPresidentFile);
+                    w.writeFields({QStringLiteral("NEW"), QStringLiteral("JAN. 5 1995   AGE - 55")});
+                    return w.commit(reason);
+                }};
+    }
+    // The toolbar layout in the per-user store.
+    return {QString(), "[User1]\nToolbar1=b1\n", "[User1]\nToolbar1=b2, b1\n", tellsSettings([] {
+                QMainWindow window;
+                controls::Toolbar bar(QStringLiteral("Toolbar1"), &window);
+                QList<controls::ToolButtonRow> rows;
+                for (int i = 1; i <= 3; ++i)
+                    rows.append({QStringLiteral("b%1").arg(i), QString(), QString(), QString()});
+                bar.setButtons(rows);
+                bar.setLayoutOrder({2, 1});
+                return bar.saveLayout(app::ToolbarStoreKey, app::ToolbarStoreSection, app::ToolbarStoreValue);
+            }), QByteArray(), true};
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+bool isFifo(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+// Files in a folder, hidden ones too.
+QStringList filesIn(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
 } // namespace
 
 class SettingsFailureTest : public QObject {
@@ -37,6 +190,8 @@ private slots:
     void pipeInPlaceOfASettingsFile();
     void failedSaveToldOncePerRun_data();
     void failedSaveToldOncePerRun();
+    void everyWriterEverywhere_data();
+    void everyWriterEverywhere();
     void leftoversRemovedAtStart();
 };
 
@@ -127,17 +282,162 @@ void SettingsFailureTest::failedSaveToldOncePerRun()
         QVERIFY(fx.services.dialogs.messages.at(i).title != app::SettingsNotStoredTitle);
 }
 
+void SettingsFailureTest::everyWriterEverywhere_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("place");
+    const char *writers[] = {"GColor1.Fil", "GColor2.Fil", "GColor3.Fil", "HINV3.Fil", "QNV2.BMP", "Preshof.Fil",
+                             "QuotHof.Fil", "FNames.Fil", "NameTxt.Fil", "toolbar layout"};
+    const char *places[] = {"read-only folder", "read-only file", "folder in place", "pipe in place", "link to a file",
+                            "dangling link", "killed before the rename"};
+    for (const char *w : writers)
+        for (const char *p : places)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(w), QLatin1String(p))))
+                << QString::fromLatin1(w) << QString::fromLatin1(p);
+}
+
+void SettingsFailureTest::everyWriterEverywhere()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, place);
+    ProgramFixture fx;
+    Told told;
+    files::setSaveFailureHandler([&told](const QString &name, const QString &reason) {
+        told.names << name;
+        told.reasons << reason;
+    });
+    const auto restoreHandler = qScopeGuard([] { files::setSaveFailureHandler(app::reportSettingsNotStored); });
+    const Writer w = ::writer(writer, &told);
+    const QString path = w.file.isEmpty() ? controls::userStorePath(app::ToolbarStoreKey) : fx.path(w.file);
+    const QString folder = QFileInfo(path).path();
+    const QByteArray native = QFile::encodeName(path);
+    QVERIFY(QDir().mkpath(folder));
+    // Links point into a folder of their own beside the program folder.
+    const QString elsewhere = fx.path(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString linked = elsewhere + QStringLiteral("/real file");
+    const auto writable = qScopeGuard([&] { ::chmod(QFile::encodeName(folder).constData(), 0755); });
+
+    QString expectedReason; // empty: the save is made
+    QString saved = path;   // where the new bytes must be afterwards
+    QByteArray expectedAfter = w.after;
+    std::unique_ptr<WithoutRootPowers> noRoot;
+    auto dropRoot = [&] {
+        noRoot = std::make_unique<WithoutRootPowers>();
+        return noRoot->ok();
+    };
+    if (place == QLatin1String("read-only folder")) {
+        fx.writeFile(path.mid(fx.folder().size() + 1), w.before);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        if (!dropRoot())
+            QSKIP("cannot give up root's file powers here");
+        expectedReason = QStringLiteral("Permission denied");
+    } else if (place == QLatin1String("read-only file")) {
+        fx.writeFile(path.mid(fx.folder().size() + 1), w.before);
+        QCOMPARE(::chmod(native.constData(), 0444), 0);
+        if (!dropRoot())
+            QSKIP("cannot give up root's file powers here");
+        expectedReason = QStringLiteral("Permission denied");
+    } else if (place == QLatin1String("folder in place")) {
+        QVERIFY(QDir().mkdir(path));
+        expectedReason = QStringLiteral("Is a directory");
+    } else if (place == QLatin1String("pipe in place")) {
+        QCOMPARE(::mkfifo(native.constData(), 0666), 0);
+        expectedReason = files::NotRegularReason;
+    } else if (place == QLatin1String("link to a file")) {
+        QFile real(linked);
+        QVERIFY(real.open(QIODevice::WriteOnly));
+        real.write(w.before);
+        real.close();
+        QVERIFY(QFile::link(linked, path));
+        saved = linked;
+    } else if (place == QLatin1String("dangling link")) {
+        QVERIFY(QFile::link(linked, path));
+        saved = linked;
+        if (!w.fresh.isEmpty())
+            expectedAfter = w.fresh;
+    } else {
+        fx.writeFile(path.mid(fx.folder().size() + 1), w.before);
+        files::setBeforeReplaceHook([](const QString &) { throw std::runtime_error("killed"); });
+    }
+    const auto noHook = qScopeGuard([] { files::setBeforeReplaceHook(nullptr); });
+    Watchdog watchdog;
+
+    QString reason;
+    if (place == QLatin1String("killed before the rename")) {
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, w.save(&reason));
+        files::setBeforeReplaceHook(nullptr);
+        // The old file is whole, and the new one lies complete beside it, under a name of the
+        // program's own.
+        QCOMPARE(contents(path), w.before);
+        QStringList leftovers;
+        for (const QString &name : filesIn(folder))
+            if (files::isSaveTemporaryName(name))
+                leftovers << name;
+        QCOMPARE(leftovers.size(), 1);
+        QCOMPARE(contents(folder + QLatin1Char('/') + leftovers.first()), w.file == QLatin1String("GColor2.Fil")
+                                                                             ? recordBytes(20, {{7, text20("255")}, {8, text20("Default")}, {9, text20("Kept")}})
+                                                                             : w.after);
+        // The next start takes it away.
+        app::prepareSettingsFiles();
+        QVERIFY(!filesIn(folder).contains(leftovers.first()));
+        QCOMPARE(contents(path), w.before);
+        return;
+    }
+    const bool ok = w.save(&reason);
+    noRoot.reset();
+    QCOMPARE(ok, expectedReason.isEmpty());
+    QCOMPARE(reason, expectedReason);
+    // Told by whoever tells it: the settings message, or the window that made the save.
+    if (expectedReason.isEmpty() || !w.toldAsSettings)
+        QVERIFY(told.reasons.isEmpty());
+    else
+        QCOMPARE(told.names.first(), w.file.isEmpty() ? path : w.file);
+    if (place == QLatin1String("folder in place"))
+        QVERIFY(QFileInfo(path).isDir());
+    else if (place == QLatin1String("pipe in place"))
+        QVERIFY(isFifo(path));
+    else
+        QCOMPARE(contents(saved), expectedReason.isEmpty() ? expectedAfter : w.before);
+    if (saved != path)
+        QVERIFY(QFileInfo(path).isSymLink());
+    // No temporary is left behind.
+    for (const QString &f : {folder, elsewhere})
+        for (const QString &name : filesIn(f))
+            QVERIFY2(!files::isSaveTemporaryName(name), qPrintable(name));
+}
+
 void SettingsFailureTest::leftoversRemovedAtStart()
 {
+    // The user's own files that look like a saved file's name with something after it stay; the
+    // temporaries that saves cut off left, in the program folder and beside the toolbar layout,
+    // go, and so do those an earlier version left beside the layout. A temporary of a copy of the
+    // program still running (process 1 is always alive) stays.
     ProgramFixture fx;
+    const QString dead = QString::number(qint64(1) << 31);
     fx.writeFile(QStringLiteral("GColor3.Fil"), QByteArray(680, '\0') + QByteArray::fromHex("0300596573"));
-    fx.writeFile(QStringLiteral("GColor3.Fil.Ab12Cd"), "half");
-    fx.writeFile(QStringLiteral("QNV2.BMP.x9Y8z7"), "half");
-    fx.writeFile(QStringLiteral("Notes.txt"), "mine");
+    const QStringList users{"Wsctxt.Fil.backup", "AP1.bmp.orig01", "notes.Fil.draft1", "GColor3.Fil.Ab12Cd",
+                            "QNV2.BMP.x9Y8z7", "Notes.txt", ".zelm-save-1-Ab12Cd"};
+    const QStringList leftovers{".zelm-save-" + dead + "-Ab12Cd", ".zelm-save-" + dead + "-x9Y8z7"};
+    for (const QString &name : users + leftovers)
+        fx.writeFile(name, "mine");
+    const QString store = QFileInfo(controls::userStorePath(app::ToolbarStoreKey)).path();
+    QVERIFY(QDir().mkpath(store));
+    const QStringList storeUsers{"ZelmAct72.ini", "ZelmAct72.ini.backup", "Other.ini.Qx7TzA"};
+    const QStringList storeLeftovers{"ZelmAct72.ini.Qx7TzA", "ZelmAct72.ini.lock", ".zelm-save-" + dead + "-Ab12Cd"};
+    for (const QString &name : storeUsers + storeLeftovers) {
+        QFile f(store + QLatin1Char('/') + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[User1]\n");
+    }
     start();
-    QVERIFY(!fx.exists(QStringLiteral("GColor3.Fil.Ab12Cd")));
-    QVERIFY(!fx.exists(QStringLiteral("QNV2.BMP.x9Y8z7")));
-    QVERIFY(fx.exists(QStringLiteral("Notes.txt")));
+    for (const QString &name : users)
+        QVERIFY2(fx.exists(name), qPrintable(name));
+    for (const QString &name : leftovers)
+        QVERIFY2(!fx.exists(name), qPrintable(name));
+    QStringList expected = storeUsers;
+    expected.sort();
+    QCOMPARE(filesIn(store), expected);
     QCOMPARE(Z.DisplayMode, qint16(9));
 }
 

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QtTest>
@@ -72,6 +73,8 @@ private slots:
     void timeOutEndsTheRound();
     void hallOfFameEntry_data();
     void hallOfFameEntry();
+    void failedSavesAreTold_data();
+    void failedSavesAreTold();
     void timerPromptCancel();
     void failedLoadRecordsNothing_data();
     void failedLoadRecordsNothing();
@@ -303,6 +306,71 @@ void OrderingWindowTest::hallOfFameEntry()
     QCOMPARE(fx.readFile(file), expected);
     for (const char *other : {"Preshof.Fil", "BMhof.Fil", "NThof.Fil"})
         QCOMPARE(fx.exists(QString::fromLatin1(other)), file == QLatin1String(other));
+}
+
+void OrderingWindowTest::failedSavesAreTold_data()
+{
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("hall of fame") << "fame" << "Preshof.Fil" << "Hall of Fame"
+                                  << "The Hall of Fame could not be saved (Is a directory).\r"
+                                     "The file Preshof.Fil is unchanged.";
+    QTest::newRow("new president") << "save" << "NameTxt.Fil" << "Save and Exit Command"
+                                   << "The new president could not be saved (Is a directory).\r"
+                                      "The file NameTxt.Fil is unchanged.";
+    QTest::newRow("new president deleted") << "delete" << "NameTxt.Fil" << "Delete Command"
+                                           << "The new president could not be deleted (Is a directory).\r"
+                                              "The file NameTxt.Fil is unchanged.";
+}
+
+void OrderingWindowTest::failedSavesAreTold()
+{
+    // A folder stands where the file is saved: the window says so once, in words, and goes on.
+    QFETCH(QString, save);
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    ProgramFixture fx;
+    QVERIFY(QDir(fx.folder()).mkdir(file));
+    if (save == QLatin1String("fame")) {
+        fx.services.random.fallback = 0.37f;
+        Form5 &w = open(fx, 1);
+        w.runCommand(QStringLiteral("mOT"));
+        fx.services.dialogs.inputAnswers = {QStringLiteral("0"), QStringLiteral("Ann")};
+        w.Command2->click();
+        w.Timer1_Timer();
+        placeAllRight(w);
+        w.Command4->click();
+        QVERIFY(w.isLoaded());
+    } else {
+        Z.SplashShown = 99;
+        Startfrm::instance().showForm();
+        fx.services.dialogs.answers = {svc::AnswerYes};
+        forms::Runtime::setModalHook([&](forms::Form *form) {
+            auto *d = qobject_cast<Form27 *>(form);
+            if (!d)
+                return;
+            const QStringList typed{"A Name", "Feb", "3", "2008", "80"};
+            for (int i = 0; i < 5; ++i)
+                d->Text1[i]->setText(typed.at(i));
+            (save == QLatin1String("save") ? d->Command1 : d->Command3)->click();
+            QVERIFY(d->isLoaded());
+            d->Command2->click();
+        });
+        Form27::instance().showModal();
+        forms::Runtime::setModalHook(nullptr);
+    }
+    QList<fake::MessageCall> told;
+    for (const fake::MessageCall &m : fx.services.dialogs.messages)
+        if (m.text.contains(QStringLiteral("could not be")))
+            told << m;
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().title, title);
+    QCOMPARE(told.first().text, text);
+    QCOMPARE(told.first().icon(), int(svc::Critical));
+    QVERIFY(QFileInfo(fx.path(file)).isDir());
 }
 
 void OrderingWindowTest::timerPromptCancel()

@@ -1,6 +1,6 @@
 // The fixed-length settings files: exact record bytes, empty and broken records, refused values,
-// atomic writes (owner and mode kept), writes in place where no replace can be made, failures
-// told with their reason, pipes and folders in a file's place, and bare names.
+// atomic writes (owner and mode kept), failures told with their reason, pipes and folders in a
+// file's place, leftovers of cut-off saves, and bare names.
 #include "platform/files/program_folder.h"
 #include "platform/files/record_file.h"
 
@@ -60,7 +60,6 @@ private slots:
     void codePage();
     void badRecordNumbers();
     void readOnlyFolderLeavesFileWhole();
-    void readOnlyFolderWritesInPlace();
     void replaceKeepsOwnerAndMode();
     void notAFile_data();
     void notAFile();
@@ -402,32 +401,10 @@ void RecordFileTest::readOnlyFolderLeavesFileWhole()
     QVERIFY(!QFile::exists(path(QStringLiteral("QNV2.BMP"))));
 }
 
-void RecordFileTest::readOnlyFolderWritesInPlace()
-{
-    // The folder is read-only but the file may be written: no temporary file can be made beside
-    // it, so the record is written into the file itself.
-    put(QStringLiteral("HINV3.Fil"), hex("08000300446566000000"));
-    QVERIFY(QFile::setPermissions(path(QStringLiteral("HINV3.Fil")), QFile::ReadOwner | QFile::WriteOwner
-                                      | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
-    QVERIFY(QFile::setPermissions(m_prog, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
-    WithoutRootPowers noRoot;
-    if (!noRoot.ok())
-        QSKIP("cannot give up root's file powers here");
-
-    RecordFile f = files::settings::hinv3();
-    QVERIFY(f.writeVariant(3, QVariant(255)));
-    QVERIFY(f.writeInteger(10, 88));
-    QCOMPARE(contents(QStringLiteral("HINV3.Fil")),
-             hex("08000300446566000000") + QByteArray(10, '\0') + hex("0300FF00000000000000") + QByteArray(60, '\0')
-                 + hex("58000000000000000000"));
-    QVERIFY(m_failures.isEmpty());
-    QCOMPARE(QDir(m_prog).entryList(QDir::Files), QStringList{"HINV3.Fil"});
-}
-
 void RecordFileTest::replaceKeepsOwnerAndMode()
 {
     // A save made by someone other than the file's owner leaves the file the owner's, with the
-    // mode it had; where the owner cannot be kept, the record is written in place.
+    // mode it had; where the owner cannot be kept, the file is still replaced whole, with its mode.
     put(QStringLiteral("GColor1.Fil"), hex("0300414243"));
     const QString file = path(QStringLiteral("GColor1.Fil"));
     const QByteArray native = QFile::encodeName(file);
@@ -453,7 +430,7 @@ void RecordFileTest::replaceKeepsOwnerAndMode()
         QVERIFY(f.writeString(3, QStringLiteral("Two")));
     }
     QCOMPARE(::stat(native.constData(), &st), 0);
-    QCOMPARE(st.st_uid, owner);
+    QCOMPARE(st.st_uid, ::geteuid());
     QCOMPARE(int(st.st_mode & 07777), 0646);
     QCOMPARE(contents(QStringLiteral("GColor1.Fil")),
              hex("0300414243") + QByteArray(15, '\0') + hex("03004F6E65") + QByteArray(15, '\0') + hex("030054776F")
@@ -504,10 +481,11 @@ void RecordFileTest::failuresAreTold_data()
     QTest::addColumn<bool>("folderWritable");
     QTest::addColumn<int>("fileMode");
     QTest::addColumn<bool>("written");
-    // A read-only file is the user's choice: it keeps what it holds, wherever it stands.
+    // A read-only file is the user's choice: it keeps what it holds, wherever it stands. In a
+    // read-only folder no file can be replaced whole, and none is written in place, half.
     QTest::newRow("read-only file") << true << 0444 << false;
     QTest::newRow("read-only file, read-only folder") << false << 0444 << false;
-    QTest::newRow("writable file, read-only folder") << false << 0666 << true;
+    QTest::newRow("writable file, read-only folder") << false << 0666 << false;
     QTest::newRow("writable file") << true << 0600 << true;
 }
 
@@ -533,16 +511,21 @@ void RecordFileTest::failuresAreTold()
 
 void RecordFileTest::leftoverTemporariesRemoved()
 {
-    // What a save cut off before its rename leaves goes; anything else stays.
-    const QStringList gone{"GColor3.Fil.a1B2c3", "QNV2.BMP.XyZ123", "hinv3.fil.000000", "Preshof.Fil.QWERTY"};
-    const QStringList kept{"GColor3.Fil", "GColor3.Fil.abc12", "GColor3.Fil.abc1234", "Notes.txt.abc123",
-                           "WPSky.jpg.abcdef", "GColor3.Fil.ab-123", "Start1.wa1"};
+    // What a save cut off before its rename leaves goes; files of the user's that look like
+    // a saved file's name with something after it stay, and so does the temporary of a save
+    // another copy of the program is making (process 1 is always alive).
+    const QString dead = QString::number(qint64(1) << 31); // above any process number
+    const QStringList gone{".zelm-save-" + dead + "-a1B2c3", ".zelm-save-" + dead + "-000000",
+                           ".zelm-save-" + QString::number(::getpid()) + "-QWERTY"};
+    const QStringList kept{"GColor3.Fil", "GColor3.Fil.a1B2c3", "QNV2.BMP.XyZ123", "hinv3.fil.000000",
+                           "Preshof.Fil.QWERTY", "Wsctxt.Fil.backup", "AP1.bmp.orig01", ".zelm-save-1-Ab12Cd",
+                           ".zelm-save-" + dead + "-abc12", ".zelm-save-x-abc123", "zelm-save-" + dead + "-abc123"};
     for (const QString &name : gone + kept)
         put(name, "x");
-    QVERIFY(QDir(m_prog).mkdir(QStringLiteral("GColor1.Fil.Folder")));
+    QVERIFY(QDir(m_prog).mkdir(".zelm-save-" + dead + "-Folder"));
     QCOMPARE(files::removeLeftoverTemporaries(), gone.size());
-    QStringList left = QDir(m_prog).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-    QStringList expected = kept + QStringList{"GColor1.Fil.Folder"};
+    QStringList left = QDir(m_prog).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList expected = kept + QStringList{".zelm-save-" + dead + "-Folder"};
     left.sort();
     expected.sort();
     QCOMPARE(left, expected);
