@@ -39,6 +39,70 @@ QByteArray many(const QByteArray &record, int n)
     return out;
 }
 
+// The words of a clue, its blank "___" filled with the given answer when one is given.
+QStringList clueWords(const QString &clue, const QString &fill = QString())
+{
+    QString text = clue;
+    if (!fill.isEmpty())
+        text.replace(QStringLiteral("___"), QLatin1Char(' ') + fill + QLatin1Char(' '));
+    static const QRegularExpression gap(QStringLiteral("[^A-Z]+"));
+    return text.split(gap, Qt::SkipEmptyParts);
+}
+
+bool holdsRun(const QStringList &words, const QStringList &run)
+{
+    for (qsizetype i = 0; i + run.size() <= words.size(); ++i)
+        if (words.mid(i, run.size()) == run)
+            return true;
+    return false;
+}
+
+// How a clue gives an answer of its puzzle away, or nothing when it does not:
+// - its own answer: a word of three letters or more anywhere in it, a two-letter word as a word
+//   of its own, or a word of four letters or more of the clue inside the answer (LAND, ISLAND);
+// - another answer of three letters or more as a word of the clue, or with S or ES (BUTTONS);
+// - another answer of two letters, short words being in every other clue, only where it fills
+//   its own blank: three words of that clue filled in ("BOOK OF MORMON", "I WILL GO") found in
+//   this clue, whose own blank is filled with its answer first ("FOR HE IS RISEN").
+QString givesAway(const Entry &e, const QList<Entry> &puzzle)
+{
+    const QStringList words = clueWords(e.clue);
+    if (e.word.size() > 2 ? e.clue.contains(e.word) : words.contains(e.word))
+        return e.word;
+    for (const QString &w : words)
+        if (w.size() >= 4 && e.word.contains(w))
+            return e.word;
+    const QStringList filled = clueWords(e.clue, e.word);
+    for (const Entry &other : puzzle) {
+        const QString &o = other.word;
+        if (o == e.word)
+            continue;
+        if (o.size() > 2) {
+            for (const QString &w : words)
+                if (w == o || w == o + QLatin1Char('S') || w == o + QStringLiteral("ES"))
+                    return o;
+        } else if (other.clue.contains(QStringLiteral("___"))) {
+            const QStringList theirs = clueWords(other.clue, o);
+            const qsizetype at = theirs.indexOf(o);
+            const qsizetype n = std::min<qsizetype>(3, theirs.size());
+            for (qsizetype first = std::max<qsizetype>(0, at - n + 1); first <= at && first + n <= theirs.size(); ++first)
+                if (holdsRun(filled, theirs.mid(first, n)))
+                    return o;
+        }
+    }
+    return QString();
+}
+
+QList<Entry> entries(const QStringList &wordsAndClues)
+{
+    QList<Entry> out;
+    for (const QString &item : wordsAndClues) {
+        const qsizetype bar = item.indexOf(QLatin1Char('|'));
+        out.append(Entry{QStringLiteral("  1"), item.left(bar), item.mid(bar + 1), QStringLiteral("0")});
+    }
+    return out;
+}
+
 } // namespace
 
 class CrosswordPuzzleFileTest : public QObject {
@@ -137,6 +201,40 @@ private slots:
         QCOMPARE(puzzleFileName(1, 20), QStringLiteral("Cwpgh20.Fil"));
     }
 
+    // A clue that tells its own answer or another answer of its puzzle is caught; a short word
+    // used the ordinary way, or two words shared with a blank clue, is not.
+    void cluesGivingAnswersAway_data()
+    {
+        QTest::addColumn<QStringList>("puzzle");
+        QTest::addColumn<QStringList>("told"); // per entry: the answer it gives away, or ""
+        QTest::newRow("own answer") << QStringList{"COOKIE|A COOKIE JAR TREAT", "AN|___ APPLE, AN EGG"}
+                                    << QStringList{"COOKIE", "AN"};
+        QTest::newRow("own answer in part") << QStringList{"ISLAND|LAND SURROUNDED BY WATER", "CAT|PET THAT PURRS"}
+                                            << QStringList{"ISLAND", ""};
+        QTest::newRow("each other") << QStringList{"TITHING|A TENTH", "TENTH|TITHING IS ONE ___"}
+                                    << QStringList{"TENTH", "TITHING"};
+        QTest::newRow("a plural") << QStringList{"SHIRT|TOP WITH BUTTONS", "BUTTON|ROUND FASTENER ON A COAT"}
+                                  << QStringList{"BUTTON", ""};
+        QTest::newRow("a name with 'S") << QStringList{"CAIN|ADAM'S SON", "ADAM|FIRST MAN"}
+                                        << QStringList{"ADAM", ""};
+        QTest::newRow("fills a blank") << QStringList{"DESERET|HONEYBEE IN THE BOOK OF MORMON", "OF|BOOK ___ MORMON"}
+                                       << QStringList{"OF", ""};
+        QTest::newRow("blanks filling each other")
+            << QStringList{"HE|___ IS RISEN", "IS|FOR HE ___ RISEN, AS HE SAID", "GO|I WILL ___ AND DO", "NEPHI|I WILL GO AND DO"}
+            << QStringList{"IS", "HE", "", "GO"};
+        QTest::newRow("short words the ordinary way")
+            << QStringList{"OF|SON ___ MAN", "LEVI|SON OF JACOB", "IN|___ THE BEGINNING", "MANNA|FOOD IN THE WILDERNESS", "DO|MAKE ___"}
+            << QStringList{"", "", "", "", ""};
+    }
+    void cluesGivingAnswersAway()
+    {
+        QFETCH(QStringList, puzzle);
+        QFETCH(QStringList, told);
+        const QList<Entry> list = entries(puzzle);
+        for (qsizetype i = 0; i < list.size(); ++i)
+            QCOMPARE(givesAway(list.at(i), list), told.at(i));
+    }
+
     // Every puzzle the program ships keeps the rules, and the lists keep within their room.
     void shippedPuzzlesKeepTheRules()
     {
@@ -158,6 +256,8 @@ private slots:
                 for (const QString &p : validate(*r.puzzle))
                     problems << name + QStringLiteral(": ") + p;
                 for (const Puzzle *p : {&builtin, &*r.puzzle}) {
+                    const QString where = p == &builtin ? QStringLiteral("built-in %1/%2").arg(level + 1).arg(n) : name;
+                    const QList<Entry> all = p->down + p->across;
                     patterns.insert(p->pattern);
                     QVERIFY(p->wordTotal() >= 14);
                     for (Direction d : {Direction::Down, Direction::Across})
@@ -167,13 +267,9 @@ private slots:
                             static const QRegularExpression clue(QStringLiteral("^[A-Z0-9 %&'(),\\-./:=_]{3,36}$"));
                             if (!clue.match(e.clue).hasMatch())
                                 problems << QStringLiteral("%1: clue '%2'").arg(name, e.clue);
-                            // No clue gives its answer away: a word of three letters or more
-                            // nowhere in it, a two-letter word not as a word of its own.
-                            const bool told = e.word.size() > 2
-                                                  ? e.clue.contains(e.word)
-                                                  : e.clue.split(QRegularExpression(QStringLiteral("[^A-Z]+"))).contains(e.word);
-                            if (told)
-                                problems << QStringLiteral("%1: clue '%2' tells %3").arg(name, e.clue, e.word);
+                            const QString told = givesAway(e, all);
+                            if (!told.isEmpty())
+                                problems << QStringLiteral("%1: %2 '%3' tells %4").arg(where, e.word, e.clue, told);
                         }
                 }
             }
