@@ -243,6 +243,9 @@ void Form64::createContent(QFrame *panel)
         w->installEventFilter(this);
     setDefaultButton(Command1);
     setCancelButton(Command2);
+    // The shortest words are the length offered first: its item starts checked, and a change of
+    // game option leaves the length items as they are.
+    menus.setChecked(QString::fromLatin1(LengthOptions[0].menuItem), true);
 }
 
 void Form64::createDisplayPanel()
@@ -811,8 +814,6 @@ void Form64::ClearGameOptionChecks()
     menus.setChecked(QStringLiteral("mOOpt1"), false);
     menus.setChecked(QStringLiteral("mOOpt2"), false);
     menus.setChecked(QStringLiteral("mOOpt3"), false);
-    for (const LengthChoice &o : LengthOptions)
-        menus.setChecked(QString::fromLatin1(o.menuItem), false);
     Panel3D6->hide();
 }
 

@@ -10,19 +10,14 @@
 #include "platform/services/services.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMouseEvent>
 
 using controls::CommandButton;
 using controls::Panel3D;
 
 namespace {
 
-constexpr rt::ColorNum LightYellow = 14;
 const QChar CR(13);
 
 const char *const Captions[5] = {"New President's Name:", "Month Sustained: (3 Letters):",
@@ -43,8 +38,7 @@ const int FieldWidth[5] = {2725, 990, 990, 990, 990};
 Form27::Form27()
 {
     setObjectName(QStringLiteral("Form27"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    app::setEntryDialogFlags(this);
     // It stays where it opens, over the middle of the main window.
     setMoveable(false);
 }
@@ -54,16 +48,10 @@ void Form27::createControls()
     setWindowTitle(QStringLiteral("New President Entry"));
     setKeyPreview(true);
     setDesignSizeTwips(DialogWidth, DialogHeight);
-    using controls::MenuRow;
-    const QList<MenuRow> bar = {
-        {QStringLiteral("mO"), QStringLiteral("&Options"),
-         {{QStringLiteral("mOS"), QStringLiteral("&Save and Exit"), {}},
-          {QStringLiteral("mOD"), QStringLiteral("&Delete"), {}},
-          {QString(), QStringLiteral("-"), {}},
-          {QStringLiteral("mOE"), QStringLiteral("E&xit"), {}}}},
-        {QStringLiteral("mH"), QStringLiteral("&Help"), {}},
-    };
-    menus = controls::buildMenus(menuBar(), bar);
+    menus = app::buildEntryMenus(this, {{QStringLiteral("mOS"), QStringLiteral("&Save and Exit"), {}},
+                                        {QStringLiteral("mOD"), QStringLiteral("&Delete"), {}},
+                                        {QString(), QStringLiteral("-"), {}},
+                                        {QStringLiteral("mOE"), QStringLiteral("E&xit"), {}}});
     connect(menus.action(QStringLiteral("mOS")), &QAction::triggered, this, [this] { Command1_Click(); });
     connect(menus.action(QStringLiteral("mOD")), &QAction::triggered, this, [this] { Command3_Click(); });
     connect(menus.action(QStringLiteral("mOE")), &QAction::triggered, this, [this] { Command2_Click(); });
@@ -72,9 +60,8 @@ void Form27::createControls()
         ShowNewPresidentHelp();
     });
 
-    auto *body = new QWidget(this);
-    body->setObjectName(QStringLiteral("body"));
-    setCentralWidget(body);
+    QWidget *body = app::createEntryBody(this);
+    // The panel colour's label covers the dialog and carries the right-button pop-up.
     Label2 = new QLabel(body);
     Label2->setObjectName(QStringLiteral("Label2"));
     controls::setGeometryTwips(Label2, 0, 0, DialogWidth, 3240);
@@ -169,24 +156,14 @@ void Form27::formUnload(bool &)
 void Form27::HighlightPresidentField(int index)
 {
     const rt::ColorNum normal = rt::fromQColor(Text2 ? Text2->palette().color(QPalette::Base) : QColor(Qt::white));
-    for (int i = 0; i < 5; ++i) {
-        if (!Label1[i] || !Text1[i])
-            continue;
-        controls::setForeColor(Label1[i], rt::QBColor(0));
-        controls::setBackColor(Text1[i], normal);
-        Text1[i]->setProperty("marked", false);
-    }
-    if (index >= 0 && index < 5 && Text1[index]) {
-        controls::setForeColor(Label1[index], rt::QBColor(1));
-        controls::setBackColor(Text1[index], rt::QBColor(LightYellow));
-        Text1[index]->setProperty("marked", true);
-    }
+    for (int i = 0; i < 5; ++i)
+        app::markEntryField(Label1[i], Text1[i], i == index, normal);
 }
 
 int Form27::markedField() const
 {
     for (int i = 0; i < 5; ++i)
-        if (Text1[i] && Text1[i]->property("marked").toBool())
+        if (app::isMarkedEntryField(Text1[i]))
             return i;
     return -1;
 }
@@ -284,8 +261,7 @@ void Form27::formKeyDown(int &key, Qt::KeyboardModifiers)
 void Form27::formMouseUp(Qt::MouseButton button, const QPoint &)
 {
     if (button == Qt::RightButton)
-        if (QMenu *options = menus.menu(QStringLiteral("mO")))
-            options->exec(QCursor::pos());
+        app::popUpOptions(menus);
 }
 
 bool Form27::eventFilter(QObject *watched, QEvent *event)
@@ -297,13 +273,7 @@ bool Form27::eventFilter(QObject *watched, QEvent *event)
         if (watched == Command1)
             HighlightPresidentField(6);
     }
-    if (event->type() == QEvent::MouseButtonRelease && isLoaded()) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::RightButton && qobject_cast<QLineEdit *>(watched) == nullptr) {
-            if (QMenu *options = menus.menu(QStringLiteral("mO")))
-                options->exec(QCursor::pos());
-            return true;
-        }
-    }
+    if (isLoaded() && app::popUpOptionsOnRightClick(watched, event, menus))
+        return true;
     return forms::Form::eventFilter(watched, event);
 }

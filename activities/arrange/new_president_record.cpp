@@ -14,8 +14,6 @@ bool allOf(const QString &text, bool (*test)(QChar))
             return false;
     return true;
 }
-bool asciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
-bool asciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool printable(QChar c) { return c.unicode() >= 32 && c.unicode() != 127 && !(c.unicode() >= 0x80 && c.unicode() < 0xA0); }
 
 } // namespace
@@ -55,27 +53,21 @@ NewPresidentFields SplitNewPresidentDetails(const QString &details)
 
 QString CheckNewPresidentFields(const NewPresidentFields &f, int *field)
 {
-    auto fail = [field](int index, const char *text) {
+    auto fail = [field](int index, const QString &text) {
         if (field)
             *field = index;
-        return QString::fromLatin1(text);
+        return text;
     };
-    const QString name = rt::Trim(f.name);
-    if (name.isEmpty())
-        return fail(0, "Name Must be Entered\rin Order to Save.");
-    if (!allOf(f.name, printable) || f.name.contains(QLatin1Char('"')))
-        return fail(0, "The Name may not hold double quotation marks\ror control characters.");
-    if (rt::Trim(f.month).size() != 3 || !allOf(rt::Trim(f.month), asciiLetter))
-        return fail(1, "Month Sustained must be 3 letters\r(for example JAN).");
-    const QString day = rt::Trim(f.day);
-    if (day.isEmpty() || day.size() > 2 || !allOf(day, asciiDigit) || day.toInt() < 1 || day.toInt() > 31)
-        return fail(2, "Day Sustained must be a number\rfrom 1 to 31.");
-    const QString year = rt::Trim(f.year);
-    if (year.size() != 4 || !allOf(year, asciiDigit) || year.toInt() < 1000)
-        return fail(3, "Year Sustained must be 4 numbers\r(for example 2008).");
-    const QString age = rt::Trim(f.age);
-    if (age.size() != 2 || !allOf(age, asciiDigit))
-        return fail(4, "Age When Sustained must be 2 numbers.");
+    if (rt::Trim(f.name).isEmpty())
+        return fail(0, QStringLiteral("Name Must be Entered\rin Order to Save."));
+    // The month, day, year and age are saved as typed; only what would break the line of the
+    // file is refused: a double quotation mark ends a text early when the line is read back.
+    static const char *const what[5] = {"The Name", "The Month", "The Day", "The Year", "The Age"};
+    const QString typed[5] = {f.name, f.month, f.day, f.year, f.age};
+    for (int i = 0; i < 5; ++i)
+        if (!allOf(typed[i], printable) || typed[i].contains(QLatin1Char('"')))
+            return fail(i, QString::fromLatin1(what[i])
+                               + QStringLiteral(" may not hold double quotation marks\ror control characters."));
     return QString();
 }
 

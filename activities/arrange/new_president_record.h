@@ -33,9 +33,11 @@ QByteArray NewPresidentRecordBytes(const QString &name, const QString &details);
 // fields.
 NewPresidentFields SplitNewPresidentDetails(const QString &details);
 
-// Checks the fields against their captions before a save. Empty when they may be saved,
-// otherwise the message that says what to put right; `field` gets the index of the field to
-// correct (0 name, 1 month, 2 day, 3 year, 4 age).
+// Checks the fields before a save: a name must be given, and no field may hold a double
+// quotation mark or a control character, which would break the line of the file. The month, day,
+// year and age are not checked further. Empty when they may be saved, otherwise the message that
+// says what to put right; `field` gets the index of the field to correct (0 name, 1 month, 2 day,
+// 3 year, 4 age).
 QString CheckNewPresidentFields(const NewPresidentFields &fields, int *field);
 
 } // namespace arrange

@@ -92,10 +92,10 @@ bool ParseOrderedList(int mode, const QByteArray &bytes, const NamePair &newPres
     } else {
         return false;
     }
-    // A list with a missing name could never be put right: it is a broken file.
-    for (const QString &name : list.names)
-        if (name.isEmpty())
-            return false;
+    // A short file leaves its missing names empty and is played with empty slots; only a list
+    // without its first name is not a list.
+    if (list.names.value(0).isEmpty())
+        return false;
     *out = list;
     return true;
 }

@@ -61,9 +61,9 @@ struct OrderedList {
 };
 
 // Reads the list of a mode from the program folder. The presidents take the first 15 records of
-// "Prestxt.Fil" and, when `newPresident` names one, that president as the sixteenth. False (and
-// an empty list) when the mode has no list, the file is missing, or any name the list needs is
-// empty: such a list cannot be played.
+// "Prestxt.Fil" and, when `newPresident` names one, that president as the sixteenth. Names the
+// file does not hold are empty. False (and an empty list) when the mode has no list, the file is
+// missing, or the first name is empty.
 bool LoadOrderedList(int mode, const NamePair &newPresident, OrderedList *out);
 
 // The same from the file's bytes (for the presidents, the bytes of "Prestxt.Fil").

@@ -65,11 +65,12 @@ CheckResult OrderingRound::Check()
     CheckResult result;
     const int n = ListSize();
     for (int s = 1; s <= n; ++s) {
+        // An empty slot is right where the list itself has no name (a short list file).
         SlotMark mark = SlotMark::Blank;
-        if (slots_[s].isEmpty())
-            ++result.blank;
-        else if (slots_[s] == ordered_[s - 1])
+        if (slots_[s] == ordered_[s - 1])
             mark = SlotMark::Correct, ++result.correct;
+        else if (slots_[s].isEmpty())
+            ++result.blank;
         else
             mark = SlotMark::Wrong, ++result.wrong;
         result.marks.append(mark);

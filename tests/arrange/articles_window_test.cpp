@@ -76,6 +76,7 @@ class ArticlesWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void freshWindow();
+    void lengthItemChecks();
     void twoPanelsByClick();
     void twoPanelsWastedMoves();
     void twoPanelsByDrag();
@@ -125,6 +126,31 @@ void ArticlesWindowTest::freshWindow()
     w.Command2->click();
     QVERIFY(!w.isLoaded());
     QCOMPARE(Z.ActivityMode, qint16(0));
+}
+
+// The Word Entry length items: the shortest checked when the window opens; a length chosen stays
+// the one checked through changes of game option, until the window opens afresh.
+void ArticlesWindowTest::lengthItemChecks()
+{
+    const QStringList items = {"mOOpt3A3", "mOOpt3A4", "mOOpt3A35", "mOOpt3A5", "mOOpt3A6", "mOOpt3All"};
+    ProgramFixture fx;
+    Form64 *w = &open(fx);
+    const auto checked = [&w, &items] {
+        QStringList out;
+        for (const QString &item : items)
+            if (w->menus.isChecked(item))
+                out << item;
+        return out;
+    };
+    QCOMPARE(checked(), QStringList{"mOOpt3A3"});
+    w->runCommand(QStringLiteral("mOOpt3A5"));
+    QCOMPARE(checked(), QStringList{"mOOpt3A5"});
+    w->runCommand(QStringLiteral("mOOpt2"));
+    QCOMPARE(checked(), QStringList{"mOOpt3A5"});
+    w->Command2->click();
+    QVERIFY(!w->isLoaded());
+    w = &open(fx);
+    QCOMPARE(checked(), QStringList{"mOOpt3A3"});
 }
 
 // Six boxes placed without a wasted move: six moves and 100 %, "Perfect!", one report row.

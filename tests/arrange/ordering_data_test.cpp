@@ -249,10 +249,16 @@ void OrderingDataTest::missingFileIsNotCreated()
         QCOMPARE(list.size(), 0);
     }
     QVERIFY(QDir(fx.folder()).entryList(QDir::Files).isEmpty());
-    // A file with too few names is broken, not a list with holes.
+    // A file with too few names is a list with empty places; one without its first name is none.
     fx.writeFile(BookOfMormonFile, record(20, "1 Nephi") + record(20, "2 Nephi"));
     OrderedList list;
+    QVERIFY(LoadOrderedList(BookOfMormonList, {}, &list));
+    QCOMPARE(list.size(), 15);
+    QCOMPARE(list.names.mid(0, 3), (QStringList{"1 Nephi", "2 Nephi", ""}));
+    QCOMPARE(list.names.count(QString()), 13);
+    fx.writeFile(BookOfMormonFile, record(20, "") + record(20, "2 Nephi"));
     QVERIFY(!LoadOrderedList(BookOfMormonList, {}, &list));
+    QCOMPARE(list.size(), 0);
     QVERIFY(!LoadOrderedList(0, {}, &list));
 }
 
@@ -303,15 +309,16 @@ void OrderingDataTest::fieldChecks_data()
     QTest::newRow("blank name") << QStringList{"   ", "Feb", "3", "2008", "80"} << 0;
     QTest::newRow("quote in name") << QStringList{"A \"Name\"", "Feb", "3", "2008", "80"} << 0;
     QTest::newRow("tab in name") << QStringList{"A\tName", "Feb", "3", "2008", "80"} << 0;
-    QTest::newRow("two-letter month") << QStringList{"A Name", "Fe", "3", "2008", "80"} << 1;
-    QTest::newRow("month with a digit") << QStringList{"A Name", "Fe1", "3", "2008", "80"} << 1;
-    QTest::newRow("day 0") << QStringList{"A Name", "Feb", "0", "2008", "80"} << 2;
-    QTest::newRow("day 32") << QStringList{"A Name", "Feb", "32", "2008", "80"} << 2;
-    QTest::newRow("two-digit year") << QStringList{"A Name", "Feb", "3", "08", "80"} << 3;
-    QTest::newRow("five-digit year") << QStringList{"A Name", "Feb", "3", "20080", "80"} << 3;
-    QTest::newRow("year with a letter") << QStringList{"A Name", "Feb", "3", "2O08", "80"} << 3;
-    QTest::newRow("age of three digits") << QStringList{"A Name", "Feb", "3", "2008", "100"} << 4;
-    QTest::newRow("no age") << QStringList{"A Name", "Feb", "3", "2008", ""} << 4;
+    // The month, day, year and age are saved as typed: what they hold is read back as far as it can be.
+    QTest::newRow("two-letter month") << QStringList{"A Name", "Fe", "3", "2008", "80"} << -1;
+    QTest::newRow("age of three digits") << QStringList{"A Name", "Feb", "3", "2008", "100"} << -1;
+    QTest::newRow("no details") << QStringList{"A Name", "", "", "", ""} << -1;
+    QTest::newRow("day 32, year in letters") << QStringList{"A Name", "Feb", "32", "MMVIII", "80"} << -1;
+    // What would break the line of the file is refused, in every field.
+    QTest::newRow("quote in month") << QStringList{"A Name", "F\"b", "3", "2008", "80"} << 1;
+    QTest::newRow("line break in day") << QStringList{"A Name", "Feb", "3\r", "2008", "80"} << 2;
+    QTest::newRow("tab in year") << QStringList{"A Name", "Feb", "3", "20\t08", "80"} << 3;
+    QTest::newRow("quote in age") << QStringList{"A Name", "Feb", "3", "2008", "8\""} << 4;
 }
 
 void OrderingDataTest::fieldChecks()

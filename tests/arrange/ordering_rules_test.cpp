@@ -65,7 +65,7 @@ private slots:
     void placingAndExchanging();
     void allNamesExchangeCostsTwoMoves();
     void checkAndContinue();
-    void emptyNeverEqualsEmpty();
+    void emptyNamesOfAShortList();
     void moveAccuracy_data();
     void moveAccuracy();
     void endAccuracyIsBounded();
@@ -230,16 +230,27 @@ void OrderingRulesTest::checkAndContinue()
     QCOMPARE(round.AccuracyPercent(), 60); // Int((3 / 5 + 0.005) x 100)
 }
 
-void OrderingRulesTest::emptyNeverEqualsEmpty()
+void OrderingRulesTest::emptyNamesOfAShortList()
 {
-    // A list with an empty name: its blank slot is blank, never correct.
+    // A short list file leaves names empty: the empty slot in such a name's place is right, and
+    // the round can be won.
     OrderingRound round;
-    round.Start({QStringLiteral("A"), QString()}, {1, 0}, false);
-    round.ClickSlot(1);
-    const CheckResult result = round.Check();
-    QCOMPARE(result.correct, 0);
-    QCOMPARE(result.blank, 2);
-    QVERIFY(!result.allCorrect);
+    round.Start({QStringLiteral("A"), QString(), QStringLiteral("C")}, {1, 2, 0}, false);
+    QCOMPARE(round.NameInHand(), QString());
+    round.ClickSlot(1); // the empty name into slot 1: no move
+    QCOMPARE(round.MoveCount(), 0);
+    QCOMPARE(round.NameInHand(), QStringLiteral("C"));
+    round.ClickSlot(2); // C in the empty name's place
+    CheckResult result = round.Check();
+    QCOMPARE(result.marks, (QList<SlotMark>{SlotMark::Blank, SlotMark::Wrong, SlotMark::Blank}));
+    QVERIFY(round.Continue());
+    round.ClickSlot(1); // A into slot 1
+    round.ClickSlot(2); // C taken out of slot 2
+    round.ClickSlot(3); // and put home
+    result = round.Check();
+    QCOMPARE(result.marks, (QList<SlotMark>{SlotMark::Correct, SlotMark::Correct, SlotMark::Correct}));
+    QVERIFY(result.allCorrect);
+    QCOMPARE(round.state(), OrderingRound::State::Ended);
 }
 
 void OrderingRulesTest::moveAccuracy_data()

@@ -78,9 +78,12 @@ private slots:
     void timerPromptCancel();
     void failedLoadRecordsNothing_data();
     void failedLoadRecordsNothing();
+    void shortListIsPlayed_data();
+    void shortListIsPlayed();
     void picturePopups();
     void newPresidentRoundTrip();
-    void newPresidentFieldsChecked();
+    void newPresidentFields_data();
+    void newPresidentFields();
     void newPresidentDelete();
 
     void reportKeepsEveryRound();
@@ -399,7 +402,59 @@ void OrderingWindowTest::failedLoadRecordsNothing_data()
     QTest::newRow("presidents missing") << 1 << "Prestxt.Fil" << QByteArray();
     QTest::newRow("Book of Mormon missing") << 2 << "BofMrnd.Fil" << QByteArray();
     QTest::newRow("New Testament empty") << 3 << "NTrnd.Fil" << QByteArray("");
-    QTest::newRow("Book of Mormon short") << 2 << "BofMrnd.Fil" << QByteArray("\x07\x00" "1 Nephi", 9);
+    QTest::newRow("Book of Mormon without its first book")
+        << 2 << "BofMrnd.Fil" << QByteArray(20, '\0') + QByteArray("\x07\x00" "2 Nephi", 9);
+    QTest::newRow("presidents without the first") << 1 << "Prestxt.Fil" << QByteArray("\"\",\"\"\r\n\"B\",\"b\"\r\n");
+}
+
+void OrderingWindowTest::shortListIsPlayed_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("cut");   // the file's first lines (presidents), or its first bytes when negative
+    QTest::addColumn<int>("names"); // names the round shows; the other slots stay empty
+    QTest::newRow("presidents, seven") << 1 << "Prestxt.Fil" << 7 << 7;
+    QTest::newRow("presidents, cut in half") << 1 << "Prestxt.Fil" << -1 << -1;
+    QTest::newRow("New Testament, cut in half") << 3 << "NTrnd.Fil" << -1 << -1;
+    QTest::newRow("Book of Mormon, one book") << 2 << "BofMrnd.Fil" << -22 << 1;
+}
+
+void OrderingWindowTest::shortListIsPlayed()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, file);
+    QFETCH(int, cut);
+    QFETCH(int, names);
+    ProgramFixture fx;
+    QVERIFY(fx.copyFromBuild(file));
+    const QByteArray whole = fx.readFile(file);
+    QByteArray part;
+    if (cut > 0)
+        part = whole.split('\n').mid(0, cut).join('\n') + '\n';
+    else
+        part = whole.left(cut == -1 ? whole.size() / 2 : -cut);
+    fx.writeFile(file, part);
+    fx.services.random.fallback = 0.37f;
+    Form5 &w = open(fx, mode, false);
+    w.Command2->click();
+    QVERIFY(fx.services.dialogs.messages.isEmpty());
+    QVERIFY(w.isLoaded());
+    QCOMPARE(w.ListSize(), mode == 3 ? 16 : 15);
+    const int shown = int(std::count_if(w.list.names.cbegin(), w.list.names.cend(),
+                                        [](const QString &n) { return !n.isEmpty(); }));
+    if (names > 0)
+        QCOMPARE(shown, names);
+    else
+        QVERIFY2(shown > 1 && shown < w.ListSize(), qPrintable(QString::number(shown)));
+    QVERIFY(!w.list.names.first().isEmpty());
+    // Every dealt name, empty ones too, put into its own slot: the round ends all correct.
+    for (int guard = 0; guard < 40 && w.round.CurrentPosition() <= w.ListSize(); ++guard)
+        w.SlotClick(w.round.OriginInHand());
+    w.Command4->click();
+    QCOMPARE(w.round.LastCheck().correct, w.ListSize());
+    QVERIFY(w.Panel3D3->caption().startsWith(QStringLiteral("ALL CORRECT")));
+    QVERIFY(w.Command2->isEnabled());
+    QCOMPARE(w.report.rowCount(), 1);
 }
 
 void OrderingWindowTest::failedLoadRecordsNothing()
@@ -508,33 +563,80 @@ void OrderingWindowTest::newPresidentRoundTrip()
     QVERIFY(!w.Command3D1[15]->isHidden());
 }
 
-void OrderingWindowTest::newPresidentFieldsChecked()
+void OrderingWindowTest::newPresidentFields_data()
 {
+    QTest::addColumn<QStringList>("typed");    // name, month, day, year, age
+    QTest::addColumn<QByteArray>("saved");     // empty: refused, nothing written
+    QTest::addColumn<QStringList>("readBack"); // the fields at the next opening
+    QTest::addColumn<int>("refusedField");
+    // The details are saved as typed; the next opening reads back what it can.
+    QTest::newRow("two-letter month") << QStringList{"A Name", "Fe", "3", "2008", "80"}
+                                      << QByteArray("\"A NAME\",\"FE. 3 2008   AGE - 80\"\r\n")
+                                      << QStringList{"A NAME", "", "", "", ""} << -1;
+    QTest::newRow("three-digit age") << QStringList{"A Name", "Jan", "5", "1995", "105"}
+                                     << QByteArray("\"A NAME\",\"JAN. 5 1995   AGE - 105\"\r\n")
+                                     << QStringList{"A NAME", "JAN", "5", "1995", "05"} << -1;
+    QTest::newRow("no details") << QStringList{"A Name", "", "", "", ""}
+                                << QByteArray("\"A NAME\",\".     AGE - \"\r\n")
+                                << QStringList{"A NAME", "", "", "", ""} << -1;
+    // A double quotation mark or a control character would break the line: refused.
+    QTest::newRow("quote in the month") << QStringList{"A Name", "F\"b", "3", "2008", "80"} << QByteArray()
+                                        << QStringList{"", "", "", "", ""} << 1;
+    QTest::newRow("tab in the year") << QStringList{"A Name", "Feb", "3", "20\t08", "80"} << QByteArray()
+                                     << QStringList{"", "", "", "", ""} << 3;
+}
+
+void OrderingWindowTest::newPresidentFields()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QByteArray, saved);
+    QFETCH(QStringList, readBack);
+    QFETCH(int, refusedField);
     ProgramFixture fx;
     Z.SplashShown = 99;
     Startfrm::instance().showForm();
-    QString message;
     bool stillOpen = false;
+    int focused = -1;
     forms::Runtime::setModalHook([&](forms::Form *form) {
         auto *d = qobject_cast<Form27 *>(form);
         if (!d)
             return;
-        d->Text1[0]->setText(QStringLiteral("A Name"));
-        d->Text1[1]->setText(QStringLiteral("Fe"));
-        d->Text1[2]->setText(QStringLiteral("3"));
-        d->Text1[3]->setText(QStringLiteral("2008"));
-        d->Text1[4]->setText(QStringLiteral("80"));
+        for (int i = 0; i < 5; ++i)
+            d->Text1[i]->setText(typed.at(i));
         d->Command1->click();
         stillOpen = d->isLoaded();
+        if (!stillOpen)
+            return;
+        for (int i = 0; i < 5; ++i)
+            if (d->focusWidget() == d->Text1[i])
+                focused = i;
         d->Command2->click();
     });
     Form27::instance().showModal();
     forms::Runtime::setModalHook(nullptr);
-    QVERIFY(stillOpen);
-    QCOMPARE(fx.services.dialogs.messages.size(), 1);
-    QCOMPARE(fx.services.dialogs.messages.first().title, QStringLiteral("Save and Exit Command"));
-    QVERIFY(fx.services.dialogs.messages.first().text.contains(QStringLiteral("3 letters")));
-    QVERIFY(!fx.exists(QStringLiteral("NameTxt.Fil")));
+    QCOMPARE(stillOpen, saved.isEmpty());
+    if (saved.isEmpty()) {
+        QCOMPARE(fx.services.dialogs.messages.size(), 1);
+        QCOMPARE(fx.services.dialogs.messages.first().title, QStringLiteral("Save and Exit Command"));
+        QCOMPARE(focused, refusedField);
+        QVERIFY(!fx.exists(QStringLiteral("NameTxt.Fil")));
+    } else {
+        QVERIFY(fx.services.dialogs.messages.isEmpty());
+        QCOMPARE(fx.readFile(QStringLiteral("NameTxt.Fil")), saved);
+    }
+
+    QStringList shown;
+    forms::Runtime::setModalHook([&shown](forms::Form *form) {
+        auto *d = qobject_cast<Form27 *>(form);
+        if (!d)
+            return;
+        for (auto &t : d->Text1)
+            shown << t->text();
+        d->Command2->click();
+    });
+    Form27::instance().showModal();
+    forms::Runtime::setModalHook(nullptr);
+    QCOMPARE(shown, readBack);
 }
 
 void OrderingWindowTest::newPresidentDelete()

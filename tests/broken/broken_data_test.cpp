@@ -77,9 +77,10 @@ const QList<Reader> &readers()
         // A failed switch to the other word list leaves the window open until its next activation.
         {"scrambler other words", "mAW", {"WscOtxt.Fil"}, Sees::LoadingErrorStaysOpen, Sees::Opens, "mOFO",
          Sees::Opens},
-        {"presidents list", "mAP", {"Prestxt.Fil"}, Sees::LoadingError, Sees::LoadingError, "Command2"},
-        {"Book of Mormon list", "mABM", {"BofMrnd.Fil"}, Sees::LoadingError, Sees::LoadingError, "Command2"},
-        {"New Testament list", "mANT", {"NTrnd.Fil"}, Sees::LoadingError, Sees::LoadingError, "Command2"},
+        // A list cut short is played with the names it still has.
+        {"presidents list", "mAP", {"Prestxt.Fil"}, Sees::LoadingError, Sees::Opens, "Command2"},
+        {"Book of Mormon list", "mABM", {"BofMrnd.Fil"}, Sees::LoadingError, Sees::Opens, "Command2"},
+        {"New Testament list", "mANT", {"NTrnd.Fil"}, Sees::LoadingError, Sees::Opens, "Command2"},
         {"presidents hall of fame", "mAP", {"Preshof.Fil"}, Sees::Opens, Sees::Opens, "Command2"},
         {"articles hall of fame", "mAA", {"QuotHof.Fil"}, Sees::Opens, Sees::Opens},
         // The crossword reads a puzzle only when one is started: opening it reads none.
