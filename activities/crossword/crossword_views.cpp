@@ -54,15 +54,24 @@ void GridView::setBoard(const Board *board, int level)
 
 BoardLayout GridView::layoutPx() const
 {
-    // The layout is made in twips from the frame's present size, then brought to pixels.
-    const BoardLayout t = boardLayout(level_, QSizeF(rt::pixelsToTwips(width()), rt::pixelsToTwips(height())));
-    const double k = 1.0 / 15.0;
+    // The layout is made in twips from the frame's size, then brought to pixels. A frame scaled
+    // unevenly is laid out at its designed size and scaled by the smaller of its two factors.
+    const QSizeF frame(rt::pixelsToTwips(width()), rt::pixelsToTwips(height()));
+    double scale = 1.0;
+    QSizeF laidOut = frame;
+    if (design_.width() > 0 && design_.height() > 0) {
+        scale = qMin(frame.width() / design_.width(), frame.height() / design_.height());
+        laidOut = design_;
+    }
+    const BoardLayout t = boardLayout(level_, laidOut);
+    const double k = scale / 15.0;
     BoardLayout p = t;
     p.cellWidth = t.cellWidth * k;
     p.cellHeight = t.cellHeight * k;
     p.stepX = t.stepX * k;
     p.stepY = t.stepY * k;
-    p.board = QRectF(t.board.left() * k, t.board.top() * k, t.board.width() * k, t.board.height() * k);
+    const QSizeF board(t.board.width() * k, t.board.height() * k);
+    p.board = QRectF(width() / 2.0 - board.width() / 2, height() / 2.0 - board.height() / 2, board.width(), board.height());
     return p;
 }
 

@@ -32,6 +32,10 @@ class GridView : public QWidget {
 public:
     GridView(const QString &name, QWidget *parent);
     void setBoard(const Board *board, int level);
+    // The board frame's size as designed, in twips. A frame scaled with the window more in one
+    // direction than the other holds the designed board scaled by the smaller factor, centred:
+    // the cells keep their proportions and the board its margins.
+    void setDesignSize(const QSizeF &twips) { design_ = twips; }
     int level() const { return level_; }
     // The cell under a point of the widget, or -1.
     int cellAt(const QPoint &pos) const;
@@ -48,6 +52,7 @@ private:
     BoardLayout layoutPx() const;
     const Board *board_ = nullptr;
     int level_ = 0;
+    QSizeF design_;
 };
 
 // The smiling face: a yellow circle, two eyes and a smile, over a blue strip.

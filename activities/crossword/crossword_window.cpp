@@ -100,6 +100,7 @@ void Form25::createContent(QFrame *panel)
     controls::setBackColor(Label2, 0xFF0000);
     Board1 = new GridView(QStringLiteral("Panel3D7(0)"), Panel3D7[1]);
     controls::setGeometryTwips(Board1, 0, 0, 7335, 4399);
+    Board1->setDesignSize(QSizeF(7335, 4399));
     Board1->setBoard(&board, 0);
     connect(Board1, &GridView::cellClicked, this, &Form25::CellClick);
     Panel3D27 = new Panel(QStringLiteral("Panel3D27"), Panel3D7[1]);
@@ -376,8 +377,28 @@ void Form25::setSideButton(int index, bool enabled)
 
 void Form25::focusTo(QWidget *w)
 {
-    if (w && w->isEnabled() && w->isVisible())
+    if (!w || !w->isEnabled() || !w->isVisible())
+        return;
+    if (isActiveWindow()) {
         w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Just after a message box the window is not yet active again. The focus moves all the same,
+    // and the control's focus handling runs now: the activation's own focus event is no new focus.
+    const bool moves = focusWidget() != w;
+    w->setFocus(Qt::OtherFocusReason);
+    if (moves)
+        gotFocus(w);
+}
+
+void Form25::focusBack(QWidget *w)
+{
+    // A clue list given the focus back runs its focus handling also when it kept the focus all
+    // along, as it does when a check or a give-up is chosen from the menu while it has the focus.
+    if (w && w->isEnabled() && w->isVisible() && focusWidget() == w)
+        gotFocus(w);
+    else
+        focusTo(w);
 }
 
 void Form25::sendKey(int key)
@@ -388,6 +409,10 @@ void Form25::sendKey(int key)
         if (!life.stillAlive())
             return;
         QWidget *w = QApplication::focusWidget();
+        // Until the window is active again after a message box, the control it gave the focus
+        // to is its own focus.
+        if (!w)
+            w = focusWidget();
         if (!w || w->window() != this)
             return;
         const QString text = key == Qt::Key_Return ? QString(CR) : QString();
@@ -498,6 +523,9 @@ void Form25::fillLists()
         List2->addItem(e.listItem());
     for (const Entry &e : puzzle.across)
         List1->addItem(e.listItem());
+    // A new puzzle's clues are read from their first: no list keeps the last puzzle's place.
+    List1->scrollToTop();
+    List2->scrollToTop();
 }
 
 bool Form25::NewPuzzle()
@@ -1236,10 +1264,10 @@ void Form25::Command3_Click()
         if (SelectedList != 0) {
             HighlightSelectedWord();
             if (SelectedList == 2) {
-                focusTo(List2);
+                focusBack(List2);
                 sendKey(Qt::Key_Down);
             } else {
-                focusTo(List1);
+                focusBack(List1);
             }
             if (SelectedList == 2 && DownListIndex >= 0 && DownListIndex < 50 && DownListIndex < List2->count())
                 List2->setCurrentRow(DownListIndex);
@@ -1300,7 +1328,7 @@ void Form25::mOEnd_Click()
     if (!life.stillAlive())
         return;
     if (answer != svc::AnswerYes) {
-        focusTo(remembered == 1 ? List1 : List2);
+        focusBack(remembered == 1 ? List1 : List2);
         return;
     }
     SetHourglassPointer();

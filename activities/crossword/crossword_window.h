@@ -162,6 +162,7 @@ private:
     void showStatus(const QString &text);
     void setSideButton(int index, bool enabled);
     void focusTo(QWidget *w);
+    void focusBack(QWidget *w);
     void sendKey(int key);
     void refreshBoard();
 

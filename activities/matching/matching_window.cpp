@@ -396,6 +396,14 @@ void Form3::loadPictures()
     }
 }
 
+bool Form3::picturesLoaded() const
+{
+    for (int n = 1; n <= PictureCount; ++n)
+        if (pictures_.value(n).isNull())
+            return false;
+    return true;
+}
+
 void Form3::loadContent()
 {
     clearMatchingState();
@@ -636,6 +644,15 @@ void Form3::Command2_Click()
 {
     if (!isLoaded() || game_.running() || busy_ || !Command2->isEnabled())
         return;
+    if (ContentSource == int(Source::Pictures) && !picturesLoaded()) {
+        // Without every one of its pictures a pictures game would deal empty boxes: it is not
+        // started, and the user can choose the word lists or the family names instead.
+        loadPictures();
+        if (!picturesLoaded()) {
+            ShowLoadingError();
+            return;
+        }
+    }
     setStatus(caption());
     SetHourglassPointer();
     setGameLocks(true);

@@ -125,6 +125,7 @@ private:
     void setGameLocks(bool locked);
     void ToggleReportCheck();
     void loadPictures();
+    bool picturesLoaded() const;
     void pause(int seconds);
 
     matching::Game game_;

@@ -371,11 +371,13 @@ void Form6::loadContent()
 
     game_.setWordListFlag(0);
     setWindowTitle(GospelCaption);
-    // One reading is enough: a second one would leave the same state and show a failure twice.
     LoadWordFile();
     HelpDisplayOn = 0;
     PanelsHidden = 0;
     setCheckFromCode(Check3D2, true);
+    // Read again: the same state as after one reading, but a file that cannot be played is
+    // reported a second time, as the window has always done.
+    LoadWordFile();
 
     menus.setVisible(QStringLiteral("mOI"), false);
     menus.setEnabled(QStringLiteral("mOC"), true);

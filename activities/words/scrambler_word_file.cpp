@@ -45,7 +45,7 @@ bool isPlayableWord(const QString &word)
         return false;
     bool twoDifferent = false;
     for (const QChar c : word) {
-        if (!c.isPrint())
+        if (c < QLatin1Char('A') || c > QLatin1Char('Z'))
             return false;
         if (c != word.front())
             twoDifferent = true;

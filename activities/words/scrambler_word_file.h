@@ -50,9 +50,9 @@ struct WordFileContents {
 QString capitalWord(const QString &word);
 QChar capitalLetter(QChar c);
 
-// Whether a word (already in capitals) can be played: 2 to MaxWordLength characters, at least
-// two different ones (so a scramble that differs from it exists), none of them a control
-// character (which cannot be typed).
+// Whether a word (already in capitals) can be played: 2 to MaxWordLength letters A to Z, the
+// letters every keyboard types, at least two of them different (so a scramble that differs
+// from it exists).
 bool isPlayableWord(const QString &word);
 
 // Reads the six sections of a word file:

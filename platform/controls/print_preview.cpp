@@ -157,9 +157,12 @@ bool PrintPreview::action(int what)
         return svc::shell().setClipboardImage(pageImage(96));
     case PrintDocument:
         return svc::printer().printPage(QStringLiteral("Thought"), [this](QPainter &painter, const QRectF &page) {
-            // The page keeps its proportions inside the printable area.
+            // The page keeps its proportions inside the printable area and stands in its middle,
+            // so that what the preview centres is centred on the paper too.
             const double scale = qMin(page.width() / pageWidth(), page.height() / pageHeight());
-            paintPage(painter, QRectF(page.topLeft(), QSizeF(pageWidth() * scale, pageHeight() * scale)), false);
+            const QSizeF size(pageWidth() * scale, pageHeight() * scale);
+            const QPointF corner(page.center().x() - size.width() / 2, page.center().y() - size.height() / 2);
+            paintPage(painter, QRectF(corner, size), false);
         });
     default:
         return false;

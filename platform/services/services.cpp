@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <QDesktopServices>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -211,13 +212,28 @@ bool QtDialogs::chooseFont(const QFont &initial, QFont *chosen)
     return ok;
 }
 
+namespace {
+// The font the font dialog starts from. The dialog lists only the faces the system has and finds
+// a style by its name: a face the system lacks (a design's screen face) is offered as the face
+// that stands in for it, in that face's own style of the same weight and slant.
+QFont dialogStartFont(const QFont &initial)
+{
+    const QFontInfo shown(initial);
+    QFont start(initial);
+    start.setFamily(shown.family());
+    start.setStyleName(shown.styleName());
+    return start;
+}
+} // namespace
+
 bool QtDialogs::chooseFontAndColor(const QFont &initial, const QColor &initialColor, QFont *chosen,
                                    QColor *chosenColor)
 {
     // The font dialog with a colour swatch beside its buttons.
     QDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Font"));
-    auto *fonts = new QFontDialog(initial, &dialog);
+    const QFont start = dialogStartFont(initial);
+    auto *fonts = new QFontDialog(start, &dialog);
     fonts->setWindowFlags(Qt::Widget);
     fonts->setOptions(QFontDialog::NoButtons);
     QColor colour = initialColor.isValid() ? initialColor : QColor(Qt::black);
@@ -247,8 +263,16 @@ bool QtDialogs::chooseFontAndColor(const QFont &initial, const QColor &initialCo
     layout->addLayout(row);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    if (chosen)
-        *chosen = fonts->currentFont();
+    if (chosen) {
+        QFont font = fonts->currentFont();
+        // What the user left as it was stays as it was: the face's own name and a size between
+        // the whole sizes the dialog lists.
+        if (font.family() == start.family())
+            font.setFamily(initial.family());
+        if (font.pointSize() == start.pointSize() && initial.pointSizeF() > 0)
+            font.setPointSizeF(initial.pointSizeF());
+        *chosen = font;
+    }
     if (chosenColor)
         *chosenColor = colour;
     return true;

@@ -60,6 +60,7 @@ struct Reader {
     Sees half;            // for the file cut to half its bytes
     const char *start = ""; // a button the user presses, or a menu item the user chooses, before the window reads the file
     std::optional<Sees> garbage = {}; // for the ten megabytes of garbage, where it differs
+    int errors = 1;                   // how many times the loading error is said
 };
 
 // The windows and the files they read. Content files end the window with the loading error; the
@@ -73,10 +74,10 @@ const QList<Reader> &readers()
         {"discussion scriptures (review)", "mSDR", {"DiscTXT.Fil"}, Sees::LoadingError, Sees::LoadingError},
         {"gospel tic-tac-toe questions", "mAG", {"DCTXT2.Fil"}, Sees::LoadingError, Sees::LoadingError},
         {"knowledge tic-tac-toe questions", "mAGTTT", {"HISTXT5.FIL"}, Sees::LoadingError, Sees::LoadingError},
-        {"scrambler words", "mAW", {"Wsctxt.Fil"}, Sees::LoadingError, Sees::Opens, "", Sees::Opens},
+        // The window reads its word file twice as it loads, and says each time that it cannot.
+        {"scrambler words", "mAW", {"Wsctxt.Fil"}, Sees::LoadingError, Sees::Opens, "", {}, 2},
         // A failed switch to the other word list leaves the window open until its next activation.
-        {"scrambler other words", "mAW", {"WscOtxt.Fil"}, Sees::LoadingErrorStaysOpen, Sees::Opens, "mOFO",
-         Sees::Opens},
+        {"scrambler other words", "mAW", {"WscOtxt.Fil"}, Sees::LoadingErrorStaysOpen, Sees::Opens, "mOFO"},
         // A list cut short is played with the names it still has.
         {"presidents list", "mAP", {"Prestxt.Fil"}, Sees::LoadingError, Sees::Opens, "Command2"},
         {"Book of Mormon list", "mABM", {"BofMrnd.Fil"}, Sees::LoadingError, Sees::Opens, "Command2"},
@@ -327,11 +328,11 @@ void BrokenDataTest::everyFileBrokenEveryWay()
 
     switch (expected) {
     case Sees::LoadingError:
-        QCOMPARE(titles, QStringList{QStringLiteral("Loading Error")});
+        QCOMPARE(titles, QStringList(rd.errors, QStringLiteral("Loading Error")));
         QVERIFY(mainBack);
         break;
     case Sees::LoadingErrorStaysOpen:
-        QCOMPARE(titles, QStringList{QStringLiteral("Loading Error")});
+        QCOMPARE(titles, QStringList(rd.errors, QStringLiteral("Loading Error")));
         QVERIFY(!mainBack);
         break;
     case Sees::Opens:

@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QMenu>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace crossword;
@@ -18,10 +20,11 @@ namespace {
 
 QByteArray text(const QByteArray &s) { return QByteArray(1, char(s.size())) + QByteArray(1, '\0') + s; }
 
-Form25 &open(ProgramFixture &fx)
+Form25 &open(ProgramFixture &fx, bool smallerDisplay = true)
 {
     forms::Runtime::setScreenSizeOverride(QSize(1280, 1024));
-    fx.writeFile(QStringLiteral("GColor3.Fil"), recordBytes(20, {{35, text("Yes")}})); // the smaller display
+    if (smallerDisplay)
+        fx.writeFile(QStringLiteral("GColor3.Fil"), recordBytes(20, {{35, text("Yes")}}));
     Z.SplashShown = 99;
     Startfrm::instance().showForm();
     Form25::instance().showForm();
@@ -737,6 +740,156 @@ private slots:
         const QString first = w.board.readBack(w.puzzle.cellsOf(Direction::Down, 0));
         QCOMPARE(first, answer == svc::AnswerYes ? w.puzzle.down.first().word : QString());
         QCOMPARE(w.StatusBar1->panelText(1), QStringLiteral("Crossword Puzzles"));
+    }
+
+    // An unsolved check with a word selected: the result lines go when the word's clue list gets
+    // the focus back at the end of the check, also when the check was chosen from the menu or the
+    // side toolbar while the list kept the focus.
+    void resultLinesGoWhenTheListTakesTheFocusBack_data()
+    {
+        QTest::addColumn<int>("list");    // 1 Across, 2 Down
+        QTest::addColumn<QString>("how"); // the button, the menu item, the side toolbar's button
+        for (int list : {1, 2})
+            for (const char *how : {"button", "menu", "side toolbar"})
+                QTest::addRow("%s, %s", list == 1 ? "Across" : "Down", how) << list << QString::fromLatin1(how);
+    }
+    void resultLinesGoWhenTheListTakesTheFocusBack()
+    {
+        QFETCH(int, list);
+        QFETCH(QString, how);
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        play(w);
+        QListWidget *clues = list == 1 ? w.List1 : w.List2;
+        // The second clue, clicked: its list has the focus.
+        QTest::mouseClick(clues->viewport(), Qt::LeftButton, {}, clues->visualItemRect(clues->item(1)).center());
+        settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(clues));
+        QCOMPARE(w.SelectedList, list);
+        QCOMPARE(w.SelectedEntry, 2);
+        if (how == QLatin1String("button"))
+            QTest::mouseClick(w.Command3, Qt::LeftButton);
+        else if (how == QLatin1String("menu"))
+            w.menus.action(QStringLiteral("mOChk"))->trigger();
+        else
+            w.Toolbar2->buttonAction(1)->trigger();
+        settle();
+        QCOMPARE(w.BlankCount, w.puzzle.wordTotal());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(clues));
+        QVERIFY(w.Panel3D19->isHidden() && w.Panel3D20->isHidden() && w.Panel3D21->isHidden());
+        QCOMPARE(w.CheckState, 1);
+        QCOMPARE(w.SelectedList, list);
+        // The Down list moves on by one clue, the Across list stays.
+        QCOMPARE(w.SelectedEntry, list == 1 ? 2 : 3);
+    }
+
+    // The Options menu as it opens: its items in their groups, a separator between each two.
+    void optionsMenuGroups()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        QMenu *options = w.menus.menu(QStringLiteral("mO"));
+        QVERIFY(options);
+        options->popup(w.mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(options));
+        QStringList shown;
+        for (QAction *a : options->actions())
+            if (!options->actionGeometry(a).isEmpty())
+                shown << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        options->hide();
+        QCOMPARE(shown, (QStringList{"&Puzzle Subjects", "-", "Puzzle &Level", "-", "&Check", "&Word Help Option", "-",
+                                     "&Use Puzzle", "&Next Puzzle", "-", "&Start", "&View Puzzle Words", "-", "E&xit"}));
+    }
+
+    // The grid keeps its design's proportions at either display: square cells at Level 1, cells
+    // 0.78 as wide as high at Level 2, and the board centred in its frame with at least the
+    // design's margins, also at full screen, where the window scales the frame more in height
+    // than in width.
+    void gridKeepsItsProportions_data()
+    {
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QSizeF>("board");   // the designed board, twips
+        QTest::addColumn<QSizeF>("margins"); // between it and the frame, twips
+        for (bool smaller : {true, false}) {
+            const char *display = smaller ? "smaller display" : "full screen";
+            const double w1 = (7335 - 300) / 13.0 - 15;
+            const double w2 = (7335 - 300) / 18.0 - 15;
+            const double h2 = (4399 - 400) / 8.0 - 15;
+            QTest::addRow("%s, Level 1", display) << smaller << 0 << QSizeF(13 * w1, 8 * w1)
+                                                 << QSizeF((7335 - 13 * w1) / 2, (4399 - 8 * w1) / 2);
+            QTest::addRow("%s, Level 2", display) << smaller << 1 << QSizeF(18 * w2, 8 * h2)
+                                                 << QSizeF((7335 - 18 * w2) / 2, (4399 - 8 * h2) / 2);
+        }
+    }
+    void gridKeepsItsProportions()
+    {
+        QFETCH(bool, smaller);
+        QFETCH(int, level);
+        QFETCH(QSizeF, board);
+        QFETCH(QSizeF, margins);
+        ProgramFixture fx;
+        Form25 &w = open(fx, smaller);
+        QCOMPARE(w.elastic.isEnabled(), !smaller);
+        if (!smaller) // the full screen of 1280 by 1024 pixels, which this platform does not have
+            w.resize(1280, 990);
+        if (level == 1) {
+            w.Option3D2[1]->setChecked(true);
+            w.Option3D2_Click(1);
+        }
+        settle();
+        const int columns = level == 1 ? 18 : 13;
+        const QRect first = w.Board1->cellRectPx(0);
+        const QRect last = w.Board1->cellRectPx(8 * columns - 1);
+        const QRectF shown(first.topLeft(), last.bottomRight());
+        const QSize frame = w.Board1->size();
+        // How much the frame was scaled from its design, at the least.
+        const double scale = qMin(frame.width() / (7335 / 15.0), frame.height() / (4399 / 15.0));
+        if (!smaller)
+            QVERIFY(scale > 1.2);
+        const double ratio = board.width() / board.height();
+        QVERIFY2(qAbs(shown.width() / shown.height() - ratio) < 0.02 * ratio,
+                 qPrintable(QStringLiteral("board %1 x %2 px").arg(shown.width()).arg(shown.height())));
+        QVERIFY2(qAbs(shown.width() - board.width() / 15 * scale) <= 3,
+                 qPrintable(QStringLiteral("board %1 px wide, %2 designed").arg(shown.width()).arg(board.width() / 15 * scale)));
+        const double cell = double(first.width()) / first.height();
+        const double designed = level == 1 ? ((7335 - 300) / 18.0) / ((4399 - 400) / 8.0) : 1.0;
+        QVERIFY2(qAbs(cell - designed) < 0.05, qPrintable(QStringLiteral("cell %1 x %2 px").arg(first.width()).arg(first.height())));
+        // Centred, with the design's margins at the least.
+        const double left = shown.left(), right = frame.width() - shown.right();
+        const double top = shown.top(), bottom = frame.height() - shown.bottom();
+        QVERIFY2(qAbs(left - right) <= 2 && qAbs(top - bottom) <= 2,
+                 qPrintable(QStringLiteral("margins %1 %2 %3 %4").arg(left).arg(top).arg(right).arg(bottom)));
+        QVERIFY2(left >= margins.width() / 15 * scale - 2 && top >= margins.height() / 15 * scale - 2,
+                 qPrintable(QStringLiteral("margins %1 and %2 px, designed %3 and %4")
+                                .arg(left).arg(top).arg(margins.width() / 15 * scale).arg(margins.height() / 15 * scale)));
+    }
+
+    // A new puzzle's clue lists start at their first clue, wherever the last puzzle's lists
+    // were scrolled to.
+    void newPuzzleListsStartAtTheTop()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        w.Option3D2[1]->setChecked(true);
+        w.Option3D2_Click(1);
+        fx.services.random.script = {0.75f, 0.75f, 0.72f}; // puzzle 16 (22 Down clues), then 15
+        w.Command1_Click();
+        settle();
+        QCOMPARE(w.PuzzleNumber, 16);
+        for (QListWidget *list : {w.List1.data(), w.List2.data()}) {
+            list->scrollToBottom();
+            settle();
+        }
+        QVERIFY(w.List2->verticalScrollBar()->value() > 0);
+        w.Command6_Click(); // Next Puzzle
+        settle();
+        QCOMPARE(w.PuzzleNumber, 15);
+        QVERIFY(w.List2->verticalScrollBar()->maximum() > 0); // a list that does scroll
+        for (QListWidget *list : {w.List1.data(), w.List2.data()}) {
+            QCOMPARE(list->verticalScrollBar()->value(), 0);
+            QCOMPARE(list->indexAt(QPoint(2, 2)).row(), 0);
+        }
     }
 
     // The check of a grid with a wrong word plays the wrong-answer sound; a solved one the

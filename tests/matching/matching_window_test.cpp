@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -29,12 +31,16 @@ QByteArray nameRecord(const QByteArray &name)
     return r + QByteArray(128 - r.size(), '\0');
 }
 
-// Opens the window as the main window does, in the smaller display.
-Form3 &open(ProgramFixture &fx, int level)
+// Opens the window as the main window does, in the smaller display; the pictures that match
+// `missing` are left out of the program folder.
+Form3 &open(ProgramFixture &fx, int level, const QString &missing = QString())
 {
     forms::Runtime::setScreenSizeOverride(QSize(1280, 1024));
     fx.writeFile(QStringLiteral("GColor3.Fil"), recordBytes(20, {{35, text("Yes")}}));
     fx.copyAllFromBuild({QStringLiteral("Match*.png")});
+    if (!missing.isEmpty())
+        for (const QString &name : QDir(fx.folder()).entryList({missing}, QDir::Files))
+            QFile::remove(fx.path(name));
     Z.SplashShown = 99;
     Startfrm::instance().showForm();
     Z.VintrelLevel = qint16(level);
@@ -102,6 +108,8 @@ private slots:
     void reportOpensAndCloses();
     void menuAccessKeysWinOverTheBoxes();
     void familyNamesFromTheWindow();
+    void missingPicturesSayLoadingError_data();
+    void missingPicturesSayLoadingError();
 };
 
 void MatchingWindowTest::layouts_data()
@@ -537,6 +545,35 @@ void MatchingWindowTest::menuAccessKeysWinOverTheBoxes()
     // Neither box was opened, and the focus stayed where it was.
     QVERIFY(!w.cmdCommand[14]->isHidden() && !w.cmdCommand[7]->isHidden());
     QCOMPARE(w.focusWidget(), static_cast<QWidget *>(w.cmdCommand[0].data()));
+}
+
+// Without its pictures the pictures game says the files cannot be loaded and deals nothing; the
+// word lists still play.
+void MatchingWindowTest::missingPicturesSayLoadingError_data()
+{
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("every picture") << QStringLiteral("Match*.png");
+    QTest::newRow("one picture") << QStringLiteral("Match37.png");
+}
+
+void MatchingWindowTest::missingPicturesSayLoadingError()
+{
+    QFETCH(QString, missing);
+    ProgramFixture fx;
+    Form3 &w = open(fx, 1, missing);
+    QCOMPARE(w.ContentSource, qint16(3));
+    w.Command2->click();
+    QCOMPARE(fx.services.dialogs.messages.size(), 1);
+    QCOMPARE(fx.services.dialogs.messages.first().title, QStringLiteral("Loading Error"));
+    QCOMPARE(fx.services.dialogs.messages.first().text, zelm::LoadingErrorText);
+    QVERIFY(!w.game().running());
+    QVERIFY(w.Command2->isEnabled());
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(!w.cmdCommand[i]->isEnabled());
+    w.Option3D3[1]->click();
+    w.Command2->click();
+    QVERIFY(w.game().running());
+    QCOMPARE(fx.services.dialogs.messages.size(), 1);
 }
 
 QTEST_MAIN(MatchingWindowTest)

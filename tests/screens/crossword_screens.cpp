@@ -5,11 +5,14 @@
 #include "app/launch/launching.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
+#include "platform/services/production.h"
 #include "tests/support/program_fixture.h"
 #include "platform/forms/fit_check.h"
 
 #include <QAction>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 using namespace crossword;
@@ -19,6 +22,8 @@ class CrosswordScreens : public QObject {
 private slots:
     void solveGiveUpAndLeave_data();
     void solveGiveUpAndLeave();
+    void wordHelpOnDownCluesWithTheRealBox_data();
+    void wordHelpOnDownCluesWithTheRealBox();
 };
 
 namespace {
@@ -248,6 +253,66 @@ void CrosswordScreens::solveGiveUpAndLeave()
     settle();
     QVERIFY(!third.isLoaded());
     QVERIFY(main.isVisible());
+}
+
+// Word Help on a Down clue, answered in the real message box, which hands the window its
+// activation back only after it has closed: No moves the Down list on by one clue, Yes writes
+// the word and moves it on by two (the commit one, the sent Down arrow another).
+void CrosswordScreens::wordHelpOnDownCluesWithTheRealBox_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QList<int>>("entries"); // the Down entry selected after each of two helps
+    QTest::newRow("No") << int(QMessageBox::No) << QList<int>{2, 3};
+    QTest::newRow("Yes") << int(QMessageBox::Yes) << QList<int>{3, 5};
+}
+
+void CrosswordScreens::wordHelpOnDownCluesWithTheRealBox()
+{
+    QFETCH(int, answer);
+    QFETCH(QList<int>, entries);
+    suffix.clear();
+    ProgramFixture fx;
+    QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp")}) > 10);
+    app::registerLaunchers();
+    Z.SplashShown = 99;
+    Startfrm &main = Startfrm::instance();
+    main.showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    settle();
+    Form25 &w = openFromMenu(main);
+    fx.services.random.fallback = 0.42f;
+    startAndUse(w);
+    QVERIFY(w.puzzle.down.size() >= 6);
+    // The first Down clue, clicked.
+    QTest::mouseClick(w.List2->viewport(), Qt::LeftButton, {}, w.List2->visualItemRect(w.List2->item(0)).center());
+    settle();
+    QCOMPARE(w.SelectedList, 2);
+    QCOMPARE(w.SelectedEntry, 1);
+
+    svc::QtDialogs real;
+    svc::setDialogs(&real);
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->isVisible())
+            box->button(QMessageBox::StandardButton(answer))->click();
+    });
+    answerer.start(100);
+    for (int entry : entries) {
+        QTest::mouseClick(w.Command4, Qt::LeftButton);
+        settle();
+        QCOMPARE(w.SelectedList, 2);
+        QCOMPARE(w.SelectedEntry, entry);
+        QCOMPARE(w.List2->currentRow(), entry - 1);
+    }
+    answerer.stop();
+    svc::setDialogs(&fx.services.dialogs);
+    QCOMPARE(w.WordHelpsLeft, answer == QMessageBox::Yes ? 1 : 3);
+    if (answer == QMessageBox::Yes)
+        for (int e : {0, 2})
+            QCOMPARE(w.board.readBack(w.puzzle.cellsOf(Direction::Down, e)), w.puzzle.down.at(e).word);
+    w.menus.action(QStringLiteral("mOExit"))->trigger();
+    settle();
 }
 
 QTEST_MAIN(CrosswordScreens)

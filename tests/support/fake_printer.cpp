@@ -21,7 +21,7 @@ bool Printer::printPage(const QString &documentName, const std::function<void(QP
     QPrinter device(QPrinter::HighResolution);
     device.setOutputFormat(QPrinter::PdfFormat);
     device.setOutputFileName(pdfPath);
-    device.setPageSize(QPageSize(QPageSize::Letter));
+    device.setPageSize(paper);
     device.setDocName(documentName);
     QPainter painter;
     if (!painter.begin(&device))
@@ -31,6 +31,14 @@ bool Printer::printPage(const QString &documentName, const std::function<void(QP
     paint(painter, lastPage);
     if (!painter.end())
         return false;
+    // The same page as a picture, to see where things landed on it.
+    QImage image((lastPage.size() / 10).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter onImage(&image);
+    onImage.scale(0.1, 0.1);
+    paint(onImage, lastPage);
+    onImage.end();
+    lastImage = image;
     ++pagesPrinted;
     return true;
 }

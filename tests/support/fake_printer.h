@@ -4,7 +4,9 @@
 
 #include "platform/services/printer.h"
 
+#include <QImage>
 #include <QList>
+#include <QPageSize>
 #include <QRectF>
 #include <QStringList>
 
@@ -22,6 +24,8 @@ public:
     QRectF lastPage;       // the page rectangle handed to the last painting, device pixels
     double lastResolution = 0;
     std::function<void()> onPrint; // runs first in every call, to see the program as it prints
+    QPageSize paper = QPageSize(QPageSize::Letter); // the paper the printer has
+    QImage lastImage; // the last page printed, painted again at a tenth of the printer's resolution
 
     bool printPage(const QString &documentName, const std::function<void(QPainter &, const QRectF &)> &paint) override;
     int pagesAtOnce = 0; // calls that print on the default printer without asking

@@ -5,10 +5,13 @@
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "tests/support/fake_printer.h"
+#include "platform/services/production.h"
 #include "tests/support/program_fixture.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFontDialog>
 #include <QFile>
 #include <QMenu>
 #include <QTimer>
@@ -38,6 +41,26 @@ Form10 &open(ProgramFixture &fx, int showMode, const QByteArray &file)
 }
 
 void key(QWidget *w, Qt::Key k) { QTest::keyClick(w, k); }
+
+// Where the ink of a page stands from top to bottom: the middle of its inked rows, as a share of
+// the page's height.
+double inkMiddle(const QImage &page)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(row[x]) < 128) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    return first < 0 ? -1 : (first + last + 1) / 2.0 / page.height();
+}
 } // namespace
 
 class ThoughtsWindowTest : public QObject {
@@ -52,6 +75,8 @@ private slots:
     void searchPanel();
     void copy();
     void displayFontAndSaveQuestion();
+    void fontDialogOffersTheFontShown_data();
+    void fontDialogOffersTheFontShown();
     void defaultColoursStayDefault();
     void tooLongFontNameIsReported();
     void previewKeysAndGuideLines();
@@ -315,6 +340,75 @@ void ThoughtsWindowTest::displayFontAndSaveQuestion()
     QCOMPARE(fx.services.dialogs.messages.size(), asked);
 }
 
+// The Display Font dialog itself starts from the display's font, weight and slant included, and
+// OK without a change leaves the display as it was: name, size, bold and italic.
+void ThoughtsWindowTest::fontDialogOffersTheFontShown_data()
+{
+    QTest::addColumn<QByteArray>("settings"); // GColor2.Fil; empty: the design font
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("design font, bold") << QByteArray() << QStringLiteral("MS Sans Serif") << 14.0 << true << false;
+    QTest::newRow("a face of the system, italic")
+        << recordBytes(20, {{3, QByteArray("\x0c\x00" "DejaVu Serif", 14)},
+                            {4, QByteArray("\x04\x00" "12.5", 6)},
+                            {31, QByteArray("\x05\x00" "False", 7)},
+                            {32, QByteArray("\x04\x00" "True", 6)}})
+        << QStringLiteral("DejaVu Serif") << 12.5 << false << true;
+    QTest::newRow("a face the system lacks, bold italic")
+        << recordBytes(20, {{3, QByteArray("\x0f\x00" "Times New Roman", 17)}, {32, QByteArray("\x04\x00" "True", 6)}})
+        << QStringLiteral("Times New Roman") << 14.0 << true << true;
+}
+
+void ThoughtsWindowTest::fontDialogOffersTheFontShown()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, name);
+    QFETCH(double, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    ProgramFixture fx;
+    if (!settings.isEmpty())
+        fx.writeFile(QStringLiteral("GColor2.Fil"), settings);
+    Form10 &w = open(fx, 0, "\"one\"\r\n");
+    QCOMPARE(w.displaySettings().fontName, name);
+    QCOMPARE(w.displaySettings().bold, bold);
+    QCOMPARE(w.displaySettings().italic, italic);
+    const double shown = w.displayFontSize(); // as the activation fitted it
+    QVERIFY(shown <= size);
+
+    svc::QtDialogs real;
+    svc::setDialogs(&real);
+    QFont offered;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        auto *fonts = dialog ? dialog->findChild<QFontDialog *>() : nullptr;
+        if (fonts) {
+            offered = fonts->currentFont();
+            seen = true;
+        }
+        if (auto *buttons = dialog ? dialog->findChild<QDialogButtonBox *>() : nullptr)
+            buttons->button(QDialogButtonBox::Ok)->click();
+        else if (dialog)
+            dialog->close();
+    });
+    w.runCommand(QStringLiteral("mODD"));
+    svc::setDialogs(&fx.services.dialogs);
+    QVERIFY(seen);
+    QCOMPARE(offered.bold(), bold);
+    QCOMPARE(offered.italic(), italic);
+    QCOMPARE(offered.pointSize(), qRound(shown));
+    QCOMPARE(w.ColorChanged, 1);
+    const thoughts::DisplaySettings after = w.displaySettings();
+    QCOMPARE(after.fontName, name);
+    QCOMPARE(after.fontSize, shown);
+    QCOMPARE(after.bold, bold);
+    QCOMPARE(after.italic, italic);
+    QCOMPARE(w.Label1->font().bold(), bold);
+}
+
 void ThoughtsWindowTest::defaultColoursStayDefault()
 {
     ProgramFixture fx;
@@ -436,6 +530,16 @@ void ThoughtsWindowTest::previewPrints()
         const QString kept = QDir(qEnvironmentVariable("ZELM_SCREENS_DIR")).filePath(QStringLiteral("thoughts-printed.pdf"));
         QFile::remove(kept);
         QFile::copy(pdf, kept);
+    }
+    // The printed text stands where the preview has it, also on paper of another shape than the
+    // preview's page: centred from top to bottom.
+    const double shown = inkMiddle(w.VSPrinter1->pageImage(72).convertToFormat(QImage::Format_RGB32));
+    for (const QPageSize::PageSizeId paper : {QPageSize::Letter, QPageSize::A4, QPageSize::Legal}) {
+        printer.paper = QPageSize(paper);
+        w.SSCommand80_Click(4);
+        const double printed = inkMiddle(printer.lastImage);
+        QVERIFY2(qAbs(printed - shown) < 0.005,
+                 qPrintable(QStringLiteral("%1: printed at %2, shown at %3").arg(printer.paper.name()).arg(printed).arg(shown)));
     }
     // A printer that fails is reported.
     printer.cancel = true;

@@ -67,6 +67,30 @@ QString givenAwayStem(const QString &word, const QString &hint)
     return {};
 }
 
+// The half of the word a hint word spells out: a beginning or an ending of four letters or more
+// that the two share, after or before which each goes on by three letters or more ("ship" of
+// FRIENDSHIP for FELLOWSHIP). Words that merely rhyme or start alike share less ("night" and
+// MOONLIGHT keep one letter each before "ight").
+QString sharedHalf(const QString &word, const QString &hint)
+{
+    const QString w = word.toLower();
+    static const QRegularExpression words(QStringLiteral("[A-Za-z]+"));
+    for (auto it = words.globalMatch(hint); it.hasNext();) {
+        const QString h = it.next().captured().toLower();
+        qsizetype front = 0;
+        while (front < w.size() && front < h.size() && w.at(front) == h.at(front))
+            ++front;
+        qsizetype back = 0;
+        while (back < w.size() && back < h.size() && w.at(w.size() - 1 - back) == h.at(h.size() - 1 - back))
+            ++back;
+        if (front >= 4 && w.size() - front >= 3 && h.size() - front >= 3)
+            return w.left(front);
+        if (back >= 4 && w.size() - back >= 3 && h.size() - back >= 3)
+            return w.right(back);
+    }
+    return {};
+}
+
 // A British spelling in the text, or nothing.
 QString britishSpelling(const QString &text)
 {
@@ -145,6 +169,10 @@ void ScramblerDataTest::wordFile()
         // ("ball" in BASKETBALL, "teeth" for TOOTHBRUSH, "day" for BIRTHDAY).
         const QString stem = givenAwayStem(word, hint);
         QVERIFY2(stem.isEmpty(), qPrintable(word + " " + hint + ": " + stem));
+        // Nor by one half of a compound word, which a hint word shares ("Friendship" for
+        // FELLOWSHIP).
+        const QString half = sharedHalf(word, hint);
+        QVERIFY2(half.isEmpty(), qPrintable(word + " " + hint + ": " + half));
         // One spelling throughout: the American forms.
         const QString british = britishSpelling(hint);
         QVERIFY2(british.isEmpty(), qPrintable(word + " " + hint + ": " + british));

@@ -813,6 +813,10 @@ void ScramblerWindowTest::wordFileThatCannotBePlayed_data()
     QTest::newRow("only unplayable words")
         << QByteArray("A,x\r\nBB,x\r\nEND,x\r\n\"\",x\r\nEND,x\r\n" + QByteArray(31, 'X')
                       + ",x\r\nEND,x\r\nEND,x\r\nZZZZ,\"one letter\"\r\nEND,x\r\nQ,x\r\n");
+    // Bytes that were never a word file: what stands between its commas is no word a player
+    // can type.
+    QTest::newRow("random bytes")
+        << QByteArray("\xcb\xc0\x8e[\x88\xa9,\x01\xfe\r\n\xe9t\xe9,x\r\nB52,\x93\r\n\"A B\",\xff\r\n\x8a\x9a\xde\r\n");
 }
 
 void ScramblerWindowTest::wordFileThatCannotBePlayed()
@@ -820,8 +824,12 @@ void ScramblerWindowTest::wordFileThatCannotBePlayed()
     QFETCH(QByteArray, file);
     ProgramFixture fx;
     Form6 &w = open(fx, file);
-    QCOMPARE(fx.services.dialogs.messages.size(), 1);
-    QCOMPARE(fx.services.dialogs.messages.first().text, zelm::LoadingErrorText);
+    // The window reads its file twice as it loads, and says so each time.
+    QCOMPARE(fx.services.dialogs.messages.size(), 2);
+    for (const fake::MessageCall &m : fx.services.dialogs.messages) {
+        QCOMPARE(m.text, zelm::LoadingErrorText);
+        QCOMPARE(m.title, QStringLiteral("Loading Error"));
+    }
     QVERIFY(!w.isLoaded());
     QCOMPARE(Z.ActivityMode, qint16(0));
     Startfrm &main = Startfrm::instance();

@@ -135,18 +135,20 @@ void ScramblerWordFileTest::sections()
 void ScramblerWordFileTest::unplayableWordsAreDropped()
 {
     // Empty, one letter, one repeated letter, 31 letters, a control character (a tab, or a
-    // code-page byte that stands for one): dropped, but each still takes its place in the section
-    // (the room counts records).
+    // code-page byte that stands for one), anything but the letters A to Z (code-page noise, an
+    // accented letter, a digit, a blank, an apostrophe): dropped, but each still takes its place
+    // in the section (the room counts records).
     QByteArray level1 = ",empty\r\nA,one\r\nzzz,same\r\n" + QByteArray(31, 'Q').replace(0, 1, "R")
         + ",long\r\n\"A\tB\",tab\r\n\"A\x81" "B\",c1\r\nok,\"two letters, lower case\"\r\n" + QByteArray(30, 'K').replace(0, 1, "J")
-        + ",thirty\r\nEND,x\r\n";
+        + ",thirty\r\n\"\xcb\xc0\x8e[\x88\xa9\",noise\r\ncaf\xe9,accent\r\nB52,digit\r\n\"ICE CREAM\",blank\r\n"
+          "\"DON'T\",apostrophe\r\nEND,x\r\n";
     const WordFileContents contents = readWordFileBytes(level1 + section(2, 1));
     QCOMPARE(contents.levels[0].size(), 2);
     QCOMPARE(contents.levels[0][0].word, QStringLiteral("OK"));
     QCOMPARE(contents.levels[0][0].hint, QStringLiteral("two letters, lower case"));
     QCOMPARE(contents.levels[0][1].word.size(), 30);
     QCOMPARE(contents.levels[1].size(), 1);
-    QCOMPARE(contents.dropped, 6);
+    QCOMPARE(contents.dropped, 11);
 
     // A section full of unplayable records still ends at its room.
     QByteArray full;
