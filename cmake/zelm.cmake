@@ -2,23 +2,21 @@
 
 # The program's areas make one shared library, zelm_program, which the program, the tests, the fuzz
 # replays and the benchmarks link: each executable links in a moment instead of copying the whole
-# program, all of the program's sources compile side by side, and the Qt headers are precompiled
-# once for all of them. The executables in the build tree find it by their run path.
+# program, and all of the program's sources compile side by side. The executables in the build
+# tree find it by their run path.
 function(zelm_program_library)
   add_library(zelm_program SHARED)
-  # No zelm_program_EXPORTS macro: with it the precompiled header would not serve the tests.
-  set_target_properties(zelm_program PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib DEFINE_SYMBOL "")
+  set_target_properties(zelm_program PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
   target_include_directories(zelm_program PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(zelm_program PUBLIC Qt6::Widgets)
-  zelm_qt_precompiled(zelm_program)
 endfunction()
 
-# zelm_area_library(<name> [SOURCES ...] [LIBS ...]): the folder's sources (every one, unless
-# SOURCES names them) join the program library, and <name> becomes another name for it, so that
-# a test links the area it tests by the area's name. LIBS other than the program's own areas are
-# linked to the library.
+# zelm_area_library(<name> [SOURCES ...] [LIBS ...] [PRIVATE_LIBS ...]): the folder's sources
+# (every one, unless SOURCES names them) join the program library, and <name> becomes another name
+# for it, so that a test links the area it tests by the area's name. LIBS other than the program's
+# own areas are linked to the library and to whatever links it; PRIVATE_LIBS to the library alone.
 function(zelm_area_library target)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
   if(A_SOURCES)
     list(TRANSFORM A_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
   else()
@@ -34,13 +32,21 @@ function(zelm_area_library target)
       target_link_libraries(zelm_program PUBLIC ${lib})
     endif()
   endforeach()
+  if(A_PRIVATE_LIBS)
+    target_link_libraries(zelm_program PRIVATE ${A_PRIVATE_LIBS})
+  endif()
 endfunction()
 
-# Every area and test includes the Qt Widgets headers; they are parsed once for the program library
-# and its header reused by the tests (the compiler warns and parses the headers again where a
-# test's macros or options differ from the library's).
-function(zelm_qt_precompiled target)
-  target_precompile_headers(${target} PRIVATE <QtWidgets/QtWidgets> <QtCore/QtCore> <QtGui/QtGui> ${ARGN})
+# The tests include the whole of Qt Widgets and Qt Test, and that parsing outweighed their own
+# code: the Qt headers are precompiled once, by zelm_qt_headers, and every test reuses them. The
+# compiler uses a precompiled header only where the macros it was made with are defined the same,
+# so it is made by a target of its own with the Qt macros alone (Qt Test's macros name each test's
+# own folder and stay out); -Winvalid-pch, which CMake passes, warns where a test cannot use it.
+# The program's own sources include a few Qt headers each and compile as fast without it.
+function(zelm_qt_headers)
+  add_library(zelm_qt_headers OBJECT ${CMAKE_SOURCE_DIR}/cmake/qt_headers.cpp)
+  target_link_libraries(zelm_qt_headers PRIVATE Qt6::Widgets Qt6::PrintSupport)
+  target_precompile_headers(zelm_qt_headers PRIVATE <QtWidgets/QtWidgets> <QtCore/QtCore> <QtGui/QtGui>)
 endfunction()
 
 # zelm_area_tests(LIBS ...): one QtTest executable per *_test.cpp in the folder, each a CTest test
@@ -53,7 +59,7 @@ function(zelm_area_tests)
     add_executable(${name} ${src})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE Qt6::Test zelm_test_support ${A_LIBS})
-    target_precompile_headers(${name} REUSE_FROM zelm_program)
+    target_precompile_headers(${name} REUSE_FROM zelm_qt_headers)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELM_DATA_DIR=${ZELM_BIN_DIR};ZELM_FIT_CHECK=1"
