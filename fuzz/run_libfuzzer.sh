@@ -7,7 +7,7 @@
 # blocks: each input frees what it made long before 16 MB pass, and with the defaults most of the
 # time went to touching fresh pages. On a busy machine the executions a second libFuzzer reports
 # (a share of a core) say little of the target, so the executions per processor second are given
-# too.
+# too. FUZZ_NICE sets the niceness (10 unless given).
 set -euo pipefail
 build=$(cd "$1" && pwd); seconds=$2; shift 2
 src=$(cd "$(dirname "$0")" && pwd)
@@ -16,7 +16,7 @@ run_one() {
   local work="$build/fuzz-work/$name"
   mkdir -p "$work/corpus"
   ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:max_malloc_fill_size=256} \
-  QT_QPA_PLATFORM=offscreen /usr/bin/time -o "$work/cpu" -f '%U %S' nice -n 10 "$build/fuzz/fuzz_$name" "$work/corpus" "$src/corpus/$name" \
+  QT_QPA_PLATFORM=offscreen /usr/bin/time -o "$work/cpu" -f '%U %S' nice -n "${FUZZ_NICE:-10}" "$build/fuzz/fuzz_$name" "$work/corpus" "$src/corpus/$name" \
     -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
     -artifact_prefix="$work/" -print_final_stats=1 >"$work/log" 2>&1 || true
   echo "$name: $(grep -E '^#[0-9]+' "$work/log" | tail -1)"
