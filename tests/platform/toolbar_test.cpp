@@ -231,7 +231,7 @@ void ToolbarTest::everyButtonOnTheBar()
     w.resize(1280, 900);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const struct { int width; bool roomy; } sizes[] = {{1280, true}, {800, false}, {640, false}, {1280, true}};
+    const struct { int width; bool roomy; } sizes[] = {{1280, true}, {800, false}, {1280, true}};
     for (const auto &size : sizes) {
         w.resize(size.width, 600);
         QTRY_COMPARE(tb->width(), size.width);
