@@ -8,20 +8,15 @@
 #include "platform/services/services.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMouseEvent>
 
 using controls::CommandButton;
 using controls::Panel3D;
 
 namespace {
 
-constexpr rt::ColorNum LightYellow = 14;
 constexpr double DesignWidth = 5175, DesignHeight = 5760;
 const QChar CR(13);
 const int FieldTops[9] = {186, 612, 1038, 1464, 1890, 2316, 2741, 3167, 3593};
@@ -35,30 +30,22 @@ const char *const Captions[Form12::FieldCount] = {
 Form12::Form12()
 {
     setObjectName(QStringLiteral("Form12"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    app::setEntryDialogFlags(this);
 }
 
 void Form12::createControls()
 {
     setWindowTitle(QStringLiteral("Family Names Entry"));
     setDesignSizeTwips(DesignWidth, DesignHeight);
-    using controls::MenuRow;
-    const QList<MenuRow> bar = {
-        {QStringLiteral("mO"), QStringLiteral("&Options"),
-         {{QStringLiteral("mOS"), QStringLiteral("&Save and Exit"), {}},
-          {QStringLiteral("mO1"), QStringLiteral("-"), {}},
-          {QStringLiteral("mOE"), QStringLiteral("E&xit"), {}}}},
-        {QStringLiteral("mH"), QStringLiteral("&Help"), {}},
-    };
-    menus = controls::buildMenus(menuBar(), bar);
+    menus = app::buildEntryMenus(this, {{QStringLiteral("mOS"), QStringLiteral("&Save and Exit"), {}},
+                                        {QStringLiteral("mO1"), QStringLiteral("-"), {}},
+                                        {QStringLiteral("mOE"), QStringLiteral("E&xit"), {}}});
     connect(menus.action(QStringLiteral("mOS")), &QAction::triggered, this, [this] { Command1_Click(); });
     connect(menus.action(QStringLiteral("mOE")), &QAction::triggered, this, [this] { Command2_Click(); });
     connect(menus.action(QStringLiteral("mH")), &QAction::triggered, this, [this] { mH_Click(); });
 
-    auto *body = new QWidget(this);
-    body->setObjectName(QStringLiteral("body"));
-    setCentralWidget(body);
+    QWidget *body = app::createEntryBody(this);
+    // Unlike the new president's, this dialog's colour label is never seen.
     Label2 = new QLabel(body);
     Label2->setObjectName(QStringLiteral("Label2"));
     controls::setBackColor(Label2, rt::SysButtonFace);
@@ -156,24 +143,14 @@ void Form12::formUnload(bool &)
 void Form12::HighlightNameField(int index)
 {
     const rt::ColorNum normal = rt::fromQColor(Text2 ? Text2->palette().color(QPalette::Base) : QColor(Qt::white));
-    for (int i = 0; i < FieldCount; ++i) {
-        if (!Label1[i] || !Text1[i])
-            continue;
-        controls::setForeColor(Label1[i], rt::QBColor(0));
-        controls::setBackColor(Text1[i], normal);
-        Text1[i]->setProperty("highlighted", false);
-    }
-    if (index >= 0 && index < FieldCount && Text1[index]) {
-        controls::setForeColor(Label1[index], rt::QBColor(1));
-        controls::setBackColor(Text1[index], rt::QBColor(LightYellow));
-        Text1[index]->setProperty("highlighted", true);
-    }
+    for (int i = 0; i < FieldCount; ++i)
+        app::markEntryField(Label1[i], Text1[i], i == index, normal);
 }
 
 int Form12::highlightedField() const
 {
     for (int i = 0; i < FieldCount; ++i)
-        if (Text1[i] && Text1[i]->property("highlighted").toBool())
+        if (app::isMarkedEntryField(Text1[i]))
             return i;
     return -1;
 }
@@ -247,8 +224,7 @@ void Form12::mH_Click()
 void Form12::formMouseUp(Qt::MouseButton button, const QPoint &)
 {
     if (button == Qt::RightButton)
-        if (QMenu *options = menus.menu(QStringLiteral("mO")))
-            options->exec(QCursor::pos());
+        app::popUpOptions(menus);
 }
 
 bool Form12::eventFilter(QObject *watched, QEvent *event)
@@ -260,13 +236,7 @@ bool Form12::eventFilter(QObject *watched, QEvent *event)
         if (watched == Command1 && event->type() == QEvent::FocusIn)
             HighlightNameField(19);
     }
-    if (event->type() == QEvent::MouseButtonRelease && isLoaded()) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::RightButton && qobject_cast<QLineEdit *>(watched) == nullptr) {
-            if (QMenu *options = menus.menu(QStringLiteral("mO")))
-                options->exec(QCursor::pos());
-            return true;
-        }
-    }
+    if (isLoaded() && app::popUpOptionsOnRightClick(watched, event, menus))
+        return true;
     return forms::Form::eventFilter(watched, event);
 }
