@@ -53,6 +53,24 @@ void playRound(Form5 &w)
     w.Command4->click();
 }
 
+// Opens the New President Entry, notes what its five fields show, and leaves it by Save and
+// Exit or by Exit.
+QStringList newPresidentFieldsShown(bool save)
+{
+    QStringList shown;
+    forms::Runtime::setModalHook([&shown, save](forms::Form *form) {
+        auto *d = qobject_cast<Form27 *>(form);
+        if (!d)
+            return;
+        for (auto &t : d->Text1)
+            shown << t->text();
+        (save ? d->Command1 : d->Command2)->click();
+    });
+    Form27::instance().showModal();
+    forms::Runtime::setModalHook(nullptr);
+    return shown;
+}
+
 QStringList reportRow(const Form5 &w, int row)
 {
     QStringList cells;
@@ -539,18 +557,7 @@ void OrderingWindowTest::newPresidentRoundTrip()
     QCOMPARE(fx.readFile(QStringLiteral("NameTxt.Fil")), saved);
 
     // Opened again, the dialog shows what the file holds; saving unchanged writes the same line.
-    QStringList shown;
-    forms::Runtime::setModalHook([&shown](forms::Form *form) {
-        auto *d = qobject_cast<Form27 *>(form);
-        if (!d)
-            return;
-        for (auto &t : d->Text1)
-            shown << t->text();
-        d->Command1->click();
-    });
-    Form27::instance().showModal();
-    forms::Runtime::setModalHook(nullptr);
-    QCOMPARE(shown, (QStringList{"THOMAS S. MONSON", "FEB", "3", "2008", "80"}));
+    QCOMPARE(newPresidentFieldsShown(true), (QStringList{"THOMAS S. MONSON", "FEB", "3", "2008", "80"}));
     QCOMPARE(fx.readFile(QStringLiteral("NameTxt.Fil")), saved);
 
     // The ordering window takes him as the sixteenth president, with his year.
@@ -625,18 +632,7 @@ void OrderingWindowTest::newPresidentFields()
         QCOMPARE(fx.readFile(QStringLiteral("NameTxt.Fil")), saved);
     }
 
-    QStringList shown;
-    forms::Runtime::setModalHook([&shown](forms::Form *form) {
-        auto *d = qobject_cast<Form27 *>(form);
-        if (!d)
-            return;
-        for (auto &t : d->Text1)
-            shown << t->text();
-        d->Command2->click();
-    });
-    Form27::instance().showModal();
-    forms::Runtime::setModalHook(nullptr);
-    QCOMPARE(shown, readBack);
+    QCOMPARE(newPresidentFieldsShown(false), readBack);
 }
 
 void OrderingWindowTest::newPresidentDelete()
