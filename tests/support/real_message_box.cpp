@@ -30,15 +30,17 @@ private:
     void armKey(int key, int tries)
     {
         QTimer::singleShot(tries ? 10 : 0, qApp, [this, key, tries] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) {
+            QMessageBox *box = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *shown = qobject_cast<QMessageBox *>(top); shown && shown->isVisible())
+                    box = shown;
+            if (!box) {
                 if (tries < 500)
                     armKey(key, tries + 1);
                 return;
             }
-            QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : box->focusWidget();
-            if (!target)
-                target = box;
+            // The box's own focus, which is the keyboard's once the box is active.
+            QWidget *target = box->focusWidget() ? box->focusWidget() : box;
             auto *button = qobject_cast<QPushButton *>(target);
             owner->focusedTexts << (button ? button->text() : QString());
             QTest::keyClick(target, Qt::Key(key));
