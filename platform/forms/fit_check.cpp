@@ -165,7 +165,10 @@ void checkNeighbours(const QWidget *w, const QRect &textRect, const QString &tex
 void checkLabel(const QLabel *label, QList<Report> &out)
 {
     Found found{out, label};
-    const QString raw = label->text();
+    // A percentage bar draws its percentage in bold, or else its caption on one line.
+    const bool bar = label->inherits("controls::PercentBar");
+    const bool percent = bar && label->property("showsPercent").toBool();
+    const QString raw = percent ? QString::number(label->property("fillPercent").toInt()) + QLatin1Char('%') : label->text();
     if (raw.isEmpty() || !label->pixmap().isNull() || label->property("zelmScalesText").toBool())
         return;
     const bool rich = label->textFormat() == Qt::RichText
@@ -185,15 +188,9 @@ void checkLabel(const QLabel *label, QList<Report> &out)
             found.add(raw, QStringLiteral("literal &"), 0, 0);
     }
     QFont font = label->font();
-    bool wraps = label->wordWrap();
-    // A percentage bar draws its caption on one line, or its percentage in bold.
-    if (label->inherits("controls::PercentBar")) {
-        wraps = false;
-        if (label->property("showsPercent").toBool()) {
-            font.setBold(true);
-            text = QString::number(label->property("fillPercent").toInt()) + QLatin1Char('%');
-        }
-    }
+    const bool wraps = label->wordWrap() && !bar;
+    if (percent)
+        font.setBold(true);
     const QFontMetrics fm(font);
     QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     if (label->indent() > 0)

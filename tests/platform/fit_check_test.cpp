@@ -46,7 +46,8 @@ QWidget *build(const QString &kind, QWidget *window, bool tooLong)
         return b;
     }
     if (kind == QLatin1String("option beside a button")) {
-        auto *o = new OptionButton(QStringLiteral("Option1"), text, window);
+        const QString caption = word + QLatin1Char(' ') + word;
+        auto *o = new OptionButton(QStringLiteral("Option1"), caption, window);
         o->setGeometry(10, 10, room + 60, 24);
         auto *b = new CommandButton(QStringLiteral("None"), QStringLiteral("None"), window);
         // Past the end of the caption, or over its second half.
@@ -83,7 +84,7 @@ void FitCheckTest::measures_data()
         QTest::newRow((QByteArray(kind) + " fits").constData()) << QString::fromLatin1(kind) << false << QString();
     QTest::newRow("label too long") << "label" << true << "width";
     QTest::newRow("wrapped panel too short") << "wrapping panel" << true << "height";
-    QTest::newRow("button caption to its bevel") << "command button" << true << "width";
+    QTest::newRow("button caption too long even broken into lines") << "command button" << true << "height";
     QTest::newRow("option caption into a button") << "option beside a button" << true << "runs into None";
     QTest::newRow("grid title elided") << "grid title" << true << "elided";
     QTest::newRow("percentage wider than the bar") << "percentage bar" << true << "width";
@@ -140,7 +141,7 @@ void FitCheckTest::captionChangedOnAShownWindowIsReported()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     verdict->setText(QStringLiteral("&Check"));
     QCOMPARE(reports.size(), 1);
-    QVERIFY2(reports.first().startsWith(QStringLiteral("Form1.Command3D6 \"Sorry Incorrect!\": width needs")),
+    QVERIFY2(reports.first().startsWith(QStringLiteral("Form1.Command3D6 \"Incorrect!\": width needs")),
              qPrintable(reports.first()));
 
     // Told once however often it is seen.
