@@ -355,8 +355,11 @@ int removeStoreLeftovers(const QString &appKey)
 {
     const QString folder = QFileInfo(userStorePath(appKey)).path();
     int removed = files::removeSaveLeftovers(folder);
+    // The earlier writer's temporaries had six random letters and digits: nearly always both
+    // capitals and small letters, where a user's "ZelmAct72.ini.backup" has not.
     const QRegularExpression earlier(QStringLiteral("^") + QRegularExpression::escape(appKey)
-                                     + QStringLiteral("\\.ini\\.([A-Za-z0-9]{6}|lock)$"));
+                                     + QStringLiteral("\\.ini\\.((?=[A-Za-z0-9]*[A-Z])(?=[A-Za-z0-9]*[a-z])"
+                                                      "[A-Za-z0-9]{6}|lock)$"));
     const QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!earlier.match(name).hasMatch())
