@@ -217,15 +217,6 @@ void Form29::formLoad()
             }
             Panel3D1->move(Panel3D1->x(), rt::twipsToPixels(H));
             Panel3D1->setText(Z.PicturePanelText);
-            // The band is never narrower than its text: a picture narrower than the years and
-            // the birth year in the band's font widens the window, the picture kept centred.
-            const int needed = QFontMetrics(Panel3D1->font()).horizontalAdvance(Z.PicturePanelText)
-                               + 2 * Panel3D1->frameWidth() + rt::twipsToPixels(180);
-            if (needed > width()) {
-                const int grow = needed - width();
-                setSizeTwips(twipsWidth() + rt::pixelsToTwips(grow), twipsHeight());
-                Image1->move(Image1->x() + grow / 2, Image1->y());
-            }
             setBack(Panel3D1, PanelColor);
             if (Z.ShowMode != 9)
                 Panel3D1->show();

@@ -127,7 +127,7 @@ void Form2::createControls()
     Label3 = soundNameBox(Frame3D1, "Label3");
     // Starts where "Select Sound:" ends in this desktop's font (the design's narrower font left
     // it at 1665); its right edge stays where it was.
-    controls::placeTwips(Label3, 1890, 908, 3285, 345);
+    controls::placeTwips(Label3, 1965, 908, 3210, 345);
     File1 = new controls::FileList(Frame3D1);
     File1->setObjectName(QStringLiteral("File1"));
     controls::placeTwips(File1, 585, 1410, 2970, 810);
@@ -152,7 +152,7 @@ void Form2::createControls()
         connect(Option3D2[i], &QRadioButton::clicked, this, [this, i] { Option3D2_Click(i); });
     }
     Label1 = soundNameBox(Frame3D2, "Label1");
-    controls::placeTwips(Label1, 1890, 908, 3270, 345);
+    controls::placeTwips(Label1, 1965, 908, 3195, 345);
     File2 = new controls::FileList(Frame3D2);
     File2->setObjectName(QStringLiteral("File2"));
     controls::placeTwips(File2, 585, 1410, 2970, 810);
