@@ -8,7 +8,7 @@ namespace {
 
 const BuiltinEntry L1P1Down[] = {
     {"  2", "TRUCK", "LARGE VEHICLE FOR CARRYING LOADS", "6"},
-    {"  3", "DESK", "TABLE FOR SCHOOLWORK", "9"},
+    {"  3", "DESK", "TABLE WHERE A PUPIL WRITES", "9"},
     {"  5", "WEEK", "SEVEN DAYS", "30"},
     {"  7", "NURSE", "HELPS THE DOCTOR CARE FOR PATIENTS", "38"},
     {"  9", "DOLL", "TOY THAT LOOKS LIKE A PERSON", "60"},
@@ -347,7 +347,7 @@ const BuiltinEntry L1P11Down[] = {
     {"  1", "SOUP", "HOT FOOD EATEN WITH A SPOON", "3"},
     {"  2", "CROW", "BLACK BIRD THAT CAWS", "5"},
     {"  3", "RACE", "CONTEST OF SPEED", "7"},
-    {"  5", "SHOE", "FOOTWEAR WITH LACES", "27"},
+    {"  5", "SHOE", "SNEAKER OR LOAFER", "27"},
     {"  7", "TOOTH", "BRUSH IT TWICE A DAY", "35"},
     {"  9", "BAKER", "MAKES BREAD", "50"},
     {"11", "PIG", "FARM ANIMAL THAT OINKS", "65"},
@@ -697,7 +697,7 @@ const BuiltinEntry L2P1Down[] = {
 };
 const BuiltinEntry L2P1Across[] = {
     {"  2", "TOMATO", "RED FRUIT USED IN KETCHUP", "3"},
-    {"  4", "SHOE", "FOOTWEAR WITH LACES", "14"},
+    {"  4", "SHOE", "SNEAKER OR LOAFER", "14"},
     {"  6", "ANT", "SMALL INSECT THAT LIVES IN A COLONY", "18"},
     {"  8", "BUS", "BIG VEHICLE FOR MANY RIDERS", "27"},
     {"10", "DO", "___ YOUR BEST", "31"},
@@ -780,7 +780,7 @@ const BuiltinEntry L2P3Across[] = {
     {"  3", "MY", "BELONGING TO ME", "10"},
     {"  6", "CAP", "HAT WITH A VISOR", "40"},
     {"  8", "ROOF", "TOP OF A HOUSE", "46"},
-    {"  9", "DESK", "TABLE FOR SCHOOLWORK", "55"},
+    {"  9", "DESK", "TABLE WHERE A PUPIL WRITES", "55"},
     {"11", "GARDEN", "PLACE WHERE VEGETABLES GROW", "78"},
     {"13", "GAME", "SOMETHING TO PLAY", "90"},
     {"17", "AM", "I ___ HERE", "113"},
