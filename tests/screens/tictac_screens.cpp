@@ -1,11 +1,12 @@
 // Pictures of both quiz tic-tac-toe windows in a real X window, with the shipped question files:
 // opened from the main menu, a game played by mouse and keys to a win, the self-judged reveal;
 // left by Options > Exit, reopened, over to the other tic-tac-toe by the top toolbar, and left
-// by the side toolbar's Exit.
+// by the side toolbar's Exit. The reveal panel's text size at both display sizes.
 #include "activities/questions/gospel_tictac_window.h"
 #include "activities/questions/knowledge_tictac_window.h"
 #include "app/launch/launching.h"
 #include "app/main_window.h"
+#include "app/settings_records.h"
 #include "app/zelmact.h"
 #include "tests/support/program_fixture.h"
 
@@ -18,6 +19,8 @@ class TicTacScreens : public QObject {
 private slots:
     void game_data();
     void game();
+    void revealFont_data();
+    void revealFont();
 };
 
 namespace {
@@ -42,6 +45,18 @@ TicTacToeWindow *openFromMenu(const QString &item)
     Startfrm::instance().menus.action(item)->trigger();
     settle();
     return active();
+}
+
+// The main window after the program's start, its splash already seen.
+Startfrm &showMainWindow()
+{
+    app::registerLaunchers();
+    Z.SplashShown = 99;
+    Startfrm &main = Startfrm::instance();
+    main.showForm();
+    QTest::qWaitForWindowExposed(&main);
+    settle();
+    return main;
 }
 
 void shot(const QString &name) { QVERIFY(!ProgramFixture::saveScreen(name).isEmpty()); }
@@ -70,12 +85,8 @@ void TicTacScreens::game()
     ProgramFixture fx;
     fx.copyAllFromBuild({QStringLiteral("*.Fil"), QStringLiteral("*.FIL"), QStringLiteral("*.png"),
                          QStringLiteral("*.bmp"), QStringLiteral("*.ico")});
-    app::registerLaunchers();
-    Z.SplashShown = 99;
-    Startfrm &main = Startfrm::instance();
-    main.showForm();
+    Startfrm &main = showMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    settle();
     // The right answer in box A.
     fx.services.random.fallback = 0.0f;
 
@@ -160,6 +171,65 @@ void TicTacScreens::game()
     QVERIFY(!other->isLoaded());
     QVERIFY(main.isVisible());
     QVERIFY(main.isMainMenuState());
+}
+
+void TicTacScreens::revealFont_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<bool>("smaller");
+    QTest::addColumn<double>("before"); // the reveal panel's design size
+    QTest::addColumn<double>("after");  // from the first revealed answer on
+    QTest::newRow("gospel, full screen") << "mAG" << false << 13.5 << 18.0;
+    QTest::newRow("gospel, smaller display") << "mAG" << true << 13.5 << 18.0;
+    QTest::newRow("knowledge, full screen") << "mAGTTT" << false << 12.0 << 12.0;
+    QTest::newRow("knowledge, smaller display") << "mAGTTT" << true << 12.0 << 12.0;
+}
+
+// What a person sees of the reveal panel's text, against the size the window's design gives it
+// at the window's present scale: the gospel game's grows with the first revealed answer and
+// stays grown for the next question's prompt and after the window's size changes.
+void TicTacScreens::revealFont()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(bool, smaller);
+    QFETCH(double, before);
+    QFETCH(double, after);
+
+    ProgramFixture fx;
+    fx.copyAllFromBuild({QStringLiteral("*.Fil"), QStringLiteral("*.FIL")});
+    if (smaller)
+        QVERIFY(records::DisplayModeRecord.write(QStringLiteral("Yes")));
+    QVERIFY(QTest::qWaitForWindowExposed(&showMainWindow()));
+    QCOMPARE(Z.DisplayMode, qint16(smaller ? 9 : 0));
+    fx.services.random.fallback = 0.0f;
+    TicTacToeWindow *w = openFromMenu(menuItem);
+    QVERIFY(w && QTest::qWaitForWindowExposed(w));
+    const auto shownAt = [w](double design) {
+        const double expected = design * (w->elastic.isEnabled() ? w->elastic.fontScale() : 1.0);
+        const double shown = w->Panel3D7->fontInfo().pointSizeF();
+        return qAbs(shown - expected) < 0.6;
+    };
+    clickOption(w->Option3D3[1]);
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QTest::mouseClick(w->SSPanel1[4], Qt::LeftButton);
+    settle();
+    QVERIFY2(shownAt(before), qPrintable(QString::number(w->Panel3D7->fontInfo().pointSizeF())));
+    QTest::keyClick(w, Qt::Key_D);
+    settle();
+    QVERIFY(w->Command4[0]->isVisible());
+    QVERIFY2(shownAt(after), qPrintable(QString::number(w->Panel3D7->fontInfo().pointSizeF())));
+    QTest::mouseClick(w->Command4[1], Qt::LeftButton);
+    QTest::mouseClick(w->SSPanel1[0], Qt::LeftButton);
+    settle();
+    QCOMPARE(w->Panel3D7->caption(), QStringLiteral("(Click Here or Press D to Display Correct Answer)"));
+    QVERIFY2(shownAt(after), qPrintable(QString::number(w->Panel3D7->fontInfo().pointSizeF())));
+    // The window made smaller: every text follows, the grown one from its grown size.
+    w->resize(w->size() * 0.85);
+    settle();
+    QVERIFY2(shownAt(after), qPrintable(QString::number(w->Panel3D7->fontInfo().pointSizeF())));
+    w->menus.action(QStringLiteral("mOExit"))->trigger();
+    settle();
+    QVERIFY(!w->isLoaded());
 }
 
 QTEST_MAIN(TicTacScreens)
