@@ -562,7 +562,7 @@ void FormRuntimeTest::menuKeysWinAndBelongToTheMenu()
     // A button's own access key still presses it when no menu title has its letter.
     m.open->setText(QStringLiteral("O&pen"));
     QTest::keyClick(m.edit, Qt::Key_P, Qt::AltModifier);
-    QCOMPARE(events, QStringList{"menu:open"});
+    QTRY_COMPARE(events, QStringList{"menu:open"}); // an access key presses the button as a click does, a moment later
     m.unload();
 }
 
