@@ -358,11 +358,19 @@ int removeStoreLeftovers(const QString &appKey)
     // The earlier writer's temporaries had six random letters and digits: nearly always both
     // capitals and small letters, where a user's "ZelmAct72.ini.backup" has not.
     const QRegularExpression earlier(QStringLiteral("^") + QRegularExpression::escape(appKey)
-                                     + QStringLiteral("\\.ini\\.((?=[A-Za-z0-9]*[A-Z])(?=[A-Za-z0-9]*[a-z])"
-                                                      "[A-Za-z0-9]{6}|lock)$"));
+                                     + QStringLiteral("\\.ini\\.([A-Za-z0-9]{6}|lock)$"));
+    const auto mixesCases = [](const QString &six) {
+        bool upper = false, lower = false;
+        for (const QChar c : six) {
+            upper = upper || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+            lower = lower || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+        }
+        return upper && lower;
+    };
     const QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!earlier.match(name).hasMatch())
+        const QRegularExpressionMatch m = earlier.match(name);
+        if (!m.hasMatch() || (m.captured(1) != QLatin1String("lock") && !mixesCases(m.captured(1))))
             continue;
         struct stat st;
         const QByteArray path = QFile::encodeName(dir.absoluteFilePath(name));

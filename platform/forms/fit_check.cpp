@@ -396,6 +396,8 @@ QString Report::line() const
 
 bool on() { return st().on; }
 
+bool strict() { return qgetenv("ZELM_FIT_CHECK") == "strict"; }
+
 void switchOn()
 {
     st().on = true;

@@ -437,7 +437,7 @@ void SettingsFailureTest::leftoversRemovedAtStart()
         QVERIFY2(!fx.exists(name), qPrintable(name));
     QStringList expected = storeUsers;
     expected.sort();
-    QCOMPARE(filesIn(store), expected);
+    QCOMPARE(filesIn(store).join(QLatin1Char(',')), expected.join(QLatin1Char(',')));
     QCOMPARE(Z.DisplayMode, qint16(9));
 }
 

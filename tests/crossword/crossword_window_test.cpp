@@ -540,7 +540,8 @@ private slots:
         if (state != QLatin1String("idle"))
             play(w);
         if (state == QLatin1String("ended")) {
-            w.mOEnd_Click(); // given up (the fake answers Yes)
+            fx.services.dialogs.answers = {svc::AnswerYes};
+            w.mOEnd_Click(); // given up
             settle();
             w.Command2->setFocus();
             settle();

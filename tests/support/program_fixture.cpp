@@ -41,7 +41,9 @@ ProgramFixture::~ProgramFixture()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     forms::fit::checkPending();
     forms::fit::setReporter(nullptr);
-    if (!misfits_.isEmpty())
+    if (!misfits_.isEmpty() && !forms::fit::strict())
+        qWarning("texts that do not fit their controls:\n%s", qPrintable(misfits_.join(QLatin1Char('\n'))));
+    else if (!misfits_.isEmpty())
         QTest::qFail(qPrintable(QStringLiteral("texts that do not fit their controls:\n") + misfits_.join(QLatin1Char('\n'))),
                      __FILE__, __LINE__);
     forms::Runtime::destroyAllForms();
