@@ -57,39 +57,38 @@ struct Entry {
     const char *label; // for the report
     char exitKey;      // the Options menu's Exit mnemonic; 0 for a dialog
     bool esc;          // Esc leaves the window
-    bool menuEsc;      // Alt+O, Esc, Esc leaves it (the second Esc reaches the window)
     int side;          // the side toolbar's exit is its Nth shown button; 0: none
 };
 
 // Every entry of the main window's menus, in menu order.
 const Entry entries[] = {
-    {"a", "a", "Articles of Faith", 'x', true, true, 6},
-    {"a", "b", "Books of the Book of Mormon", 'x', false, true, 5},
-    {"a", "n", "Books of the New Testament", 'x', false, true, 5},
-    {"a", "c", "Crossword Puzzles", 'x', true, true, 5},
-    {"a", "1", "Vintrel 1", 'x', false, true, 5},
-    {"a", "2", "Vintrel 2", 'x', false, true, 5},
-    {"a", "g", "Gospel Tic-Tac-Toe", 'x', true, true, 4},
-    {"a", "h", "Hangman", 'e', true, true, 4},
-    {"a", "k", "Knowledge Tic-Tac-Toe", 'x', true, true, 4},
-    {"a", "p", "Presidents of the Church", 'x', false, true, 5},
-    {"a", "w", "Word Scrambler", 'x', true, true, 7},
-    {"c", "a", "Church History Activity", 'x', true, true, 6},
-    {"c", "r", "Church History Review", 'x', true, true, 6},
-    {"c", "m", "Map of Historical Events", 'x', true, true, 5},
-    {"t", "g", "General Thoughts", 'x', true, true, 7},
-    {"t", "h", "Humorous Thoughts", 'x', true, true, 2},
-    {"s", "s", "Standard Works", 'x', true, true, 4},
-    {"s", "b", "Book of Mormon", 'x', true, true, 4},
-    {"s", "n", "New Testament", 'x', true, true, 4},
-    {"s", "o", "Old Testament", 'x', true, true, 4},
-    {"s", "d", "D. & C. Pearl of Great Price", 'x', true, true, 4},
-    {"s", "a", "Discussion Scriptures Activity", 'x', true, true, 4},
-    {"s", "r", "Discussion Scriptures Review", 'x', true, true, 4},
-    {"u", "u", "Date Function", 'x', true, true, 4},
-    {"u", "f", "Family Names Entry Screen", 0, true, true, 0},
-    {"u", "n", "New President Entry Screen", 0, true, true, 0},
-    {"u", "s", "Sound Information", 0, true, true, 0},
+    {"a", "a", "Articles of Faith", 'x', true, 6},
+    {"a", "b", "Books of the Book of Mormon", 'x', false, 5},
+    {"a", "n", "Books of the New Testament", 'x', false, 5},
+    {"a", "c", "Crossword Puzzles", 'x', true, 5},
+    {"a", "1", "Vintrel 1", 'x', false, 5},
+    {"a", "2", "Vintrel 2", 'x', false, 5},
+    {"a", "g", "Gospel Tic-Tac-Toe", 'x', true, 4},
+    {"a", "h", "Hangman", 'e', true, 4},
+    {"a", "k", "Knowledge Tic-Tac-Toe", 'x', true, 4},
+    {"a", "p", "Presidents of the Church", 'x', false, 5},
+    {"a", "w", "Word Scrambler", 'x', true, 7},
+    {"c", "a", "Church History Activity", 'x', true, 6},
+    {"c", "r", "Church History Review", 'x', true, 6},
+    {"c", "m", "Map of Historical Events", 'x', true, 5},
+    {"t", "g", "General Thoughts", 'x', true, 7},
+    {"t", "h", "Humorous Thoughts", 'x', true, 2},
+    {"s", "s", "Standard Works", 'x', true, 4},
+    {"s", "b", "Book of Mormon", 'x', true, 4},
+    {"s", "n", "New Testament", 'x', true, 4},
+    {"s", "o", "Old Testament", 'x', true, 4},
+    {"s", "d", "D. & C. Pearl of Great Price", 'x', true, 4},
+    {"s", "a", "Discussion Scriptures Activity", 'x', true, 4},
+    {"s", "r", "Discussion Scriptures Review", 'x', true, 4},
+    {"u", "u", "Date Function", 'x', true, 4},
+    {"u", "f", "Family Names Entry Screen", 0, true, 0},
+    {"u", "n", "New President Entry Screen", 0, true, 0},
+    {"u", "s", "Sound Information", 0, true, 0},
 };
 
 Display *dpy = nullptr;
@@ -525,6 +524,22 @@ void escapeFromOptionsMenu(const std::string &what)
     key("Escape");
 }
 
+// Esc closes an open menu and leaves its title lit with the keyboard in the menu bar; the next Esc
+// belongs to the bar and puts the title out; only the third reaches the window, and leaves it.
+void expectStill(const std::string &what, const Shown &window);
+
+void closeMenuAndLeave(const std::string &what, const Shown &window)
+{
+    key("Escape");
+    if (!waitFor(what, 3000, [] { return !popupShown(); }))
+        fail(what + ": Esc did not close the menu");
+    expectStill(what, window);
+    key("Escape");
+    expectStill(what, window);
+    key("Escape");
+    expectHome(what);
+}
+
 // Tries which keys leave the entry's window and prints its row's Esc columns.
 void discoverExits(const Entry &e)
 {
@@ -639,12 +654,7 @@ void keyChecks(const std::vector<std::string> &only)
                 fail(what + ": the menu closed: the window took the key");
             if (boxShown("Activity Start"))
                 fail(what + ": the window asked for Start");
-            key("Escape");
-            if (!waitFor(what, 3000, [] { return !popupShown(); }))
-                fail(what + ": Esc did not close the menu");
-            expectStill(what, window);
-            key("Escape");
-            expectHome(what);
+            closeMenuAndLeave(what, window);
         }
     }
     if (wanted("General Thoughts")) {
@@ -653,12 +663,7 @@ void keyChecks(const std::vector<std::string> &only)
         key("e", true);
         if (!waitFor(what, 3000, [] { return popupShown(); }))
             fail(what + ": the Edit menu did not open");
-        key("Escape");
-        if (!waitFor(what, 3000, [] { return !popupShown(); }))
-            fail(what + ": Esc did not close the menu");
-        expectStill(what, window);
-        key("Escape");
-        expectHome(what);
+        closeMenuAndLeave(what, window);
     }
     if (wanted("Humorous Thoughts")) {
         const std::string what = "Humorous Thoughts, Enter on The Rest of the Story";
@@ -672,7 +677,9 @@ void keyChecks(const std::vector<std::string> &only)
         key("Escape");
         expectHome(what);
     }
-    if (wanted("Church History Activity")) {
+    // Without a window manager a message box over a window does not reliably take the keyboard,
+    // nor hand it back when it closes: the two checks that answer a box by Enter need one.
+    if (wanted("Church History Activity") && wmName != "none") {
         const std::string what = "Church History Activity, Enter on Check";
         const Shown window = open(entryNamed("Church History Activity"), what);
         key("Return"); // the default button, Start: a question, and the focus on Check
@@ -690,7 +697,7 @@ void keyChecks(const std::vector<std::string> &only)
         key("Escape");
         expectHome(what);
     }
-    if (wanted("Crossword Puzzles")) {
+    if (wanted("Crossword Puzzles") && wmName != "none") {
         const std::string what = "Crossword Puzzles, Enter on Use Puzzle, Enter in View Puzzle Words";
         const Shown window = open(entryNamed("Crossword Puzzles"), what);
         key("Return"); // the default button, Start: a puzzle, and the focus on Use Puzzle
@@ -785,9 +792,11 @@ int main(int argc, char **argv)
                 click(window.id, SideX, SideFirstY + (e.side - 1) * SideStep);
             } else {
                 escapeFromOptionsMenu(what);
-                if (!e.menuEsc) {
-                    // The second Esc does not leave this window: once the keys are through it
-                    // is still there with the keyboard, and Options > Exit leaves it.
+                {
+                    // The first Esc closes the menu and leaves its title lit, with the keyboard
+                    // in the menu bar; the second Esc belongs to the bar and only puts the title
+                    // out. The window is still there with the keyboard, and Options > Exit
+                    // leaves it.
                     pause(150);
                     if (!programAlive())
                         fail(what + ": the program died");
