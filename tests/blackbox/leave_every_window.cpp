@@ -1,17 +1,18 @@
 // Drives the real program in a real X server as a user would: opens every entry of the main
 // window's menus by its menu keys, leaves it every way the window offers (Options > Exit, Esc,
-// the side toolbar's exit, and Alt+O Esc Esc), opens it again, and checks each time that the
-// program lives and that the main window is back with the keyboard. Then the keys of the windows' platform in the windows that need them: Enter on a
+// the side toolbar's exit, and Alt+O Esc Esc, after which the window must still be there), opens
+// it again, and checks each time that the program lives and that the main window is back with the
+// keyboard. Then the keys of the windows' platform in the windows that need them: Enter on a
 // focused button, Enter in a question whose default is No, a letter typed into an open menu, a
 // menu title's access key that a button shares.
 //
 // The program runs with its fit check on: a caption it shows that does not fit its control is
-// written to its log, and the run fails listing them. With "smaller" after the window manager the
-// program starts in its smaller screen display.
+// written to its log and listed at the end (ZELM_FIT_CHECK=strict makes the run fail on it). With
+// "smaller" after the window manager the program starts in its smaller screen display.
 //
 // usage: leave_every_window <program folder> <none|openbox> [smaller] [--discover] [entry label...]
 // --discover tries Esc and Alt+O, Esc, Esc on every window and prints which leave it, for the
-// table below. Runs where DISPLAY names an X server (xvfb-run gives one). The program runs in a copy of its
+// table's Esc column. Runs where DISPLAY names an X server (xvfb-run gives one). The program runs in a copy of its
 // folder, so nothing is written into the build. Every wait is on the X server's events, with a
 // deadline; a failure names the entry and the way out.
 #include <X11/Xatom.h>
