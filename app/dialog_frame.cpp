@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace app {
 
@@ -27,23 +26,6 @@ void centreOnMainWindow(forms::Form *dialog)
     }
     dialog->moveTwips(left + Z.MainWindowWidth / 2 - dialog->twipsWidth() / 2,
                       top + Z.MainWindowHeight / 2 - dialog->twipsHeight() / 2);
-}
-
-void buildPlainDialog(forms::Form *dialog, const QString &caption, double widthTwips, double heightTwips)
-{
-    dialog->setWindowTitle(caption);
-    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    dialog->setDesignSizeTwips(widthTwips, heightTwips);
-    auto *body = new QWidget(dialog);
-    auto *layout = new QVBoxLayout(body);
-    layout->addStretch();
-    auto *close = new QPushButton(QObject::tr("&Close"), body);
-    close->setObjectName(QStringLiteral("Command1"));
-    layout->addWidget(close, 0, Qt::AlignRight);
-    dialog->setCentralWidget(body);
-    dialog->setCancelButton(close);
-    dialog->setDefaultButton(close);
-    QObject::connect(close, &QPushButton::clicked, dialog, [dialog] { dialog->unload(); });
 }
 
 void setEntryDialogFlags(QWidget *dialog)

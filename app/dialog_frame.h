@@ -22,8 +22,6 @@ class Form;
 namespace app {
 // Centres the dialog on the main window's size, as the dialogs of the program do.
 void centreOnMainWindow(forms::Form *dialog);
-// A fixed dialog of the given size (twips) with a Close button that unloads it and answers Esc.
-void buildPlainDialog(forms::Form *dialog, const QString &caption, double widthTwips, double heightTwips);
 
 // An entry dialog's window: a fixed border without minimise and maximise boxes.
 void setEntryDialogFlags(QWidget *dialog);

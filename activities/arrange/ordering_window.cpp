@@ -56,14 +56,6 @@ const char *const SlotCaptions[16] = {"&1st", "&2nd", "&3rd", "&4th", "&5th", "&
 
 QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
-void setFontOf(QWidget *w, double points, bool bold)
-{
-    QFont f = w->font();
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    w->setFont(f);
-}
-
 QLabel *plainLabel(const QString &name, QWidget *parent)
 {
     auto *l = new QLabel(parent);
@@ -189,7 +181,7 @@ void Form5::createSlots(QFrame *panel)
         connect(Panel3D1[i], &Panel3D::clicked, this, [this, i] { SlotClick(i); });
         Command3D1[i] = new CommandButton(indexed("Command3D1", i), QString::fromLatin1(SlotCaptions[i]), Panel3D5);
         controls::setGeometryTwips(Command3D1[i], i < 8 ? 75 : 1185, SlotTop + row * SlotPitch, 1080, SlotHeight);
-        setFontOf(Command3D1[i], 9, true);
+        controls::setFontSize(Command3D1[i], 9, true);
         connect(Command3D1[i], &QAbstractButton::clicked, this, [this, i] { SlotClick(i); });
     }
     Panel3D21 = new Panel3D(QStringLiteral("Panel3D21"), Panel3D10);
@@ -225,7 +217,7 @@ void Form5::createBottomBar(QFrame *panel)
     Label8 = plainLabel(QStringLiteral("Label8"), Panel3D4);
     controls::setGeometryTwips(Label8, 15, 15, 1510, 630);
     Label8->setAlignment(Qt::AlignCenter);
-    setFontOf(Label8, 14, true);
+    controls::setFontSize(Label8, 14, true);
     Label8->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The clock runs while its frame is disabled for the round: it reads as live.
     controls::keepLiveLook(Panel3D4);
@@ -246,7 +238,7 @@ void Form5::createBottomBar(QFrame *panel)
         controls::setGeometryTwips(counters[k], 90, 850 + k * 240, NameWidthOff - 180, 240);
         counters[k]->setBevel(controls::Bevel::None);
         counters[k]->setForeColor(counterColors[k]);
-        setFontOf(counters[k], 9, true);
+        controls::setFontSize(counters[k], 9, true);
     }
 
     Panel3D8 = new Panel3D(QStringLiteral("Panel3D8"), Panel3D2);
@@ -260,7 +252,7 @@ void Form5::createBottomBar(QFrame *panel)
     controls::setGeometryTwips(Command2, 60, 450, 1280, 370);
     controls::setGeometryTwips(Command3, 60, 850, 1280, 370);
     for (QWidget *b : {(QWidget *)Command4, (QWidget *)Command1, (QWidget *)Command2, (QWidget *)Command3})
-        setFontOf(b, 9, true);
+        controls::setFontSize(b, 9, true);
     Command4->setEnabled(false);
     Command1->hide();
     connect(Command4, &QAbstractButton::clicked, this, [this] { Command4_Click(); });
@@ -282,16 +274,16 @@ void Form5::createBottomBar(QFrame *panel)
     Panel3D13 = new Panel3D(QStringLiteral("Panel3D13"), Panel3D2, Qt::AlignHCenter | Qt::AlignTop);
     controls::setGeometryTwips(Panel3D13, 8400, 45, 1335, 1590);
     Panel3D13->setCaption(QStringLiteral("# Moves"));
-    setFontOf(Panel3D13, 9, true);
+    controls::setFontSize(Panel3D13, 9, true);
     Panel3D14 = new Panel3D(QStringLiteral("Panel3D14"), Panel3D13);
     controls::setGeometryTwips(Panel3D14, 60, 330, 1215, 400);
     Panel3D14->setBevel(controls::Bevel::Inset);
-    setFontOf(Panel3D14, 11, true);
+    controls::setFontSize(Panel3D14, 11, true);
     Panel3D15 = new Panel3D(QStringLiteral("Panel3D15"), Panel3D13);
     controls::setGeometryTwips(Panel3D15, 60, 800, 1215, 290);
     Panel3D15->setBevel(controls::Bevel::None);
     Panel3D15->setCaption(QStringLiteral("Accuracy"));
-    setFontOf(Panel3D15, 9, true);
+    controls::setFontSize(Panel3D15, 9, true);
     Panel3D16 = new PercentBar(QStringLiteral("Panel3D16"), Panel3D13, true);
     controls::setGeometryTwips(Panel3D16, 60, 1120, 1215, 400);
 }
@@ -300,7 +292,7 @@ void Form5::createPictures(QFrame *panel)
 {
     Panel3D22 = new Panel3D(QStringLiteral("Panel3D22"), panel, Qt::AlignHCenter | Qt::AlignTop);
     Panel3D22->hide();
-    setFontOf(Panel3D22, 8, true);
+    controls::setFontSize(Panel3D22, 8, true);
     Image1 = plainLabel(QStringLiteral("Image1"), Panel3D22);
     Image1->setScaledContents(true);
     Image1->installEventFilter(this);
@@ -308,7 +300,7 @@ void Form5::createPictures(QFrame *panel)
     Panel3D24 = new Panel3D(QStringLiteral("Panel3D24"), panel, Qt::AlignHCenter | Qt::AlignTop);
     controls::setGeometryTwips(Panel3D24, PictureArea.x(), PictureArea.y(), PictureArea.width(), PictureArea.height());
     Panel3D24->hide();
-    setFontOf(Panel3D24, 8, false);
+    controls::setFontSize(Panel3D24, 8, false);
     for (int i = 0; i < 16; ++i) {
         Image3[i] = plainLabel(indexed("Image3", i), Panel3D24);
         Image3[i]->hide();
@@ -316,7 +308,7 @@ void Form5::createPictures(QFrame *panel)
         Label2[i] = plainLabel(indexed("Label2", i), Panel3D24);
         Label2[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         Label2[i]->setWordWrap(true);
-        setFontOf(Label2[i], 8, true);
+        controls::setFontSize(Label2[i], 8, true);
         controls::setGeometryTwips(Label2[i], 0, 0, 2700, 520);
         Label2[i]->hide();
         Label2[i]->installEventFilter(this);
@@ -339,7 +331,7 @@ void Form5::createReport(QFrame *panel)
     Panel3D17 = new Panel3D(QStringLiteral("Panel3D17"), panel, Qt::AlignHCenter | Qt::AlignTop);
     controls::setGeometryTwips(Panel3D17, 900, 400, 8160, 4800);
     Panel3D17->setCaption(QStringLiteral("Performance Report"));
-    setFontOf(Panel3D17, 11, true);
+    controls::setFontSize(Panel3D17, 11, true);
     Panel3D17->hide();
     Grid1 = new controls::Grid(QStringLiteral("Grid1"), Panel3D17, 5);
     controls::setGeometryTwips(Grid1, 150, 420, 7860, 3600);
@@ -449,7 +441,7 @@ void Form5::loadContent()
     ResetFormState();
     svc::random().reseed();
     for (auto &p : Panel3D1)
-        setFontOf(p, 11, false);
+        controls::setFontSize(p, 11, false);
     selectTimerOption(0);
     TimerOption = 1;
     stopTimer();
@@ -756,7 +748,7 @@ void Form5::Command2_Click()
     setCheckEnabled(true);
     NamePanelColor = 0;
     SetNamePanelColor();
-    setFontOf(Panel3D3, 16, true);
+    controls::setFontSize(Panel3D3, 16, true);
     showHand();
     if (Z.ActivityMode == arrange::PresidentsList && PictureSwitch == 1)
         FitPresidentPicture();
@@ -873,7 +865,7 @@ void Form5::ShowOrderDirections()
         return;
     }
     Panel3D3->setForeColor(0);
-    setFontOf(Panel3D3, 10, true);
+    controls::setFontSize(Panel3D3, 10, true);
     Panel3D3->setCaption(QStringLiteral("A name will appear in this Panel.") + CR
                          + QStringLiteral("Select correct location by Button or Panel to move") + CR
                          + QStringLiteral("Name(s) to that location"));
@@ -969,7 +961,7 @@ void Form5::Command4_Click()
     Panel3D19->setCaption(QStringLiteral("Wrong = ") + QString::number(result.wrong));
     Panel3D20->setCaption(QStringLiteral("Blank = ") + QString::number(result.blank));
     ShowResultCounters(true);
-    setFontOf(Panel3D3, 16, true);
+    controls::setFontSize(Panel3D3, 16, true);
     Command4->setText(QStringLiteral("&Continue"));
     menus.setVisible(QStringLiteral("mOCon"), true);
     menus.setVisible(QStringLiteral("mOChk"), false);
@@ -1079,7 +1071,7 @@ void Form5::Timer1_Timer()
             Panel3D19->setCaption(QStringLiteral("Wrong = ") + QString::number(result.wrong));
             Panel3D20->setCaption(QStringLiteral("Blank = ") + QString::number(result.blank));
             ShowResultCounters(true);
-            setFontOf(Panel3D3, 16, true);
+            controls::setFontSize(Panel3D3, 16, true);
         }
     }
     if (result.allCorrect && !waiting) {

@@ -22,14 +22,6 @@ constexpr int NoDownItem = 1111;
 
 rt::ColorNum qb(int n) { return rt::QBColor(n); }
 
-void setFontOf(QWidget *w, double points, bool bold)
-{
-    QFont f = w->font();
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    w->setFont(f);
-}
-
 void tabStop(QWidget *w, bool on)
 {
     if (w)
@@ -83,7 +75,7 @@ void Form25::createContent(QFrame *panel)
         controls::setGeometryTwips(b, l, t, w, h);
         // Every command button of the window in one plain font, not the bold caption font of the
         // panel it stands on, small enough that "Word Help Opt" fits a quarter of the choice panel.
-        setFontOf(b, 8.25, false);
+        controls::setFontSize(b, 8.25, false);
         b->installEventFilter(this);
         return b;
     };
@@ -116,7 +108,7 @@ void Form25::createContent(QFrame *panel)
     Label9->setObjectName(QStringLiteral("Label9"));
     Label9->setTextFormat(Qt::PlainText);
     controls::setGeometryTwips(Label9, 60, 60, 7210, 360);
-    setFontOf(Label9, 9, true);
+    controls::setFontSize(Label9, 9, true);
     Label5 = new QLabel(Panel3D2);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setTextFormat(Qt::PlainText);
@@ -124,7 +116,7 @@ void Form25::createContent(QFrame *panel)
     Label5->hide();
     Command3D1 = new EntryBox(QStringLiteral("Command3D1"), Panel3D2);
     controls::setGeometryTwips(Command3D1, 6000, 45, 700, 390);
-    setFontOf(Command3D1, 10, true);
+    controls::setFontSize(Command3D1, 10, true);
     Command3D1->installEventFilter(this);
     Command3D1->hide();
     connect(Command3D1, &QAbstractButton::clicked, this, &Form25::Command3D1_Click);
@@ -141,7 +133,7 @@ void Form25::createContent(QFrame *panel)
         heading->setObjectName(QStringLiteral("Label1(%1)").arg(k));
         heading->setAlignment(Qt::AlignCenter);
         controls::setGeometryTwips(heading, 60, 60, 5055, 300);
-        setFontOf(heading, 10, true);
+        controls::setFontSize(heading, 10, true);
         controls::setBackColor(heading, k == 0 ? 0x0000C0 : 0x008000);
         controls::setForeColor(heading, qb(15));
         Label1[k] = heading;
@@ -254,7 +246,7 @@ void Form25::createContent(QFrame *panel)
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignCenter);
         controls::setGeometryTwips(l, 150, i == 0 ? 480 : 1500, 2715, 900);
-        setFontOf(l, 10, false);
+        controls::setFontSize(l, 10, false);
         Label1[3 + i] = l;
     }
     Panel3D24 = new Panel(QStringLiteral("Panel3D24"), Panel3D23);

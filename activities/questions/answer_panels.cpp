@@ -17,14 +17,6 @@ const QChar CR(13);
 
 QString indexedName(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
-void setFontOf(QWidget *w, double points, bool bold)
-{
-    QFont f = w->font();
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    w->setFont(f);
-}
-
 QString answerBoxDesignText(int box) { return box >= 0 && box < 4 ? QString::fromLatin1(BoxDesignText[box]) : QString(); }
 
 QString answerBoxLetter(int box) { return box >= 0 && box < 4 ? QString::fromLatin1(BoxLetter[box]) : QString(); }
@@ -36,7 +28,7 @@ QLabel *createQuestionLabel(QWidget *panel, double points)
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    setFontOf(label, points, true);
+    controls::setFontSize(label, points, true);
     label->hide();
     return label;
 }

@@ -23,9 +23,6 @@ inline const QString RevealPrompt = QStringLiteral("(Click Here or Press D to Di
 
 // "Name(i)", the name of element i of a control array.
 QString indexedName(const char *name, int i);
-// A control's font size and weight.
-void setFontOf(QWidget *w, double points, bool bold);
-
 // The design texts of the answer boxes, and the letters their choices follow.
 QString answerBoxDesignText(int box);
 QString answerBoxLetter(int box);

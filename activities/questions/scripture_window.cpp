@@ -27,7 +27,6 @@ constexpr rt::ColorNum DarkBlue = 0x800000;
 const QChar CR(13);
 
 using questions::indexedName;
-using questions::setFontOf;
 
 // The design sizes (twips) the activation places from.
 constexpr double BoxWidth = 4540;
@@ -66,13 +65,13 @@ void Form9a::createContent(QFrame *panel)
 
     Panel3D2 = new Panel3D(QStringLiteral("Panel3D2"), panel);
     controls::placeTwips(Panel3D2, 120, 90, 9720, 520);
-    setFontOf(Panel3D2, 14, true);
+    controls::setFontSize(Panel3D2, 14, true);
     Panel3D2->setForeColor(DarkBlue);
     Panel3D2->setCaption(QStringLiteral("Book Of Scripture"));
 
     Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), panel);
     controls::placeTwips(Panel3D3, 120, 690, 9720, 1740);
-    setFontOf(Panel3D3, 12, true);
+    controls::setFontSize(Panel3D3, 12, true);
     Panel3D3->setWordWrap(true);
     Panel3D3->setCaption(QStringLiteral("Questions will be Displayed in this Panel"));
     Label2 = questions::createQuestionLabel(Panel3D3, 13);
@@ -80,13 +79,13 @@ void Form9a::createContent(QFrame *panel)
     // The answer panel lies under the answer boxes; it shows when the boxes are hidden.
     Panel3D7 = new Panel3D(QStringLiteral("Panel3D7"), panel);
     controls::placeTwips(Panel3D7, 448, 2574, 2 * BoxWidth - 15, 2 * BoxHeight - 15);
-    setFontOf(Panel3D7, 12, true);
+    controls::setFontSize(Panel3D7, 12, true);
     Panel3D7->setWordWrap(true);
     Panel3D7->setEnabled(false);
     for (int i = 0; i < 4; ++i) {
         Panel3D4[i] = new Panel3D(indexedName("Panel3D4", i), panel);
         controls::placeTwips(Panel3D4[i], 448 + (i % 2) * (BoxWidth - 15), 2574 + (i / 2) * (BoxHeight - 15), BoxWidth, BoxHeight);
-        setFontOf(Panel3D4[i], 10, true);
+        controls::setFontSize(Panel3D4[i], 10, true);
         Panel3D4[i]->setWordWrap(true);
         Panel3D4[i]->setCaption(questions::answerBoxDesignText(i));
         connect(Panel3D4[i], &Panel3D::clicked, this, [this, i] { AnswerChoice(i); });
@@ -95,7 +94,7 @@ void Form9a::createContent(QFrame *panel)
 
     Panel3D5 = new Panel3D(QStringLiteral("Panel3D5"), panel);
     controls::placeTwips(Panel3D5, 120, 3800, 9720, 580);
-    setFontOf(Panel3D5, 9, true);
+    controls::setFontSize(Panel3D5, 9, true);
     Panel3D5->setCaption(QStringLiteral("Additional Information Displayed Here"));
 
     Command3 = new CommandButton(QStringLiteral("Command3"), QStringLiteral("&Start"), panel);
@@ -108,7 +107,7 @@ void Form9a::createContent(QFrame *panel)
     controls::placeTwips(Command1, 9960 - 448 - 1500, 4400, 1500, 420);
     for (QPushButton *b : {static_cast<QPushButton *>(Command3.data()), static_cast<QPushButton *>(Command4[0].data()),
                            static_cast<QPushButton *>(Command4[1].data()), static_cast<QPushButton *>(Command1.data())})
-        setFontOf(b, 10, true);
+        controls::setFontSize(b, 10, true);
     Command4[0]->hide();
     Command4[1]->hide();
     Command2 = new QPushButton(panel);
@@ -127,14 +126,14 @@ void Form9a::createContent(QFrame *panel)
     for (int i = 0; i < 4; ++i) {
         Panel3D6[i] = new Panel3D(indexedName("Panel3D6", i), Panel3D10, Qt::AlignTop | Qt::AlignHCenter);
         controls::placeTwips(Panel3D6[i], 60 + i * 1180, 60, 1160, 970);
-        setFontOf(Panel3D6[i], 7.5, true);
+        controls::setFontSize(Panel3D6[i], 7.5, true);
         Panel3D6[i]->setCaption(QStringLiteral("Player ") + QString::number(i + 1));
         Label1[i] = new QLabel(Panel3D6[i]);
         Label1[i]->setObjectName(indexedName("Label1", i));
         Label1[i]->setTextFormat(Qt::PlainText);
         Label1[i]->setAlignment(Qt::AlignCenter);
         controls::placeTwips(Label1[i], 45, 400, 1070, 420);
-        setFontOf(Label1[i], 13, true);
+        controls::setFontSize(Label1[i], 13, true);
         controls::setForeColor(Label1[i], DarkBlue);
     }
     Panel3D15 = new controls::PercentBar(QStringLiteral("Panel3D15"), Panel3D6[2], true);
@@ -208,9 +207,9 @@ void Form9a::createContent(QFrame *panel)
 
     for (Frame3D *f : {Frame3D1.data(), Frame3D2.data(), Frame3D3.data(), Frame3D4.data(), Frame3D5.data(),
                        Frame3D6.data()})
-        setFontOf(f, 9, true);
+        controls::setFontSize(f, 9, true);
     for (OptionButton *o : panel->findChildren<OptionButton *>())
-        setFontOf(o, 9, false);
+        controls::setFontSize(o, 9, false);
 
     // Every container scales what it holds by its present size against its designed one, so a
     // control placed again (a panel whose caption changes) keeps the window's elastic scale.
@@ -388,7 +387,7 @@ void Form9a::activateContent()
     for (auto &b : Command4)
         b->move(b->x(), int(h * 0.6));
     if (Z.DisplayMode == 9)
-        setFontOf(Panel3D2, 8, true);
+        controls::setFontSize(Panel3D2, 8, true);
     // The discussion header: 0.72 of the activity panel's width and 0.09 of its height, kept in
     // design twips so that it scales with the panel.
     if (Z.DisplayMode == 0 && Z.DiscussionFlag == 1) {
@@ -473,9 +472,9 @@ void Form9a::Command3_Click()
             paintBox(i, controls::backColor(Frame1), rt::QBColor(0), false);
     }
     if (Z.DiscussionFlag == 1)
-        setFontOf(Panel3D2, 12, true);
+        controls::setFontSize(Panel3D2, 12, true);
     if (Z.DisplayMode == 9)
-        setFontOf(Panel3D2, 8, true);
+        controls::setFontSize(Panel3D2, 8, true);
 
     if (Z.DiscussionFlag == 1) {
         const forms::Life life(*this);

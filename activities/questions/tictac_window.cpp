@@ -21,7 +21,6 @@ using questions::indexedName;
 using questions::Mark;
 using questions::QuestionsPlaceholder;
 using questions::RevealPrompt;
-using questions::setFontOf;
 using questions::SquareLight;
 using questions::TicTacBoard;
 
@@ -87,18 +86,18 @@ void TicTacToeWindow::createContent(QFrame *panel)
 {
     SSPanel5 = panel;
     panel->setObjectName(QStringLiteral("SSPanel5"));
-    setFontOf(panel, 8.25, true);
+    controls::setFontSize(panel, 8.25, true);
     controls::setDesignTwips(panel, QSizeF(9990, 7350));
 
     Panel3D1 = new Panel3D(QStringLiteral("Panel3D1"), panel);
     controls::setDesignTwips(Panel3D1, QSizeF(BoardWidth, BoardHeight));
     controls::placeTwips(Panel3D1, BoardLeft, BoardTop, BoardWidth, BoardHeight);
-    setFontOf(Panel3D1, 8.25, true);
+    controls::setFontSize(Panel3D1, 8.25, true);
 
     for (int i = 0; i < 9; ++i) {
         SSPanel1[i] = new Panel3D(indexedName("SSPanel1", i), Panel3D1);
         controls::placeTwips(SSPanel1[i], SquareLeft[i % 3], SquareTop[i / 3], 1800, 1089);
-        setFontOf(SSPanel1[i], 12, true);
+        controls::setFontSize(SSPanel1[i], 12, true);
         SSPanel1[i]->setWordWrap(true);
         SSPanel1[i]->setCaption(QString::fromLatin1(SquareDesignText[i]));
         connect(SSPanel1[i], &Panel3D::clicked, this, [this, i] { SSPanel1_Click(i); });
@@ -106,13 +105,13 @@ void TicTacToeWindow::createContent(QFrame *panel)
 
     SSPanel2 = new Panel3D(QStringLiteral("SSPanel2"), Panel3D1);
     controls::placeTwips(SSPanel2, 7660, 104, 1900, 1396);
-    setFontOf(SSPanel2, 12, true);
+    controls::setFontSize(SSPanel2, 12, true);
     SSPanel2->setWordWrap(true);
 
     SSPanel3 = new Panel3D(QStringLiteral("SSPanel3"), Panel3D1, Qt::AlignTop | Qt::AlignHCenter);
     controls::setDesignTwips(SSPanel3, QSizeF(1900, 1260));
     controls::placeTwips(SSPanel3, 7660, 1553, 1900, 1260);
-    setFontOf(SSPanel3, 12, true);
+    controls::setFontSize(SSPanel3, 12, true);
     SSPanel3->setCaption(QStringLiteral("Wins"));
     const char *const heads[3] = {"X", "O", "Cat"};
     for (int k = 0; k < 3; ++k) {
@@ -125,13 +124,13 @@ void TicTacToeWindow::createContent(QFrame *panel)
         Label1[k]->setTextFormat(Qt::PlainText);
         Label1[k]->setAlignment(Qt::AlignCenter);
         controls::placeTwips(Label1[k], 60 + k * 595, 780, 585, 330);
-        setFontOf(Label3[k], 12, true);
-        setFontOf(Label1[k], 12, true);
+        controls::setFontSize(Label3[k], 12, true);
+        controls::setFontSize(Label1[k], 12, true);
     }
 
     Panel3D5 = new Panel3D(QStringLiteral("Panel3D5"), Panel3D1);
     controls::placeTwips(Panel3D5, 115, 104, 1815, 3523);
-    setFontOf(Panel3D5, 12, true);
+    controls::setFontSize(Panel3D5, 12, true);
     Panel3D5->setWordWrap(true);
     Panel3D5->setCaption(QStringLiteral("Additional Information Displayed Here"));
 
@@ -146,13 +145,13 @@ void TicTacToeWindow::createContent(QFrame *panel)
     Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), Panel3D1);
     controls::setDesignTwips(Panel3D3, QSizeF(8970, 1087));
     controls::placeTwips(Panel3D3, 345, 3650, 8970, 1087);
-    setFontOf(Panel3D3, 12, true);
+    controls::setFontSize(Panel3D3, 12, true);
     Panel3D3->setWordWrap(true);
     Label2 = questions::createQuestionLabel(Panel3D3, 12);
 
     Panel3D7 = new Panel3D(QStringLiteral("Panel3D7"), Panel3D1);
     controls::placeTwips(Panel3D7, 345, 4721, 8970, 1646);
-    setFontOf(Panel3D7, profile_.revealPoints, true);
+    controls::setFontSize(Panel3D7, profile_.revealPoints, true);
     Panel3D7->setWordWrap(true);
     Panel3D7->setEnabled(false);
     connect(Panel3D7, &Panel3D::clicked, this, [this] { Panel3D7_Click(); });
@@ -206,17 +205,17 @@ void TicTacToeWindow::createContent(QFrame *panel)
         connect(Option3D2[k], &OptionButton::clicked, this, [this, k] { Option3D2_Click(k); });
     }
     for (Panel3D *p : {Panel3D12.data(), Panel3D13.data(), SSPanel4.data()})
-        setFontOf(p, 8.25, true);
+        controls::setFontSize(p, 8.25, true);
     for (Frame3D *f : {Frame3D1.data(), Frame3D3.data(), SSFrame1.data()})
-        setFontOf(f, 8.25, false);
+        controls::setFontSize(f, 8.25, false);
     for (OptionButton *o : Panel3D1->findChildren<OptionButton *>())
-        setFontOf(o, 8.25, false);
+        controls::setFontSize(o, 8.25, false);
 
     // The answer boxes lie over the reveal panel; the activation places them.
     for (int i = 0; i < 4; ++i) {
         Panel3D4[i] = new Panel3D(indexedName("Panel3D4", i), panel);
         controls::placeTwips(Panel3D4[i], 0, 0, BoxWidth, BoxHeight);
-        setFontOf(Panel3D4[i], 12, true);
+        controls::setFontSize(Panel3D4[i], 12, true);
         Panel3D4[i]->setWordWrap(true);
         Panel3D4[i]->setCaption(questions::answerBoxDesignText(i));
         connect(Panel3D4[i], &Panel3D::clicked, this, [this, i] { Panel3D4_Click(i); });

@@ -37,14 +37,6 @@ const QSizeF TypeMarkerSize(1320, 420);
 
 QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
-void setFontOf(QWidget *w, double points, bool bold)
-{
-    QFont f = w->font();
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    w->setFont(f);
-}
-
 } // namespace
 
 Form6::Form6() : frame::ActivityWindow(frame::windowRow(frame::Window::Form6))
@@ -65,7 +57,7 @@ void Form6::createContent(QFrame *panel)
 
     Panel3D1 = new Panel3D(QStringLiteral("Panel3D1"), main);
     at(Panel3D1, 120, 105, 9630, 975);
-    setFontOf(Panel3D1, 26, true);
+    controls::setFontSize(Panel3D1, 26, true);
     Panel3D1->setForeColor(DarkBlue);
     Panel3D1->setCaption(QStringLiteral("Scrambled Word"));
 
@@ -73,7 +65,7 @@ void Form6::createContent(QFrame *panel)
     Panel3D19 = new Panel3D(QStringLiteral("Panel3D19"), main);
     at(Panel3D19, 120, 1200, PicturePanelSize.width(), PicturePanelSize.height());
     Panel3D19->setProperty("designTwips", PicturePanelSize);
-    setFontOf(Panel3D19, 12, true);
+    controls::setFontSize(Panel3D19, 12, true);
     Panel3D7 = new Panel3D(QStringLiteral("Panel3D7"), Panel3D19);
     at(Panel3D7, 150, 120, 1740, 1920);
     Image1 = new QLabel(Panel3D7);
@@ -87,19 +79,19 @@ void Form6::createContent(QFrame *panel)
     at(Panel3D15, 2280, 1200, 5790, 900);
     Command3D1 = new AttemptBox(QStringLiteral("Command3D1"), scrambler::FirstAttemptCaption, Panel3D15);
     at(Command3D1, 105, 105, 5580, 690);
-    setFontOf(Command3D1, 20, true);
+    controls::setFontSize(Command3D1, 20, true);
     Panel3D16 = new Panel3D(QStringLiteral("Panel3D16"), main);
     at(Panel3D16, 2280, 2300, 5790, 900);
     Command3D2 = new AttemptBox(QStringLiteral("Command3D2"), scrambler::SecondAttemptCaption, Panel3D16);
     at(Command3D2, 105, 105, 5580, 690);
-    setFontOf(Command3D2, 20, true);
+    controls::setFontSize(Command3D2, 20, true);
     controls::setBackColor(Panel3D15, 0xFFFFFF);
     controls::setBackColor(Panel3D16, 0xC0C0C0);
 
     // The words-used panel.
     Panel3D17 = new Panel3D(QStringLiteral("Panel3D17"), main, Qt::AlignTop | Qt::AlignHCenter);
     at(Panel3D17, 8190, 1200, 1560, 2160);
-    setFontOf(Panel3D17, 10, true);
+    controls::setFontSize(Panel3D17, 10, true);
     Gauge1 = new controls::Gauge(QStringLiteral("Gauge1"), Panel3D17);
     const double gaugeLeft = 1560 / 2.0 - 975 / 2.0 + 30;
     at(Gauge1, gaugeLeft, 513, 975, 761);
@@ -108,19 +100,19 @@ void Form6::createContent(QFrame *panel)
     Label2->setTextFormat(Qt::PlainText);
     Label2->setAlignment(Qt::AlignCenter);
     at(Label2, gaugeLeft, 513 + 0.965 * 761, 975, 300);
-    setFontOf(Label2, 12, true);
+    controls::setFontSize(Label2, 12, true);
     Label2->setText(QStringLiteral("0%"));
 
     Panel3D3 = new Panel3D(QStringLiteral("Panel3D3"), main);
     at(Panel3D3, 120, 3480, 9630, 600);
-    setFontOf(Panel3D3, 15, true);
+    controls::setFontSize(Panel3D3, 15, true);
     controls::setBackColor(Panel3D3, Navy);
     Panel3D3->setForeColor(rt::QBColor(10));
     Panel3D3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     Panel3D2 = new Panel3D(QStringLiteral("Panel3D2"), main);
     at(Panel3D2, 120, 4170, 9630, 480);
-    setFontOf(Panel3D2, 11, false);
+    controls::setFontSize(Panel3D2, 11, false);
     controls::setBackColor(Panel3D2, PaleYellow);
     Panel3D2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
@@ -133,10 +125,10 @@ void Form6::createContent(QFrame *panel)
         Panel3D6[i] = new Panel3D(indexed("Panel3D6", i), Panel3D5,
                                   i == 4 ? Qt::AlignTop | Qt::AlignHCenter : Qt::AlignCenter);
         at(Panel3D6[i], groupLeft[i], 45, groupWidth[i], i == 4 ? ScoreAreaSize.height() : 1980);
-        setFontOf(Panel3D6[i], 9, false);
+        controls::setFontSize(Panel3D6[i], 9, false);
     }
     Panel3D6[4]->setProperty("designTwips", ScoreAreaSize);
-    setFontOf(Panel3D6[4], 9, true);
+    controls::setFontSize(Panel3D6[4], 9, true);
 
     // Buttons and check boxes.
     QWidget *buttons = Panel3D6[0];
@@ -151,7 +143,7 @@ void Form6::createContent(QFrame *panel)
     Command3->setObjectName(QStringLiteral("Command3"));
     at(Command3, 150, 1005, 1400, 390);
     for (QPushButton *b : {Command2.data(), Command1.data(), Command3.data()})
-        setFontOf(b, 10, true);
+        controls::setFontSize(b, 10, true);
     Check3D1 = new QCheckBox(QStringLiteral("H&elp Display"), buttons);
     Check3D1->setObjectName(QStringLiteral("Check3D1"));
     at(Check3D1, 150, 1470, 1500, 240);
@@ -195,7 +187,7 @@ void Form6::createContent(QFrame *panel)
     Label3->setTextFormat(Qt::PlainText);
     Label3->setAlignment(Qt::AlignCenter);
     at(Label3, 15, 15, 1080, 840);
-    setFontOf(Label3, 22, true);
+    controls::setFontSize(Label3, 22, true);
     {
         // The seconds stay readable while the locked timer group is greyed.
         QPalette pal = Label3->palette();
@@ -213,11 +205,11 @@ void Form6::createContent(QFrame *panel)
         at(Option3D3[k], 210 + (k % 2) * 690, 390 + (k / 2) * 480, 600, 285);
     }
     for (auto &group : Frame3D1)
-        setFontOf(group, 9, true);
-    setFontOf(Frame1, 9, true);
+        controls::setFontSize(group, 9, true);
+    controls::setFontSize(Frame1, 9, true);
     for (QRadioButton *o : Frame3D1[0]->findChildren<QRadioButton *>() + Frame1->findChildren<QRadioButton *>()
                                + Frame3D1[1]->findChildren<QRadioButton *>() + Frame3D1[2]->findChildren<QRadioButton *>())
-        setFontOf(o, 9, false);
+        controls::setFontSize(o, 9, false);
     Option3D1[0]->setChecked(true);
     Option3D2[0]->setChecked(true);
     Option3D3[0]->setChecked(true);

@@ -111,6 +111,14 @@ void setFontSpec(QWidget *widget, const QString &family, double points, bool bol
     widget->setFont(f);
 }
 
+void setFontSize(QWidget *widget, double points, bool bold)
+{
+    QFont f = widget->font();
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    widget->setFont(f);
+}
+
 void setDesignTwips(QWidget *container, const QSizeF &twips)
 {
     if (container)

@@ -31,6 +31,8 @@ void keepLiveLook(QWidget *widget);
 // A widget's font: the face (empty keeps the present one), the size in points (0 keeps it), bold
 // and italic.
 void setFontSpec(QWidget *widget, const QString &family, double points, bool bold = false, bool italic = false);
+// A widget's font at another size and weight, its face and slant kept.
+void setFontSize(QWidget *widget, double points, bool bold);
 
 // Controls keep their place in design twips ("placeTwips") and are scaled by their container's
 // present size against its design size ("designTwips", set with setDesignTwips), so that they
