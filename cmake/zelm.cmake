@@ -47,6 +47,20 @@ function(zelm_qt_headers)
   add_library(zelm_qt_headers OBJECT ${CMAKE_SOURCE_DIR}/cmake/qt_headers.cpp)
   target_link_libraries(zelm_qt_headers PRIVATE Qt6::Widgets Qt6::PrintSupport)
   target_precompile_headers(zelm_qt_headers PRIVATE <QtWidgets/QtWidgets> <QtCore/QtCore> <QtGui/QtGui>)
+  set(ZELM_QT_HEADERS_PCH ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/zelm_qt_headers.dir/cmake_pch.hxx
+      CACHE INTERNAL "the header zelm_qt_headers precompiles")
+endfunction()
+
+# zelm_use_qt_headers(<target>): <target> compiles with the precompiled Qt headers. Their header
+# holds no class of ours, so moc does not read it (reading the whole of Qt took each target a
+# couple of seconds); and the moc sources CMake gathers for a target, empty where a test includes
+# its own, compile without loading the large precompiled header.
+function(zelm_use_qt_headers target)
+  target_precompile_headers(${target} REUSE_FROM zelm_qt_headers)
+  get_target_property(bin ${target} BINARY_DIR)
+  set_source_files_properties(${ZELM_QT_HEADERS_PCH} TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOMOC ON)
+  set_source_files_properties(${bin}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # zelm_area_tests(LIBS ...): one QtTest executable per *_test.cpp in the folder, each a CTest test
@@ -59,7 +73,7 @@ function(zelm_area_tests)
     add_executable(${name} ${src})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE Qt6::Test zelm_test_support ${A_LIBS})
-    target_precompile_headers(${name} REUSE_FROM zelm_qt_headers)
+    zelm_use_qt_headers(${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELM_DATA_DIR=${ZELM_BIN_DIR};ZELM_FIT_CHECK=1"
