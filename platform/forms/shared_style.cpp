@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace forms {
 
@@ -17,15 +18,18 @@ public:
 
     QIcon standardIcon(StandardPixmap picture, const QStyleOption *option, const QWidget *widget) const override
     {
-        // An option can ask for another look; only the plain ask is shared. The picture may
-        // depend on the writing direction and the icon theme.
-        if (option)
+        // Of a plain option (the one a widget fills from itself, as a toolbar's extension button
+        // does) the standard pictures read the writing direction only; an option of a kind of
+        // its own may ask for another look and is the style's to answer. The pictures depend on
+        // the icon theme too.
+        if (option && option->type != QStyleOption::SO_Default)
             return QProxyStyle::standardIcon(picture, option, widget);
         if (theme_ != QIcon::themeName()) {
             icons_.clear();
             theme_ = QIcon::themeName();
         }
-        const int key = int(picture) * 2 + (QGuiApplication::isRightToLeft() ? 1 : 0);
+        const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+        const int key = int(picture) * 2 + (rightToLeft ? 1 : 0);
         const auto kept = icons_.constFind(key);
         if (kept != icons_.cend())
             return *kept;

@@ -47,11 +47,27 @@ void SharedStyleTest::standardIconsMadeOnce()
         QCOMPARE(first.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32),
                  plain->standardIcon(picture).pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32));
     }
-    // An ask with its own options is the style's own answer.
-    QStyleOption option;
-    option.direction = Qt::RightToLeft;
-    QCOMPARE(style->standardIcon(QStyle::SP_ArrowBack, &option).pixmap(16).toImage(),
-             plain->standardIcon(QStyle::SP_ArrowBack, &option).pixmap(16).toImage());
+    // An ask with a widget's own plain option is shared too, by the writing direction it gives;
+    // the pictures are the style's own for either direction.
+    QWidget widget;
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        widget.setLayoutDirection(direction);
+        QStyleOption option;
+        option.initFrom(&widget);
+        for (QStyle::StandardPixmap picture : {QStyle::SP_ArrowBack, QStyle::SP_ToolBarHorizontalExtensionButton,
+                                               QStyle::SP_ToolBarVerticalExtensionButton, QStyle::SP_ArrowRight}) {
+            const QIcon shared = style->standardIcon(picture, &option, &widget);
+            QCOMPARE(shared.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32),
+                     plain->standardIcon(picture, &option, &widget).pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32));
+            QStyleOption again;
+            again.initFrom(&widget);
+            QCOMPARE(style->standardIcon(picture, &again, &widget).cacheKey(), shared.cacheKey());
+        }
+    }
+    QStyleOption leftToRight, rightToLeft;
+    rightToLeft.direction = Qt::RightToLeft;
+    QVERIFY(style->standardIcon(QStyle::SP_ArrowBack, &leftToRight).cacheKey()
+            != style->standardIcon(QStyle::SP_ArrowBack, &rightToLeft).cacheKey());
 
     // Two calendars show one picture on their month arrows.
     QCalendarWidget a, b;
