@@ -1,4 +1,5 @@
 #include "app/about_box.h"
+#include "platform/controls/pictures.h"
 
 #include "app/main_window.h"
 #include "app/program.h"
@@ -102,7 +103,7 @@ void Form13::createControls()
     setWindowTitle(Caption);
     const QString icon = files::ProgramFolder::resolve(QStringLiteral("ZelmAct.png"));
     if (!icon.isEmpty())
-        setWindowIcon(QIcon(icon));
+        setWindowIcon(controls::sharedIcon(icon));
     setFont(formFont(true));
     setDesignSizeTwips(4575, 3855);
     setFixedSize(size());

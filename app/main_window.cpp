@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "platform/controls/pictures.h"
 
 #include "app/activity_index.h"
 #include "app/program.h"
@@ -112,7 +113,7 @@ void Startfrm::createControls()
     setMaxButton(true);
     const QString icon = files::ProgramFolder::resolve(QStringLiteral("ZelmAct.png"));
     if (!icon.isEmpty())
-        setWindowIcon(QIcon(icon));
+        setWindowIcon(controls::sharedIcon(icon));
     // The desktop's own sans-serif face, in the designed size and weight.
     QFont f = QApplication::font();
     f.setPointSizeF(8.25);

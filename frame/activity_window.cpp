@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "app/zelmact.h"
 #include "frame/popup_exclusions.h"
+#include "platform/controls/pictures.h"
 #include "platform/files/program_folder.h"
 #include "platform/services/services.h"
 
@@ -109,14 +110,8 @@ void ActivityWindow::createControls()
 {
     setWindowTitle(row_.caption);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    // Every activity window shows the same icon: the picture is decoded once a run.
-    static QString iconPath;
-    static QIcon icon;
-    const QString path = files::ProgramFolder::resolve(QStringLiteral("ZelmAct.png"));
-    if (path != iconPath) {
-        iconPath = path;
-        icon = path.isEmpty() ? QIcon() : QIcon(path);
-    }
+    // Every activity window shows the same icon, decoded once a run.
+    const QIcon icon = controls::programIcon(QStringLiteral("ZelmAct.png"));
     if (!icon.isNull())
         setWindowIcon(icon);
     setKeyPreview(true);
@@ -233,10 +228,7 @@ void ActivityWindow::applyBackground()
     if (wallpaperSet()) {
         // The whole setting names the picture; only a bare name in the program folder is loaded.
         const QString path = files::ProgramFolder::resolve(Z.BackgroundSetting.toString() + QStringLiteral(".jpg"));
-        QPixmap picture;
-        if (!path.isEmpty())
-            picture.load(path);
-        wallpaperImage->setPixmap(picture);
+        wallpaperImage->setPixmap(controls::sharedPicture(path));
         return;
     }
     rt::ColorNum color = 0;

@@ -50,21 +50,29 @@ WordBox::WordBox(const QString &name, QWidget *parent) : QLabel(parent)
     setLineWidth(1);
     setMargin(0);
     setPoints(this, 8, true);
-    setBack(15);
-    setFore(0);
+    setColours(15, 0);
     hide();
 }
 
+// The rounds colour the boxes again and again, mostly in the colours they have: only a change
+// is given to the box.
 void WordBox::setBack(int consoleColor)
 {
-    back_ = consoleColor;
-    controls::setBackColor(this, rt::QBColor(consoleColor));
+    if (consoleColor != back_)
+        setColours(consoleColor, fore_);
 }
 
 void WordBox::setFore(int consoleColor)
 {
-    fore_ = consoleColor;
-    controls::setForeColor(this, rt::QBColor(consoleColor));
+    if (consoleColor != fore_)
+        setColours(back_, consoleColor);
+}
+
+void WordBox::setColours(int back, int fore)
+{
+    back_ = back;
+    fore_ = fore;
+    controls::setColors(this, rt::QBColor(back), rt::QBColor(fore));
 }
 
 } // namespace articles

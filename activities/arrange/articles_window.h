@@ -30,6 +30,7 @@ public:
     QString tag;
 
 private:
+    void setColours(int back, int fore);
     int back_ = 15;
     int fore_ = 0;
 };

@@ -1,6 +1,7 @@
 // The ordering window: its controls, load, activation and unload, and the binding of the round,
 // the timer, the report, the hall of fame and the pictures to them.
 #include "activities/arrange/ordering_window.h"
+#include "platform/controls/pictures.h"
 
 #include "activities/arrange/ordering_deal.h"
 #include "activities/arrange/ordering_pictures.h"
@@ -474,7 +475,7 @@ void Form5::loadContent()
             const QString icon = files::ProgramFolder::resolve(
                 mode == arrange::BookOfMormonList ? QStringLiteral("Book01b.ico") : QStringLiteral("Book02.Ico"));
             if (!icon.isEmpty())
-                setWindowIcon(QIcon(icon));
+                setWindowIcon(controls::sharedIcon(icon));
             chooseIntroPicture();
         }
         menus.setVisible(QStringLiteral("mOV"), false);

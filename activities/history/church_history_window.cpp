@@ -1,4 +1,5 @@
 #include "activities/history/church_history_window.h"
+#include "platform/controls/pictures.h"
 
 #include "activities/history/history_pictures.h"
 #include "activities/history/question_order.h"
@@ -591,7 +592,7 @@ void Form8a::ApplyReviewControls()
     Panel3D7->hide();
     const QString icon = files::ProgramFolder::resolve(QStringLiteral("12.Ico"));
     if (!icon.isEmpty())
-        setWindowIcon(QIcon(icon));
+        setWindowIcon(controls::sharedIcon(icon));
     for (auto &b : Command3)
         b->hide();
     Command3D6->hide();

@@ -5,6 +5,11 @@
 #include "platform/files/program_folder.h"
 
 #include <QFile>
+#include <QHash>
+
+#include <ctime>
+
+#include <sys/stat.h>
 
 namespace questions {
 
@@ -169,8 +174,64 @@ QuestionFileContents parseQuestionFile(const QByteArray &bytes, const QList<int>
     return contents;
 }
 
+namespace {
+
+// A file read whole and well is kept for the run while it stays the same file (device, inode,
+// size and modification time). A file changed within the tick of the file system's clock that
+// its time shows would look unchanged, so only a file last changed a while before it was read
+// is kept.
+struct Parsed {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified = {};
+    QuestionFileContents contents;
+};
+
+constexpr time_t SettledSeconds = 2;
+
+QHash<QString, Parsed> &parsedFiles()
+{
+    static QHash<QString, Parsed> files;
+    return files;
+}
+
+QString parsedKey(const QString &path, const QList<int> &capacities)
+{
+    QString key = path;
+    for (int c : capacities)
+        key += QLatin1Char('\n') + QString::number(c);
+    return key;
+}
+
+bool sameFile(const Parsed &p, const struct stat &st)
+{
+    return p.device == st.st_dev && p.inode == st.st_ino && p.size == st.st_size
+           && p.modified.tv_sec == st.st_mtim.tv_sec && p.modified.tv_nsec == st.st_mtim.tv_nsec;
+}
+
+int &parseCount()
+{
+    static int n = 0;
+    return n;
+}
+
+} // namespace
+
+int questionFilesParsed() { return parseCount(); }
+
 QuestionFileContents readQuestionFile(const BankLayout &layout)
 {
+    const QString first = files::ProgramFolder::resolve(layout.fileName);
+    const QString key = parsedKey(first, layout.capacities);
+    struct stat before;
+    const bool stated = !first.isEmpty() && ::stat(QFile::encodeName(first).constData(), &before) == 0;
+    if (stated) {
+        const auto kept = parsedFiles().constFind(key);
+        if (kept != parsedFiles().cend() && sameFile(*kept, before))
+            return kept->contents;
+    }
+    parsedFiles().remove(key);
     QuestionFileContents contents;
     for (int read = 0; read < FirstSlotReads; ++read) {
         contents = QuestionFileContents();
@@ -187,8 +248,18 @@ QuestionFileContents readQuestionFile(const BankLayout &layout)
         }
         file.close();
         contents = parseQuestionFile(bytes, layout.capacities);
+        ++parseCount();
         if (contents.status != ReadStatus::EmptyFirstSlot)
             break;
+    }
+    struct stat after;
+    struct timespec now = {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    if (contents.ok() && stated && ::stat(QFile::encodeName(first).constData(), &after) == 0
+        && now.tv_sec - after.st_mtim.tv_sec >= SettledSeconds) {
+        Parsed p{after.st_dev, after.st_ino, after.st_size, after.st_mtim, contents};
+        if (sameFile(p, before))
+            parsedFiles().insert(key, p);
     }
     return contents;
 }

@@ -66,8 +66,12 @@ struct QuestionFileContents {
 QuestionFileContents parseQuestionFile(const QByteArray &bytes, const QList<int> &capacities);
 
 // Reads the layout's file from the program folder by its bare name. A file whose first slots
-// fail the check is read again, a few times at most.
+// fail the check is read again, a few times at most. A file read well is kept for the run and
+// given again while it is unchanged (same size and modification time).
 QuestionFileContents readQuestionFile(const BankLayout &layout);
+
+// How many times a question file has been parsed, in all.
+int questionFilesParsed();
 
 // How many times readQuestionFile reads a file whose first slots are empty, in all.
 constexpr int FirstSlotReads = 3;

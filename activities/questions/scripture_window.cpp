@@ -2,6 +2,7 @@
 // Start/Next cycle, the answer boxes, keys and self-grading, the option groups with their menus,
 // the discussion and principle choices of the discussion modes, and its unload.
 #include "activities/questions/scripture_window.h"
+#include "platform/controls/pictures.h"
 
 #include "activities/questions/answer_panels.h"
 #include "app/zelmact.h"
@@ -311,7 +312,7 @@ void Form9a::loadContent()
         header = QStringLiteral("Discussion Number and Principle");
         const QString icon = files::ProgramFolder::resolve(QStringLiteral("45.ico"));
         if (!icon.isEmpty())
-            setWindowIcon(QIcon(icon));
+            setWindowIcon(controls::sharedIcon(icon));
     } else if (Z.ScriptureBook >= 1 && Z.ScriptureBook <= 5) {
         const BookMode mode = bookMode(Z.ScriptureBook);
         loaded = loadBooks();
@@ -319,7 +320,7 @@ void Form9a::loadContent()
         if (*mode.icon) {
             const QString icon = files::ProgramFolder::resolve(QString::fromLatin1(mode.icon));
             if (!icon.isEmpty())
-                setWindowIcon(QIcon(icon));
+                setWindowIcon(controls::sharedIcon(icon));
         }
     }
     if (Z.ScriptureBook != questions::StandardWorks)
@@ -916,7 +917,7 @@ void Form9a::applyReviewLayout()
     Toolbar2->setButtonEnabled(2, false);
     const QString icon = files::ProgramFolder::resolve(QStringLiteral("43.ico"));
     if (!icon.isEmpty())
-        setWindowIcon(QIcon(icon));
+        setWindowIcon(controls::sharedIcon(icon));
     menus.setVisible(QStringLiteral("mOAll"), false);
     HideQuizMenus();
     discussions_.ScripturePosition = 0;

@@ -1,6 +1,7 @@
 // The thoughts window: its controls, Load, Activate and Unload, Start and Next, the rest of the
 // story, the search panel, copy, the display settings and the print preview.
 #include "activities/thoughts/thoughts_window.h"
+#include "platform/controls/pictures.h"
 
 #include "app/main_window.h"
 #include "app/settings_records.h"
@@ -272,7 +273,7 @@ void Form10::loadContent()
         menus.setVisible(QStringLiteral("mO5"), false);
         const QString icon = files::ProgramFolder::resolve(QStringLiteral("2.ico"));
         if (!icon.isEmpty())
-            setWindowIcon(QIcon(icon));
+            setWindowIcon(controls::sharedIcon(icon));
         if (!store_.load(Kind::Humorous)) {
             Z.ActivityMode = zelm::LoadFailed;
             ShowLoadingErrorQuiet();

@@ -194,8 +194,11 @@ void DateF::centreCalendar()
 void DateF::loadContent()
 {
     setCalendar(today());
+    // The years go in at once: one by one, each is a change of the list told to all its parts.
+    QStringList years;
     for (int year = datef::MinimumYear; year <= datef::MaximumYear; ++year)
-        Combo3->addItem(QString::number(year));
+        years << QString::number(year);
+    Combo3->addItems(years);
     const QDate date = shownDate();
     Text1->setText(datef::monthText(date));
     Text2->setText(datef::dayText(date));

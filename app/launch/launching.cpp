@@ -60,7 +60,7 @@ const LaunchRow rows[] = {
     {"mCHM", nullptr, nullptr, form<Form7>, false},
     {"mTG", [] { Z.ShowMode = 0; }, nullptr, form<Form10>, false},
     // The humorous thoughts open after a short pause in which the program does not respond.
-    {"mTH", [] { svc::waits().pauseMilliseconds(250); Z.ShowMode = 1; }, nullptr, form<Form10>, false},
+    {"mTH", [] { countHumorousPause(); Z.ShowMode = 1; }, nullptr, form<Form10>, false},
     {"mSS", [] { scripture(0, 0, 5); }, "The Standard Works", form<Form9a>, false},
     {"mSBM", [] { scripture(0, 0, 3); }, "Book of Mormon", form<Form9a>, false},
     {"mSNT", [] { scripture(0, 0, 1); }, "New Testament", form<Form9a>, false},
@@ -72,6 +72,19 @@ const LaunchRow rows[] = {
     {"mUF", nullptr, nullptr, form<Form12>, true},
     {"mUP", nullptr, nullptr, form<Form27>, true},
 };
+
+} // namespace
+
+int countHumorousPause()
+{
+    // Each step is stored, so the count is run through and not worked out at once.
+    volatile int counter = 0;
+    while (counter < 320000)
+        counter = counter + 1;
+    return counter;
+}
+
+namespace {
 
 template <std::size_t I> void launch()
 {

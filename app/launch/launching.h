@@ -5,4 +5,9 @@
 namespace app {
 // Puts every launching handler in the main window's table of menu items.
 void registerLaunchers();
+
+// The pause before the humorous thoughts open: a count from 0 to 320000 with nothing else done
+// meanwhile, so the program does not respond while it runs; it lasts as long as the counting
+// takes on this machine. Gives the number the count reached.
+int countHumorousPause();
 } // namespace app

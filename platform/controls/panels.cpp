@@ -76,6 +76,34 @@ void setForeColor(QWidget *widget, rt::ColorNum color)
     widget->setPalette(pal);
 }
 
+void setColors(QWidget *widget, rt::ColorNum back, rt::ColorNum fore)
+{
+    if (!widget)
+        return;
+    widget->setProperty("zelmColor", back);
+    widget->setProperty("zelmForeColor", fore);
+    QPalette pal = widget->palette();
+    const bool textBox = qobject_cast<QLineEdit *>(widget);
+    if (textBox) {
+        pal.setColor(QPalette::Base, rt::toQColor(back));
+    } else {
+        pal.setColor(QPalette::Window, rt::toQColor(back));
+        if (qobject_cast<QAbstractButton *>(widget))
+            pal.setColor(QPalette::Button, rt::toQColor(back));
+    }
+    const bool live = widget->property("zelmLiveLook").toBool();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (group == QPalette::Disabled && !live)
+            continue;
+        pal.setColor(group, QPalette::WindowText, rt::toQColor(fore));
+        pal.setColor(group, QPalette::ButtonText, rt::toQColor(fore));
+        pal.setColor(group, QPalette::Text, rt::toQColor(fore));
+    }
+    widget->setPalette(pal);
+    if (!textBox)
+        widget->setAutoFillBackground(true);
+}
+
 rt::ColorNum foreColor(const QWidget *widget)
 {
     if (!widget)

@@ -25,6 +25,9 @@ rt::ColorNum backColor(const QWidget *widget);
 // its greyed text.
 void setForeColor(QWidget *widget, rt::ColorNum color);
 rt::ColorNum foreColor(const QWidget *widget);
+// Both colours at once, as setBackColor and then setForeColor give them, in one change of the
+// palette: each change is passed to the widget's inner parts and drawn again.
+void setColors(QWidget *widget, rt::ColorNum back, rt::ColorNum fore);
 // A display that keeps running while the frame it sits in is disabled (a running clock) keeps
 // its live colours: the frame's disabling stops its controls, not the display's look.
 void keepLiveLook(QWidget *widget);

@@ -1,4 +1,5 @@
 #include "platform/controls/toolbar.h"
+#include "platform/controls/pictures.h"
 #include "platform/controls/toolbar_customize.h"
 #include "platform/files/program_folder.h"
 #include "platform/files/save_file.h"
@@ -31,17 +32,6 @@ Qt::ToolBarArea toolBarArea(Align align)
     return Qt::TopToolBarArea;
 }
 
-// Every window's toolbars show the same pictures: each file is read and decoded once a run, and
-// the windows share the icon. A file that changes on the disk is read again.
-QIcon sharedIcon(const QString &path)
-{
-    static QHash<QString, QPair<QDateTime, QIcon>> icons;
-    const QDateTime stamp = QFileInfo(path).lastModified();
-    auto it = icons.find(path);
-    if (it == icons.end() || it->first != stamp)
-        it = icons.insert(path, {stamp, QIcon(path)});
-    return it->second;
-}
 } // namespace
 
 Toolbar::Toolbar(const QString &name, QMainWindow *window, Align align)

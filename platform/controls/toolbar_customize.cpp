@@ -1,4 +1,5 @@
 #include "platform/controls/toolbar_customize.h"
+#include "platform/controls/pictures.h"
 #include "platform/files/program_folder.h"
 
 #include <QDialogButtonBox>
@@ -69,9 +70,8 @@ void ToolbarCustomizeDialog::fill(const QList<int> &order)
     auto makeItem = [this](int index) {
         const ToolButtonRow &spec = buttons_.at(index - 1);
         auto *item = new QListWidgetItem(spec.toolTip.isEmpty() ? spec.caption : spec.toolTip);
-        const QString path = spec.image.isEmpty() ? QString() : files::ProgramFolder::resolve(spec.image);
-        if (!path.isEmpty())
-            item->setIcon(QIcon(path));
+        if (!spec.image.isEmpty())
+            item->setIcon(programIcon(spec.image));
         item->setData(Qt::UserRole, index);
         return item;
     };

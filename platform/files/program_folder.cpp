@@ -3,10 +3,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <ctime>
+
+#include <sys/stat.h>
 
 namespace files {
 
@@ -23,6 +27,57 @@ QStringList filesIn(const QDir &dir)
     return dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+// The folder's listing, kept while the folder is seen unchanged: the same folder (device and
+// inode) with the same modification time. A change made in the same tick of the file system's
+// clock as the listing would leave that time as it was, so a listing is kept only once the
+// folder's last change lies a while before it was taken. The program's own saves forget it.
+struct Listing {
+    QString path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    struct timespec modified = {};
+    bool kept = false;
+    QStringList names;
+};
+
+Listing &listing()
+{
+    static Listing l;
+    return l;
+}
+
+int &listingReads()
+{
+    static int n = 0;
+    return n;
+}
+
+constexpr time_t SettledSeconds = 2;
+
+QStringList filesInFolder(const QString &path)
+{
+    Listing &l = listing();
+    struct stat st;
+    const QByteArray encoded = QFile::encodeName(path);
+    if (::stat(encoded.constData(), &st) != 0) {
+        l = Listing();
+        return filesIn(QDir(path));
+    }
+    if (l.kept && l.path == path && l.device == st.st_dev && l.inode == st.st_ino
+        && l.modified.tv_sec == st.st_mtim.tv_sec && l.modified.tv_nsec == st.st_mtim.tv_nsec)
+        return l.names;
+    ++listingReads();
+    struct timespec now = {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    l.path = path;
+    l.device = st.st_dev;
+    l.inode = st.st_ino;
+    l.modified = st.st_mtim;
+    l.names = filesIn(QDir(path));
+    l.kept = now.tv_sec - st.st_mtim.tv_sec >= SettledSeconds;
+    return l.names;
+}
+
 void sortNames(QStringList &names)
 {
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
@@ -36,6 +91,17 @@ void sortNames(QStringList &names)
 void ProgramFolder::setPath(const QString &dir)
 {
     storedPath() = dir;
+    forgetListing();
+}
+
+void ProgramFolder::forgetListing()
+{
+    listing() = Listing();
+}
+
+int ProgramFolder::listingsRead()
+{
+    return listingReads();
 }
 
 QString ProgramFolder::path()
@@ -68,7 +134,7 @@ QString ProgramFolder::resolve(const QString &bareName)
     const QString exact = dir.absoluteFilePath(bareName);
     if (QFileInfo(exact).isFile())
         return exact;
-    const QStringList names = filesIn(dir);
+    const QStringList names = filesInFolder(dir.absolutePath());
     for (const QString &n : names) {
         if (QString::compare(n, bareName, Qt::CaseInsensitive) == 0)
             return dir.absoluteFilePath(n);
@@ -104,7 +170,7 @@ QStringList ProgramFolder::list(const QString &pattern)
     if (!re.isValid())
         return {};
     QStringList out;
-    for (const QString &n : filesIn(QDir(path()))) {
+    for (const QString &n : filesInFolder(QDir(path()).absolutePath())) {
         if (re.match(n).hasMatch())
             out << n;
     }

@@ -30,6 +30,12 @@ public:
     // The bare names of the files in the folder that match a wildcard pattern such as "*.wav",
     // ignoring letter case, sorted.
     static QStringList list(const QString &pattern);
+
+    // The folder's listing is kept between look-ups while the folder is unchanged, so a name
+    // that is not there costs no scan. The save path forgets it after every file it writes.
+    static void forgetListing();
+    // How many times the folder has been listed for the look-ups, in all.
+    static int listingsRead();
 };
 
 } // namespace files

@@ -185,6 +185,8 @@ bool saveFile(const QString &path, const QByteArray &bytes, QString *reason)
         ok = false;
         error = errno;
     }
+    // The folder now holds another file, or held a temporary for a while.
+    ProgramFolder::forgetListing();
     if (!ok) {
         ::unlink(temporary.constData());
         return fail(reason, systemReason(error));

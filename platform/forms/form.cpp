@@ -1,4 +1,5 @@
 #include "platform/forms/form.h"
+#include "platform/forms/shared_style.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -238,6 +239,7 @@ void Form::load()
     if (loaded_ || loading_)
         return;
     loading_ = true;
+    shareStandardIcons();
     createControls();
     loaded_ = true;
     loading_ = false;

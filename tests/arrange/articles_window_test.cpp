@@ -75,6 +75,7 @@ void typeWord(Form64 &w, const QString &word)
 class ArticlesWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void wordBoxColours();
     void freshWindow();
     void lengthItemChecks();
     void twoPanelsByClick();
@@ -993,6 +994,57 @@ void ArticlesWindowTest::enterKeepsTheHallOfFame()
     }
     QCOMPARE(fx.readFile(HallOfFameFile), before);
     QCOMPARE(QuotHallOfFame().Read(HallOfFameRecordOf(2, 3)).name, QStringLiteral("PLAYER"));
+}
+
+// Counts the changes of a widget's palette.
+class PaletteChanges : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::PaletteChange)
+            ++count;
+        return false;
+    }
+};
+
+void ArticlesWindowTest::wordBoxColours()
+{
+    // A word box shows the console colours it holds; a colour it already has changes nothing.
+    QWidget panel;
+    WordBox box(QStringLiteral("Label1(0)"), &panel);
+    PaletteChanges changes;
+    box.installEventFilter(&changes);
+    struct Step {
+        char which; // 'b' back, 'f' fore
+        int colour;
+        bool change;
+    };
+    const Step steps[] = {{'b', 15, false}, {'f', 0, false}, {'b', 11, true}, {'b', 11, false},
+                          {'f', 12, true},  {'f', 12, false}, {'b', 15, true}, {'f', 0, true}};
+    int expected = 0;
+    for (const Step &step : steps) {
+        if (step.which == 'b')
+            box.setBack(step.colour);
+        else
+            box.setFore(step.colour);
+        expected += step.change ? 1 : 0;
+        QCOMPARE(changes.count, expected);
+        QCOMPARE(box.palette().color(QPalette::Window), rt::toQColor(rt::QBColor(box.back())));
+        QCOMPARE(box.palette().color(QPalette::WindowText), rt::toQColor(rt::QBColor(box.fore())));
+        QCOMPARE(controls::backColor(&box), rt::QBColor(box.back()));
+        QCOMPARE(controls::foreColor(&box), rt::QBColor(box.fore()));
+        QVERIFY(box.autoFillBackground());
+    }
+    // Both colours at once are the colours one after the other.
+    QLabel one, two;
+    controls::setBackColor(&one, rt::QBColor(13));
+    controls::setForeColor(&one, rt::QBColor(1));
+    controls::setColors(&two, rt::QBColor(13), rt::QBColor(1));
+    QCOMPARE(two.palette(), one.palette());
+    QCOMPARE(two.autoFillBackground(), one.autoFillBackground());
+    QCOMPARE(controls::backColor(&two), controls::backColor(&one));
+    QCOMPARE(controls::foreColor(&two), controls::foreColor(&one));
 }
 
 QTEST_MAIN(ArticlesWindowTest)

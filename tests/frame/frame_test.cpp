@@ -9,6 +9,7 @@
 #include "activities/matching/matching_window.h"
 #include "activities/questions/gospel_tictac_window.h"
 #include "activities/questions/knowledge_tictac_window.h"
+#include "activities/questions/question_file.h"
 #include "activities/questions/scripture_window.h"
 #include "activities/thoughts/thoughts_window.h"
 #include "app/launch/launching.h"
@@ -16,6 +17,8 @@
 #include "app/settings_records.h"
 #include "app/zelmact.h"
 #include "frame/activity_window.h"
+#include "platform/controls/pictures.h"
+#include "platform/files/program_folder.h"
 #include "tests/support/program_fixture.h"
 
 #include <QApplication>
@@ -24,6 +27,9 @@
 #include <QMenu>
 #include <QSet>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 Startfrm &startProgram(ProgramFixture &fx)
@@ -123,6 +129,7 @@ private slots:
     void keyPutsCaptionBack();
     void savedToolbarLayoutInEveryWindow();
     void reopeningLeavesNothingBehind();
+    void reopeningReadsNothingAgain();
 };
 
 void FrameTest::handOver()
@@ -873,6 +880,46 @@ void FrameTest::reopeningLeavesNothingBehind()
             if (round == 3)
                 QVERIFY2(now == settled, qPrintable(QStringLiteral("%1: %2 objects, then %3").arg(QLatin1String(item)).arg(settled).arg(now)));
         }
+    }
+}
+
+void FrameTest::reopeningReadsNothingAgain()
+{
+    // What a window reads from an unchanged program folder (its pictures, its question files,
+    // the folder's listing for the names that are not there) is read once, not at every open.
+    ProgramFixture fx;
+    fx.linkAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.ico"), QStringLiteral("*.bmp")});
+    startProgram(fx);
+    // Installed long ago: the data files, and the folder as the last open left it (a first open
+    // makes the settings files it lacks).
+    time_t installed = 1700000000;
+    auto age = [&](const QString &path) {
+        const struct timespec times[2] = {{0, UTIME_NOW}, {installed, 0}};
+        return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+    };
+    for (const QString &name : QDir(fx.folder()).entryList({QStringLiteral("*.fil")}, QDir::Files))
+        QVERIFY(age(fx.path(name)));
+    for (const char *item : {"mAP", "mAA", "mAW", "mCHM", "mCHA", "mSS", "mSDA", "mTG", "mTH", "mAC", "mAG", "mAGTTT",
+                             "mAH", "mAG1", "mTDate"}) {
+        int pictures = 0, parsed = 0, listings = 0;
+        for (int round = 1; round <= 3; ++round) {
+            if (round < 3) {
+                ++installed;
+                QVERIFY(age(fx.folder()));
+            }
+            frame::ActivityWindow *w = open(item);
+            QVERIFY2(w, item);
+            QVERIFY2(!w->windowIcon().isNull(), item);
+            w->unload();
+            if (round == 2) {
+                pictures = controls::picturesDecoded();
+                parsed = questions::questionFilesParsed();
+                listings = files::ProgramFolder::listingsRead();
+            }
+        }
+        QVERIFY2(controls::picturesDecoded() == pictures, item);
+        QVERIFY2(questions::questionFilesParsed() == parsed, item);
+        QVERIFY2(files::ProgramFolder::listingsRead() == listings, item);
     }
 }
 

@@ -81,6 +81,7 @@ private slots:
     void exitQuestion_data();
     void exitQuestion();
     void helpAndWebSite();
+    void humorousPauseIsACount();
 };
 
 void LaunchingTest::everyActivity_data()
@@ -108,6 +109,7 @@ void LaunchingTest::everyActivity()
                      Z.ShowMode};
     });
     const app::ActivityRow *activity = app::activityRow(r.index);
+    const QList<int> waitsBefore = fx.services.waits.calls, pausesBefore = fx.services.waits.pauses;
     if (fromToolbar)
         main.Toolbar1->buttonAction(r.index)->trigger();
     else
@@ -126,8 +128,11 @@ void LaunchingTest::everyActivity()
         QCOMPARE(checks[i].second, checks[i].first == -1 ? 7 : checks[i].first);
     // The activity has taken the main window's place.
     QVERIFY(!main.isVisible());
-    if (r.index == 17)
-        QCOMPARE(fx.services.waits.pauses.size(), 1);
+    // The humorous thoughts' pause is a count, not a wait on the clock.
+    if (r.index == 17) {
+        QCOMPARE(fx.services.waits.pauses, pausesBefore);
+        QCOMPARE(fx.services.waits.calls, waitsBefore);
+    }
     if (fromToolbar)
         QCOMPARE(main.StatusBar1->panelText(1), QStringLiteral("Loading"));
 }
@@ -356,6 +361,16 @@ void LaunchingTest::helpAndWebSite()
     QVERIFY(fx.services.shell.urls.first().startsWith(QStringLiteral("https://")));
     // Web site and help leave "Loading": going to the browser and back is no activation.
     QCOMPARE(main.StatusBar1->panelText(1), QStringLiteral("Loading"));
+}
+
+void LaunchingTest::humorousPauseIsACount()
+{
+    // The count runs to its end; on any machine of today that takes a moment, not a quarter
+    // of a second.
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(app::countHumorousPause(), 320000);
+    QVERIFY2(clock.elapsed() < 50, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_MAIN(LaunchingTest)

@@ -1,5 +1,6 @@
 // Bare names in the program folder: which names are accepted, and finding files in any case.
 #include "platform/files/program_folder.h"
+#include "platform/files/save_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +9,9 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using files::ProgramFolder;
 
@@ -24,8 +28,15 @@ private slots:
     void resolveForWrite();
     void listByPattern();
     void defaultPath();
+    void listingKeptWhileFolderUnchanged();
 
 private:
+    // Gives the folder a modification time an hour back, as a folder installed long ago has.
+    void ageFolder()
+    {
+        const struct timespec times[2] = {{0, UTIME_NOW}, {1700000000, 0}};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(m_tmp->path()).constData(), times, 0) == 0);
+    }
     void touch(const QString &name)
     {
         QFile f(m_tmp->filePath(name));
@@ -138,6 +149,47 @@ void ProgramFolderTest::defaultPath()
 {
     ProgramFolder::setPath(QString());
     QCOMPARE(ProgramFolder::path(), QCoreApplication::applicationDirPath());
+}
+
+void ProgramFolderTest::listingKeptWhileFolderUnchanged()
+{
+    const QDir dir(m_tmp->path());
+    const QStringList wavs{".hidden.wav", "beep.wav", "Sound.WAV"};
+    // A folder just changed is listed at every miss: a change in the same tick of the file
+    // system's clock would not show in its time.
+    int reads = ProgramFolder::listingsRead();
+    QCOMPARE(ProgramFolder::resolve(QStringLiteral("2.ico")), QString());
+    QCOMPARE(ProgramFolder::resolve(QStringLiteral("2.ico")), QString());
+    QCOMPARE(ProgramFolder::listingsRead(), reads + 2);
+
+    // A folder unchanged for a while is listed once for all the misses, other cases and lists.
+    ageFolder();
+    reads = ProgramFolder::listingsRead();
+    for (int open = 0; open < 3; ++open) {
+        QCOMPARE(ProgramFolder::resolve(QStringLiteral("2.ico")), QString());
+        QCOMPARE(ProgramFolder::resolve(QStringLiteral("sound.wav")), dir.absoluteFilePath("Sound.WAV"));
+        QCOMPARE(ProgramFolder::list(QStringLiteral("*.wav")), wavs);
+    }
+    QCOMPARE(ProgramFolder::listingsRead(), reads + 1);
+
+    // A file another program puts there changes the folder's time: it is found at once.
+    touch(QStringLiteral("2.ICO"));
+    QCOMPARE(ProgramFolder::resolve(QStringLiteral("2.ico")), dir.absoluteFilePath("2.ICO"));
+
+    // The program's own save is found even where the folder's time would not tell.
+    ageFolder();
+    QCOMPARE(ProgramFolder::resolve(QStringLiteral("new.fil")), QString());
+    QString reason;
+    QVERIFY(files::saveProgramFile(QStringLiteral("NEW.Fil"), QByteArray("x"), &reason));
+    ageFolder();
+    QCOMPARE(ProgramFolder::resolve(QStringLiteral("new.fil")), dir.absoluteFilePath("NEW.Fil"));
+
+    // Another folder is another listing.
+    QTemporaryDir other;
+    QFile(other.filePath(QStringLiteral("Only.txt"))).open(QIODevice::WriteOnly);
+    ProgramFolder::setPath(other.path());
+    QCOMPARE(ProgramFolder::resolve(QStringLiteral("only.TXT")), QDir(other.path()).absoluteFilePath("Only.txt"));
+    QCOMPARE(ProgramFolder::resolve(QStringLiteral("sound.wav")), QString());
 }
 
 QTEST_MAIN(ProgramFolderTest)

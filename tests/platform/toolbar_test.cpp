@@ -1,4 +1,5 @@
 // Toolbars with 1-based buttons and a saved layout, the customise dialog, and the status bar.
+#include "platform/controls/pictures.h"
 #include "platform/controls/statusbar.h"
 #include "platform/controls/toolbar.h"
 #include "platform/controls/toolbar_customize.h"
@@ -45,6 +46,7 @@ private slots:
     void docking();
     void everyButtonOnTheBar();
     void statusPanels();
+    void picturesDecodedOnce();
 };
 
 void ToolbarTest::buttonsAreOneBased()
@@ -272,6 +274,46 @@ void ToolbarTest::statusPanels()
     // Panel text is plain text, never markup.
     bar.setPanelText(1, QStringLiteral("<b>x</b>"));
     QCOMPARE(bar.panel(1)->textFormat(), Qt::PlainText);
+}
+
+void ToolbarTest::picturesDecodedOnce()
+{
+    ProgramFixture fx;
+    auto writePicture = [&](const QString &name, QColor colour, int side) {
+        QPixmap p(side, side);
+        p.fill(colour);
+        QVERIFY(p.save(fx.path(name), "PNG"));
+    };
+    writePicture(QStringLiteral("Pic.png"), Qt::red, 16);
+    const QList<controls::ToolButtonRow> rows = {{QStringLiteral("K1"), QString(), QStringLiteral("One"), QStringLiteral("pic.PNG")},
+                                                 {QStringLiteral("K2"), QString(), QStringLiteral("Two"), QStringLiteral("Pic.png")}};
+    int decoded = controls::picturesDecoded();
+    // Three windows' toolbars and a window icon: one decoding, one picture shared.
+    for (int window = 0; window < 3; ++window) {
+        QMainWindow w;
+        controls::Toolbar tb(QStringLiteral("Toolbar2"), &w);
+        tb.setButtons(rows);
+        QCOMPARE(tb.buttonAction(1)->icon().pixmap(16).toImage().pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(tb.buttonAction(2)->icon().cacheKey(), controls::programIcon(QStringLiteral("PIC.png")).cacheKey());
+    }
+    QCOMPARE(controls::picturesDecoded(), decoded + 1);
+
+    // A picture changed on the disk is decoded again; a name that is not there gives none.
+    writePicture(QStringLiteral("Pic.png"), Qt::blue, 20);
+    QCOMPARE(controls::programIcon(QStringLiteral("pic.png")).pixmap(16).toImage().pixelColor(0, 0), QColor(Qt::blue));
+    QCOMPARE(controls::picturesDecoded(), decoded + 2);
+    decoded = controls::picturesDecoded();
+    QVERIFY(controls::programIcon(QStringLiteral("2.ico")).isNull());
+    QVERIFY(controls::programIcon(QString()).isNull());
+    QCOMPARE(controls::picturesDecoded(), decoded);
+
+    // The wallpaper: the last one is kept while it is unchanged.
+    QCOMPARE(controls::sharedPicture(fx.path(QStringLiteral("Pic.png"))).size(), QSize(20, 20));
+    QCOMPARE(controls::sharedPicture(fx.path(QStringLiteral("Pic.png"))).size(), QSize(20, 20));
+    QCOMPARE(controls::picturesDecoded(), decoded + 1);
+    writePicture(QStringLiteral("Pic.png"), Qt::green, 24);
+    QCOMPARE(controls::sharedPicture(fx.path(QStringLiteral("Pic.png"))).size(), QSize(24, 24));
+    QVERIFY(controls::sharedPicture(QString()).isNull());
 }
 
 QTEST_MAIN(ToolbarTest)

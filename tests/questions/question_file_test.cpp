@@ -6,6 +6,11 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace questions;
 
 namespace {
@@ -62,6 +67,7 @@ private slots:
     void readsFromTheProgramFolder();
     void missingFile();
     void anyBytesEnd();
+    void unchangedFileParsedOnce();
 };
 
 void QuestionFileTest::sections_data()
@@ -214,6 +220,67 @@ void QuestionFileTest::missingFile()
     // A layout whose name reaches outside the folder is never opened.
     fx.writeFile(QStringLiteral("inner.Fil"), file({1, 1, 1, 1}));
     QCOMPARE(readQuestionFile(BankLayout{QStringLiteral("../inner.Fil"), Small}).status, ReadStatus::Missing);
+}
+
+// Gives a file a modification time long past, as an installed file has.
+bool setModified(const QString &path, time_t seconds)
+{
+    const struct timespec times[2] = {{0, UTIME_NOW}, {seconds, 0}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+void QuestionFileTest::unchangedFileParsedOnce()
+{
+    ProgramFixture fx;
+    const QString path = fx.path(QStringLiteral("OTTXT.Fil"));
+    fx.writeFile(QStringLiteral("OTTXT.Fil"), file({3, 3, 3, 3}));
+    QVERIFY(setModified(path, 1700000000));
+    int parsed = questionFilesParsed();
+    for (int open = 0; open < 3; ++open) {
+        const QuestionFileContents c = readQuestionFile(scriptureBank(2));
+        QCOMPARE(countsOf(c), (QList<int>{3, 3, 3, 3}));
+        QCOMPARE(c.sections[0][0].question, QStringLiteral("Q1.1"));
+    }
+    QCOMPARE(questionFilesParsed(), parsed + 1);
+
+    // Another window's room for the same file is its own reading.
+    QCOMPARE(countsOf(readQuestionFile(BankLayout{QStringLiteral("ottxt.fil"), {5, 5, 5, 5}})), (QList<int>{3, 3, 3, 3}));
+    QCOMPARE(questionFilesParsed(), parsed + 2);
+
+    // The same size with another time, another size with the same time, another file put in
+    // its place: each is read again.
+    QByteArray changed = file({3, 3, 3, 3});
+    changed.replace("Q1.1", "R1.1");
+    fx.writeFile(QStringLiteral("OTTXT.Fil"), changed);
+    QVERIFY(setModified(path, 1700000100));
+    QCOMPARE(readQuestionFile(scriptureBank(2)).sections[0][0].question, QStringLiteral("R1.1"));
+    fx.writeFile(QStringLiteral("OTTXT.Fil"), file({3, 3, 3, 2}));
+    QVERIFY(setModified(path, 1700000100));
+    QCOMPARE(countsOf(readQuestionFile(scriptureBank(2))), (QList<int>{3, 3, 3, 2}));
+    QByteArray renamed = file({3, 3, 3, 2});
+    renamed.replace("Q1.1", "S1.1");
+    fx.writeFile(QStringLiteral("new.tmp"), renamed);
+    QVERIFY(setModified(fx.path(QStringLiteral("new.tmp")), 1700000100));
+    QVERIFY(::rename(QFile::encodeName(fx.path(QStringLiteral("new.tmp"))).constData(), QFile::encodeName(path).constData()) == 0);
+    QCOMPARE(readQuestionFile(scriptureBank(2)).sections[0][0].question, QStringLiteral("S1.1"));
+    parsed = questionFilesParsed();
+    QCOMPARE(readQuestionFile(scriptureBank(2)).sections[0][0].question, QStringLiteral("S1.1"));
+    QCOMPARE(questionFilesParsed(), parsed);
+
+    // A file just written, or one that fails, is read at every open.
+    fx.writeFile(QStringLiteral("OTTXT.Fil"), file({3, 3, 3, 3}));
+    parsed = questionFilesParsed();
+    readQuestionFile(scriptureBank(2));
+    readQuestionFile(scriptureBank(2));
+    QCOMPARE(questionFilesParsed(), parsed + 2);
+    fx.writeFile(QStringLiteral("OTTXT.Fil"), file({3, 3}));
+    QVERIFY(setModified(path, 1700000000));
+    parsed = questionFilesParsed();
+    QVERIFY(!readQuestionFile(scriptureBank(2)).ok());
+    QVERIFY(!readQuestionFile(scriptureBank(2)).ok());
+    QVERIFY(questionFilesParsed() > parsed + 1);
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(readQuestionFile(scriptureBank(2)).status, ReadStatus::Missing);
 }
 
 void QuestionFileTest::anyBytesEnd()

@@ -1,0 +1,11 @@
+// The style's standard pictures (the arrows of a calendar, the extension buttons of every
+// toolbar and menu bar, the message boxes' icons) are made once a run and shared: the style
+// itself makes them anew, searching the icon themes and decoding its own pictures, at every ask.
+#pragma once
+
+namespace forms {
+
+// Puts the sharing in front of the application's style, once; it draws exactly as the style.
+void shareStandardIcons();
+
+} // namespace forms
