@@ -65,23 +65,29 @@ struct Mapped {
     std::string name;
     bool popup;
     Clock::time_point at;
+    double cpuMs; // the watched process's processor time when the event was read
 };
 struct Unmapped {
     Window window;
     Clock::time_point at;
+    double cpuMs;
 };
 std::vector<Mapped> maps;
 std::vector<Unmapped> unmaps;
+pid_t watched = 0;
+
+double cpuMs(pid_t pid);
 
 void onEvent(const XEvent &event, Clock::time_point at)
 {
+    const double cpu = watched > 0 && (event.type == MapNotify || event.type == UnmapNotify) ? cpuMs(watched) : -1;
     if (event.type == MapNotify)
         maps.push_back({event.xmap.window, xdrive::windowPid(event.xmap.window), xdrive::windowName(event.xmap.window),
-                        bool(event.xmap.override_redirect), at});
+                        bool(event.xmap.override_redirect), at, cpu});
     else if (event.type == UnmapNotify)
-        unmaps.push_back({event.xunmap.window, at});
+        unmaps.push_back({event.xunmap.window, at, cpu});
     else if (event.type == DestroyNotify)
-        unmaps.push_back({event.xdestroywindow.window, at});
+        unmaps.push_back({event.xdestroywindow.window, at, -1});
 }
 
 // ---- the process's accounts ------------------------------------------------------------------
@@ -178,6 +184,7 @@ struct Session {
     double startMs = -1;           // start to the main window mapped
     double startCpuMs = -1;        // processor time by then (the process's own accounts)
     double splashMs = -1;          // the splash's map to its unmap
+    double splashCpuMs = -1;       // processor time the process used meanwhile
 };
 
 [[noreturn]] void giveUp(const std::string &what)
@@ -203,6 +210,7 @@ Session start(const Side &side)
     s.started = Clock::now();
     s.child = xdrive::startProgram(side.folder, side.command, side.environment, side.name + ".log");
     const pid_t pid = s.child.pid;
+    watched = pid;
     const bool up = xdrive::waitFor(60000, [&] {
         for (const Mapped &m : maps)
             if (m.pid == pid && !m.popup && m.name == side.mainTitle) {
@@ -222,6 +230,7 @@ Session start(const Side &side)
             for (const Unmapped &u : unmaps)
                 if (u.window == m.window) {
                     s.splashMs = ms(u.at - m.at);
+                    s.splashCpuMs = u.cpuMs - m.cpuMs;
                     break;
                 }
             break;
@@ -233,7 +242,8 @@ Session start(const Side &side)
 
 struct Open {
     double openMs = -1;   // the item's key to the window's MapNotify
-    double openCpuMs = -1;
+    double openCpuMs = -1;  // processor time from the key to the window mapped
+    double readyCpuMs = -1; // from the key until the process is idle again (work after the map too)
     double backMs = -1;   // the Exit key to the main window's MapNotify (a dialog: its unmap)
     Window window = 0;
     std::string title;
@@ -276,13 +286,12 @@ Open openAndLeave(Session &s, const Entry &e, double idleSeconds, double *idleCp
     require(s, xdrive::waitFor(5000, [&] { return xdrive::hasKeyboard(o.window); }),
             what + ": its window did not get the keyboard");
 
+    settle(pid);
+    o.readyCpuMs = cpuMs(pid) - cpu0;
     if (idleSeconds > 0 && idleCpuMs) {
-        settle(pid);
         const double before = cpuMs(pid);
         xdrive::waitFor(int(idleSeconds * 1000), [] { return false; });
         *idleCpuMs = cpuMs(pid) - before;
-    } else {
-        settle(pid);
     }
 
     if (e.exitKey)
@@ -317,11 +326,12 @@ Open openAndLeave(Session &s, const Entry &e, double idleSeconds, double *idleCp
 
 struct PerEntry {
     std::vector<double> first, again, againCpu, back, idle;
-    std::vector<double> firstCpu;
+    std::vector<double> firstCpu, againReadyCpu;
 };
 
 struct Gathered {
-    std::vector<double> startMs, startCpuMs, splashMs;
+    std::vector<double> startMs, startCpuMs, splashMs, splashCpuMs;
+    std::vector<double> startLessPauseMs; // start-up less the splash's time on the screen off the processor
     std::vector<PerEntry> entries;
     std::vector<double> rssMain, rssTour1, rssTour3;
     std::vector<std::vector<long>> rssByTour; // per run: at the main menu, then after each tour
@@ -350,6 +360,7 @@ void tourRun(const Side &side, Gathered &g, int tours, double idleSeconds)
             } else {
                 p.again.push_back(o.openMs);
                 p.againCpu.push_back(o.openCpuMs);
+                p.againReadyCpu.push_back(o.readyCpuMs);
             }
             p.back.push_back(o.backMs);
         }
@@ -370,8 +381,11 @@ void startRun(const Side &side, Gathered &g)
     Session s = start(side);
     g.startMs.push_back(s.startMs);
     g.startCpuMs.push_back(s.startCpuMs);
-    if (s.splashMs >= 0)
+    if (s.splashMs >= 0) {
         g.splashMs.push_back(s.splashMs);
+        g.splashCpuMs.push_back(s.splashCpuMs);
+    }
+    g.startLessPauseMs.push_back(s.splashMs >= 0 ? s.startMs - (s.splashMs - s.splashCpuMs) : s.startMs);
     s.child.stop();
 }
 
@@ -590,11 +604,12 @@ int main(int argc, char **argv)
     const std::string loadAfter = load();
 
     // Per window.
-    std::printf("per window (medians in ms; first = first open in a run, again = later opens; back = to the main "
-                "window; idle = processor ms over %.0f s)\n",
+    std::printf("per window (medians in ms; first = first open in a run, again = later opens, both key to map; cpu "
+                "rdy = processor time of an open again, key to idle; back = to the main window; idle = processor ms "
+                "over %.0f s)\n",
                 idleSeconds);
     std::printf("%-32s %9s %5s | %7s %7s %5s | %7s %7s %5s | %8s %8s | %7s %7s | %6s %6s\n", "entry", "size", "wdgts",
-                "first", "bare", "x", "again", "bare", "x", "cpu agn", "bare", "back", "bare", "idle", "bare");
+                "first", "bare", "x", "again", "bare", "x", "cpu rdy", "bare", "back", "bare", "idle", "bare");
     for (int i : chosen) {
         const PerEntry &a = p.entries[std::size_t(i)], &c = b.entries[std::size_t(i)];
         const Measure m = measures.count(std::to_string(i)) ? measures.at(std::to_string(i)) : Measure{};
@@ -603,8 +618,8 @@ int main(int argc, char **argv)
                     xdrive::entries[i].label, size.c_str(), m.widgets, fixed(median(a.first)).c_str(),
                     fixed(median(c.first)).c_str(), ratio(median(a.first), median(c.first)).c_str(),
                     fixed(median(a.again)).c_str(), fixed(median(c.again)).c_str(),
-                    ratio(median(a.again), median(c.again)).c_str(), fixed(median(a.againCpu)).c_str(),
-                    fixed(median(c.againCpu)).c_str(), fixed(median(a.back)).c_str(), fixed(median(c.back)).c_str(),
+                    ratio(median(a.again), median(c.again)).c_str(), fixed(median(a.againReadyCpu)).c_str(),
+                    fixed(median(c.againReadyCpu)).c_str(), fixed(median(a.back)).c_str(), fixed(median(c.back)).c_str(),
                     fixed(median(a.idle)).c_str(), fixed(median(c.idle)).c_str(),
                     xdrive::entries[i].label == PausedEntry ? "  (its designed 250 ms pause included)" : "");
     }
@@ -615,11 +630,13 @@ int main(int argc, char **argv)
     const double ps = median(p.startMs), bs = median(b.startMs), splash = median(p.splashMs);
     t << "| figure | program | bare | program / bare |\n|---|---|---|---|\n";
     if (starts > 0) {
-        t << "| start-up to the main window mapped, wall, with the splash's pause | " << fixed(ps, 0) << " ms | "
+        const double pl = median(p.startLessPauseMs), bl = median(b.startLessPauseMs);
+        t << "| start-up to the main window mapped, wall, the splash's pause included | " << fixed(ps, 0) << " ms | "
           << fixed(bs, 0) << " ms | " << ratio(ps, bs) << " |\n";
-        t << "| the splash's designed pause (its map to its unmap) | " << fixed(splash, 0) << " ms | | |\n";
-        t << "| start-up, the splash's pause taken out | " << fixed(ps - splash, 0) << " ms | " << fixed(bs, 0) << " ms | "
-          << ratio(ps - splash, bs) << " |\n";
+        t << "| the splash on the screen (its map to its unmap), of it on the processor | " << fixed(splash, 0)
+          << " ms, " << fixed(median(p.splashCpuMs), 0) << " ms | | |\n";
+        t << "| start-up, the splash's time off the processor taken out | " << fixed(pl, 0) << " ms | " << fixed(bl, 0)
+          << " ms | " << ratio(pl, bl) << " |\n";
         t << "| start-up processor time | " << fixed(median(p.startCpuMs), 0) << " ms | " << fixed(median(b.startCpuMs), 0)
           << " ms | " << ratio(median(p.startCpuMs), median(b.startCpuMs)) << " |\n";
     }
@@ -633,7 +650,8 @@ int main(int argc, char **argv)
     const int n = int(chosen.size());
     row("window open, first time, median of " + std::to_string(n) + " entries (range)", &PerEntry::first, " ms");
     row("window open again (range)", &PerEntry::again, " ms");
-    row("processor time of an open again (range)", &PerEntry::againCpu, " ms");
+    row("processor time of an open again, key to map (range)", &PerEntry::againCpu, " ms");
+    row("processor time of an open again, key to idle (range)", &PerEntry::againReadyCpu, " ms");
     row("back to the main window (range)", &PerEntry::back, " ms");
     auto memory = [&](const std::string &name, const std::vector<double> &a, const std::vector<double> &c) {
         t << "| resident memory " << name << " | " << fixed(median(a)) << " MB | " << fixed(median(c)) << " MB | "
