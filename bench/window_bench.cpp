@@ -156,6 +156,29 @@ void settle(pid_t pid)
     }
 }
 
+struct Busy {
+    Clock::time_point last; // when the process was last seen on the processor
+    double cpuMs;           // its processor time then
+};
+
+// Watches the process every 5 ms until it has been off the processor for 150 ms (at most 3 s);
+// returns when it was last on it. `since`, `cpuSince`: the last moment known busy and the
+// processor time then; time used after them moves the moment on.
+Busy lastBusy(pid_t pid, Clock::time_point since, double cpuSince)
+{
+    Busy b{since, cpuSince};
+    const auto deadline = Clock::now() + std::chrono::seconds(3);
+    double seen = cpuSince;
+    while (Clock::now() < deadline && Clock::now() - b.last < std::chrono::milliseconds(150)) {
+        const double now = cpuMs(pid);
+        if (now - seen > 0.05)
+            b = {Clock::now(), now};
+        seen = now;
+        xdrive::waitFor(5, [] { return false; });
+    }
+    return b;
+}
+
 double median(std::vector<double> v)
 {
     v.erase(std::remove_if(v.begin(), v.end(), [](double x) { return !(x >= 0); }), v.end());
@@ -243,7 +266,8 @@ Session start(const Side &side)
 struct Open {
     double openMs = -1;   // the item's key to the window's MapNotify
     double openCpuMs = -1;  // processor time from the key to the window mapped
-    double readyCpuMs = -1; // from the key until the process is idle again (work after the map too)
+    double readyMs = -1;    // from the key until the process was last busy (the window drawn, the work after the map done)
+    double readyCpuMs = -1; // processor time meanwhile
     double backMs = -1;   // the Exit key to the main window's MapNotify (a dialog: its unmap)
     Window window = 0;
     std::string title;
@@ -268,6 +292,7 @@ Open openAndLeave(Session &s, const Entry &e, double idleSeconds, double *idleCp
     const double cpu0 = cpuMs(pid);
     const auto t0 = Clock::now();
     xdrive::sendKey(e.item);
+    Clock::time_point mappedAt;
     const bool up = xdrive::waitFor(20000, [&] {
         for (const Mapped &m : maps)
             if (m.pid == pid && !m.popup && m.window != s.main) {
@@ -275,7 +300,8 @@ Open openAndLeave(Session &s, const Entry &e, double idleSeconds, double *idleCp
                     o.window = m.window;
                     o.title = m.name;
                     o.openMs = ms(m.at - t0);
-                    o.openCpuMs = cpuMs(pid) - cpu0;
+                    o.openCpuMs = m.cpuMs - cpu0;
+                    mappedAt = m.at;
                 }
                 return true;
             }
@@ -286,8 +312,10 @@ Open openAndLeave(Session &s, const Entry &e, double idleSeconds, double *idleCp
     require(s, xdrive::waitFor(5000, [&] { return xdrive::hasKeyboard(o.window); }),
             what + ": its window did not get the keyboard");
 
+    const Busy busy = lastBusy(pid, mappedAt, cpu0 + o.openCpuMs);
+    o.readyMs = ms(busy.last - t0);
+    o.readyCpuMs = busy.cpuMs - cpu0;
     settle(pid);
-    o.readyCpuMs = cpuMs(pid) - cpu0;
     if (idleSeconds > 0 && idleCpuMs) {
         const double before = cpuMs(pid);
         xdrive::waitFor(int(idleSeconds * 1000), [] { return false; });
@@ -326,7 +354,7 @@ Open openAndLeave(Session &s, const Entry &e, double idleSeconds, double *idleCp
 
 struct PerEntry {
     std::vector<double> first, again, againCpu, back, idle;
-    std::vector<double> firstCpu, againReadyCpu;
+    std::vector<double> firstCpu, againReadyCpu, firstReady, againReady;
 };
 
 struct Gathered {
@@ -355,12 +383,14 @@ void tourRun(const Side &side, Gathered &g, int tours, double idleSeconds)
             if (tour == 1) {
                 p.first.push_back(o.openMs);
                 p.firstCpu.push_back(o.openCpuMs);
+                p.firstReady.push_back(o.readyMs);
                 if (idle >= 0)
                     p.idle.push_back(idle);
             } else {
                 p.again.push_back(o.openMs);
                 p.againCpu.push_back(o.openCpuMs);
                 p.againReadyCpu.push_back(o.readyCpuMs);
+                p.againReady.push_back(o.readyMs);
             }
             p.back.push_back(o.backMs);
         }
@@ -604,21 +634,26 @@ int main(int argc, char **argv)
     const std::string loadAfter = load();
 
     // Per window.
-    std::printf("per window (medians in ms; first = first open in a run, again = later opens, both key to map; cpu "
-                "rdy = processor time of an open again, key to idle; back = to the main window; idle = processor ms "
-                "over %.0f s)\n",
+    std::printf("per window (medians in ms; first = first open in a run, again = later opens, both key to map; "
+                "drawn = an open again, key to the process idle; cpu = its processor time; back = to the main window; "
+                "idle = processor ms over %.0f s)\n",
                 idleSeconds);
-    std::printf("%-32s %9s %5s | %7s %7s %5s | %7s %7s %5s | %8s %8s | %7s %7s | %6s %6s\n", "entry", "size", "wdgts",
-                "first", "bare", "x", "again", "bare", "x", "cpu rdy", "bare", "back", "bare", "idle", "bare");
+    std::printf("%-32s %9s %5s | %7s %7s %5s | %7s %7s %5s | %7s %7s %5s | %7s %7s | %6s %6s | %6s %6s\n", "entry",
+                "size", "wdgts", "first", "bare", "x", "again", "bare", "x", "drawn", "bare", "x", "cpu", "bare", "back",
+                "bare", "idle", "bare");
     for (int i : chosen) {
         const PerEntry &a = p.entries[std::size_t(i)], &c = b.entries[std::size_t(i)];
         const Measure m = measures.count(std::to_string(i)) ? measures.at(std::to_string(i)) : Measure{};
         const std::string size = std::to_string(m.width) + "x" + std::to_string(m.height);
-        std::printf("%-32s %9s %5d | %7s %7s %5s | %7s %7s %5s | %8s %8s | %7s %7s | %6s %6s%s\n",
-                    xdrive::entries[i].label, size.c_str(), m.widgets, fixed(median(a.first)).c_str(),
-                    fixed(median(c.first)).c_str(), ratio(median(a.first), median(c.first)).c_str(),
-                    fixed(median(a.again)).c_str(), fixed(median(c.again)).c_str(),
-                    ratio(median(a.again), median(c.again)).c_str(), fixed(median(a.againReadyCpu)).c_str(),
+        auto trio = [](const std::vector<double> &x, const std::vector<double> &y) {
+            char out[64];
+            std::snprintf(out, sizeof out, "%7s %7s %5s", fixed(median(x)).c_str(), fixed(median(y)).c_str(),
+                          ratio(median(x), median(y)).c_str());
+            return std::string(out);
+        };
+        std::printf("%-32s %9s %5d | %s | %s | %s | %7s %7s | %6s %6s | %6s %6s%s\n", xdrive::entries[i].label,
+                    size.c_str(), m.widgets, trio(a.first, c.first).c_str(), trio(a.again, c.again).c_str(),
+                    trio(a.againReady, c.againReady).c_str(), fixed(median(a.againReadyCpu)).c_str(),
                     fixed(median(c.againReadyCpu)).c_str(), fixed(median(a.back)).c_str(), fixed(median(c.back)).c_str(),
                     fixed(median(a.idle)).c_str(), fixed(median(c.idle)).c_str(),
                     xdrive::entries[i].label == PausedEntry ? "  (its designed 250 ms pause included)" : "");
@@ -650,8 +685,10 @@ int main(int argc, char **argv)
     const int n = int(chosen.size());
     row("window open, first time, median of " + std::to_string(n) + " entries (range)", &PerEntry::first, " ms");
     row("window open again (range)", &PerEntry::again, " ms");
+    row("window open and drawn, first time, key to the process idle (range)", &PerEntry::firstReady, " ms");
+    row("window open and drawn again (range)", &PerEntry::againReady, " ms");
     row("processor time of an open again, key to map (range)", &PerEntry::againCpu, " ms");
-    row("processor time of an open again, key to idle (range)", &PerEntry::againReadyCpu, " ms");
+    row("processor time of an open again, key to the process idle (range)", &PerEntry::againReadyCpu, " ms");
     row("back to the main window (range)", &PerEntry::back, " ms");
     auto memory = [&](const std::string &name, const std::vector<double> &a, const std::vector<double> &c) {
         t << "| resident memory " << name << " | " << fixed(median(a)) << " MB | " << fixed(median(c)) << " MB | "
