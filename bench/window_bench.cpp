@@ -1,8 +1,9 @@
 // What the program costs a user beside a bare Qt program, measured from outside through a real
 // X server. Both sides are separate processes driven by key events (XTest) through their main
 // window's menus, the same keys for both, and timed by the X server's own events: from the item's
-// key to the window's MapNotify, and from the Exit key back to the main window's MapNotify (a
-// dialog: to its UnmapNotify). The bare side, bare_windows, links only Qt Widgets; its windows
+// key to the window's MapNotify, and again to the moment the process was last on the processor
+// (the window drawn, the work after its map done), and from the Exit key back to the main
+// window's MapNotify (a dialog: to its UnmapNotify). The bare side, bare_windows, links only Qt Widgets; its windows
 // have the size and widget count of the program's, measured first in a survey run of the program
 // (a library loaded into it for that run only counts the widgets of each window as it hides).
 //
@@ -10,7 +11,8 @@
 // pause timed on its own from the splash's map to its unmap); each of the main window's menu
 // entries opened the first time and again; resident memory at the main menu and after tours of
 // every window; each window's processor time left idle; the whole growth of resident memory from
-// the first tour to the last. The two sides take turns, run by run.
+// the main menu and from the first tour to the last. The two sides take turns, run by run. Humorous
+// Thoughts' designed pause before its window is in its figures, and said so.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/window_bench [options]
 //     --runs N      program/bare run pairs, alternated (default 2)
