@@ -1,626 +1,739 @@
-// What every window costs under a real X server: the time to open it from the main window (from
-// the request to its load and activation done and the window mapped) and to return to the main
-// menu, beside a bare Qt window with as many widgets, the same size and a menu bar, shown the same
-// way; the resident memory after opening every window once beside a bare shell doing the same;
-// the processor time of each window left idle; and an endurance run that opens and leaves every
-// window many times in turn, sampling the resident memory each cycle.
+// What the program costs a user beside a bare Qt program, measured from outside through a real
+// X server. Both sides are separate processes driven by key events (XTest) through their main
+// window's menus, the same keys for both, and timed by the X server's own events: from the item's
+// key to the window's MapNotify, and again to the moment the process was last on the processor
+// (the window drawn, the work after its map done), and from the Exit key back to the main
+// window's MapNotify (a dialog: to its UnmapNotify). The bare side, bare_windows, links only Qt Widgets; its windows
+// have the size and widget count of the program's, measured first in a survey run of the program
+// (a library loaded into it for that run only counts the widgets of each window as it hides).
+//
+// Figures: start-up to the main window mapped (wall and processor time; the splash's designed
+// pause timed on its own from the splash's map to its unmap); each of the main window's menu
+// entries opened the first time and again; resident memory at the main menu and after tours of
+// every window; each window's processor time left idle; the whole growth of resident memory from
+// the main menu and from the first tour to the last. The two sides take turns, run by run. Humorous
+// Thoughts' designed pause before its window is in its figures, and said so.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/window_bench [options]
-//     --runs N       program/bare process pairs, alternated (default 3)
-//     --repeats R    opens of each window per process after the first (default 3)
-//     --idle S       seconds each window is left idle (default 10; 0 leaves the figure out)
-//     --endurance C  cycles of the endurance run (default 0: none)
-//     --folder DIR   the program folder (default: bin/ beside bench/)
-// The program runs in a copy of its folder, so nothing is written into the build. With
-// ZELM_BENCH_PHASES set, each open also prints to stderr the time spent in the program's handlers
-// and the window-system events its window took.
-#include "app/activity_index.h"
-#include "app/launch/launching.h"
-#include "app/main_window.h"
-#include "bench/bench_support.h"
-#include "frame/activity_window.h"
-#include "platform/files/program_folder.h"
-#include "platform/services/production.h"
-#include "platform/services/services.h"
+//     --runs N      program/bare run pairs, alternated (default 2)
+//     --tours T     tours of every window in each run (default 5; at least 3 for the memory rows)
+//     --starts S    program/bare start-up pairs, alternated (default 5)
+//     --idle SEC    seconds each window is left idle in the first run (default 3; 0: none)
+//     --only LABEL  only this entry (repeatable), for a quick look
+//     --folder DIR  the program folder (default: bin/ beside bench/)
+//     --markdown F  also write the summary table to F
+// The program runs in a copy of its folder, so nothing is written into the build.
+#include "xdrive/menu_entries.h"
+#include "xdrive/xdrive.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMap>
-#include <QMenuBar>
-#include <QProcess>
-#include <QStatusBar>
-#include <QTest>
-#include <QTimer>
+#include <X11/Xlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/utsname.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using xdrive::Clock;
+using xdrive::Entry;
 
 namespace {
 
-struct Entry {
-    const char *item;  // the main window's menu item
-    const char *label;
-    bool esc;          // Esc leaves the window
-};
+const std::string ProgramMain = "Zelm Activities For Windows";
+const std::string BareMain = "Bare Activities";
+// Humorous Thoughts waits this long on purpose before its window opens.
+const std::string PausedEntry = "Humorous Thoughts";
+constexpr double DesignedEntryPauseMs = 250;
 
-// One entry per window (and per mode where a mode changes what the window builds).
-const Entry entries[] = {
-    {"mAA", "Articles of Faith", true},
-    {"mABM", "Ordering (book lists, presidents)", false},
-    {"mAC", "Crossword", true},
-    {"mAG1", "Vintrel 1", false},
-    {"mAG2", "Vintrel 2", false},
-    {"mAG", "Gospel Tic-Tac-Toe", false},
-    {"mAGTTT", "Knowledge Tic-Tac-Toe", false},
-    {"mAH", "Hangman", true},
-    {"mAW", "Word Scrambler", true},
-    {"mCHA", "Church History Activity", true},
-    {"mCHR", "Church History Review", true},
-    {"mCHM", "Map", true},
-    {"mTG", "General Thoughts", true},
-    {"mTH", "Humorous Thoughts", true},
-    {"mSS", "Scripture quiz", false},
-    {"mSDA", "Discussion mode", false},
-    {"mTDate", "Date Function", true},
-    {"mUF", "Family Names (dialog)", true},
-    {"mUP", "New President (dialog)", true},
-    {"mUSd", "Sound Information (dialog)", true},
-    {"mHZelm", "About (dialog)", true},
-};
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// The splash's pause is measured on its own: here waits return at once.
-class NoWaits : public svc::Waits {
-public:
-    void waitSeconds(int) override {}
-    void pauseMilliseconds(int) override {}
-};
+// ---- the X server's events, kept with the moment they were read ----------------------------
 
-// Message boxes answer at once and are noted, so that a window that cannot read its data says
-// so in the table instead of waiting for a hand.
-class NotingDialogs : public svc::Dialogs {
-public:
-    QStringList titles;
-    int msgBox(const QString &, int style, const QString &title) override
-    {
-        titles << title;
-        return (style & 7) == svc::YesNo || (style & 7) == svc::YesNoCancel ? svc::AnswerNo : svc::AnswerOk;
-    }
-    bool inputBox(const QString &, const QString &, const QString &, QString *) override { return false; }
-    bool chooseColor(const QColor &, QColor *) override { return false; }
-    bool chooseFont(const QFont &, QFont *) override { return false; }
-    bool chooseFontAndColor(const QFont &, const QColor &, QFont *, QColor *) override { return false; }
-    bool pageSetup(QPageLayout *) override { return false; }
+struct Mapped {
+    Window window;
+    long pid;
+    std::string name;
+    bool popup;
+    Clock::time_point at;
+    double cpuMs; // the watched process's processor time when the event was read
 };
+struct Unmapped {
+    Window window;
+    Clock::time_point at;
+    double cpuMs;
+};
+std::vector<Mapped> maps;
+std::vector<Unmapped> unmaps;
+pid_t watched = 0;
 
-NotingDialogs &notingDialogs()
+double cpuMs(pid_t pid);
+
+void onEvent(const XEvent &event, Clock::time_point at)
 {
-    static NotingDialogs d;
-    return d;
+    const double cpu = watched > 0 && (event.type == MapNotify || event.type == UnmapNotify) ? cpuMs(watched) : -1;
+    if (event.type == MapNotify)
+        maps.push_back({event.xmap.window, xdrive::windowPid(event.xmap.window), xdrive::windowName(event.xmap.window),
+                        bool(event.xmap.override_redirect), at, cpu});
+    else if (event.type == UnmapNotify)
+        unmaps.push_back({event.xunmap.window, at, cpu});
+    else if (event.type == DestroyNotify)
+        unmaps.push_back({event.xdestroywindow.window, at, -1});
 }
 
-void out(const QString &line)
+// ---- the process's accounts ------------------------------------------------------------------
+
+// Processor time of all the process's threads, in milliseconds, to the nanosecond.
+double cpuMs(pid_t pid)
 {
-    std::puts(line.toUtf8().constData());
-    std::fflush(stdout);
-}
-
-int widgetCount(QWidget *w) { return int(w->findChildren<QWidget *>().size()) + 1; }
-
-// ---- the program's side ---------------------------------------------------------------------
-
-void startProgram(const QString &folder)
-{
-    QApplication::setQuitOnLastWindowClosed(false);
-    files::ProgramFolder::setPath(folder);
-    svc::installProductionServices();
-    static NoWaits waits;
-    svc::setWaits(&waits);
-    svc::setDialogs(&notingDialogs());
-    QDir::setCurrent(folder);
-    app::registerLaunchers();
-    Startfrm::instance().showForm();
-    bench::waitMapped(&Startfrm::instance());
-}
-
-void leave(forms::Form *w)
-{
-    if (auto *activity = qobject_cast<frame::ActivityWindow *>(w))
-        activity->ExitActivityWindow();
-    else
-        w->unload();
-}
-
-struct Opened {
-    double openMs = -1;
-    double backMs = -1;
-    int widgets = 0;
-    QSize size;
-    bool modal = false;
-    QString error;
-};
-
-// Opens one window from the main window's menu as a click on the item does, waits for it to be
-// mapped, leaves it by its Exit command, and waits for the main menu to be back on the screen.
-// `whileOpen` runs with the window up, outside the timing.
-// With ZELM_BENCH_PHASES set, what the window system asks of the windows while one opens.
-class WindowEvents : public QObject {
-public:
-    QMap<QString, int> counts;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        auto *w = qobject_cast<QWidget *>(o);
-        if (w && w->isWindow()
-            && (e->type() == QEvent::Paint || e->type() == QEvent::Resize || e->type() == QEvent::UpdateRequest
-                || e->type() == QEvent::Expose || e->type() == QEvent::LayoutRequest))
-            ++counts[QString::fromLatin1(o->metaObject()->className()) + QLatin1Char('/')
-                     + QString::number(int(e->type()))];
-        return false;
-    }
-};
-
-Opened openAndLeave(const Entry &e, const std::function<void(forms::Form *)> &whileOpen = {})
-{
-    WindowEvents events;
-    const bool phases = qEnvironmentVariableIsSet("ZELM_BENCH_PHASES");
-    if (phases)
-        qApp->installEventFilter(&events);
-    Startfrm &main = Startfrm::instance();
-    Opened r;
-    double t0 = 0, back = 0;
-    forms::Form *seen = nullptr;
-    notingDialogs().titles.clear();
-    forms::Runtime::setModalHook([&](forms::Form *f) {
-        seen = f;
-        r.modal = true;
-        if (bench::waitMapped(f))
-            r.openMs = bench::monoMs() - t0;
-        r.widgets = widgetCount(f);
-        r.size = f->size();
-        if (whileOpen)
-            whileOpen(f);
-        back = bench::monoMs();
-        f->unload();
-    });
-    t0 = bench::monoMs();
-    main.runMenuItem(QString::fromLatin1(e.item));
-    forms::Runtime::setModalHook(nullptr);
-    if (qEnvironmentVariableIsSet("ZELM_BENCH_PHASES"))
-        std::fprintf(stderr, "phase %s handlers %.1f\n", e.item, bench::monoMs() - t0);
-    if (!seen) {
-        forms::Form *w = forms::Runtime::activeForm();
-        if (!w || w == &main || !w->isLoaded()) {
-            r.error = notingDialogs().titles.value(0, QStringLiteral("closed at once"));
-            bench::waitMapped(&main);
-            return r;
-        }
-        if (bench::waitMapped(w))
-            r.openMs = bench::monoMs() - t0;
-        if (phases) {
-            qApp->removeEventFilter(&events);
-            QStringList list;
-            for (auto it = events.counts.cbegin(); it != events.counts.cend(); ++it)
-                list << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
-            std::fprintf(stderr, "events %s %s\n", e.item, qPrintable(list.join(QLatin1Char(' '))));
-        }
-        r.widgets = widgetCount(w);
-        r.size = w->size();
-        if (whileOpen)
-            whileOpen(w);
-        back = bench::monoMs();
-        leave(w);
-    }
-    if (bench::waitMapped(&main) && main.isMainMenuState())
-        r.backMs = bench::monoMs() - back;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return r;
-}
-
-int childProgram(const QString &folder, int repeats)
-{
-    startProgram(folder);
-    Startfrm &main = Startfrm::instance();
-    out(QStringLiteral("main %1 %2 %3").arg(widgetCount(&main)).arg(main.width()).arg(main.height()));
-    out(QStringLiteral("rss_menu %1").arg(bench::residentKb()));
-    for (int pass = 0; pass <= repeats; ++pass) {
-        for (const Entry &e : entries) {
-            const Opened r = openAndLeave(e);
-            if (!r.error.isEmpty()) {
-                out(QStringLiteral("error %1 %2").arg(QLatin1String(e.item), r.error));
+    double total = 0;
+    const std::string dir = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR *d = opendir(dir.c_str())) {
+        while (dirent *t = readdir(d)) {
+            if (t->d_name[0] == '.')
                 continue;
-            }
-            out(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
-                    .arg(pass == 0 ? QStringLiteral("first") : QStringLiteral("again"), QLatin1String(e.item))
-                    .arg(r.openMs, 0, 'f', 2)
-                    .arg(r.backMs, 0, 'f', 2)
-                    .arg(r.widgets)
-                    .arg(r.size.width())
-                    .arg(r.size.height())
-                    .arg(r.modal ? 1 : 0));
+            std::ifstream in(dir + "/" + t->d_name + "/schedstat");
+            double ns = 0;
+            if (in >> ns)
+                total += ns / 1e6;
         }
-        if (pass == 0)
-            out(QStringLiteral("rss_after %1").arg(bench::residentKb()));
+        closedir(d);
     }
-    return 0;
+    return total;
 }
 
-// Which objects hear timer events, and how often, while a window stands idle.
-class TimerCounter : public QObject {
-public:
-    QMap<QString, int> counts;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Timer) {
-            QString name = QString::fromLatin1(o->metaObject()->className());
-            if (!o->objectName().isEmpty())
-                name += QLatin1Char(':') + o->objectName();
-            if (o->parent())
-                name += QStringLiteral(" in ") + QString::fromLatin1(o->parent()->metaObject()->className())
-                        + (o->parent()->objectName().isEmpty() ? QString() : QLatin1Char(':') + o->parent()->objectName());
-            ++counts[name];
+// Processor time from the process's own accounts (ended threads included), to the clock tick.
+double cpuTicksMs(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(in, line);
+    const auto close = line.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream rest(line.substr(close + 2));
+    std::string field;
+    double utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14)
+            utime = std::atof(field.c_str());
+        if (i == 15)
+            stime = std::atof(field.c_str());
+    }
+    return (utime + stime) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+long residentKb(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+// Waits until the process has used under 2 ms of processor time in 100 ms, at most 1.5 s: what a
+// window does after it appears (deferred work, a last repaint) is not counted to the next key.
+void settle(pid_t pid)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(1500);
+    double before = cpuMs(pid);
+    while (Clock::now() < deadline) {
+        xdrive::waitFor(100, [] { return false; });
+        const double now = cpuMs(pid);
+        if (now - before < 2.0)
+            return;
+        before = now;
+    }
+}
+
+struct Busy {
+    Clock::time_point last; // when the process was last seen on the processor
+    double cpuMs;           // its processor time then
+};
+
+// Watches the process every 5 ms until it has been off the processor for 150 ms (at most 3 s);
+// returns when it was last on it. `since`, `cpuSince`: the last moment known busy and the
+// processor time then; time used after them moves the moment on.
+Busy lastBusy(pid_t pid, Clock::time_point since, double cpuSince)
+{
+    Busy b{since, cpuSince};
+    const auto deadline = Clock::now() + std::chrono::seconds(3);
+    double seen = cpuSince;
+    while (Clock::now() < deadline && Clock::now() - b.last < std::chrono::milliseconds(150)) {
+        const double now = cpuMs(pid);
+        if (now - seen > 0.05)
+            b = {Clock::now(), now};
+        seen = now;
+        xdrive::waitFor(5, [] { return false; });
+    }
+    return b;
+}
+
+double median(std::vector<double> v)
+{
+    v.erase(std::remove_if(v.begin(), v.end(), [](double x) { return !(x >= 0); }), v.end());
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// ---- one side's process ------------------------------------------------------------------------
+
+struct Side {
+    std::string name;              // "program" or "bare"
+    std::string mainTitle;
+    std::vector<std::string> command;
+    std::vector<std::pair<std::string, std::string>> environment;
+    fs::path folder;
+};
+
+struct Session {
+    const Side *side = nullptr;
+    xdrive::Child child;
+    Window main = 0;
+    Clock::time_point started;
+    double startMs = -1;           // start to the main window mapped
+    double startCpuMs = -1;        // processor time by then (the process's own accounts)
+    double splashMs = -1;          // the splash's map to its unmap
+    double splashCpuMs = -1;       // processor time the process used meanwhile
+};
+
+[[noreturn]] void giveUp(const std::string &what)
+{
+    std::cerr << "window_bench: " << what << "\n";
+    std::exit(1);
+}
+
+void require(Session &s, bool ok, const std::string &what)
+{
+    if (!ok) {
+        s.child.stop();
+        giveUp(s.side->name + ": " + what);
+    }
+}
+
+Session start(const Side &side)
+{
+    Session s;
+    s.side = &side;
+    maps.clear();
+    unmaps.clear();
+    s.started = Clock::now();
+    s.child = xdrive::startProgram(side.folder, side.command, side.environment, side.name + ".log");
+    const pid_t pid = s.child.pid;
+    watched = pid;
+    const bool up = xdrive::waitFor(60000, [&] {
+        for (const Mapped &m : maps)
+            if (m.pid == pid && !m.popup && m.name == side.mainTitle) {
+                if (s.main == 0) {
+                    s.main = m.window;
+                    s.startMs = ms(m.at - s.started);
+                    s.startCpuMs = cpuTicksMs(pid);
+                }
+                return true;
+            }
+        return false;
+    }, [&] { require(s, s.child.alive(), "ended before its main window was shown"); });
+    require(s, up, "its main window did not appear");
+    // The splash: the first other window of the process mapped before the main window.
+    for (const Mapped &m : maps)
+        if (m.pid == pid && !m.popup && m.window != s.main) {
+            for (const Unmapped &u : unmaps)
+                if (u.window == m.window) {
+                    s.splashMs = ms(u.at - m.at);
+                    s.splashCpuMs = u.cpuMs - m.cpuMs;
+                    break;
+                }
+            break;
+        }
+    require(s, xdrive::waitFor(10000, [&] { return xdrive::hasKeyboard(s.main); }),
+            "its main window did not get the keyboard");
+    return s;
+}
+
+struct Open {
+    double openMs = -1;   // the item's key to the window's MapNotify
+    double openCpuMs = -1;  // processor time from the key to the window mapped
+    double readyMs = -1;    // from the key until the process was last busy (the window drawn, the work after the map done)
+    double readyCpuMs = -1; // processor time meanwhile
+    double backMs = -1;   // the Exit key to the main window's MapNotify (a dialog: its unmap)
+    Window window = 0;
+    std::string title;
+};
+
+// Presses Alt and the menu's key, waits for the menu to be shown, and returns then.
+void openMenu(Session &s, const char *menuKey, const std::string &what)
+{
+    xdrive::sendKey(menuKey, true);
+    require(s, xdrive::waitFor(5000, [&] { return xdrive::popupShown(s.child.pid); }), what + ": the menu did not open");
+}
+
+Open openAndLeave(Session &s, const Entry &e, double idleSeconds, double *idleCpuMs)
+{
+    const pid_t pid = s.child.pid;
+    const std::string what = e.label;
+    Open o;
+    settle(pid);
+    openMenu(s, e.menu, what);
+    maps.clear();
+    unmaps.clear();
+    const double cpu0 = cpuMs(pid);
+    const auto t0 = Clock::now();
+    xdrive::sendKey(e.item);
+    Clock::time_point mappedAt;
+    const bool up = xdrive::waitFor(20000, [&] {
+        for (const Mapped &m : maps)
+            if (m.pid == pid && !m.popup && m.window != s.main) {
+                if (o.window == 0) {
+                    o.window = m.window;
+                    o.title = m.name;
+                    o.openMs = ms(m.at - t0);
+                    o.openCpuMs = m.cpuMs - cpu0;
+                    mappedAt = m.at;
+                }
+                return true;
+            }
+        return false;
+    }, [&] { require(s, s.child.alive(), what + ": the process ended"); });
+    require(s, up, what + ": its window did not open");
+    require(s, o.title != "Loading Error", what + ": its data did not load");
+    require(s, xdrive::waitFor(5000, [&] { return xdrive::hasKeyboard(o.window); }),
+            what + ": its window did not get the keyboard");
+
+    const Busy busy = lastBusy(pid, mappedAt, cpu0 + o.openCpuMs);
+    o.readyMs = ms(busy.last - t0);
+    o.readyCpuMs = busy.cpuMs - cpu0;
+    settle(pid);
+    if (idleSeconds > 0 && idleCpuMs) {
+        const double before = cpuMs(pid);
+        xdrive::waitFor(int(idleSeconds * 1000), [] { return false; });
+        *idleCpuMs = cpuMs(pid) - before;
+    }
+
+    if (e.exitKey)
+        openMenu(s, "o", what + ", Options");
+    maps.clear();
+    unmaps.clear();
+    const auto t1 = Clock::now();
+    xdrive::sendKey(e.exitKey ? xdrive::keyName(e.exitKey) : "Escape");
+    const bool back = xdrive::waitFor(15000, [&] {
+        if (e.exitKey) {
+            for (const Mapped &m : maps)
+                if (m.window == s.main) {
+                    o.backMs = ms(m.at - t1);
+                    return true;
+                }
+        } else {
+            for (const Unmapped &u : unmaps)
+                if (u.window == o.window) {
+                    o.backMs = ms(u.at - t1);
+                    return true;
+                }
         }
         return false;
-    }
+    }, [&] { require(s, s.child.alive(), what + ": the process ended on leaving"); });
+    require(s, back, what + ": the main window did not come back");
+    require(s, xdrive::waitFor(5000, [&] { return xdrive::hasKeyboard(s.main); }),
+            what + ": the main window did not get the keyboard back");
+    return o;
+}
+
+// ---- what is gathered --------------------------------------------------------------------------
+
+struct PerEntry {
+    std::vector<double> first, again, againCpu, back, idle;
+    std::vector<double> firstCpu, againReadyCpu, firstReady, againReady;
 };
 
-QString idleFigure(int seconds)
-{
-    TimerCounter counter;
-    qApp->installEventFilter(&counter);
-    const double cpu0 = bench::cpuMs();
-    QEventLoop loop;
-    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-    loop.exec();
-    const double cpu = bench::cpuMs() - cpu0;
-    qApp->removeEventFilter(&counter);
-    QStringList ticks;
-    for (auto it = counter.counts.cbegin(); it != counter.counts.cend(); ++it)
-        if (it.value() > 1) // the bench's own single shot is one
-            ticks << QStringLiteral("%1x %2").arg(it.value()).arg(it.key());
-    return QStringLiteral("%1 %2").arg(cpu, 0, 'f', 1).arg(ticks.join(QStringLiteral("; ")).replace(QLatin1Char(' '), QLatin1Char('_')));
-}
-
-int childIdle(const QString &folder, int seconds)
-{
-    startProgram(folder);
-    QTest::qWait(300);
-    out(QStringLiteral("idle main %1").arg(idleFigure(seconds)));
-    for (const Entry &e : entries) {
-        QString figure;
-        const Opened r = openAndLeave(e, [&](forms::Form *) {
-            QTest::qWait(300); // what opening started settles first
-            figure = idleFigure(seconds);
-        });
-        if (r.error.isEmpty())
-            out(QStringLiteral("idle %1 %2").arg(QLatin1String(e.item), figure));
-    }
-    return 0;
-}
-
-// ---- endurance ------------------------------------------------------------------------------
-
-// Opens every window in turn and leaves it, by ways that change from cycle to cycle: the menu
-// item and Options > Exit; the top toolbar's button and the side toolbar's exit; the menu item
-// and Esc (where the window has it).
-int childEndurance(const QString &folder, int cycles)
-{
-    startProgram(folder);
-    Startfrm &main = Startfrm::instance();
-    for (int cycle = 1; cycle <= cycles; ++cycle) {
-        const int way = cycle % 3;
-        for (const Entry &e : entries) {
-            notingDialogs().titles.clear();
-            bool modal = false;
-            forms::Runtime::setModalHook([&](forms::Form *f) {
-                modal = true;
-                bench::waitMapped(f);
-                QTest::keyClick(f->focusWidget() ? f->focusWidget() : f, Qt::Key_Escape);
-                if (f->isLoaded())
-                    f->unload();
-            });
-            // The top toolbar opens what it has a button for, every third cycle; the menu the rest.
-            const app::ActivityRow *button = nullptr;
-            for (const app::ActivityRow &row : app::ActivityIndex)
-                if (way == 1 && qstrcmp(row.menuItem, e.item) == 0)
-                    button = &row;
-            if (button && main.Toolbar1 && main.Toolbar1->buttonAction(button->index))
-                main.Toolbar1->buttonAction(button->index)->trigger();
-            else
-                main.runMenuItem(QString::fromLatin1(e.item));
-            forms::Runtime::setModalHook(nullptr);
-            if (!modal) {
-                auto *w = qobject_cast<frame::ActivityWindow *>(forms::Runtime::activeForm());
-                if (!w)
-                    continue;
-                bench::waitMapped(w);
-                if (way == 2 && e.esc) {
-                    QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
-                } else if (way == 1) {
-                    // The side toolbar's exit: the button whose command is Exit.
-                    int exitButton = 0;
-                    for (int i = 0; i < w->tableRow().side.size(); ++i) {
-                        const frame::SideButton &b = w->tableRow().side.at(i);
-                        if (b.command == frame::Command::Exit
-                            || (!b.menuItem.isEmpty() && w->standardCommand(b.menuItem) == frame::Command::Exit))
-                            exitButton = i + 1;
-                    }
-                    if (exitButton && w->Toolbar2)
-                        w->Toolbar2->buttonAction(exitButton)->trigger();
-                } else {
-                    for (const frame::CommandItem &c : w->tableRow().commands)
-                        if (c.command == frame::Command::Exit && w->menus.action(c.menuItem)) {
-                            w->menus.action(c.menuItem)->trigger();
-                            break;
-                        }
-                }
-                if (w->isLoaded())
-                    w->ExitActivityWindow(); // a way the window does not have
-            }
-            if (!bench::waitMapped(&main) || !main.isMainMenuState()) {
-                out(QStringLiteral("stuck %1 %2").arg(cycle).arg(QLatin1String(e.item)));
-                return 1;
-            }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        out(QStringLiteral("cycle %1 %2").arg(cycle).arg(bench::residentKb()));
-    }
-    return 0;
-}
-
-// ---- the bare side --------------------------------------------------------------------------
-
-// A bare window: a menu bar with one menu, and plain labels up to the widget count, placed by
-// hand as the program's controls are.
-QMainWindow *bareWindow(int widgets, const QSize &size, const QString &title)
-{
-    auto *w = new QMainWindow;
-    w->setWindowTitle(title);
-    w->menuBar()->addMenu(QStringLiteral("&Options"))->addAction(QStringLiteral("E&xit"));
-    auto *central = new QWidget;
-    w->setCentralWidget(central);
-    for (int i = widgetCount(w); i < widgets; ++i) {
-        auto *label = new QLabel(QStringLiteral("Label %1").arg(i), central);
-        label->setGeometry(10 + (i % 12) * 90, 10 + (i / 12 % 30) * 24, 85, 20);
-    }
-    w->setFixedSize(size);
-    return w;
-}
-
-int childBare(const QStringList &spec, int repeats)
-{
-    QApplication::setQuitOnLastWindowClosed(false);
-    const QStringList head = spec.value(0).split(QLatin1Char(' '));
-    QMainWindow *main = bareWindow(head.value(1).toInt(), QSize(head.value(2).toInt(), head.value(3).toInt()),
-                                   QStringLiteral("Bare main"));
-    main->statusBar()->showMessage(QStringLiteral("Main Menu"));
-    main->show();
-    bench::waitMapped(main);
-    out(QStringLiteral("rss_menu %1").arg(bench::residentKb()));
-    for (int pass = 0; pass <= repeats; ++pass) {
-        for (const QString &line : spec.mid(1)) {
-            const QStringList f = line.split(QLatin1Char(' '));
-            const bool modal = f.value(5).toInt() == 1;
-            const double t0 = bench::monoMs();
-            QMainWindow *w = bareWindow(f.value(2).toInt(), QSize(f.value(3).toInt(), f.value(4).toInt()), f.value(1));
-            w->show();
-            if (!modal)
-                main->hide();
-            bench::waitMapped(w);
-            const double open = bench::monoMs() - t0;
-            const double t1 = bench::monoMs();
-            w->hide();
-            if (!modal)
-                main->show();
-            w->deleteLater();
-            bench::waitMapped(main);
-            const double back = bench::monoMs() - t1;
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            out(QStringLiteral("%1 %2 %3 %4").arg(pass == 0 ? QStringLiteral("first") : QStringLiteral("again"), f.value(1))
-                    .arg(open, 0, 'f', 2).arg(back, 0, 'f', 2));
-        }
-        if (pass == 0)
-            out(QStringLiteral("rss_after %1").arg(bench::residentKb()));
-    }
-    delete main;
-    return 0;
-}
-
-// ---- the parent: runs the two sides alternately and prints the table --------------------------
-
-QStringList runChild(const QStringList &args, int timeoutMs = 600000)
-{
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), args);
-    if (!child.waitForFinished(timeoutMs)) {
-        child.kill();
-        child.waitForFinished();
-    }
-    return QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-struct Figures {
-    QList<double> firstOpen, firstBack, open, back;
-    int widgets = 0;
-    QString error;
+struct Gathered {
+    std::vector<double> startMs, startCpuMs, splashMs, splashCpuMs;
+    std::vector<double> startLessPauseMs; // start-up less the splash's time on the screen off the processor
+    std::vector<PerEntry> entries;
+    std::vector<double> rssMain, rssTour1, rssTour3;
+    std::vector<std::vector<long>> rssByTour; // per run: at the main menu, then after each tour
 };
 
-void collect(const QStringList &lines, QMap<QString, Figures> &table, QList<double> &rssMenu, QList<double> &rssAfter)
+std::vector<int> chosen;
+
+void tourRun(const Side &side, Gathered &g, int tours, double idleSeconds)
 {
-    for (const QString &line : lines) {
-        const QStringList f = line.split(QLatin1Char(' '));
-        if (f.value(0) == QLatin1String("rss_menu"))
-            rssMenu << f.value(1).toDouble();
-        else if (f.value(0) == QLatin1String("rss_after"))
-            rssAfter << f.value(1).toDouble();
-        else if (f.value(0) == QLatin1String("error"))
-            table[f.value(1)].error = f.mid(2).join(QLatin1Char(' '));
-        else if (f.value(0) == QLatin1String("first") || f.value(0) == QLatin1String("again")) {
-            Figures &fig = table[f.value(1)];
-            const bool first = f.value(0) == QLatin1String("first");
-            (first ? fig.firstOpen : fig.open) << f.value(2).toDouble();
-            (first ? fig.firstBack : fig.back) << f.value(3).toDouble();
-            if (f.size() > 4)
-                fig.widgets = f.value(4).toInt();
+    Session s = start(side);
+    const pid_t pid = s.child.pid;
+    settle(pid);
+    std::vector<long> rss{residentKb(pid)};
+    g.rssMain.push_back(rss.back() / 1024.0);
+    for (int tour = 1; tour <= tours; ++tour) {
+        for (int i : chosen) {
+            const Entry &e = xdrive::entries[i];
+            double idle = -1;
+            const Open o = openAndLeave(s, e, tour == 1 ? idleSeconds : 0, &idle);
+            PerEntry &p = g.entries[std::size_t(i)];
+            if (tour == 1) {
+                p.first.push_back(o.openMs);
+                p.firstCpu.push_back(o.openCpuMs);
+                p.firstReady.push_back(o.readyMs);
+                if (idle >= 0)
+                    p.idle.push_back(idle);
+            } else {
+                p.again.push_back(o.openMs);
+                p.againCpu.push_back(o.openCpuMs);
+                p.againReadyCpu.push_back(o.readyCpuMs);
+                p.againReady.push_back(o.readyMs);
+            }
+            p.back.push_back(o.backMs);
         }
+        settle(pid);
+        rss.push_back(residentKb(pid));
+        if (tour == 1)
+            g.rssTour1.push_back(rss.back() / 1024.0);
+        if (tour == 3)
+            g.rssTour3.push_back(rss.back() / 1024.0);
+        std::fprintf(stderr, "  %s tour %d: %.1f MB\n", side.name.c_str(), tour, rss.back() / 1024.0);
     }
+    g.rssByTour.push_back(rss);
+    s.child.stop();
 }
 
-int parent(int runs, int repeats, int idleSeconds, int cycles, const QString &programFolder)
+void startRun(const Side &side, Gathered &g)
 {
-    const QString folder = bench::copyFolder(programFolder);
-    const QString rep = QString::number(repeats);
-    QMap<QString, Figures> program, bare;
-    QList<double> pMenu, pAfter, bMenu, bAfter;
-    QStringList spec;
-    for (int run = 0; run < runs; ++run) {
-        // The two sides take turns, run by run, so that neither gains from a warmer machine.
-        const QStringList p = runChild({QStringLiteral("--program"), folder, rep});
-        collect(p, program, pMenu, pAfter);
-        if (spec.isEmpty()) {
-            for (const QString &line : p) {
-                const QStringList f = line.split(QLatin1Char(' '));
-                if (f.value(0) == QLatin1String("main"))
-                    spec.prepend(line);
-                else if (f.value(0) == QLatin1String("first"))
-                    spec << QStringLiteral("w %1 %2 %3 %4 %5").arg(f.value(1), f.value(4), f.value(5), f.value(6), f.value(7));
-            }
-            if (spec.isEmpty() || !spec.first().startsWith(QLatin1String("main"))) {
-                std::fprintf(stderr, "the program side gave no figures\n");
-                return 1;
-            }
-        }
-        QFile specFile(folder + QStringLiteral("/bench-spec.txt"));
-        specFile.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        specFile.write(spec.join(QLatin1Char('\n')).toUtf8());
-        specFile.close();
-        collect(runChild({QStringLiteral("--bare"), specFile.fileName(), rep}), bare, bMenu, bAfter);
+    Session s = start(side);
+    g.startMs.push_back(s.startMs);
+    g.startCpuMs.push_back(s.startCpuMs);
+    if (s.splashMs >= 0) {
+        g.splashMs.push_back(s.splashMs);
+        g.splashCpuMs.push_back(s.splashCpuMs);
     }
-    QMap<QString, QString> idle;
-    QString idleMain;
-    if (idleSeconds > 0) {
-        for (const QString &line : runChild({QStringLiteral("--idle"), folder, QString::number(idleSeconds)})) {
-            const QStringList f = line.split(QLatin1Char(' '));
-            if (f.value(0) == QLatin1String("idle"))
-                (f.value(1) == QLatin1String("main") ? idleMain : idle[f.value(1)]) = f.mid(2).join(QLatin1Char(' '));
-        }
-    }
+    g.startLessPauseMs.push_back(s.splashMs >= 0 ? s.startMs - (s.splashMs - s.splashCpuMs) : s.startMs);
+    s.child.stop();
+}
 
-    std::printf("Opening and leaving each window under X (ms, medians; %d process pairs alternated, %d opens "
-                "after the first in each)\n", runs, repeats);
-    std::printf("%-34s %5s | %7s %7s %5s | %7s %7s %5s | %7s %7s %5s | %8s\n", "window", "wdgts", "first", "bare", "x",
-                "open", "bare", "x", "return", "bare", "x", "idle cpu");
-    QList<double> openRatios;
-    for (const Entry &e : entries) {
-        const QString item = QString::fromLatin1(e.item);
-        const Figures &p = program.value(item);
-        const Figures &b = bare.value(item);
-        const QString idleCpu = idle.value(item).section(QLatin1Char(' '), 0, 0);
-        if (!p.error.isEmpty() && p.open.isEmpty() && p.firstOpen.isEmpty()) {
-            std::printf("%-34s %s\n", e.label, qPrintable(QStringLiteral("(not opened: ") + p.error + QLatin1Char(')')));
+// ---- the survey: each window's size and widget count, from the program ----------------------
+
+struct Measure {
+    int width = 0, height = 0, widgets = 0;
+    std::string title;
+};
+
+std::vector<Measure> readSurvey(const fs::path &file, std::size_t from, std::size_t *lines)
+{
+    std::vector<Measure> out;
+    std::ifstream in(file);
+    std::size_t n = 0;
+    for (std::string line; std::getline(in, line); ++n) {
+        if (n < from)
             continue;
-        }
-        const double fo = bench::median(p.firstOpen), fb = bench::median(b.firstOpen);
-        const double o = bench::median(p.open), ob = bench::median(b.open);
-        const double r = bench::median(p.back), rb = bench::median(b.back);
-        openRatios << o / ob;
-        std::printf("%-34s %5d | %7.1f %7.1f %5.2f | %7.1f %7.1f %5.2f | %7.1f %7.1f %5.2f | %8s\n", e.label, p.widgets,
-                    fo, fb, fo / fb, o, ob, o / ob, r, rb, r / rb, qPrintable(idleCpu.isEmpty() ? QStringLiteral("-") : idleCpu));
+        std::istringstream f(line);
+        Measure m;
+        f >> m.width >> m.height >> m.widgets;
+        std::getline(f >> std::ws, m.title);
+        out.push_back(m);
     }
-    const double pm = bench::median(pMenu), pa = bench::median(pAfter);
-    const double bm = bench::median(bMenu), ba = bench::median(bAfter);
-    std::printf("\nResident memory (KiB, medians)          program      bare     x\n");
-    std::printf("  at the main menu                   %10.0f %9.0f %5.2f\n", pm, bm, pm / bm);
-    std::printf("  after opening every window once    %10.0f %9.0f %5.2f\n", pa, ba, pa / ba);
-    if (idleSeconds > 0) {
-        std::printf("\nProcessor time left idle %d s: main menu %s ms", idleSeconds,
-                    qPrintable(idleMain.section(QLatin1Char(' '), 0, 0)));
-        std::printf("; timers that ticked:\n");
-        bool any = false;
-        for (const Entry &e : entries) {
-            const QString ticks = idle.value(QString::fromLatin1(e.item)).section(QLatin1Char(' '), 1);
-            if (!ticks.isEmpty()) {
-                std::printf("  %-32s %s\n", e.label, qPrintable(QString(ticks).replace(QLatin1Char('_'), QLatin1Char(' '))));
-                any = true;
-            }
+    *lines = n;
+    return out;
+}
+
+// Opens every chosen entry once in the program with the survey library loaded; writes the bare
+// side's table and returns the measures (main window first, then per entry).
+std::map<std::string, Measure> survey(const Side &program, const fs::path &library, const fs::path &table)
+{
+    Side surveyed = program;
+    surveyed.name = "survey";
+    const fs::path file = program.folder / "widget-survey.txt";
+    fs::remove(file);
+    surveyed.environment.push_back({"LD_PRELOAD", library.string()});
+    surveyed.environment.push_back({"ZELM_WIDGET_SURVEY", file.string()});
+    Session s = start(surveyed);
+    std::map<std::string, Measure> out;
+    std::size_t read = 0;
+    for (int i : chosen) {
+        const Open o = openAndLeave(s, xdrive::entries[i], 0, nullptr);
+        std::size_t lines = 0;
+        const std::vector<Measure> found = readSurvey(file, read, &lines);
+        read = lines;
+        for (const Measure &m : found) {
+            if (m.title == ProgramMain && !out.count("main"))
+                out["main"] = m;
+            if (m.title == o.title)
+                out[std::to_string(i)] = m;
         }
-        if (!any)
-            std::printf("  none\n");
-    }
-    if (cycles > 0) {
-        QList<QPair<int, long>> samples;
-        bool stuck = false;
-        for (const QString &line : runChild({QStringLiteral("--endurance"), folder, QString::number(cycles)}, 3600000)) {
-            const QStringList f = line.split(QLatin1Char(' '));
-            if (f.value(0) == QLatin1String("cycle"))
-                samples.append({f.value(1).toInt(), f.value(2).toLong()});
-            else if (f.value(0) == QLatin1String("stuck")) {
-                std::printf("\nEndurance: stuck at cycle %s in %s\n", qPrintable(f.value(1)), qPrintable(f.value(2)));
-                stuck = true;
+        if (!out.count(std::to_string(i))) {
+            XWindowAttributes a;
+            Measure m;
+            m.title = o.title;
+            if (XGetWindowAttributes(xdrive::dpy, o.window, &a)) {
+                m.width = a.width;
+                m.height = a.height;
             }
-        }
-        std::printf("\nEndurance: %d windows opened and left %lld times in turn%s\n", int(std::size(entries)),
-                    qlonglong(samples.size()), stuck || samples.size() < cycles ? " (ended early)" : "");
-        QStringList row;
-        for (const auto &[cycle, kb] : samples)
-            row << QString::number(kb);
-        std::printf("  resident KiB per cycle: %s\n", qPrintable(row.join(QLatin1Char(' '))));
-        if (samples.size() >= 6) {
-            // Growth after warm-up: least-squares slope over the second half of the cycles.
-            const qsizetype from = samples.size() / 2;
-            double sx = 0, sy = 0, sxx = 0, sxy = 0;
-            const double n = double(samples.size() - from);
-            for (qsizetype i = from; i < samples.size(); ++i) {
-                const double x = samples.at(i).first, y = double(samples.at(i).second);
-                sx += x; sy += y; sxx += x * x; sxy += x * y;
-            }
-            const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
-            std::printf("  growth after warm-up (cycles %d to %d): %.1f KiB per cycle\n", samples.at(from).first,
-                        samples.last().first, slope);
+            m.widgets = 1;
+            out[std::to_string(i)] = m;
+            std::fprintf(stderr, "survey: no count for %s\n", xdrive::entries[i].label);
         }
     }
-    QDir(folder).removeRecursively();
-    return 0;
+    // The main window hides for an activity window; if only dialogs were chosen it never did.
+    if (!out.count("main")) {
+        XWindowAttributes a;
+        Measure m{800, 600, 1, ProgramMain};
+        if (XGetWindowAttributes(xdrive::dpy, s.main, &a))
+            m.width = a.width, m.height = a.height;
+        out["main"] = m;
+    }
+    s.child.stop();
+    std::ofstream t(table);
+    for (const auto &[key, m] : out)
+        t << key << " " << m.width << " " << m.height << " " << m.widgets << "\n";
+    return out;
+}
+
+// ---- the report --------------------------------------------------------------------------------
+
+std::string fixed(double v, int decimals = 1)
+{
+    if (!(v >= 0))
+        return "-"; // no figure
+
+    char b[64];
+    std::snprintf(b, sizeof b, "%.*f", decimals, v);
+    return b;
+}
+
+std::string ratio(double a, double b) { return a >= 0 && b > 0 ? fixed(a / b, 2) : std::string("-"); }
+
+struct Spread {
+    double median = -1, low = -1, high = -1;
+    std::string lowAt, highAt;
+};
+
+// The ratio program/bare per entry of one figure: its median over the entries and its range.
+Spread spread(const Gathered &p, const Gathered &b, std::vector<double> PerEntry::*field)
+{
+    Spread s;
+    std::vector<double> ratios;
+    for (int i : chosen) {
+        const double a = median(p.entries[std::size_t(i)].*field), c = median(b.entries[std::size_t(i)].*field);
+        if (a < 0 || c <= 0)
+            continue;
+        const double r = a / c;
+        ratios.push_back(r);
+        if (s.low < 0 || r < s.low)
+            s.low = r, s.lowAt = xdrive::entries[i].label;
+        if (r > s.high)
+            s.high = r, s.highAt = xdrive::entries[i].label;
+    }
+    s.median = median(ratios);
+    return s;
+}
+
+std::vector<double> medians(const Gathered &g, std::vector<double> PerEntry::*field)
+{
+    std::vector<double> out;
+    for (int i : chosen)
+        out.push_back(median(g.entries[std::size_t(i)].*field));
+    return out;
+}
+
+std::string range(const std::vector<double> &v)
+{
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    return v.empty() ? "-" : fixed(*lo, 0) + "-" + fixed(*hi, 0);
+}
+
+std::string load()
+{
+    std::ifstream in("/proc/loadavg");
+    double one = 0;
+    in >> one;
+    return fixed(one, 1);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (mode == "--program" || mode == "--bare" || mode == "--idle" || mode == "--endurance") {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        QApplication app(argc, argv);
-        const QString a2 = QString::fromLocal8Bit(argc > 2 ? argv[2] : "");
-        const int n = argc > 3 ? std::atoi(argv[3]) : 0;
-        if (mode == "--program")
-            return childProgram(a2, n);
-        if (mode == "--idle")
-            return childIdle(a2, n);
-        if (mode == "--endurance")
-            return childEndurance(a2, n);
-        QFile specFile(a2);
-        specFile.open(QIODevice::ReadOnly);
-        return childBare(QString::fromUtf8(specFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), n);
+    int runs = 2, tours = 5, starts = 5;
+    double idleSeconds = 3;
+    std::vector<std::string> only;
+    fs::path folder = fs::canonical("/proc/self/exe").parent_path() / ".." / "bin";
+    fs::path markdown;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool more = i + 1 < argc;
+        if (a == "--runs" && more)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--tours" && more)
+            tours = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--starts" && more)
+            starts = std::max(0, std::atoi(argv[++i]));
+        else if (a == "--idle" && more)
+            idleSeconds = std::atof(argv[++i]);
+        else if (a == "--only" && more)
+            only.push_back(argv[++i]);
+        else if (a == "--folder" && more)
+            folder = argv[++i];
+        else if (a == "--markdown" && more)
+            markdown = argv[++i];
+        else {
+            std::cerr << "usage: window_bench [--runs N] [--tours T] [--starts S] [--idle SEC] [--only LABEL]... "
+                         "[--folder DIR] [--markdown FILE]\n";
+            return 2;
+        }
     }
-    QCoreApplication app(argc, argv);
-    int runs = 3, repeats = 3, idle = 10, cycles = 0;
-    QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const QByteArray opt(argv[i]);
-        if (opt == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
-        else if (opt == "--repeats") repeats = std::max(1, std::atoi(argv[i + 1]));
-        else if (opt == "--idle") idle = std::max(0, std::atoi(argv[i + 1]));
-        else if (opt == "--endurance") cycles = std::max(0, std::atoi(argv[i + 1]));
-        else if (opt == "--folder") folder = QString::fromLocal8Bit(argv[i + 1]);
+    for (int i = 0; i < xdrive::entryCount; ++i)
+        if (only.empty() || std::find(only.begin(), only.end(), xdrive::entries[i].label) != only.end())
+            chosen.push_back(i);
+    if (chosen.empty())
+        giveUp("no entry of that name");
+    if (!xdrive::connect())
+        giveUp("no X server (run it under xvfb-run)");
+    xdrive::setEventHook(onEvent);
+
+    const fs::path here = fs::canonical("/proc/self/exe").parent_path();
+    const fs::path bare = here / "bare_windows";
+    const fs::path library = here / "libwidget_survey.so";
+    if (!fs::exists(folder / "ZelmActivities"))
+        giveUp("no program in " + folder.string());
+    const fs::path work = xdrive::copyFolder(folder, "bench");
+    const fs::path table = work / "bare-table.txt";
+
+    const Side program{"program", ProgramMain, {"./ZelmActivities"}, {}, work};
+    const Side bareSide{"bare", BareMain, {bare.string(), table.string()}, {}, work};
+
+    std::fprintf(stderr, "survey of the program's windows\n");
+    const std::map<std::string, Measure> measures = survey(program, library, table);
+
+    Gathered p, b;
+    p.entries.resize(std::size_t(xdrive::entryCount));
+    b.entries.resize(std::size_t(xdrive::entryCount));
+    const std::string loadBefore = load();
+    // One start of each side first, not counted, so that both find their libraries in memory.
+    if (starts > 0) {
+        Gathered ignored;
+        startRun(program, ignored);
+        startRun(bareSide, ignored);
     }
-    if (qgetenv("DISPLAY").isEmpty()) {
-        std::fprintf(stderr, "window_bench measures under a real X server: run it with xvfb-run\n");
-        return 2;
+    for (int i = 0; i < starts; ++i) {
+        startRun(program, p);
+        startRun(bareSide, b);
     }
-    return parent(runs, repeats, idle, cycles, QDir(folder).absolutePath());
+    for (int r = 0; r < runs; ++r) {
+        std::fprintf(stderr, "run %d of %d\n", r + 1, runs);
+        tourRun(program, p, tours, r == 0 ? idleSeconds : 0);
+        tourRun(bareSide, b, tours, r == 0 ? idleSeconds : 0);
+    }
+    const std::string loadAfter = load();
+
+    // Per window.
+    std::printf("per window (medians in ms; first = first open in a run, again = later opens, both key to map; "
+                "drawn = an open again, key to the process idle; cpu = its processor time; back = to the main window; "
+                "idle = processor ms over %.0f s)\n",
+                idleSeconds);
+    std::printf("%-32s %9s %5s | %7s %7s %5s | %7s %7s %5s | %7s %7s %5s | %7s %7s | %6s %6s | %6s %6s\n", "entry",
+                "size", "wdgts", "first", "bare", "x", "again", "bare", "x", "drawn", "bare", "x", "cpu", "bare", "back",
+                "bare", "idle", "bare");
+    for (int i : chosen) {
+        const PerEntry &a = p.entries[std::size_t(i)], &c = b.entries[std::size_t(i)];
+        const Measure m = measures.count(std::to_string(i)) ? measures.at(std::to_string(i)) : Measure{};
+        const std::string size = std::to_string(m.width) + "x" + std::to_string(m.height);
+        auto trio = [](const std::vector<double> &x, const std::vector<double> &y) {
+            char out[64];
+            std::snprintf(out, sizeof out, "%7s %7s %5s", fixed(median(x)).c_str(), fixed(median(y)).c_str(),
+                          ratio(median(x), median(y)).c_str());
+            return std::string(out);
+        };
+        std::printf("%-32s %9s %5d | %s | %s | %s | %7s %7s | %6s %6s | %6s %6s%s\n", xdrive::entries[i].label,
+                    size.c_str(), m.widgets, trio(a.first, c.first).c_str(), trio(a.again, c.again).c_str(),
+                    trio(a.againReady, c.againReady).c_str(), fixed(median(a.againReadyCpu)).c_str(),
+                    fixed(median(c.againReadyCpu)).c_str(), fixed(median(a.back)).c_str(), fixed(median(c.back)).c_str(),
+                    fixed(median(a.idle)).c_str(), fixed(median(c.idle)).c_str(),
+                    xdrive::entries[i].label == PausedEntry ? "  (its designed 250 ms pause included)" : "");
+    }
+
+    // The summary table.
+    std::ostringstream t;
+    const Measure &mm = measures.at("main");
+    const double ps = median(p.startMs), bs = median(b.startMs), splash = median(p.splashMs);
+    t << "| figure | program | bare | program / bare |\n|---|---|---|---|\n";
+    if (starts > 0) {
+        const double pl = median(p.startLessPauseMs), bl = median(b.startLessPauseMs);
+        t << "| start-up to the main window mapped, wall, the splash's pause included | " << fixed(ps, 0) << " ms | "
+          << fixed(bs, 0) << " ms | " << ratio(ps, bs) << " |\n";
+        t << "| the splash on the screen (its map to its unmap), of it on the processor | " << fixed(splash, 0)
+          << " ms, " << fixed(median(p.splashCpuMs), 0) << " ms | | |\n";
+        t << "| start-up, the splash's time off the processor taken out | " << fixed(pl, 0) << " ms | " << fixed(bl, 0)
+          << " ms | " << ratio(pl, bl) << " |\n";
+        t << "| start-up processor time | " << fixed(median(p.startCpuMs), 0) << " ms | " << fixed(median(b.startCpuMs), 0)
+          << " ms | " << ratio(median(p.startCpuMs), median(b.startCpuMs)) << " |\n";
+    }
+    auto row = [&](const std::string &name, std::vector<double> PerEntry::*field, const std::string &unit) {
+        const Spread s = spread(p, b, field);
+        t << "| " << name << " | " << fixed(median(medians(p, field)), 1) << unit << " (" << range(medians(p, field))
+          << ") | " << fixed(median(medians(b, field)), 1) << unit << " (" << range(medians(b, field)) << ") | "
+          << fixed(s.median, 2) << " (" << fixed(s.low, 2) << " " << s.lowAt << " to " << fixed(s.high, 2) << " "
+          << s.highAt << ") |\n";
+    };
+    const int n = int(chosen.size());
+    row("window open, first time, median of " + std::to_string(n) + " entries (range)", &PerEntry::first, " ms");
+    row("window open again (range)", &PerEntry::again, " ms");
+    row("window open and drawn, first time, key to the process idle (range)", &PerEntry::firstReady, " ms");
+    row("window open and drawn again (range)", &PerEntry::againReady, " ms");
+    row("processor time of an open again, key to map (range)", &PerEntry::againCpu, " ms");
+    row("processor time of an open again, key to the process idle (range)", &PerEntry::againReadyCpu, " ms");
+    row("back to the main window (range)", &PerEntry::back, " ms");
+    auto memory = [&](const std::string &name, const std::vector<double> &a, const std::vector<double> &c) {
+        t << "| resident memory " << name << " | " << fixed(median(a)) << " MB | " << fixed(median(c)) << " MB | "
+          << ratio(median(a), median(c)) << " |\n";
+    };
+    memory("at the main menu", p.rssMain, b.rssMain);
+    memory("after one tour of every window", p.rssTour1, b.rssTour1);
+    if (tours >= 3)
+        memory("after three tours", p.rssTour3, b.rssTour3);
+    const std::vector<double> pi = medians(p, &PerEntry::idle), bi = medians(b, &PerEntry::idle);
+    if (idleSeconds > 0)
+        t << "| processor time of a window left idle " << fixed(idleSeconds, 0) << " s (range) | " << range(pi)
+          << " ms | " << range(bi) << " ms | |\n";
+    auto growth = [&](const Gathered &g) {
+        // The whole growth, run by run: from the main menu and from the first tour to the last.
+        std::string out;
+        for (const std::vector<long> &r : g.rssByTour) {
+            if (!out.empty())
+                out += "; ";
+            out += fixed((r.back() - r.front()) / 1024.0) + " MB from the main menu, " +
+                   fixed((r.back() - r[1]) / 1024.0) + " MB from tour 1 to tour " + std::to_string(r.size() - 1);
+        }
+        return out;
+    };
+    t << "| endurance: whole growth over " << tours << " tours, per run | " << growth(p) << " | " << growth(b)
+      << " | |\n";
+    std::printf("\n%s", t.str().c_str());
+    std::printf("\nresident memory by tour (MB, main menu first):\n");
+    for (const auto *g : {&p, &b})
+        for (const std::vector<long> &r : g->rssByTour) {
+            std::printf("  %-7s", g == &p ? "program" : "bare");
+            for (long kb : r)
+                std::printf(" %.1f", kb / 1024.0);
+            std::printf("\n");
+        }
+    std::printf("\n%d start-up pairs, %d run pairs of %d tours, %d entries, alternated; main window %dx%d with %d "
+                "widgets; bare windows from the program's survey; load average %s before, %s after; %ld cores\n",
+                starts, runs, tours, n, mm.width, mm.height, mm.widgets, loadBefore.c_str(), loadAfter.c_str(),
+                sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("Humorous Thoughts' open includes its designed %.0f ms pause.\n", DesignedEntryPauseMs);
+    if (!markdown.empty())
+        std::ofstream(markdown) << t.str();
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    return 0;
 }

@@ -15,24 +15,22 @@
 // table's Esc column. Runs where DISPLAY names an X server (xvfb-run gives one). The program runs in a copy of its
 // folder, so nothing is written into the build. Every wait is on the X server's events, with a
 // deadline; a failure names the entry and the way out.
-#include <X11/Xatom.h>
+#include "xdrive/menu_entries.h"
+#include "xdrive/xdrive.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
-#include <sys/select.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -41,6 +39,16 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
+using xdrive::click;
+using xdrive::dpy;
+using xdrive::Entry;
+using xdrive::entries;
+using xdrive::hasKeyboard;
+using xdrive::key;
+using xdrive::keyName;
+using xdrive::pause;
+using xdrive::Shown;
 
 const std::string MainTitle = "Zelm Activities For Windows";
 // A window whose data cannot be read says so in a box of this title and closes.
@@ -52,122 +60,12 @@ constexpr int SideX = 20;
 constexpr int SideFirstY = 65;
 constexpr int SideStep = 32;
 
-struct Entry {
-    const char *menu;  // the main window's menu, by its Alt key
-    const char *item;  // the item's key in that menu
-    const char *label; // for the report
-    char exitKey;      // the Options menu's Exit mnemonic; 0 for a dialog
-    bool esc;          // Esc leaves the window
-    int side;          // the side toolbar's exit is its Nth shown button; 0: none
-};
-
-// Every entry of the main window's menus, in menu order.
-const Entry entries[] = {
-    {"a", "a", "Articles of Faith", 'x', true, 6},
-    {"a", "b", "Books of the Book of Mormon", 'x', false, 5},
-    {"a", "n", "Books of the New Testament", 'x', false, 5},
-    {"a", "c", "Crossword Puzzles", 'x', true, 5},
-    {"a", "1", "Vintrel 1", 'x', false, 5},
-    {"a", "2", "Vintrel 2", 'x', false, 5},
-    {"a", "g", "Gospel Tic-Tac-Toe", 'x', true, 4},
-    {"a", "h", "Hangman", 'e', true, 4},
-    {"a", "k", "Knowledge Tic-Tac-Toe", 'x', true, 4},
-    {"a", "p", "Presidents of the Church", 'x', false, 5},
-    {"a", "w", "Word Scrambler", 'x', true, 7},
-    {"c", "a", "Church History Activity", 'x', true, 6},
-    {"c", "r", "Church History Review", 'x', true, 6},
-    {"c", "m", "Map of Historical Events", 'x', true, 5},
-    {"t", "g", "General Thoughts", 'x', true, 7},
-    {"t", "h", "Humorous Thoughts", 'x', true, 2},
-    {"s", "s", "Standard Works", 'x', true, 4},
-    {"s", "b", "Book of Mormon", 'x', true, 4},
-    {"s", "n", "New Testament", 'x', true, 4},
-    {"s", "o", "Old Testament", 'x', true, 4},
-    {"s", "d", "D. & C. Pearl of Great Price", 'x', true, 4},
-    {"s", "a", "Discussion Scriptures Activity", 'x', true, 4},
-    {"s", "r", "Discussion Scriptures Review", 'x', true, 4},
-    {"u", "u", "Date Function", 'x', true, 4},
-    {"u", "f", "Family Names Entry Screen", 0, true, 0},
-    {"u", "n", "New President Entry Screen", 0, true, 0},
-    {"u", "s", "Sound Information", 0, true, 0},
-};
-
-Display *dpy = nullptr;
-Window root = 0;
-pid_t program = 0;
-pid_t windowManager = 0;
+xdrive::Child program;
+xdrive::Child windowManager;
 std::string wmName;
 fs::path work;
-bool programDead = false;
-int programStatus = 0;
 
-struct Shown {
-    Window id;
-    std::string name;
-};
-
-Atom atom(const char *name) { return XInternAtom(dpy, name, False); }
-
-long cardinalProperty(Window w, Atom property)
-{
-    Atom type;
-    int format;
-    unsigned long count = 0, after = 0;
-    unsigned char *data = nullptr;
-    long value = -1;
-    if (XGetWindowProperty(dpy, w, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success
-        && data && count == 1 && format == 32)
-        value = *reinterpret_cast<long *>(data);
-    if (data)
-        XFree(data);
-    return value;
-}
-
-std::string windowName(Window w)
-{
-    Atom type;
-    int format;
-    unsigned long count = 0, after = 0;
-    unsigned char *data = nullptr;
-    std::string name;
-    if (XGetWindowProperty(dpy, w, atom("_NET_WM_NAME"), 0, 1024, False, atom("UTF8_STRING"), &type, &format, &count,
-                           &after, &data) == Success && data)
-        name.assign(reinterpret_cast<char *>(data), count);
-    if (data)
-        XFree(data);
-    return name;
-}
-
-int ignoreErrors(Display *, XErrorEvent *) { return 0; }
-
-void collect(Window w, std::vector<Shown> &out)
-{
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(dpy, w, &attributes))
-        return;
-    if (w != root && attributes.map_state != IsViewable)
-        return;
-    if (cardinalProperty(w, atom("_NET_WM_PID")) == program && !attributes.override_redirect) {
-        out.push_back({w, windowName(w)});
-        return;
-    }
-    Window r, parent, *children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(dpy, w, &r, &parent, &children, &count)) {
-        for (unsigned int i = 0; i < count; ++i)
-            collect(children[i], out);
-        if (children)
-            XFree(children);
-    }
-}
-
-// The program's mapped top-level windows (menus and other pop-ups left out).
-std::vector<Shown> shown()
-{
-    std::vector<Shown> out;
-    collect(root, out);
-    return out;
-}
+std::vector<Shown> shown() { return xdrive::shown(program.pid); }
 
 bool isShown(const std::string &name)
 {
@@ -177,29 +75,7 @@ bool isShown(const std::string &name)
     return false;
 }
 
-// Whether one of the program's pop-ups (a menu) is mapped.
-bool popupShown(Window w = 0)
-{
-    if (w == 0)
-        w = root;
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(dpy, w, &attributes))
-        return false;
-    if (w != root && attributes.map_state != IsViewable)
-        return false;
-    if (attributes.override_redirect && cardinalProperty(w, atom("_NET_WM_PID")) == program)
-        return true;
-    Window r, parent, *children = nullptr;
-    unsigned int count = 0;
-    bool found = false;
-    if (XQueryTree(dpy, w, &r, &parent, &children, &count)) {
-        for (unsigned int i = 0; i < count && !found; ++i)
-            found = popupShown(children[i]);
-        if (children)
-            XFree(children);
-    }
-    return found;
-}
+bool popupShown() { return xdrive::popupShown(program.pid); }
 
 // The one shown window other than the main window, if any.
 const Shown *other(const std::vector<Shown> &all)
@@ -210,40 +86,7 @@ const Shown *other(const std::vector<Shown> &all)
     return nullptr;
 }
 
-bool hasKeyboard(Window w)
-{
-    Window focus;
-    int revert;
-    XGetInputFocus(dpy, &focus, &revert);
-    // The focus may be on the window or on a window inside it.
-    for (int depth = 0; focus > PointerRoot && depth < 32; ++depth) {
-        if (focus == w)
-            return true;
-        Window r, parent, *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(dpy, focus, &r, &parent, &children, &count))
-            return false;
-        if (children)
-            XFree(children);
-        focus = parent;
-    }
-    return false;
-}
-
-bool programAlive()
-{
-    if (programDead)
-        return false;
-    if (program <= 0)
-        return true;
-    int status = 0;
-    if (waitpid(program, &status, WNOHANG) == program) {
-        programDead = true;
-        programStatus = status;
-        return false;
-    }
-    return true;
-}
+bool programAlive() { return program.alive(); }
 
 std::string lastWords()
 {
@@ -273,14 +116,8 @@ std::vector<std::string> misfits()
 
 void cleanUp()
 {
-    if (program > 0 && programAlive()) {
-        kill(program, SIGTERM);
-        waitpid(program, nullptr, 0);
-    }
-    if (windowManager > 0) {
-        kill(windowManager, SIGTERM);
-        waitpid(windowManager, nullptr, 0);
-    }
+    program.stop();
+    windowManager.stop();
     if (!work.empty()) {
         std::error_code ignored;
         fs::remove_all(work, ignored);
@@ -291,10 +128,10 @@ void cleanUp()
 {
     std::cerr << "FAIL [" << wmName << "] " << what << "\n";
     if (!programAlive()) {
-        if (WIFSIGNALED(programStatus))
-            std::cerr << "the program died of signal " << WTERMSIG(programStatus) << "; its last words:\n";
+        if (WIFSIGNALED(program.status))
+            std::cerr << "the program died of signal " << WTERMSIG(program.status) << "; its last words:\n";
         else
-            std::cerr << "the program ended with status " << WEXITSTATUS(programStatus) << "; its last words:\n";
+            std::cerr << "the program ended with status " << WEXITSTATUS(program.status) << "; its last words:\n";
         std::cerr << lastWords();
     } else {
         std::cerr << "shown:";
@@ -308,99 +145,22 @@ void cleanUp()
     std::exit(1);
 }
 
-// Waits until `ready` holds, handling the X server's events as they come (maps, unmaps, focus,
-// property changes), at most `ms` milliseconds. False when the deadline passed.
+// Waits on the X server's events until `ready` holds, at most `ms` milliseconds; fails at once
+// when the program dies. False when the deadline passed.
 bool waitFor(const std::string &what, int ms, const std::function<bool()> &ready)
 {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
-    const int fd = ConnectionNumber(dpy);
-    for (;;) {
-        while (XPending(dpy)) {
-            XEvent event;
-            XNextEvent(dpy, &event);
-        }
-        if (ready())
-            return true;
+    return xdrive::waitFor(ms, ready, [&] {
         if (!programAlive())
             fail(what + ": the program died");
-        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
-        if (left <= 0)
-            return false;
-        // Woken by the next event, or after a short while for what sends none (a focus change
-        // on a bare server, a new window name).
-        fd_set set;
-        FD_ZERO(&set);
-        FD_SET(fd, &set);
-        timeval tv{0, long(std::min<long long>(left, 20000))};
-        select(fd + 1, &set, nullptr, nullptr, &tv);
-    }
-}
-
-void pause(int ms) { usleep(useconds_t(ms) * 1000); }
-
-void key(const char *name, bool withAlt = false)
-{
-    const KeyCode alt = XKeysymToKeycode(dpy, XK_Alt_L);
-    const KeyCode code = XKeysymToKeycode(dpy, XStringToKeysym(name));
-    if (!code) {
-        std::cerr << "no key " << name << "\n";
-        return;
-    }
-    if (withAlt)
-        XTestFakeKeyEvent(dpy, alt, True, 0);
-    XTestFakeKeyEvent(dpy, code, True, 0);
-    XTestFakeKeyEvent(dpy, code, False, 0);
-    if (withAlt)
-        XTestFakeKeyEvent(dpy, alt, False, 0);
-    XSync(dpy, False);
-    pause(15);
-}
-
-const char *keyName(char c)
-{
-    static char buffer[2];
-    buffer[0] = c;
-    buffer[1] = 0;
-    return buffer;
-}
-
-void click(Window w, int x, int y)
-{
-    int rx = 0, ry = 0;
-    Window child;
-    XTranslateCoordinates(dpy, w, root, x, y, &rx, &ry, &child);
-    XTestFakeMotionEvent(dpy, DefaultScreen(dpy), rx, ry, 0);
-    XSync(dpy, False);
-    pause(30);
-    XTestFakeButtonEvent(dpy, 1, True, 0);
-    XTestFakeButtonEvent(dpy, 1, False, 0);
-    XSync(dpy, False);
+    });
 }
 
 void startWindowManager()
 {
     if (wmName != "openbox")
         return;
-    windowManager = fork();
-    if (windowManager == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        execlp("openbox", "openbox", "--sm-disable", (char *)nullptr);
-        _exit(127);
-    }
-    const Atom check = atom("_NET_SUPPORTING_WM_CHECK");
-    const bool up = waitFor("openbox", 15000, [&] {
-        Atom type;
-        int format;
-        unsigned long count = 0, after = 0;
-        unsigned char *data = nullptr;
-        XGetWindowProperty(dpy, root, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data);
-        if (data)
-            XFree(data);
-        return count == 1;
-    });
-    if (!up) {
+    windowManager = xdrive::startOpenbox();
+    if (windowManager.pid == 0) {
         std::cerr << "openbox did not start\n";
         cleanUp();
         std::exit(1);
@@ -425,11 +185,7 @@ bool smaller = false;
 
 void startProgram(const fs::path &folder)
 {
-    work = fs::temp_directory_path() / ("zelm-leave-" + std::to_string(getpid()));
-    fs::create_directories(work);
-    for (const auto &file : fs::directory_iterator(folder))
-        if (file.is_regular_file())
-            fs::copy_file(file.path(), work / file.path().filename(), fs::copy_options::overwrite_existing);
+    work = xdrive::copyFolder(folder, "leave");
     if (!fs::exists(work / "ZelmActivities")) {
         std::cerr << "no program in " << folder << "\n";
         cleanUp();
@@ -437,18 +193,7 @@ void startProgram(const fs::path &folder)
     }
     if (smaller)
         chooseSmallerDisplay();
-    program = fork();
-    if (program == 0) {
-        if (chdir(work.c_str()) != 0)
-            _exit(127);
-        const int log = open("program.log", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(log, 1);
-        dup2(log, 2);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        setenv("ZELM_FIT_CHECK", "1", 1);
-        execl("./ZelmActivities", "ZelmActivities", (char *)nullptr);
-        _exit(127);
-    }
+    program = xdrive::startProgram(work, {"./ZelmActivities"}, {{"ZELM_FIT_CHECK", "1"}});
 }
 
 Window mainWindow()
@@ -743,14 +488,10 @@ int main(int argc, char **argv)
     const bool discover = !only.empty() && only.front() == "--discover";
     if (discover)
         only.erase(only.begin());
-    dpy = XOpenDisplay(nullptr);
-    if (!dpy) {
+    if (!xdrive::connect()) {
         std::cerr << "no X server\n";
         return 1;
     }
-    XSetErrorHandler(ignoreErrors);
-    root = DefaultRootWindow(dpy);
-    XSelectInput(dpy, root, SubstructureNotifyMask | PropertyChangeMask | FocusChangeMask);
     const auto started = Clock::now();
     startWindowManager();
     startProgram(folder);
