@@ -112,6 +112,10 @@ void Form64::createContent(QFrame *panel)
     Panel3D10->installEventFilter(this);
     Panel3D23 = new Panel3D(QStringLiteral("Panel3D23"), panel);
     controls::setGeometryTwips(Panel3D23, 2350, 6020, 4000, 520);
+    // A one-pixel bevel and no margin leave its two-line hints ("Drag And Drop" over "Mode Is
+    // Activated") their height in the smaller display.
+    Panel3D23->setBevel(controls::Bevel::Raised, 1);
+    Panel3D23->setMargin(0);
     setPoints(Panel3D23, 10, true);
     Panel3D23->setForeColor(0x800000);
     Panel3D23->installEventFilter(this);
@@ -353,12 +357,13 @@ void Form64::createReportPanel()
     // The rows keep the grid's own size, not the panel's title size: "Timer Not Used" fits.
     setPoints(Grid1, 9);
     Command10 = new CommandButton(QStringLiteral("Command10"), QStringLiteral("&Delete All Entries"), Panel3D12);
-    controls::setGeometryTwips(Command10, 240, 4299, 1800, 368);
+    // Wide enough for the caption on one line in this desktop's font.
+    controls::setGeometryTwips(Command10, 240, 4299, 1950, 368);
     Command10->hide();
     Command4 = new CommandButton(QStringLiteral("Command4"), QStringLiteral("&Close"), Panel3D12);
     controls::setGeometryTwips(Command4, 3100, 4299, 1095, 368);
     Command9 = new CommandButton(QStringLiteral("Command9"), QStringLiteral("&View Hall of Fame"), Panel3D12);
-    controls::setGeometryTwips(Command9, 5275, 4299, 1800, 368);
+    controls::setGeometryTwips(Command9, 5125, 4299, 1950, 368);
     for (QWidget *b : {static_cast<QWidget *>(Command4.data()), static_cast<QWidget *>(Command9.data()),
                        static_cast<QWidget *>(Command10.data())})
         setPoints(b, 9, true);

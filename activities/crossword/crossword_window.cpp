@@ -202,6 +202,9 @@ void Form25::createContent(QFrame *panel)
         auto *gauge = new controls::PercentBar(QStringLiteral("Panel3D15(%1)").arg(i), Panel3D12, true);
         controls::setGeometryTwips(gauge, 150 + i * 920, 150, 760, 1050);
         gauge->setFillColor(i == 0 ? 0x00A000 : i == 1 ? 0x0000E0 : 0xC000C0);
+        // The percentage keeps the panel's design font when the check enlarges the panel's
+        // caption: "100%" in the larger one is wider than the gauge.
+        gauge->setFont(Panel3D12->font());
         gauge->hide();
         Panel3D15[i] = gauge;
     }

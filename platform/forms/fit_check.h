@@ -39,8 +39,8 @@ struct Report {
 // switchOn() called.
 bool on();
 void switchOn();
-// Whether a misfit fails the test that finds it (ZELM_FIT_CHECK=strict); with ZELM_FIT_CHECK=1 the
-// tests list what they find and go on, while the windows are brought within their rooms.
+// Whether a misfit fails the test that finds it: always, unless ZELM_FIT_CHECK=list, with which the
+// tests list what they find and go on (to see every misfit of a run at once).
 bool strict();
 // Where reports go; by default each is written to the standard error as one line starting with
 // "text does not fit: ". A test collects them instead; nullptr restores the default.
