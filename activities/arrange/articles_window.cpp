@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 
 using controls::CommandButton;
@@ -50,9 +51,31 @@ WordBox::WordBox(const QString &name, QWidget *parent) : QLabel(parent)
     setLineWidth(1);
     setMargin(0);
     setPoints(this, 8, true);
+    // Read by the fit check: the box draws its word within itself (below).
+    setProperty("zelmScalesText", true);
     setBack(15);
     setFore(0);
     hide();
+}
+
+void WordBox::paintEvent(QPaintEvent *event)
+{
+    // A word wider than its box (the longest words, one to a box, in this desktop's bold face) is
+    // drawn half a point smaller at a time until it fits.
+    const QRect room = contentsRect();
+    QFont f = font();
+    for (int step = 0; step < 6 && QFontMetrics(f).horizontalAdvance(text()) > room.width() && f.pointSizeF() > 6;
+         ++step)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    if (f == font()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    p.setFont(f);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(room, int(alignment()), text());
 }
 
 void WordBox::setBack(int consoleColor)

@@ -29,6 +29,9 @@ public:
     void setFore(int consoleColor);
     QString tag;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     int back_ = 15;
     int fore_ = 0;

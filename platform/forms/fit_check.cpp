@@ -509,6 +509,10 @@ QList<Report> measure(const QWidget *w)
     QList<Report> out;
     if (!w || !w->isVisible() || w->width() <= 0 || w->height() <= 0)
         return out;
+    // The month calendar's own buttons are Qt's, laid out by the calendar itself; its navigation
+    // bar can lag a layout pass behind a change of month.
+    if (w->objectName().startsWith(QLatin1String("qt_calendar_")))
+        return out;
     // A control outside its parent's area (a button kept above a window's surface to hold the
     // keys) or wholly covered by controls that fill their backgrounds is never seen.
     if (!w->isWindow() && w->visibleRegion().isEmpty())

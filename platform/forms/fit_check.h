@@ -11,10 +11,16 @@
 // check or label caption whose text runs into another control beside it is told too. Each misfit
 // is reported once with its window, control, text and the pixels it lacks.
 //
-// What is not measured, by rule: hidden controls and controls of no size, empty texts, a label
-// showing a picture, a toolbar's buttons (their texts are tips), the data cells of a grid and text
-// boxes (they scroll or elide what they hold by design), and a control that draws its own text
-// scaled to its room (it says so with the property "zelmScalesText").
+// A caption is measured by its ink: blanks that pad it and the empty sides of its glyphs draw
+// nothing. A label beside it is in the way with its ink, a control that fills its background and
+// lies over it with the whole of itself.
+//
+// What is not measured, by rule: hidden controls and controls of no size, controls never seen
+// (covered by controls that fill their backgrounds, or outside their window's area), the month
+// calendar's own buttons, empty texts, a label showing a picture, a toolbar's buttons (their texts
+// are tips), the data cells of a grid and text boxes (they scroll or elide what they hold by
+// design), and a control that draws its own text scaled to its room (it says so with the property
+// "zelmScalesText").
 #pragma once
 
 #include <QList>
