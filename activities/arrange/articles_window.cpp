@@ -221,7 +221,9 @@ void Form64::createContent(QFrame *panel)
     controls::setGeometryTwips(Frame3D2, 7850, 5990, 990, 1280);
     for (int k = 0; k < 4; ++k) {
         Option3D2[k] = new OptionButton(indexed("Option3D2", k), QString::number(k + 1), Frame3D2);
-        controls::setGeometryTwips(Option3D2[k], 60 + (k % 2) * 450, 300 + (k / 2) * 450, 430, 300);
+        // The second column a little to the right of the design's: in the smaller display the
+        // first column's numbers otherwise touch the buttons beside them.
+        controls::setGeometryTwips(Option3D2[k], 60 + (k % 2) * 475, 300 + (k / 2) * 450, 420, 300);
     }
     Frame3D3 = new Frame3D(QStringLiteral("Frame3D3"), QStringLiteral("&Mode"), panel);
     controls::setGeometryTwips(Frame3D3, 8870, 5990, 990, 1280);

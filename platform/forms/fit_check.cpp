@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cmath>
 #include <cstdio>
 
 namespace forms::fit {
@@ -378,8 +380,11 @@ void checkGrid(const QTableWidget *grid, QList<Report> &out)
             const QTableWidgetItem *item = grid->item(r, c);
             if (!item || item->text().isEmpty() || grid->isColumnHidden(c))
                 continue;
-            const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : grid->font();
-            const int needed = QFontMetrics(font).horizontalAdvance(item->text()) + 2 * margin;
+            // As the view draws it: the item's own font over the grid's.
+            const QFont font = item->data(Qt::FontRole).isValid() ? item->font().resolve(grid->font()) : grid->font();
+            // The text's fractional width, the cell's margins and the grid line the cell gives up.
+            const int needed = int(std::ceil(QFontMetricsF(font).horizontalAdvance(item->text()))) + 2 * margin
+                               + (grid->showGrid() ? 1 : 0);
             const int room = grid->columnWidth(c);
             if (needed > room)
                 Found{out, grid}.add(item->text(), QStringLiteral("elided"), needed, room);
