@@ -80,7 +80,7 @@ QWidget *build(const QString &kind, QWidget *window, bool tooLong)
         c->setGeometry(10, 10, 20, 20);
         auto *w = new QLabel(QStringLiteral("W"), window);
         w->setAlignment(Qt::AlignCenter);
-        w->setGeometry(tooLong ? 16 : 26, 10, 20, 20);
+        w->setGeometry(tooLong ? 16 : 23, 10, 20, 20);
         return w;
     }
     if (kind == QLatin1String("percentage bar")) {
