@@ -142,6 +142,9 @@ void Form29::createControls()
     Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
     Panel3D1->setTextFormat(Qt::PlainText);
     Panel3D1->setAlignment(Qt::AlignCenter);
+    // As every 3-D panel, it breaks a caption wider than itself between words: a president's
+    // term and birth year in the designed font are wider than the band under his picture.
+    Panel3D1->setWordWrap(true);
     Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3D1->setFont(boldSans(13.5));
     Panel3D1->setGeometry(rt::twipsRect(0, 0, 1305, 510));

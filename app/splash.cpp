@@ -45,7 +45,12 @@ void Splash1::createControls()
     Label1->setTextFormat(Qt::PlainText);
     Label1->setGeometry(rt::twipsRect(135, 160, 6900, 720));
     Label1->setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("Times New Roman"));
+    // "Times New Roman", or a face made to its measures where the system lacks it: asked for by
+    // its name alone, the system gives its default serif face, wider by a third, and the title
+    // runs out of the window at both ends.
+    QFont font;
+    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                      QStringLiteral("Nimbus Roman"), QStringLiteral("Tinos")});
     font.setStyleHint(QFont::Serif);
     font.setPointSize(24);
     font.setBold(true);

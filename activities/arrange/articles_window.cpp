@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 
 using controls::CommandButton;
@@ -50,8 +51,30 @@ WordBox::WordBox(const QString &name, QWidget *parent) : QLabel(parent)
     setLineWidth(1);
     setMargin(0);
     setPoints(this, 8, true);
+    // Read by the fit check: the box draws its word within itself (below).
+    setProperty("zelmScalesText", true);
     setColours(15, 0);
     hide();
+}
+
+void WordBox::paintEvent(QPaintEvent *event)
+{
+    // A word wider than its box (the longest words, one to a box, in this desktop's bold face) is
+    // drawn half a point smaller at a time until it fits.
+    const QRect room = contentsRect();
+    QFont f = font();
+    for (int step = 0; step < 6 && QFontMetrics(f).horizontalAdvance(text()) > room.width() && f.pointSizeF() > 6;
+         ++step)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    if (f == font()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    p.setFont(f);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(room, int(alignment()), text());
 }
 
 // The rounds colour the boxes again and again, mostly in the colours they have: only a change
@@ -120,6 +143,10 @@ void Form64::createContent(QFrame *panel)
     Panel3D10->installEventFilter(this);
     Panel3D23 = new Panel3D(QStringLiteral("Panel3D23"), panel);
     controls::setGeometryTwips(Panel3D23, 2350, 6020, 4000, 520);
+    // A one-pixel bevel and no margin leave its two-line hints ("Drag And Drop" over "Mode Is
+    // Activated") their height in the smaller display.
+    Panel3D23->setBevel(controls::Bevel::Raised, 1);
+    Panel3D23->setMargin(0);
     setPoints(Panel3D23, 10, true);
     Panel3D23->setForeColor(0x800000);
     Panel3D23->installEventFilter(this);
@@ -202,7 +229,9 @@ void Form64::createContent(QFrame *panel)
     controls::setGeometryTwips(Frame3D2, 7850, 5990, 990, 1280);
     for (int k = 0; k < 4; ++k) {
         Option3D2[k] = new OptionButton(indexed("Option3D2", k), QString::number(k + 1), Frame3D2);
-        controls::setGeometryTwips(Option3D2[k], 60 + (k % 2) * 450, 300 + (k / 2) * 450, 430, 300);
+        // The second column a little to the right of the design's: in the smaller display the
+        // first column's numbers otherwise touch the buttons beside them.
+        controls::setGeometryTwips(Option3D2[k], 60 + (k % 2) * 475, 300 + (k / 2) * 450, 420, 300);
     }
     Frame3D3 = new Frame3D(QStringLiteral("Frame3D3"), QStringLiteral("&Mode"), panel);
     controls::setGeometryTwips(Frame3D3, 8870, 5990, 990, 1280);
@@ -361,12 +390,13 @@ void Form64::createReportPanel()
     // The rows keep the grid's own size, not the panel's title size: "Timer Not Used" fits.
     setPoints(Grid1, 9);
     Command10 = new CommandButton(QStringLiteral("Command10"), QStringLiteral("&Delete All Entries"), Panel3D12);
-    controls::setGeometryTwips(Command10, 240, 4299, 1800, 368);
+    // Wide enough for the caption on one line in this desktop's font.
+    controls::setGeometryTwips(Command10, 240, 4299, 1950, 368);
     Command10->hide();
     Command4 = new CommandButton(QStringLiteral("Command4"), QStringLiteral("&Close"), Panel3D12);
     controls::setGeometryTwips(Command4, 3100, 4299, 1095, 368);
     Command9 = new CommandButton(QStringLiteral("Command9"), QStringLiteral("&View Hall of Fame"), Panel3D12);
-    controls::setGeometryTwips(Command9, 5275, 4299, 1800, 368);
+    controls::setGeometryTwips(Command9, 5125, 4299, 1950, 368);
     for (QWidget *b : {static_cast<QWidget *>(Command4.data()), static_cast<QWidget *>(Command9.data()),
                        static_cast<QWidget *>(Command10.data())})
         setPoints(b, 9, true);

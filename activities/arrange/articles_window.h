@@ -29,6 +29,9 @@ public:
     void setFore(int consoleColor);
     QString tag;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void setColours(int back, int fore);
     int back_ = 15;

@@ -194,6 +194,13 @@ void Form25::createContent(QFrame *panel)
         auto *gauge = new controls::PercentBar(QStringLiteral("Panel3D15(%1)").arg(i), Panel3D12, true);
         controls::setGeometryTwips(gauge, 150 + i * 920, 150, 760, 1050);
         gauge->setFillColor(i == 0 ? 0x00A000 : i == 1 ? 0x0000E0 : 0xC000C0);
+        // The percentage keeps the panel's design size when the check enlarges the panel's
+        // caption: "100%" in the larger one is wider than the gauge. The size is set as the
+        // gauge's own, so that it is not inherited.
+        QFont own = Panel3D12->font();
+        own.setPointSizeF(own.pointSizeF());
+        own.setBold(true);
+        gauge->setFont(own);
         gauge->hide();
         Panel3D15[i] = gauge;
     }
@@ -1199,10 +1206,22 @@ void Form25::Command3_Click()
     SetHourglassPointer();
     SetResultPanelsVisible(false);
     const double fontSize = Panel3D12->font().pointSizeF();
-    Panel3D12->setFontSpec(QString(), Z.DisplayMode == 0 ? 14 : 11, true);
+    // The full screen's larger caption is for a window grown to the screen; where the screen is
+    // not much larger than the design, it steps down until the three words stay on one line,
+    // each under its gauge.
+    const QString gaugeWords = QStringLiteral("Correct Wrong Blank");
+    const int captionRoom = Panel3D12->contentsRect().width() - 2 * Panel3D12->margin();
+    double checkSize = Z.DisplayMode == 0 ? 14 : 11;
+    for (QFont f = Panel3D12->font(); checkSize > 11; checkSize -= 1) {
+        f.setPointSizeF(checkSize);
+        f.setBold(true);
+        if (QFontMetrics(f).horizontalAdvance(gaugeWords) <= captionRoom)
+            break;
+    }
+    Panel3D12->setFontSpec(QString(), checkSize, true);
     Panel3D12->setForeColor(qb(0));
     Panel3D12->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    Panel3D12->setCaption(QStringLiteral("Correct Wrong Blank"));
+    Panel3D12->setCaption(gaugeWords);
     for (auto &g : Panel3D15) {
         g->setFillPercent(0);
         g->show();

@@ -198,7 +198,8 @@ void Form8a::createContent(QFrame *main)
     Gauge1 = new controls::Gauge(QStringLiteral("Gauge1"), Panel3D6);
     controls::placeTwips(Gauge1, 90, 90, 1560, 1240);
     controls::setDesignTwips(Gauge1, QSizeF(1560, 1240));
-    Panel3D8 = panel("Panel3D8", Gauge1, 480, 700, 600, 300, 9);
+    // Wide enough for "100%" in this desktop's font; it is centred on the gauge when shown.
+    Panel3D8 = panel("Panel3D8", Gauge1, 450, 700, 660, 300, 9);
     Panel3D8->setBevel(controls::Bevel::None);
     Panel3D19 = panel("Panel3D19", Panel3D6, 1710, 300, 1500, 820, 9);
     Panel3D19->setBevel(controls::Bevel::Inset);

@@ -1021,8 +1021,24 @@ void Form9a::DiscussionBinding::paintPlaceholders()
 
 void Form9a::DiscussionBinding::showHeader(const QString &text)
 {
-    if (w_->Panel3D2)
-        w_->Panel3D2->setCaption(text);
+    Panel3D *header = w_->Panel3D2;
+    if (!header)
+        return;
+    header->setCaption(text);
+    // The number over the principle: two lines in the designed size are taller than the panel
+    // in this desktop's face where the window is not grown beyond its design. The size steps
+    // down a point at a time until both lines fit.
+    const int m = header->margin();
+    const QRect room = header->contentsRect().adjusted(m, m, -m, -m);
+    QFont f = header->font();
+    for (int step = 0; step < 8 && f.pointSizeF() > 8 && !room.isEmpty(); ++step) {
+        const QRect needed =
+            QFontMetrics(f).boundingRect(room, Qt::TextWordWrap | int(header->alignment()), header->text());
+        if (needed.height() <= room.height())
+            break;
+        f.setPointSizeF(f.pointSizeF() - 1);
+    }
+    header->setFont(f);
 }
 
 void Form9a::DiscussionBinding::allShown(int discussion)

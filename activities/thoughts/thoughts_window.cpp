@@ -828,12 +828,22 @@ void Form10::updateSample()
     QFont f = Panel3d82->font();
     f.setFamily(Z.PrinterFontName.toString().isEmpty() ? QStringLiteral("Times New Roman") : Z.PrinterFontName.toString());
     const double size = rt::Val(Z.PrinterFontSize.toString());
-    // The sample shows the size as far as its panel allows.
     f.setPointSizeF(qBound(6.0, size > 0 ? size : 24.0, 28.0) * fontScale());
     f.setBold(Z.PrinterFontBold.toBool());
     f.setItalic(Z.PrinterFontItalic.toBool());
     f.setUnderline(Z.PrinterFontUnderline.toBool());
     f.setStrikeOut(Z.PrinterFontStrikethru.toBool());
+    // The sample shows the size as far as its panel allows: a wide face at a large size is made
+    // smaller until the sample lies within the panel.
+    const int m = Panel3d82->margin();
+    const QRect room = Panel3d82->contentsRect().adjusted(m, m, -m, -m);
+    const QString sample = Panel3d82->text();
+    for (int pass = 0; pass < 100 && !room.isEmpty() && f.pointSizeF() > 6.0; ++pass) {
+        const QFontMetrics fm(f);
+        if (fm.horizontalAdvance(sample) <= room.width() && fm.tightBoundingRect(sample).height() <= room.height())
+            break;
+        f.setPointSizeF(qMax(6.0, f.pointSizeF() - 1.0));
+    }
     Panel3d82->setFont(f);
     Panel3d82->setForeColor(rt::ColorNum(rt::Val(Z.ScratchText1)));
 }

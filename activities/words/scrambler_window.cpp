@@ -94,12 +94,15 @@ void Form6::createContent(QFrame *panel)
     controls::setFontSize(Panel3D17, 10, true);
     Gauge1 = new controls::Gauge(QStringLiteral("Gauge1"), Panel3D17);
     const double gaugeLeft = 1560 / 2.0 - 975 / 2.0 + 30;
-    at(Gauge1, gaugeLeft, 513, 975, 761);
+    // Below the panel's two caption lines, which this desktop's bold face draws taller than the
+    // design's 513 twips allow.
+    const double gaugeTop = 600;
+    at(Gauge1, gaugeLeft, gaugeTop, 975, 761);
     Label2 = new QLabel(Panel3D17);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setTextFormat(Qt::PlainText);
     Label2->setAlignment(Qt::AlignCenter);
-    at(Label2, gaugeLeft, 513 + 0.965 * 761, 975, 300);
+    at(Label2, gaugeLeft, gaugeTop + 0.965 * 761, 975, 300);
     controls::setFontSize(Label2, 12, true);
     Label2->setText(QStringLiteral("0%"));
 

@@ -3,10 +3,13 @@
 #include "platform/basic/basic.h"
 #include "platform/forms/fit_check.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
+
+#include <cmath>
 
 namespace controls {
 
@@ -35,12 +38,14 @@ void Grid::setColumnWidthsTwips(const QList<int> &twips)
 
 int Grid::titleWidth(int column) const
 {
-    // The room a title needs before the view elides it: its bold text and the cell's margins.
+    // The room a title needs before the view elides it: its bold text at its fractional width,
+    // the cell's margins and the grid line.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     int most = 0;
     for (int r = 0; r < fixed_ && r < rowCount(); ++r)
         if (const QTableWidgetItem *it = item(r, column); it && !it->text().isEmpty())
-            most = qMax(most, QFontMetrics(it->font()).horizontalAdvance(it->text()) + 2 * margin);
+            most = qMax(most, int(std::ceil(QFontMetricsF(it->font().resolve(font())).horizontalAdvance(it->text())))
+                                  + 2 * margin + (showGrid() ? 1 : 0));
     return most;
 }
 
@@ -105,7 +110,9 @@ void Grid::styleRow(int row)
         if (row < fixed_) {
             it->setFlags(Qt::ItemIsEnabled);
             it->setBackground(palette().color(QPalette::Button));
-            QFont f = font();
+            // The grid's font in bold, whatever size the grid is given later: only the weight
+            // is the title's own.
+            QFont f;
             f.setBold(true);
             it->setFont(f);
             it->setTextAlignment(Qt::AlignCenter);

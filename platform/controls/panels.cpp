@@ -440,10 +440,11 @@ void CommandButton::paintEvent(QPaintEvent *event)
 {
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    // The caption keeps a few pixels clear of the bevel.
+    // The caption keeps clear of the bevel's two pixels by one more on each side (as the fit
+    // check measures it).
     QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
-    room.setLeft(qMax(room.left(), 4));
-    room.setRight(qMin(room.right(), width() - 5));
+    room.setLeft(qMax(room.left(), 3));
+    room.setRight(qMin(room.right(), width() - 4));
     QString plain = opt.text;
     plain.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     if (opt.text.isEmpty() || !opt.icon.isNull() || fontMetrics().horizontalAdvance(plain) <= room.width()) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cmath>
 #include <cstdio>
 
 namespace forms::fit {
@@ -124,19 +126,107 @@ struct Found {
     }
 };
 
-// Whether a control is a neighbour a caption must keep clear of: it shows a text or takes input.
-// Frames, captionless panels, pictures, lines and plain containers are grounds that controls are
-// laid on.
-bool neighbour(const QWidget *other)
+// Where a label draws its text: the text as drawn, its font, the room it has and the rectangle
+// its ink takes (blanks that pad a line draw nothing, so they are left out of it).
+struct LabelLayout {
+    QString raw;
+    QString text;
+    QFont font;
+    QRect room;
+    bool wraps = false;
+    int whole = 0; // one line: the width of the whole line, blanks included
+    int tall = 0;  // one line: the height of its ink; wrapped: the height of its lines
+    QRect ink;
+};
+
+bool layOut(const QLabel *label, LabelLayout &l)
+{
+    // A percentage bar draws its percentage in bold, or else its caption on one line.
+    const bool bar = label->inherits("controls::PercentBar");
+    const bool percent = bar && label->property("showsPercent").toBool();
+    l.raw = percent ? QString::number(label->property("fillPercent").toInt()) + QLatin1Char('%') : label->text();
+    if (l.raw.isEmpty() || !label->pixmap().isNull() || label->property("zelmScalesText").toBool())
+        return false;
+    const bool rich = label->textFormat() == Qt::RichText
+                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(l.raw));
+    l.text = l.raw;
+    if (rich) {
+        QTextDocument doc;
+        doc.setHtml(l.raw);
+        l.text = doc.toPlainText();
+    } else if (label->buddy()) {
+        l.text = withoutAccessKeys(l.raw);
+    }
+    if (l.text.trimmed().isEmpty())
+        return false;
+    l.font = label->font();
+    if (percent)
+        l.font.setBold(true);
+    const QFontMetrics fm(l.font);
+    l.room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    if (label->indent() > 0)
+        l.room.adjust(label->indent(), 0, 0, 0);
+    // A caption that wraps but has no need to is one line, measured by its ink as any line.
+    l.wraps = label->wordWrap() && !bar
+              && (l.text.contains(lineBreaks()) || fm.horizontalAdvance(l.text) > l.room.width());
+    const int align = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
+    if (l.wraps) {
+        l.ink = fm.boundingRect(l.room, Qt::TextWordWrap | align, l.text);
+        l.tall = l.ink.height();
+        return true;
+    }
+    l.whole = widest(fm, l.text);
+    const int lines = int(l.text.count(lineBreaks())) + 1;
+    // The ink of a single line (a caption without descenders needs less than the font's full
+    // height); the full line spacing between lines.
+    l.tall = lines == 1 ? fm.tightBoundingRect(l.text).height()
+                        : fm.ascent() + fm.descent() + (lines - 1) * fm.lineSpacing();
+    const int high = lines == 1 ? qMin(l.tall, fm.height()) : l.tall;
+    const QRect line = QStyle::alignedRect(label->layoutDirection(), label->alignment(), QSize(l.whole, high), l.room);
+    l.ink = line;
+    if (lines == 1) {
+        // The line is placed by its advance; its ink is where the glyphs really draw: blanks that
+        // pad it draw nothing, and a glyph's side bearings are empty.
+        const QString trimmed = l.text.trimmed();
+        const int before = fm.horizontalAdvance(l.text.left(int(l.text.indexOf(trimmed))));
+        // Glyphs that reach past their advance (an italic's overhang, a pixel of smoothing) are
+        // taken as ending at it.
+        const QRect advance(line.left() + before, line.top(), fm.horizontalAdvance(trimmed), high);
+        const QRect glyphs = fm.tightBoundingRect(trimmed).translated(advance.left(), 0);
+        l.ink = QRect(qMax(advance.left(), glyphs.left()), line.top(), 0, high);
+        l.ink.setRight(qMin(advance.right(), glyphs.right()));
+    }
+    return true;
+}
+
+// Whether a control covers what lies under it where it stands: it fills its background.
+bool opaque(const QWidget *w)
+{
+    return w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// Where a control that a caption must keep clear of stands, in its parent's coordinates; an empty
+// rectangle for none. A control that shows a text or takes input is such a control. Frames,
+// captionless panels, pictures, lines and plain containers are grounds that controls are laid
+// on. A label that does not cover what lies under it is in the way only with its ink.
+QRect obstacle(const QWidget *other, bool above)
 {
     if (other->isWindow() || other->width() <= 0 || other->height() <= 0)
-        return false;
+        return {};
     if (qobject_cast<const QGroupBox *>(other))
-        return false;
-    if (const auto *label = qobject_cast<const QLabel *>(other))
-        return !label->text().isEmpty() && label->pixmap().isNull();
+        return {};
+    if (const auto *label = qobject_cast<const QLabel *>(other)) {
+        LabelLayout l;
+        if (!layOut(label, l))
+            return {};
+        if (above && opaque(label))
+            return label->geometry();
+        return l.ink.translated(label->pos());
+    }
     const QMetaObject *kind = other->metaObject();
-    return kind != &QFrame::staticMetaObject && kind != &QWidget::staticMetaObject;
+    if (kind == &QFrame::staticMetaObject || kind == &QWidget::staticMetaObject)
+        return {};
+    return other->geometry();
 }
 
 // A caption that runs into a control beside it, or into one laid on the caption's own panel: the
@@ -147,78 +237,59 @@ void checkNeighbours(const QWidget *w, const QRect &textRect, const QString &tex
         return;
     const QRect drawn = textRect.intersected(w->rect());
     auto look = [&](const QWidget *other, const QRect &place) {
-        if (other == w || !neighbour(other) || !drawn.intersects(place))
+        if (other == w || place.isEmpty() || !drawn.intersects(place))
             return;
         found.add(text, QStringLiteral("runs into ") + nameOf(other), drawn.intersected(place).width(), 0);
     };
     for (const QObject *o : w->children())
         if (o->isWidgetType() && static_cast<const QWidget *>(o)->isVisibleTo(w))
-            look(static_cast<const QWidget *>(o), static_cast<const QWidget *>(o)->geometry());
+            look(static_cast<const QWidget *>(o), obstacle(static_cast<const QWidget *>(o), true));
     const QWidget *parent = w->parentWidget();
     if (!parent || w->isWindow())
         return;
-    for (const QObject *o : parent->children())
+    // Siblings later in the parent's list are drawn over the caption; those before it are drawn
+    // under it, and a control that fills its background covers them.
+    bool above = false;
+    for (const QObject *o : parent->children()) {
+        if (o == w)
+            above = true;
+        else if (!above && opaque(w))
+            continue;
         if (o->isWidgetType() && static_cast<const QWidget *>(o)->isVisibleTo(parent))
-            look(static_cast<const QWidget *>(o), static_cast<const QWidget *>(o)->geometry().translated(-w->pos()));
+            look(static_cast<const QWidget *>(o), obstacle(static_cast<const QWidget *>(o), above).translated(-w->pos()));
+    }
 }
 
 void checkLabel(const QLabel *label, QList<Report> &out)
 {
     Found found{out, label};
-    // A percentage bar draws its percentage in bold, or else its caption on one line.
-    const bool bar = label->inherits("controls::PercentBar");
-    const bool percent = bar && label->property("showsPercent").toBool();
-    const QString raw = percent ? QString::number(label->property("fillPercent").toInt()) + QLatin1Char('%') : label->text();
-    if (raw.isEmpty() || !label->pixmap().isNull() || label->property("zelmScalesText").toBool())
+    LabelLayout l;
+    if (!layOut(label, l))
         return;
-    const bool rich = label->textFormat() == Qt::RichText
-                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(raw));
-    QString text = raw;
-    if (rich) {
-        QTextDocument doc;
-        doc.setHtml(raw);
-        text = doc.toPlainText();
-    } else if (label->buddy()) {
-        text = withoutAccessKeys(raw);
-    } else if (withoutAccessKeys(raw).size() != raw.size()
-               && !label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse)) {
+    if (!label->buddy() && withoutAccessKeys(l.raw).size() != l.raw.size() && l.text == l.raw
+        && !label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse)) {
         // Without a control to lead to, the '&' is drawn as it is: a caption meant for a key.
         static const QRegularExpression key(QStringLiteral("&[A-Za-z]"));
-        if (raw.contains(key))
-            found.add(raw, QStringLiteral("literal &"), 0, 0);
+        if (l.raw.contains(key))
+            found.add(l.raw, QStringLiteral("literal &"), 0, 0);
     }
-    QFont font = label->font();
-    const bool wraps = label->wordWrap() && !bar;
-    if (percent)
-        font.setBold(true);
-    const QFontMetrics fm(font);
-    QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-    if (label->indent() > 0)
-        room.adjust(label->indent(), 0, 0, 0);
-    const int align = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
-    QRect textRect;
-    if (wraps) {
+    const QFontMetrics fm(l.font);
+    if (l.wraps) {
         // A word longer than the line is not broken: it runs out at both sides.
-        for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            if (fm.horizontalAdvance(word) > room.width())
-                found.add(word, QStringLiteral("width"), fm.horizontalAdvance(word), room.width());
-        textRect = fm.boundingRect(room, Qt::TextWordWrap | align, text);
-        if (textRect.height() > room.height())
-            found.add(text, QStringLiteral("height"), textRect.height(), room.height());
+        for (const QString &word : l.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            if (fm.horizontalAdvance(word) > l.room.width())
+                found.add(word, QStringLiteral("width"), fm.horizontalAdvance(word), l.room.width());
+        if (l.tall > l.room.height())
+            found.add(l.text, QStringLiteral("height"), l.tall, l.room.height());
     } else {
-        const int needed = widest(fm, text);
-        if (needed > room.width())
-            found.add(text, QStringLiteral("width"), needed, room.width());
-        const int lines = int(text.count(lineBreaks())) + 1;
-        // The ink of a single line (a caption without descenders needs less than the font's full
-        // height); the full line spacing between lines.
-        const int tall = lines == 1 ? fm.tightBoundingRect(text).height()
-                                    : fm.ascent() + fm.descent() + (lines - 1) * fm.lineSpacing();
-        if (tall > room.height())
-            found.add(text, QStringLiteral("height"), tall, room.height());
-        textRect = QStyle::alignedRect(label->layoutDirection(), label->alignment(), QSize(needed, qMin(tall, fm.height())), room);
+        // Only the ink must lie within the room, wherever the alignment puts the whole line.
+        const int over = qMax(0, l.room.left() - l.ink.left()) + qMax(0, l.ink.right() - l.room.right());
+        if (over > 0)
+            found.add(l.text, QStringLiteral("width"), l.room.width() + over, l.room.width());
+        if (l.tall > l.room.height())
+            found.add(l.text, QStringLiteral("height"), l.tall, l.room.height());
     }
-    checkNeighbours(label, textRect, text, found);
+    checkNeighbours(label, l.ink, l.text, found);
 }
 
 void checkButton(const QAbstractButton *button, QList<Report> &out)
@@ -244,9 +315,10 @@ void checkButton(const QAbstractButton *button, QList<Report> &out)
         element = QStyle::SE_CheckBoxContents;
     QRect room = button->style()->subElementRect(element, &opt, button);
     if (qobject_cast<const QPushButton *>(button)) {
-        // A caption that touches the bevel reads as cut: it keeps a few pixels clear of it.
-        room.setLeft(qMax(room.left(), 4));
-        room.setRight(qMin(room.right(), button->width() - 5));
+        // A caption that touches the bevel reads as cut: it keeps clear of the bevel's two
+        // pixels by one more on each side.
+        room.setLeft(qMax(room.left(), 3));
+        room.setRight(qMin(room.right(), button->width() - 4));
     } else if (element == QStyle::SE_PushButtonContents)
         room = button->rect(); // a button drawn by the program itself
     room = room.intersected(button->rect());
@@ -308,8 +380,11 @@ void checkGrid(const QTableWidget *grid, QList<Report> &out)
             const QTableWidgetItem *item = grid->item(r, c);
             if (!item || item->text().isEmpty() || grid->isColumnHidden(c))
                 continue;
-            const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : grid->font();
-            const int needed = QFontMetrics(font).horizontalAdvance(item->text()) + 2 * margin;
+            // As the view draws it: the item's own font over the grid's.
+            const QFont font = item->data(Qt::FontRole).isValid() ? item->font().resolve(grid->font()) : grid->font();
+            // The text's fractional width, the cell's margins and the grid line the cell gives up.
+            const int needed = int(std::ceil(QFontMetricsF(font).horizontalAdvance(item->text()))) + 2 * margin
+                               + (grid->showGrid() ? 1 : 0);
             const int room = grid->columnWidth(c);
             if (needed > room)
                 Found{out, grid}.add(item->text(), QStringLiteral("elided"), needed, room);
@@ -383,12 +458,15 @@ bool Watcher::event(QEvent *event)
 
 QString Report::line() const
 {
+    // One line however many the text has: its line breaks are written as "\n".
+    QString shown = text;
+    shown.replace(lineBreaks(), QStringLiteral("\\n"));
     if (what == QLatin1String("literal &"))
-        return QStringLiteral("%1.%2 \"%3\": its '&' is drawn as it is").arg(window, control, text);
+        return QStringLiteral("%1.%2 \"%3\": its '&' is drawn as it is").arg(window, control, shown);
     if (what.startsWith(QLatin1String("runs into")))
-        return QStringLiteral("%1.%2 \"%3\": %4 by %5 px").arg(window, control, text, what).arg(needed);
+        return QStringLiteral("%1.%2 \"%3\": %4 by %5 px").arg(window, control, shown, what).arg(needed);
     return QStringLiteral("%1.%2 \"%3\": %4 needs %5 px, has %6 (%7 px short)")
-        .arg(window, control, text, what)
+        .arg(window, control, shown, what)
         .arg(needed)
         .arg(room)
         .arg(needed - room);
@@ -396,7 +474,7 @@ QString Report::line() const
 
 bool on() { return st().on; }
 
-bool strict() { return qgetenv("ZELM_FIT_CHECK") == "strict"; }
+bool strict() { return qgetenv("ZELM_FIT_CHECK") != "list"; }
 
 void switchOn()
 {
@@ -435,6 +513,14 @@ QList<Report> measure(const QWidget *w)
 {
     QList<Report> out;
     if (!w || !w->isVisible() || w->width() <= 0 || w->height() <= 0)
+        return out;
+    // The month calendar's own buttons are Qt's, laid out by the calendar itself; its navigation
+    // bar can lag a layout pass behind a change of month.
+    if (w->objectName().startsWith(QLatin1String("qt_calendar_")))
+        return out;
+    // A control outside its parent's area (a button kept above a window's surface to hold the
+    // keys) or wholly covered by controls that fill their backgrounds is never seen.
+    if (!w->isWindow() && w->visibleRegion().isEmpty())
         return out;
     if (const auto *label = qobject_cast<const QLabel *>(w))
         checkLabel(label, out);

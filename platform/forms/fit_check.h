@@ -11,10 +11,16 @@
 // check or label caption whose text runs into another control beside it is told too. Each misfit
 // is reported once with its window, control, text and the pixels it lacks.
 //
-// What is not measured, by rule: hidden controls and controls of no size, empty texts, a label
-// showing a picture, a toolbar's buttons (their texts are tips), the data cells of a grid and text
-// boxes (they scroll or elide what they hold by design), and a control that draws its own text
-// scaled to its room (it says so with the property "zelmScalesText").
+// A caption is measured by its ink: blanks that pad it and the empty sides of its glyphs draw
+// nothing. A label beside it is in the way with its ink, a control that fills its background and
+// lies over it with the whole of itself.
+//
+// What is not measured, by rule: hidden controls and controls of no size, controls never seen
+// (covered by controls that fill their backgrounds, or outside their window's area), the month
+// calendar's own buttons, empty texts, a label showing a picture, a toolbar's buttons (their texts
+// are tips), the data cells of a grid and text boxes (they scroll or elide what they hold by
+// design), and a control that draws its own text scaled to its room (it says so with the property
+// "zelmScalesText").
 #pragma once
 
 #include <QList>
@@ -39,8 +45,8 @@ struct Report {
 // switchOn() called.
 bool on();
 void switchOn();
-// Whether a misfit fails the test that finds it (ZELM_FIT_CHECK=strict); with ZELM_FIT_CHECK=1 the
-// tests list what they find and go on, while the windows are brought within their rooms.
+// Whether a misfit fails the test that finds it: always, unless ZELM_FIT_CHECK=list, with which the
+// tests list what they find and go on (to see every misfit of a run at once).
 bool strict();
 // Where reports go; by default each is written to the standard error as one line starting with
 // "text does not fit: ". A test collects them instead; nullptr restores the default.

@@ -124,7 +124,10 @@ void PicturePopupTest::layouts()
     placeMainWindow();
     Z.PictureName = QStringLiteral("pres7"); // any letter case
     Z.PictureCaption = QStringLiteral("Seventh President");
-    Z.PicturePanelText = QStringLiteral("1898-1901   Born:  1807");
+    // Layout 1 keeps the band as narrow as the picture: no caller gives it a president's term,
+    // which is wider than this picture in the band's font.
+    const QString band = showMode == 1 ? QStringLiteral("Born:  1807") : QStringLiteral("1898-1901   Born:  1807");
+    Z.PicturePanelText = band;
     Z.ActivityMode = qint16(activityMode);
     Z.ShowMode = qint16(showMode);
     SetHourglassPointer();
@@ -141,7 +144,7 @@ void PicturePopupTest::layouts()
         QCOMPARE_TWIPS(d.twipsTop(), 900 + 3000 - d.twipsHeight() / 2 - 20);
         QCOMPARE(d.Panel3D1->isVisible(), panelShown);
         if (panelShown) {
-            QCOMPARE(d.Panel3D1->text(), QStringLiteral("1898-1901   Born:  1807"));
+            QCOMPARE(d.Panel3D1->text(), band);
             QCOMPARE(tw(d.Panel3D1->y()), H);
             QCOMPARE_TWIPS(tw(d.Panel3D1->height()), 730.0);
             QCOMPARE(d.Panel3D1->width(), d.width());

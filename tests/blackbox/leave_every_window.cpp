@@ -7,7 +7,7 @@
 // menu title's access key that a button shares.
 //
 // The program runs with its fit check on: a caption it shows that does not fit its control is
-// written to its log and listed at the end (ZELM_FIT_CHECK=strict makes the run fail on it). With
+// written to its log, listed at the end and fails the run (ZELM_FIT_CHECK=list only lists). With
 // "smaller" after the window manager the program starts in its smaller screen display.
 //
 // usage: leave_every_window <program folder> <none|openbox> [smaller] [--discover] [entry label...]
@@ -567,7 +567,7 @@ int main(int argc, char **argv)
         std::cerr << line << "\n";
     cleanUp();
     const char *check = std::getenv("ZELM_FIT_CHECK");
-    if (!bad.empty() && check && std::string(check) == "strict") {
+    if (!bad.empty() && !(check && std::string(check) == "list")) {
         std::cerr << "FAIL [" << wmName << "] texts that do not fit their controls, listed above\n";
         return 1;
     }

@@ -945,10 +945,17 @@ private slots:
         QFETCH(int, displayMode);
         QFETCH(double, after);
         ProgramFixture fx;
-        Form25 &w = open(fx);
-        Z.DisplayMode = qint16(displayMode);
+        // Opened in the display named: the full screen's larger caption is designed for the
+        // window grown to the screen, where it fits.
+        Form25 &w = open(fx, displayMode == 9);
+        QCOMPARE(Z.DisplayMode, qint16(displayMode));
+        if (displayMode == 0) {
+            w.resize(1280, 984); // the screen's size, which this platform does not give it
+            settle();
+        }
         play(w);
-        QCOMPARE(w.Panel3D12->font().pointSizeF(), 11.0);
+        if (displayMode == 9)
+            QCOMPARE(w.Panel3D12->font().pointSizeF(), 11.0);
         double during = 0;
         fx.services.waits.onWait = [&](int) {
             if (during == 0)

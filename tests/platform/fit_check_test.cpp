@@ -15,6 +15,7 @@ private slots:
     void measures_data();
     void measures();
     void captionChangedOnAShownWindowIsReported();
+    void unseenControlsAreNotMeasured();
 };
 
 void FitCheckTest::initTestCase()
@@ -62,6 +63,26 @@ QWidget *build(const QString &kind, QWidget *window, bool tooLong)
         g->setColumnWidth(0, QFontMetrics(g->font()).horizontalAdvance(QStringLiteral("# Entry")));
         return g;
     }
+    if (kind == QLatin1String("padded clue before its entry box")) {
+        // The blanks after the clue draw nothing: the box may stand on them, not on the clue.
+        auto *clue = new QLabel(QStringLiteral(" CLUE:") + QString(30, QLatin1Char(' ')), window);
+        clue->setGeometry(10, 10, 480, 24);
+        const int ink = 10 + QFontMetrics(clue->font()).horizontalAdvance(QStringLiteral(" CLUE:"));
+        auto *box = new CommandButton(QStringLiteral("Box"), QString(), window);
+        box->setGeometry(tooLong ? ink - 20 : ink + 6, 8, 40, 28);
+        return clue;
+    }
+    if (kind == QLatin1String("label beside a label")) {
+        // Their boxes overlap; their letters meet only when the second is moved onto the first.
+        auto *c = new QLabel(QStringLiteral("C"), window);
+        c->setObjectName(QStringLiteral("Label3"));
+        c->setAlignment(Qt::AlignCenter);
+        c->setGeometry(10, 10, 20, 20);
+        auto *w = new QLabel(QStringLiteral("W"), window);
+        w->setAlignment(Qt::AlignCenter);
+        w->setGeometry(tooLong ? 16 : 23, 10, 20, 20);
+        return w;
+    }
     if (kind == QLatin1String("percentage bar")) {
         auto *bar = new PercentBar(QStringLiteral("Bar"), window, true);
         bar->setFillPercent(tooLong ? 100 : 5);
@@ -80,7 +101,7 @@ void FitCheckTest::measures_data()
     QTest::addColumn<bool>("tooLong");
     QTest::addColumn<QString>("what");
     for (const char *kind : {"label", "wrapping panel", "command button", "option beside a button", "grid title",
-                             "percentage bar"})
+                             "percentage bar", "padded clue before its entry box", "label beside a label"})
         QTest::newRow((QByteArray(kind) + " fits").constData()) << QString::fromLatin1(kind) << false << QString();
     QTest::newRow("label too long") << "label" << true << "width";
     QTest::newRow("wrapped panel too short") << "wrapping panel" << true << "height";
@@ -88,6 +109,8 @@ void FitCheckTest::measures_data()
     QTest::newRow("option caption into a button") << "option beside a button" << true << "runs into None";
     QTest::newRow("grid title elided") << "grid title" << true << "elided";
     QTest::newRow("percentage wider than the bar") << "percentage bar" << true << "width";
+    QTest::newRow("entry box over the clue") << "padded clue before its entry box" << true << "runs into Box";
+    QTest::newRow("letters of two labels meet") << "label beside a label" << true << "runs into Label3";
 }
 
 void FitCheckTest::measures()
@@ -155,6 +178,34 @@ void FitCheckTest::captionChangedOnAShownWindowIsReported()
     QVERIFY(reports.size() > 1);
     QVERIFY2(reports.at(1).startsWith(QStringLiteral("Form1.Label1 \"Correct")), qPrintable(reports.at(1)));
     forms::fit::setReporter(nullptr);
+}
+
+// A control covered by one that fills its background, or kept outside its window's area, is never
+// seen: its text is not measured until it comes into sight.
+void FitCheckTest::unseenControlsAreNotMeasured()
+{
+    QWidget window;
+    window.setObjectName(QStringLiteral("Window"));
+    window.resize(400, 200);
+    auto *label = new QLabel(QStringLiteral("Wordy Wordy Wordy Wordy"), &window);
+    label->setGeometry(10, 10, 40, 24);
+    auto *cover = new Panel3D(QStringLiteral("Cover"), &window);
+    cover->setGeometry(0, 0, 100, 50);
+    auto *keys = new CommandButton(QStringLiteral("Command1"), QStringLiteral("E&xit"), &window);
+    keys->setGeometry(4, -14, 6, 13);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<forms::fit::Report> none = forms::fit::measureAll(&window);
+    QVERIFY2(none.isEmpty(), qPrintable(forms::fit::describe(none)));
+
+    label->raise();
+    QList<forms::fit::Report> found = forms::fit::measure(label);
+    QVERIFY(!found.isEmpty());
+    QCOMPARE(found.first().what, QStringLiteral("width"));
+    keys->move(4, 100);
+    found = forms::fit::measure(keys);
+    QVERIFY(!found.isEmpty());
+    QCOMPARE(found.first().control, QStringLiteral("Command1"));
 }
 
 QTEST_MAIN(FitCheckTest)

@@ -5,6 +5,7 @@
 #include "activities/arrange/articles_window.h"
 #include "app/launch/launching.h"
 #include "app/main_window.h"
+#include "app/settings_records.h"
 #include "app/zelmact.h"
 #include "tests/support/program_fixture.h"
 
@@ -16,6 +17,7 @@ using namespace articles;
 class ArticlesScreens : public QObject {
     Q_OBJECT
 private slots:
+    void roundsInEveryOption_data();
     void roundsInEveryOption();
 };
 
@@ -46,14 +48,31 @@ int findText(Form64 &w, bool lower, const QString &text, int from = 0)
     return -1;
 }
 
-void shot(const QString &name) { QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("articles-") + name).isEmpty()); }
+// "-smaller" after the pictures of the smaller display.
+QString shotSuffix;
+
+void shot(const QString &name)
+{
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("articles-") + name + shotSuffix).isEmpty());
+}
 
 } // namespace
 
+void ArticlesScreens::roundsInEveryOption_data()
+{
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("full screen") << false;
+    QTest::newRow("smaller display") << true;
+}
+
 void ArticlesScreens::roundsInEveryOption()
 {
+    QFETCH(bool, smaller);
+    shotSuffix = smaller ? QStringLiteral("-smaller") : QString();
     ProgramFixture fx;
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp")}) > 10);
+    if (smaller)
+        QVERIFY(records::DisplayModeRecord.write(QStringLiteral("Yes")));
     app::registerLaunchers();
     Z.SplashShown = 99;
     Startfrm &main = Startfrm::instance();

@@ -6,6 +6,7 @@
 #include "activities/arrange/ordering_window.h"
 #include "app/launch/launching.h"
 #include "app/main_window.h"
+#include "app/settings_records.h"
 #include "app/zelmact.h"
 #include "tests/support/program_fixture.h"
 
@@ -57,9 +58,11 @@ void OrderingScreens::lists_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("tag");
     QTest::addColumn<int>("names");
-    QTest::newRow("presidents") << "mAP" << "presidents" << 15;
-    QTest::newRow("Book of Mormon") << "mABM" << "bookofmormon" << 15;
-    QTest::newRow("New Testament") << "mANT" << "newtestament" << 16;
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("presidents") << "mAP" << "presidents" << 15 << false;
+    QTest::newRow("Book of Mormon") << "mABM" << "bookofmormon" << 15 << false;
+    QTest::newRow("New Testament") << "mANT" << "newtestament" << 16 << false;
+    QTest::newRow("New Testament, smaller display") << "mANT" << "newtestament" << 16 << true;
 }
 
 void OrderingScreens::lists()
@@ -67,6 +70,9 @@ void OrderingScreens::lists()
     QFETCH(QString, item);
     QFETCH(QString, tag);
     QFETCH(int, names);
+    QFETCH(bool, smaller);
+    // The pictures of the smaller display are named so.
+    const QString shotTag = smaller ? tag + QStringLiteral("-smaller") : tag;
     ProgramFixture fx;
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp"), QStringLiteral("*.Fil"),
                                  QStringLiteral("*.hlp")}) > 40);
@@ -80,6 +86,8 @@ void OrderingScreens::lists()
     for (int i = 3; i <= 10; ++i)
         fameBytes += "\"\"," + QByteArray::number(i) + ",\"\",\"\",\"\"\r\n";
     fx.writeFile(fame, fameBytes);
+    if (smaller)
+        QVERIFY(records::DisplayModeRecord.write(QStringLiteral("Yes")));
     app::registerLaunchers();
     Z.SplashShown = 99;
     Startfrm &main = Startfrm::instance();
@@ -90,7 +98,7 @@ void OrderingScreens::lists()
     Form5 *w = openFromMenu(main, item);
     QVERIFY(w);
     QVERIFY(!main.isVisible());
-    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-%1-opened").arg(tag)).isEmpty());
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-%1-opened").arg(shotTag)).isEmpty());
 
     // A round by keyboard: Esc takes the intro picture away, then Start, the slot buttons and Check
     // are each reached with the focus and pressed with the space bar.
@@ -104,13 +112,13 @@ void OrderingScreens::lists()
     press(w->Command3D1[w->round.OriginInHand()]);
     settle();
     QCOMPARE(w->Panel3D14->caption(), QStringLiteral("3"));
-    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-%1-round").arg(tag)).isEmpty());
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-%1-round").arg(shotTag)).isEmpty());
     for (int guard = 0; guard < 40 && !w->round.NameInHand().isEmpty(); ++guard)
         press(w->Command3D1[w->round.OriginInHand()]);
     press(w->Command4);
     settle();
     QVERIFY(w->Panel3D3->caption().startsWith(QStringLiteral("ALL CORRECT")));
-    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-%1-allcorrect").arg(tag)).isEmpty());
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-%1-allcorrect").arg(shotTag)).isEmpty());
 
     if (tag == QLatin1String("presidents")) {
         QVERIFY(!w->Command7->isHidden());
@@ -124,6 +132,22 @@ void OrderingScreens::lists()
         QTest::keyClick(w->Command6, Qt::Key_Escape);
         settle();
         QVERIFY(w->Panel3D24->isVisible()); // back to the picture area
+
+        // The first president's picture, his term and birth year in the band under it.
+        bool band = false;
+        forms::Runtime::setModalHook([&band](forms::Form *f) {
+            if (f->objectName() != QLatin1String("Form29"))
+                return;
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            settle();
+            band = !ProgramFixture::saveScreen(QStringLiteral("ordering-presidents-picture-band")).isEmpty();
+            f->unload();
+        });
+        w->ShowPresidentPicture(0);
+        forms::Runtime::setModalHook(nullptr);
+        settle();
+        QVERIFY(band);
+        QCOMPARE(Z.PicturePanelText, QStringLiteral("1830 - 1844   Born:  1805"));
     }
 
     // The report, opened by keyboard and closed by Esc.
@@ -131,13 +155,13 @@ void OrderingScreens::lists()
     settle();
     QVERIFY(w->Panel3D17->isVisible());
     QCOMPARE(w->Grid1->textMatrix(1, 4), QStringLiteral("Timer Not Used"));
-    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-%1-report").arg(tag)).isEmpty());
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-%1-report").arg(shotTag)).isEmpty());
     press(w->Command8);
     settle();
     QCOMPARE(w->Panel3D17->caption(), QStringLiteral("Hall of Fame (Top 10)"));
     QVERIFY(w->Command9->isVisible());
     QCOMPARE(w->Grid1->textMatrix(2, 4), QStringLiteral("12:05"));
-    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-%1-halloffame").arg(tag)).isEmpty());
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-%1-halloffame").arg(shotTag)).isEmpty());
     press(w->Command8);
     settle();
     QVERIFY(w->Command9->isHidden());
@@ -152,7 +176,7 @@ void OrderingScreens::lists()
     press(w->Command4);
     settle();
     QVERIFY(w->Panel3D19->isVisible());
-    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-%1-check").arg(tag)).isEmpty());
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-%1-check").arg(shotTag)).isEmpty());
     press(w->Command4);
     settle();
 

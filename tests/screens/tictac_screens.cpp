@@ -204,6 +204,12 @@ void TicTacScreens::revealFont()
     fx.services.random.fallback = 0.0f;
     TicTacToeWindow *w = openFromMenu(menuItem);
     QVERIFY(w && QTest::qWaitForWindowExposed(w));
+    if (smaller) {
+        // The option frames where they have the least room.
+        settle();
+        shot(QStringLiteral("tictac-%1-smaller").arg(menuItem == QLatin1String("mAG") ? QStringLiteral("gospel")
+                                                                                   : QStringLiteral("knowledge")));
+    }
     const auto shownAt = [w](double design) {
         const double expected = design * (w->elastic.isEnabled() ? w->elastic.fontScale() : 1.0);
         const double shown = w->Panel3D7->fontInfo().pointSizeF();
