@@ -666,15 +666,18 @@ void keyChecks(const std::vector<std::string> &only)
             fail(what + ": the Edit menu did not open");
         closeMenuAndLeave(what, window);
     }
-    // Under openbox this Enter is not yet seen to press the button: left open, so the check runs
-    // without a window manager only.
-    if (wanted("Humorous Thoughts") && wmName == "none") {
+    if (wanted("Humorous Thoughts")) {
         const std::string what = "Humorous Thoughts, Enter on The Rest of the Story";
         const Shown window = open(entryNamed("Humorous Thoughts"), what);
         key("Return"); // the default button, Start: a thought, and the focus on The Rest of the Story
-        const std::vector<unsigned long> before = settledPicture(window.id);
+        // Seen on the screen, as the user sees it: under a window manager this window's frame
+        // runs past the screen's edge, and the X server gives no picture of a window that is not
+        // wholly on the screen.
+        const std::vector<unsigned long> before = settledPicture(root);
+        if (before.empty())
+            fail(what + ": the screen gave no picture");
         key("Return");
-        if (!waitFor(what, 3000, [&] { return picture(window.id) != before; }))
+        if (!waitFor(what, 3000, [&] { return picture(root) != before; }))
             fail(what + ": Enter did not press the focused button");
         expectStill(what, window);
         key("Escape");
