@@ -683,19 +683,32 @@ void keyChecks(const std::vector<std::string> &only)
         key("Escape");
         expectHome(what);
     }
-    // Without a window manager a message box over a window does not reliably take the keyboard,
-    // nor hand it back when it closes: the two checks that answer a box by Enter need one.
-    if (wanted("Church History Activity") && wmName != "none") {
+    // A box takes the keyboard once it shows, with or without a window manager; the user answers
+    // it then, and the window under it has the keyboard again once it closes.
+    auto boxTakesTheKeyboard = [](const std::string &what, const std::string &title) {
+        auto boxHasIt = [&] {
+            for (const Shown &s : shown())
+                if (s.name == title)
+                    return hasKeyboard(s.id);
+            return false;
+        };
+        if (!waitFor(what, 3000, boxHasIt))
+            fail(what + ": the " + title + " box did not get the keyboard");
+    };
+    // The windows' pictures are read off the screen: under a window manager a window whose frame
+    // runs past the screen's edge gives no picture of its own.
+    if (wanted("Church History Activity")) {
         const std::string what = "Church History Activity, Enter on Check";
         const Shown window = open(entryNamed("Church History Activity"), what);
         key("Return"); // the default button, Start: a question, and the focus on Check
-        settledPicture(window.id);
+        settledPicture(root);
         key("Return");
-        settledPicture(window.id);
+        settledPicture(root);
         // Graded, a digit asks for Next.
         key("1");
         if (!waitFor(what, 5000, [] { return boxShown("Activity Directions"); }))
             fail(what + ": Enter did not press the focused Check");
+        boxTakesTheKeyboard(what, "Activity Directions");
         key("Return");
         if (!waitFor(what, 3000, [] { return !boxShown("Activity Directions"); }))
             fail(what + ": the directions box did not close");
@@ -703,13 +716,13 @@ void keyChecks(const std::vector<std::string> &only)
         key("Escape");
         expectHome(what);
     }
-    if (wanted("Crossword Puzzles") && wmName != "none") {
+    if (wanted("Crossword Puzzles")) {
         const std::string what = "Crossword Puzzles, Enter on Use Puzzle, Enter in View Puzzle Words";
         const Shown window = open(entryNamed("Crossword Puzzles"), what);
         key("Return"); // the default button, Start: a puzzle, and the focus on Use Puzzle
-        settledPicture(window.id);
+        settledPicture(root);
         key("Return");
-        settledPicture(window.id);
+        settledPicture(root);
         // In play, View Puzzle Words asks; Enter answers No, so it asks again the next time.
         for (int time = 1; time <= 2; ++time) {
             key("o", true);
@@ -719,6 +732,7 @@ void keyChecks(const std::vector<std::string> &only)
             if (!waitFor(what, 5000, [] { return boxShown("View Puzzle Words"); }))
                 fail(what + (time == 1 ? ": the puzzle is not in play: Enter did not press Use Puzzle"
                                        : ": the puzzle was given up: Enter answered Yes"));
+            boxTakesTheKeyboard(what, "View Puzzle Words");
             key("Return");
             if (!waitFor(what, 3000, [] { return !boxShown("View Puzzle Words"); }))
                 fail(what + ": the question did not close");
