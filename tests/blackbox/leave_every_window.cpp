@@ -641,6 +641,7 @@ void keyChecks(const std::vector<std::string> &only)
             const std::string what = std::string("Hangman, Q typed into the open Options menu")
                                      + (started ? " in a round" : " before Start");
             const Shown window = open(e, what);
+            settledPicture(root); // drawn before the user goes to its menu, as in the table's Alt+O, Esc, Esc
             if (started) {
                 key("o", true);
                 key("s");
@@ -661,6 +662,7 @@ void keyChecks(const std::vector<std::string> &only)
     if (wanted("General Thoughts")) {
         const std::string what = "General Thoughts, Alt+E";
         const Shown window = open(entryNamed("General Thoughts"), what);
+        settledPicture(root);
         key("e", true);
         if (!waitFor(what, 3000, [] { return popupShown(); }))
             fail(what + ": the Edit menu did not open");
@@ -811,6 +813,10 @@ int main(int argc, char **argv)
             } else if (way == "the side toolbar's exit") {
                 click(window.id, SideX, SideFirstY + (e.side - 1) * SideStep);
             } else {
+                // The window is drawn before the user goes to its menu: a window still settling
+                // in (its Activate lets keys in while it lays out) puts the focus on its Start
+                // button at the end, and that takes the keyboard back from the menu bar.
+                settledPicture(root);
                 escapeFromOptionsMenu(what);
                 {
                     // The first Esc closes the menu and leaves its title lit, with the keyboard
