@@ -101,9 +101,9 @@ void openMenuTitle(QWidget *menuBar, QAction *title)
 
 // Gives a window the keyboard as a window manager would. Qt asks the window manager for it;
 // where none runs, Qt sets the X input focus itself, but stamped with the time of the last event
-// it heard, which the X server refuses once the focus has moved since (a closed window's focus
-// falls back at the server's own time): there the runtime sets it itself, at the server's time,
-// once the window is on the screen.
+// it heard, which the X server refuses if the focus has moved later than that (a closed window's
+// focus falls back at the server's own time): there the runtime sets it as well, at the server's
+// time, once the window is on the screen.
 #if ZELM_WITH_XCB
 bool windowManagerRuns(xcb_connection_t *connection, xcb_window_t window)
 {
