@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #if ZELM_WITH_XCB
 #include <QGuiApplication>
@@ -99,6 +100,133 @@ void openMenuTitle(QWidget *menuBar, QAction *title)
         title->trigger();
 }
 
+// Gives a window the keyboard as a window manager would. Qt asks the window manager for it;
+// where none runs, Qt sets the X input focus itself, but stamped with the time of the last event
+// it heard, which the X server refuses if the focus has moved later than that (a closed window's
+// focus falls back at the server's own time): there the runtime sets it as well, at the server's
+// time, once the window is on the screen.
+#if ZELM_WITH_XCB
+bool windowManagerRuns(xcb_connection_t *connection, xcb_window_t window)
+{
+    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    if (!geometry)
+        return false;
+    const xcb_window_t root = geometry->root;
+    free(geometry);
+    // A window manager names its own window on the root window.
+    static const xcb_atom_t check = [connection] {
+        static const char name[] = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t *reply =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return atom;
+    }();
+    if (check == XCB_ATOM_NONE)
+        return false;
+    xcb_get_property_reply_t *property = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool runs = property && xcb_get_property_value_length(property) > 0;
+    free(property);
+    return runs;
+}
+#endif
+
+void setInputFocus(QWindow *window)
+{
+#if ZELM_WITH_XCB
+    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection() || !window)
+        return;
+    xcb_connection_t *connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (windowManagerRuns(connection, id))
+        return;
+    // A window that left the screen meanwhile cannot take the focus: the refusal is expected.
+    free(xcb_request_check(connection,
+                           xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME)));
+#else
+    Q_UNUSED(window);
+#endif
+}
+
+// Watches the program's windows for what a window manager would do with the keyboard: a box
+// (any modal window that is not a form) takes it when it shows, and hands it back when it
+// closes, to the box under it or else to the active form, whose focused control has it again.
+class KeyboardKeeper : public QObject {
+public:
+    static KeyboardKeeper &instance()
+    {
+        static KeyboardKeeper *keeper = [] {
+            auto *k = new KeyboardKeeper(qApp);
+            qApp->installEventFilter(k);
+            return k;
+        }();
+        return *keeper;
+    }
+
+    void give(QWidget *window)
+    {
+        if (!window || !window->isVisible())
+            return;
+        window->activateWindow();
+        QWindow *handle = window->windowHandle();
+        if (handle && handle->isExposed()) {
+            setInputFocus(handle);
+            waiting_ = nullptr;
+        } else {
+            waiting_ = handle; // taken once the window is on the screen
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Expose:
+            if (watched == waiting_ && waiting_->isExposed()) {
+                setInputFocus(waiting_);
+                waiting_ = nullptr;
+            }
+            break;
+        case QEvent::Show:
+            if (isBox(watched))
+                give(static_cast<QWidget *>(watched));
+            break;
+        case QEvent::Hide:
+            if (isBox(watched))
+                handBack(static_cast<QWidget *>(watched));
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+
+    static bool isBox(QObject *o)
+    {
+        if (!o->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(o);
+        return w->isWindow() && w->isModal() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip
+               && !qobject_cast<Form *>(w);
+    }
+
+    void handBack(QWidget *box)
+    {
+        QWidget *next = QApplication::activeModalWidget();
+        if (!next || next == box || qobject_cast<Form *>(next))
+            next = Runtime::activeForm();
+        if (!next || !next->isVisible())
+            return;
+        give(next);
+    }
+
+    QPointer<QWindow> waiting_;
+};
+
 Form *topmostVisible()
 {
     auto &z = rs().zorder;
@@ -120,8 +248,7 @@ void Runtime::activate(Form *form)
     rs().active = form;
     // The window the program makes active takes the keyboard too: a window manager would give
     // it anyway, and on a bare X server nothing else would.
-    if (form->isVisible())
-        form->activateWindow();
+    KeyboardKeeper::instance().give(form);
     form->raiseActivate();
     // A handler of Activate may have opened another window; GotFocus only when still active.
     if (rs().active == form && form->isLoaded() && form->isVisible())
@@ -222,6 +349,7 @@ Form::Form(QWidget *parent) : QMainWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_QuitOnClose, false);
+    KeyboardKeeper::instance();
 }
 
 Form::~Form()

@@ -386,6 +386,7 @@ void keyChecks(const std::vector<std::string> &only)
             const std::string what = std::string("Hangman, Q typed into the open Options menu")
                                      + (started ? " in a round" : " before Start");
             const Shown window = open(e, what);
+            settledPicture(root); // drawn before the user goes to its menu, as in the table's Alt+O, Esc, Esc
             if (started) {
                 key("o", true);
                 key("s");
@@ -406,38 +407,55 @@ void keyChecks(const std::vector<std::string> &only)
     if (wanted("General Thoughts")) {
         const std::string what = "General Thoughts, Alt+E";
         const Shown window = open(entryNamed("General Thoughts"), what);
+        settledPicture(root);
         key("e", true);
         if (!waitFor(what, 3000, [] { return popupShown(); }))
             fail(what + ": the Edit menu did not open");
         closeMenuAndLeave(what, window);
     }
-    // Under openbox this Enter is not yet seen to press the button: left open, so the check runs
-    // without a window manager only.
-    if (wanted("Humorous Thoughts") && wmName == "none") {
+    if (wanted("Humorous Thoughts")) {
         const std::string what = "Humorous Thoughts, Enter on The Rest of the Story";
         const Shown window = open(entryNamed("Humorous Thoughts"), what);
         key("Return"); // the default button, Start: a thought, and the focus on The Rest of the Story
-        const std::vector<unsigned long> before = settledPicture(window.id);
+        // Seen on the screen, as the user sees it: under a window manager this window's frame
+        // runs past the screen's edge, and the X server gives no picture of a window that is not
+        // wholly on the screen.
+        const std::vector<unsigned long> before = settledPicture(root);
+        if (before.empty())
+            fail(what + ": the screen gave no picture");
         key("Return");
-        if (!waitFor(what, 3000, [&] { return picture(window.id) != before; }))
+        if (!waitFor(what, 3000, [&] { return picture(root) != before; }))
             fail(what + ": Enter did not press the focused button");
         expectStill(what, window);
         key("Escape");
         expectHome(what);
     }
-    // Without a window manager a message box over a window does not reliably take the keyboard,
-    // nor hand it back when it closes: the two checks that answer a box by Enter need one.
-    if (wanted("Church History Activity") && wmName != "none") {
+    // A box takes the keyboard once it shows, with or without a window manager; the user answers
+    // it then, and the window under it has the keyboard again once it closes.
+    auto boxTakesTheKeyboard = [](const std::string &what, const std::string &title) {
+        auto boxHasIt = [&] {
+            for (const Shown &s : shown())
+                if (s.name == title)
+                    return hasKeyboard(s.id);
+            return false;
+        };
+        if (!waitFor(what, 3000, boxHasIt))
+            fail(what + ": the " + title + " box did not get the keyboard");
+    };
+    // The windows' pictures are read off the screen: under a window manager a window whose frame
+    // runs past the screen's edge gives no picture of its own.
+    if (wanted("Church History Activity")) {
         const std::string what = "Church History Activity, Enter on Check";
         const Shown window = open(entryNamed("Church History Activity"), what);
         key("Return"); // the default button, Start: a question, and the focus on Check
-        settledPicture(window.id);
+        settledPicture(root);
         key("Return");
-        settledPicture(window.id);
+        settledPicture(root);
         // Graded, a digit asks for Next.
         key("1");
         if (!waitFor(what, 5000, [] { return boxShown("Activity Directions"); }))
             fail(what + ": Enter did not press the focused Check");
+        boxTakesTheKeyboard(what, "Activity Directions");
         key("Return");
         if (!waitFor(what, 3000, [] { return !boxShown("Activity Directions"); }))
             fail(what + ": the directions box did not close");
@@ -445,13 +463,13 @@ void keyChecks(const std::vector<std::string> &only)
         key("Escape");
         expectHome(what);
     }
-    if (wanted("Crossword Puzzles") && wmName != "none") {
+    if (wanted("Crossword Puzzles")) {
         const std::string what = "Crossword Puzzles, Enter on Use Puzzle, Enter in View Puzzle Words";
         const Shown window = open(entryNamed("Crossword Puzzles"), what);
         key("Return"); // the default button, Start: a puzzle, and the focus on Use Puzzle
-        settledPicture(window.id);
+        settledPicture(root);
         key("Return");
-        settledPicture(window.id);
+        settledPicture(root);
         // In play, View Puzzle Words asks; Enter answers No, so it asks again the next time.
         for (int time = 1; time <= 2; ++time) {
             key("o", true);
@@ -461,6 +479,7 @@ void keyChecks(const std::vector<std::string> &only)
             if (!waitFor(what, 5000, [] { return boxShown("View Puzzle Words"); }))
                 fail(what + (time == 1 ? ": the puzzle is not in play: Enter did not press Use Puzzle"
                                        : ": the puzzle was given up: Enter answered Yes"));
+            boxTakesTheKeyboard(what, "View Puzzle Words");
             key("Return");
             if (!waitFor(what, 3000, [] { return !boxShown("View Puzzle Words"); }))
                 fail(what + ": the question did not close");
@@ -535,6 +554,10 @@ int main(int argc, char **argv)
             } else if (way == "the side toolbar's exit") {
                 click(window.id, SideX, SideFirstY + (e.side - 1) * SideStep);
             } else {
+                // The window is drawn before the user goes to its menu: a window still settling
+                // in (its Activate lets keys in while it lays out) puts the focus on its Start
+                // button at the end, and that takes the keyboard back from the menu bar.
+                settledPicture(root);
                 escapeFromOptionsMenu(what);
                 {
                     // The first Esc closes the menu and leaves its title lit, with the keyboard
