@@ -12,7 +12,7 @@
 // entries opened the first time and again; resident memory at the main menu and after tours of
 // every window; each window's processor time left idle; the whole growth of resident memory from
 // the main menu and from the first tour to the last. The two sides take turns, run by run. Humorous
-// Thoughts' designed pause before its window is in its figures, and said so.
+// Thoughts' designed pause before its window (a count to 320000) is in its figures, and said so.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/window_bench [options]
 //     --runs N      program/bare run pairs, alternated (default 2)
@@ -53,9 +53,8 @@ namespace {
 
 const std::string ProgramMain = "Zelm Activities For Windows";
 const std::string BareMain = "Bare Activities";
-// Humorous Thoughts waits this long on purpose before its window opens.
+// Humorous Thoughts counts to 320000 on purpose before its window opens.
 const std::string PausedEntry = "Humorous Thoughts";
-constexpr double DesignedEntryPauseMs = 250;
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -658,7 +657,7 @@ int main(int argc, char **argv)
                     trio(a.againReady, c.againReady).c_str(), fixed(median(a.againReadyCpu)).c_str(),
                     fixed(median(c.againReadyCpu)).c_str(), fixed(median(a.back)).c_str(), fixed(median(c.back)).c_str(),
                     fixed(median(a.idle)).c_str(), fixed(median(c.idle)).c_str(),
-                    xdrive::entries[i].label == PausedEntry ? "  (its designed 250 ms pause included)" : "");
+                    xdrive::entries[i].label == PausedEntry ? "  (its designed pause, a count to 320000, included)" : "");
     }
 
     // The summary table.
@@ -730,7 +729,7 @@ int main(int argc, char **argv)
                 "widgets; bare windows from the program's survey; load average %s before, %s after; %ld cores\n",
                 starts, runs, tours, n, mm.width, mm.height, mm.widgets, loadBefore.c_str(), loadAfter.c_str(),
                 sysconf(_SC_NPROCESSORS_ONLN));
-    std::printf("Humorous Thoughts' open includes its designed %.0f ms pause.\n", DesignedEntryPauseMs);
+    std::printf("Humorous Thoughts' open includes its designed pause, a count to 320000.\n");
     if (!markdown.empty())
         std::ofstream(markdown) << t.str();
     std::error_code ignored;

@@ -3,10 +3,15 @@
 #include "app/start.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // The style keeps the pieces it has drawn (button faces, frames, gradients) in a picture cache
+    // of ten megabytes. Every window of the program draws pieces of its own sizes, so the cache
+    // filled with those of windows long closed; half a megabyte holds what one window draws.
+    QPixmapCache::setCacheLimit(512);
     app::registerLaunchers();
     app::startProgram();
     return application.exec();

@@ -48,6 +48,7 @@ using xdrive::hasKeyboard;
 using xdrive::key;
 using xdrive::keyName;
 using xdrive::pause;
+using xdrive::root;
 using xdrive::Shown;
 
 const std::string MainTitle = "Zelm Activities For Windows";
