@@ -181,27 +181,27 @@ void TicTacToeWindow::createContent(QFrame *panel)
     Panel3D13 = new Panel3D(QStringLiteral("Panel3D13"), Panel3D1);
     // The level frame takes the room the board leaves on its right (the topics panel moves over),
     // so that each level's caption keeps clear of the next button.
-    controls::setDesignTwips(Panel3D13, QSizeF(3720, 756));
-    controls::placeTwips(Panel3D13, 2985, 6347, 3720, 756);
+    controls::setDesignTwips(Panel3D13, QSizeF(3870, 756));
+    controls::placeTwips(Panel3D13, 2985, 6347, 3870, 756);
     Frame3D1 = new Frame3D(QStringLiteral("Frame3D1"), QStringLiteral("Question &Level"), Panel3D13);
-    controls::setDesignTwips(Frame3D1, QSizeF(3630, 710));
-    controls::placeTwips(Frame3D1, 45, 15, 3630, 710);
+    controls::setDesignTwips(Frame3D1, QSizeF(3780, 710));
+    controls::placeTwips(Frame3D1, 45, 15, 3780, 710);
     const char *const levels[5] = {"1", "2", "3", "4", "Computer Selects"};
     for (int k = 0; k < 5; ++k) {
         Option3D1[k] = new OptionButton(indexedName("Option3D1", k), QString::fromLatin1(levels[k]), Frame3D1);
-        controls::placeTwips(Option3D1[k], 90 + k * 420, 330, k < 4 ? 420 : 1800, 300);
+        controls::placeTwips(Option3D1[k], 90 + k * 450, 330, k < 4 ? 450 : 1800, 300);
         connect(Option3D1[k], &OptionButton::clicked, this, [this, k] { Option3D1_Click(k); });
     }
     SSPanel4 = new Panel3D(QStringLiteral("SSPanel4"), Panel3D1);
-    controls::setDesignTwips(SSPanel4, QSizeF(2910, 756));
-    controls::placeTwips(SSPanel4, 6690, 6347, 2910, 756);
+    controls::setDesignTwips(SSPanel4, QSizeF(2760, 756));
+    controls::placeTwips(SSPanel4, 6840, 6347, 2760, 756);
     SSFrame1 = new Frame3D(QStringLiteral("SSFrame1"), QStringLiteral("Question &Topics"), SSPanel4);
-    controls::setDesignTwips(SSFrame1, QSizeF(2820, 710));
-    controls::placeTwips(SSFrame1, 45, 15, 2820, 710);
+    controls::setDesignTwips(SSFrame1, QSizeF(2670, 710));
+    controls::placeTwips(SSFrame1, 45, 15, 2670, 710);
     const char *const dealing[2] = {"Once", "Between Players"};
     for (int k = 0; k < 2; ++k) {
         Option3D2[k] = new OptionButton(indexedName("Option3D2", k), QString::fromLatin1(dealing[k]), SSFrame1);
-        controls::placeTwips(Option3D2[k], k == 0 ? 90 : 950, 330, k == 0 ? 800 : 1800, 300);
+        controls::placeTwips(Option3D2[k], k == 0 ? 90 : 950, 330, k == 0 ? 800 : 1700, 300);
         connect(Option3D2[k], &OptionButton::clicked, this, [this, k] { Option3D2_Click(k); });
     }
     for (Panel3D *p : {Panel3D12.data(), Panel3D13.data(), SSPanel4.data()})

@@ -30,25 +30,49 @@ QString shownText(const QString &caption)
 }
 } // namespace
 
+namespace {
+
+// A back colour into a palette. A text box's back colour is the ground its text is typed on; its
+// frame stays the window's. A palette role set on a container passes to everything inside it:
+// only a button's own face is its back colour. True where the widget fills its background with it.
+bool putBack(QPalette &pal, const QWidget *widget, rt::ColorNum color)
+{
+    if (qobject_cast<const QLineEdit *>(widget)) {
+        pal.setColor(QPalette::Base, rt::toQColor(color));
+        return false;
+    }
+    pal.setColor(QPalette::Window, rt::toQColor(color));
+    if (qobject_cast<const QAbstractButton *>(widget))
+        pal.setColor(QPalette::Button, rt::toQColor(color));
+    return true;
+}
+
+// A fore colour into a palette: the disabled look keeps its grey unless the widget keeps its
+// live look.
+void putFore(QPalette &pal, const QWidget *widget, rt::ColorNum color)
+{
+    const bool live = widget->property("zelmLiveLook").toBool();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (group == QPalette::Disabled && !live)
+            continue;
+        pal.setColor(group, QPalette::WindowText, rt::toQColor(color));
+        pal.setColor(group, QPalette::ButtonText, rt::toQColor(color));
+        pal.setColor(group, QPalette::Text, rt::toQColor(color));
+    }
+}
+
+} // namespace
+
 void setBackColor(QWidget *widget, rt::ColorNum color)
 {
     if (!widget)
         return;
     widget->setProperty("zelmColor", color);
     QPalette pal = widget->palette();
-    // A text box's back colour is the ground its text is typed on; its frame stays the window's.
-    if (qobject_cast<QLineEdit *>(widget)) {
-        pal.setColor(QPalette::Base, rt::toQColor(color));
-        widget->setPalette(pal);
-        return;
-    }
-    pal.setColor(QPalette::Window, rt::toQColor(color));
-    // A palette role set on a container passes to everything inside it: only a button's own face
-    // is its back colour.
-    if (qobject_cast<QAbstractButton *>(widget))
-        pal.setColor(QPalette::Button, rt::toQColor(color));
+    const bool fills = putBack(pal, widget, color);
     widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
+    if (fills)
+        widget->setAutoFillBackground(true);
 }
 
 rt::ColorNum backColor(const QWidget *widget)
@@ -65,14 +89,7 @@ void setForeColor(QWidget *widget, rt::ColorNum color)
         return;
     widget->setProperty("zelmForeColor", color);
     QPalette pal = widget->palette();
-    const bool live = widget->property("zelmLiveLook").toBool();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        if (group == QPalette::Disabled && !live)
-            continue;
-        pal.setColor(group, QPalette::WindowText, rt::toQColor(color));
-        pal.setColor(group, QPalette::ButtonText, rt::toQColor(color));
-        pal.setColor(group, QPalette::Text, rt::toQColor(color));
-    }
+    putFore(pal, widget, color);
     widget->setPalette(pal);
 }
 
@@ -83,24 +100,10 @@ void setColors(QWidget *widget, rt::ColorNum back, rt::ColorNum fore)
     widget->setProperty("zelmColor", back);
     widget->setProperty("zelmForeColor", fore);
     QPalette pal = widget->palette();
-    const bool textBox = qobject_cast<QLineEdit *>(widget);
-    if (textBox) {
-        pal.setColor(QPalette::Base, rt::toQColor(back));
-    } else {
-        pal.setColor(QPalette::Window, rt::toQColor(back));
-        if (qobject_cast<QAbstractButton *>(widget))
-            pal.setColor(QPalette::Button, rt::toQColor(back));
-    }
-    const bool live = widget->property("zelmLiveLook").toBool();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        if (group == QPalette::Disabled && !live)
-            continue;
-        pal.setColor(group, QPalette::WindowText, rt::toQColor(fore));
-        pal.setColor(group, QPalette::ButtonText, rt::toQColor(fore));
-        pal.setColor(group, QPalette::Text, rt::toQColor(fore));
-    }
+    const bool fills = putBack(pal, widget, back);
+    putFore(pal, widget, fore);
     widget->setPalette(pal);
-    if (!textBox)
+    if (fills)
         widget->setAutoFillBackground(true);
 }
 
