@@ -9,8 +9,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace controls {
 
@@ -372,9 +370,7 @@ int removeStoreLeftovers(const QString &appKey)
         const QRegularExpressionMatch m = earlier.match(name);
         if (!m.hasMatch() || (m.captured(1) != QLatin1String("lock") && !mixesCases(m.captured(1))))
             continue;
-        struct stat st;
-        const QByteArray path = QFile::encodeName(dir.absoluteFilePath(name));
-        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.constData()) == 0)
+        if (files::removePlainFile(dir.absoluteFilePath(name)))
             ++removed;
     }
     return removed;

@@ -270,12 +270,17 @@ int removeSaveLeftovers(const QString &folder)
         const qlonglong pid = name.section(QLatin1Char('-'), 2, 2).toLongLong();
         if (pid > 0 && pid <= INT_MAX && pid != ::getpid() && (::kill(pid_t(pid), 0) == 0 || errno == EPERM))
             continue;
-        struct stat st;
-        const QByteArray path = QFile::encodeName(dir.absoluteFilePath(name));
-        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.constData()) == 0)
+        if (removePlainFile(dir.absoluteFilePath(name)))
             ++removed;
     }
     return removed;
+}
+
+bool removePlainFile(const QString &path)
+{
+    struct stat st;
+    const QByteArray native = QFile::encodeName(path);
+    return ::lstat(native.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(native.constData()) == 0;
 }
 
 QString notSavedText(const QString &what, const QString &fileName, const QString &reason)

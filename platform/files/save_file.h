@@ -42,6 +42,9 @@ bool isSaveTemporaryName(const QString &name);
 // Removes the temporary files that saves cut off before their rename left in `folder`; those of
 // another copy of the program still running stay. Returns how many it removed.
 int removeSaveLeftovers(const QString &folder);
+// Removes the file at `path` only if it is a plain file (never a link, folder or pipe); true when
+// it was removed.
+bool removePlainFile(const QString &path);
 
 // What a window says when a save it made failed: "<what> (<reason>).", a carriage return, and
 // "The file <name> is unchanged.", as "The Hall of Fame could not be saved (Permission denied)."
