@@ -32,7 +32,14 @@ ProgramFixture::ProgramFixture()
     // Every caption the test shows must fit its control: the runtime's fit check reports here.
     forms::fit::switchOn();
     forms::fit::forgetReported();
-    forms::fit::setReporter([this](const forms::fit::Report &r) { misfits_ << r.line(); });
+    forms::fit::setReporter([this](const forms::fit::Report &r) {
+        // A fixture kept for a whole test class ends after its last test function, where a failure
+        // no longer counts: a misfit fails the test function that shows it, at once.
+        if (forms::fit::strict() && QTest::currentTestFunction())
+            QTest::qFail(qPrintable(QStringLiteral("text does not fit: ") + r.line()), __FILE__, __LINE__);
+        else
+            misfits_ << r.line();
+    });
 }
 
 ProgramFixture::~ProgramFixture()
