@@ -150,6 +150,8 @@ void Form7::createContent(QFrame *main)
         p->setBevel(controls::Bevel::Inset);
         controls::setBackColor(p, 0x00FFFF00);
         p->setForeColor(rt::QBColor(1));
+        // The longest places ("Sharon, Windsor County, Vermont") take two lines in the designed size.
+        p->setShrinksToFit(true);
     }
     Panel3D4->setCaption(QStringLiteral("Additional Information Here"));
     Panel3D12 = panel("Panel3D12", Panel3D1, 3870, 2330, 3435, 947);

@@ -67,6 +67,9 @@ void Form9a::createContent(QFrame *panel)
     Panel3D2 = new Panel3D(QStringLiteral("Panel3D2"), panel);
     controls::placeTwips(Panel3D2, 120, 90, 9720, 520);
     controls::setFontSize(Panel3D2, 14, true);
+    // The discussion's number over its principle: two lines in the designed size are taller than
+    // the panel in this desktop's face where the window is not grown beyond its design.
+    Panel3D2->setShrinksToFit(true);
     Panel3D2->setForeColor(DarkBlue);
     Panel3D2->setCaption(QStringLiteral("Book Of Scripture"));
 
@@ -1025,20 +1028,6 @@ void Form9a::DiscussionBinding::showHeader(const QString &text)
     if (!header)
         return;
     header->setCaption(text);
-    // The number over the principle: two lines in the designed size are taller than the panel
-    // in this desktop's face where the window is not grown beyond its design. The size steps
-    // down a point at a time until both lines fit.
-    const int m = header->margin();
-    const QRect room = header->contentsRect().adjusted(m, m, -m, -m);
-    QFont f = header->font();
-    for (int step = 0; step < 8 && f.pointSizeF() > 8 && !room.isEmpty(); ++step) {
-        const QRect needed =
-            QFontMetrics(f).boundingRect(room, Qt::TextWordWrap | int(header->alignment()), header->text());
-        if (needed.height() <= room.height())
-            break;
-        f.setPointSizeF(f.pointSizeF() - 1);
-    }
-    header->setFont(f);
 }
 
 void Form9a::DiscussionBinding::allShown(int discussion)

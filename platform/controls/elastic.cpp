@@ -1,5 +1,7 @@
 #include "platform/controls/elastic.h"
 
+#include "platform/controls/panels.h"
+
 #include <QWidget>
 #include <cmath>
 
@@ -77,6 +79,11 @@ void ElasticResize::apply(const QSizeF &windowSizePx)
                 f.setPointSizeF(size);
                 d.widget->setFont(f);
             }
+        }
+        if (!isRoot) {
+            const QRect room = withRoomForCaption(d.widget, scaled);
+            if (room != scaled)
+                d.widget->setGeometry(room);
         }
     }
 }

@@ -14,6 +14,8 @@
 #include <QStylePainter>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace controls {
 
 namespace {
@@ -161,6 +163,19 @@ QRectF placedTwips(const QWidget *widget)
     return widget ? widget->property("placeTwips").toRectF() : QRectF();
 }
 
+QRect withRoomForCaption(const QWidget *w, QRect place)
+{
+    const auto *label = qobject_cast<const QLabel *>(w);
+    if (!w->parentWidget()
+        || !((label && !label->wordWrap() && label->pixmap().isNull()) || qobject_cast<const QRadioButton *>(w)
+             || qobject_cast<const QCheckBox *>(w)))
+        return place;
+    const int needed = w->sizeHint().width();
+    if (needed > place.width())
+        place.setWidth(qMax(place.width(), qMin(needed, w->parentWidget()->width() - place.x())));
+    return place;
+}
+
 void placeScaled(QWidget *w)
 {
     if (!w || !w->parentWidget())
@@ -173,19 +188,9 @@ void placeScaled(QWidget *w)
     const double sx = designWidth > 0 ? double(parent->width()) / designWidth : 1.0;
     const double sy = designHeight > 0 ? double(parent->height()) / designHeight : 1.0;
     const QRectF t = w->property("placeTwips").toRectF();
-    QRect place(rt::twipsToPixels(t.x() * sx), rt::twipsToPixels(t.y() * sy), rt::twipsToPixels(t.width() * sx),
-                rt::twipsToPixels(t.height() * sy));
-    // The designed width was measured in the design's font: where the font this desktop has
-    // needs more for a one-line caption (a label or panel, an option or check button), the
-    // control grows to the right as far as its container allows.
-    const auto *label = qobject_cast<const QLabel *>(w);
-    if ((label && !label->wordWrap() && label->pixmap().isNull()) || qobject_cast<const QRadioButton *>(w)
-        || qobject_cast<const QCheckBox *>(w)) {
-        const int needed = w->sizeHint().width();
-        if (needed > place.width())
-            place.setWidth(qMax(place.width(), qMin(needed, parent->width() - place.x())));
-    }
-    w->setGeometry(place);
+    const QRect place(rt::twipsToPixels(t.x() * sx), rt::twipsToPixels(t.y() * sy), rt::twipsToPixels(t.width() * sx),
+                      rt::twipsToPixels(t.height() * sy));
+    w->setGeometry(withRoomForCaption(w, place));
     for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (child->property("placeTwips").isValid())
             placeScaled(child);
@@ -231,7 +236,54 @@ void Panel3D::setCaption(const QString &caption)
     // A new caption may need more room than the one it was placed with.
     if (property("placeTwips").isValid())
         placeScaled(this);
+    shrinkToFit();
     forms::fit::changed(this);
+}
+
+void Panel3D::setShrinksToFit(bool on)
+{
+    if (shrinks_ == on)
+        return;
+    shrinks_ = on;
+    givenFont_ = font();
+    shrinkToFit();
+}
+
+void Panel3D::shrinkToFit()
+{
+    if (!shrinks_ || shrinking_)
+        return;
+    const int m = margin();
+    const QRect room = contentsRect().adjusted(m, m, -m, -m);
+    QFont f = givenFont_;
+    const int flags = Qt::TextWordWrap | int(alignment());
+    for (int step = 0; step < 8 && f.pointSizeF() > 8 && !room.isEmpty() && !text().isEmpty(); ++step) {
+        const QRect needed = QFontMetrics(f).boundingRect(room, flags, text());
+        if (needed.height() <= room.height() && needed.width() <= room.width())
+            break;
+        f.setPointSizeF(std::max(8.0, f.pointSizeF() - 1));
+    }
+    if (f == font())
+        return;
+    shrinking_ = true;
+    setFont(f);
+    shrinking_ = false;
+}
+
+void Panel3D::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    // A font given from outside (the window's design, its elastic resize) is the new starting size.
+    if (event->type() == QEvent::FontChange && shrinks_ && !shrinking_) {
+        givenFont_ = font();
+        shrinkToFit();
+    }
+}
+
+void Panel3D::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    shrinkToFit();
 }
 
 void Panel3D::setForeColor(rt::ColorNum color)

@@ -46,6 +46,11 @@ void placeTwips(QWidget *widget, double left, double top, double width, double h
 // resize scales such controls from the places it noted when the window was built).
 void setGeometryTwips(QWidget *widget, double left, double top, double width, double height);
 void placeScaled(QWidget *widget);
+// A designed width was measured in the design's font, and a font scaled with its window does not
+// scale its text's width exactly: where the font this desktop has needs more for a one-line
+// caption (a label or panel, an option or check button), `place` grows to the right as far as
+// the control's container allows.
+QRect withRoomForCaption(const QWidget *widget, QRect place);
 void setDesignTwips(QWidget *container, const QSizeF &twips);
 QRectF placedTwips(const QWidget *widget);
 
@@ -66,17 +71,28 @@ public:
     Bevel bevel() const { return bevel_; }
     void setBevel(Bevel bevel, int width = 2);
     void setFontSpec(const QString &family, double points, bool bold = false, bool italic = false);
+    // A caption that does not fit the panel in the font it is given is shown a point smaller at a
+    // time, down to 8 points, until it does. The font given stays the starting size for every
+    // later caption and size of the panel.
+    void setShrinksToFit(bool on);
 
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void shrinkToFit();
+
     QString caption_;
     rt::ColorNum foreColor_ = 0;
     Bevel bevel_ = Bevel::Raised;
+    bool shrinks_ = false;
+    bool shrinking_ = false;
+    QFont givenFont_;
 };
 
 // A 3-D panel used as a percentage bar: a fill from the left over 0 to 100 % of its inside, with

@@ -2,6 +2,7 @@
 // the design size and scaled, and the report grid's fixed rows and selected row.
 #include "platform/controls/grid.h"
 #include "platform/controls/panels.h"
+#include "platform/forms/fit_check.h"
 
 #include <QtTest>
 
@@ -15,6 +16,7 @@ private slots:
     void placeTwips_data();
     void placeTwips();
     void placingAContainerPlacesItsControls();
+    void panelShrinksALongCaptionToFit();
     void gridRows();
     void gridSelection();
 };
@@ -139,6 +141,47 @@ void ControlKitTest::placingAContainerPlacesItsControls()
     controls::placeScaled(group);
     QCOMPARE(group->geometry(), QRect(0, 0, 400, 200));
     QCOMPARE(inside->geometry(), QRect(200, 100, 200, 100));
+}
+
+void ControlKitTest::panelShrinksALongCaptionToFit()
+{
+    QWidget window;
+    window.resize(700, 200);
+    auto *panel = new controls::Panel3D(QStringLiteral("Place"), &window);
+    panel->setGeometry(0, 0, 240, 40);
+    controls::setFontSize(panel, 14, true);
+    panel->setShrinksToFit(true);
+    window.show();
+    const QString longPlace = QStringLiteral("Sharon, Windsor County, Vermont");
+    const QString shortPlace = QStringLiteral("Nauvoo, Illinois");
+    const auto fits = [&] { return forms::fit::describe(forms::fit::measure(panel)); };
+
+    // Each caption starts from the size the panel was given: a long one steps down until it fits,
+    // a short one after it is shown whole again.
+    panel->setCaption(longPlace);
+    QVERIFY(panel->font().pointSizeF() < 14);
+    QVERIFY(panel->font().bold());
+    QCOMPARE(fits(), QString());
+    panel->setCaption(shortPlace);
+    QCOMPARE(panel->font().pointSizeF(), 14.0);
+
+    // A new size from outside (the window's elastic resize) is the new starting size.
+    panel->setCaption(longPlace);
+    controls::setFontSize(panel, 12, true);
+    QVERIFY(panel->font().pointSizeF() < 12);
+    QCOMPARE(fits(), QString());
+    // Room enough for the long caption: it is shown in the size given.
+    panel->resize(600, 80);
+    QCOMPARE(panel->font().pointSizeF(), 12.0);
+
+    // A panel that is not asked to shrink keeps its font, and the check tells the misfit.
+    auto *plain = new controls::Panel3D(QStringLiteral("Plain"), &window);
+    plain->setGeometry(0, 100, 240, 40);
+    controls::setFontSize(plain, 14, true);
+    plain->show();
+    plain->setCaption(longPlace);
+    QCOMPARE(plain->font().pointSizeF(), 14.0);
+    QVERIFY(!forms::fit::measure(plain).isEmpty());
 }
 
 void ControlKitTest::gridRows()
