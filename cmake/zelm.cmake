@@ -43,8 +43,15 @@ endfunction()
 # so it is made by a target of its own with the Qt macros alone (Qt Test's macros name each test's
 # own folder and stay out); -Winvalid-pch, which CMake passes, warns where a test cannot use it.
 # The program's own sources include a few Qt headers each and compile as fast without it.
+#
+# Test code is compiled unoptimised (the program's library it drives keeps its optimisation): a
+# test runs once and waits on the program, and optimising it took a third of its compile. The
+# precompiled headers are made the same way, since the compiler uses them only with the same
+# optimisation.
+set(ZELM_TEST_CODE_OPTIONS -O0)
 function(zelm_qt_headers)
   add_library(zelm_qt_headers OBJECT ${CMAKE_SOURCE_DIR}/cmake/qt_headers.cpp)
+  target_compile_options(zelm_qt_headers PRIVATE ${ZELM_TEST_CODE_OPTIONS})
   target_link_libraries(zelm_qt_headers PRIVATE Qt6::Widgets Qt6::PrintSupport)
   target_precompile_headers(zelm_qt_headers PRIVATE <QtWidgets/QtWidgets> <QtCore/QtCore> <QtGui/QtGui>)
   set(ZELM_QT_HEADERS_PCH ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/zelm_qt_headers.dir/cmake_pch.hxx
@@ -57,6 +64,7 @@ endfunction()
 # its own, compile without loading the large precompiled header.
 function(zelm_use_qt_headers target)
   target_precompile_headers(${target} REUSE_FROM zelm_qt_headers)
+  target_compile_options(${target} PRIVATE ${ZELM_TEST_CODE_OPTIONS})
   get_target_property(bin ${target} BINARY_DIR)
   set_source_files_properties(${ZELM_QT_HEADERS_PCH} TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOMOC ON)
   set_source_files_properties(${bin}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
