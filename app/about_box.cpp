@@ -18,7 +18,7 @@
 
 namespace {
 
-const QChar CR(13);
+using rt::CR;
 
 QString joinLines(const QStringList &lines) { return lines.join(CR); }
 

@@ -21,7 +21,7 @@
 namespace {
 const QString Yes = QStringLiteral("Yes");
 const QString No = QStringLiteral("No");
-const QChar CR(13);
+using rt::CR;
 
 // Watches the right-button releases of the dialog's controls: a carrying control opens the
 // Options menu, any other swallows the release so that it does not reach the window below it.

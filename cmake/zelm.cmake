@@ -4,9 +4,15 @@
 # replays and the benchmarks link: each executable links in a moment instead of copying the whole
 # program, and all of the program's sources compile side by side. The executables in the build
 # tree find it by their run path.
+#
+# The library compiles in batches of eight sources to a compiler run ("unity build"): each of them
+# reads the same Qt headers, and reading them once a batch took a quarter of the compile time. A
+# name kept to one source (in an unnamed namespace) is therefore seen by the others of its batch:
+# two sources may not give one such name two meanings, which the compiler reports.
 function(zelm_program_library)
   add_library(zelm_program SHARED)
-  set_target_properties(zelm_program PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+  set_target_properties(zelm_program PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib
+                                                UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   target_include_directories(zelm_program PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(zelm_program PUBLIC Qt6::Widgets)
 endfunction()

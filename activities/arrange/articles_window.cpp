@@ -20,8 +20,6 @@ using namespace articles;
 
 namespace {
 
-QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
 void setPoints(QWidget *w, double points, bool bold = false)
 {
     QFont f = w->font();
@@ -30,9 +28,8 @@ void setPoints(QWidget *w, double points, bool bold = false)
     w->setFont(f);
 }
 
-// Design sizes (twips) of the word panels and the activity panel.
+// Design sizes (twips) of the word panels.
 constexpr double ContainerLeft = 100, ContainerTop = 100, ContainerWidth = 9760, ContainerHeight = 2950;
-constexpr double ActivityPanelHeight = 7333;
 
 const QString Directions1 = QStringLiteral("In this Panel You Click or Drag") + QChar(13) + QStringLiteral("the Word Box to")
                             + QChar(13) + QStringLiteral(" Where You Desire the Word(s) ") + QChar(13)
@@ -128,8 +125,8 @@ void Form64::createContent(QFrame *panel)
         p->installEventFilter(this);
     }
     for (int i = 0; i < BoxSlots; ++i) {
-        Label1[i] = new WordBox(indexed("Label1", i), Panel3D1);
-        Label2[i] = new WordBox(indexed("Label2", i), Panel3D2);
+        Label1[i] = new WordBox(controls::indexedName("Label1", i), Panel3D1);
+        Label2[i] = new WordBox(controls::indexedName("Label2", i), Panel3D2);
         Label1[i]->installEventFilter(this);
         Label2[i]->installEventFilter(this);
     }
@@ -206,9 +203,9 @@ void Form64::createContent(QFrame *panel)
     // Timer, Words and Mode.
     Frame3D1 = new Frame3D(QStringLiteral("Frame3D1"), QStringLiteral("&Timer"), panel);
     controls::setGeometryTwips(Frame3D1, 6420, 5990, 1400, 1280);
-    Option3D1[0] = new OptionButton(indexed("Option3D1", 0), QStringLiteral("Off"), Frame3D1);
+    Option3D1[0] = new OptionButton(controls::indexedName("Option3D1", 0), QStringLiteral("Off"), Frame3D1);
     controls::setGeometryTwips(Option3D1[0], 90, 250, 620, 280);
-    Option3D1[1] = new OptionButton(indexed("Option3D1", 1), QStringLiteral("On"), Frame3D1);
+    Option3D1[1] = new OptionButton(controls::indexedName("Option3D1", 1), QStringLiteral("On"), Frame3D1);
     controls::setGeometryTwips(Option3D1[1], 730, 250, 620, 280);
     Panel3D5 = new PercentBar(QStringLiteral("Panel3D5"), Frame3D1, false);
     controls::setGeometryTwips(Panel3D5, 90, 600, 1220, 580);
@@ -228,16 +225,16 @@ void Form64::createContent(QFrame *panel)
     // button to its right in this desktop's font.
     controls::setGeometryTwips(Frame3D2, 7850, 5990, 990, 1280);
     for (int k = 0; k < 4; ++k) {
-        Option3D2[k] = new OptionButton(indexed("Option3D2", k), QString::number(k + 1), Frame3D2);
+        Option3D2[k] = new OptionButton(controls::indexedName("Option3D2", k), QString::number(k + 1), Frame3D2);
         // The second column a little to the right of the design's: in the smaller display the
         // first column's numbers otherwise touch the buttons beside them.
         controls::setGeometryTwips(Option3D2[k], 60 + (k % 2) * 475, 300 + (k / 2) * 450, 420, 300);
     }
     Frame3D3 = new Frame3D(QStringLiteral("Frame3D3"), QStringLiteral("&Mode"), panel);
     controls::setGeometryTwips(Frame3D3, 8870, 5990, 990, 1280);
-    Option3D3[0] = new OptionButton(indexed("Option3D3", 0), QStringLiteral("Click"), Frame3D3);
+    Option3D3[0] = new OptionButton(controls::indexedName("Option3D3", 0), QStringLiteral("Click"), Frame3D3);
     controls::setGeometryTwips(Option3D3[0], 90, 300, 860, 300);
-    Option3D3[1] = new OptionButton(indexed("Option3D3", 1), QStringLiteral("Drag"), Frame3D3);
+    Option3D3[1] = new OptionButton(controls::indexedName("Option3D3", 1), QStringLiteral("Drag"), Frame3D3);
     controls::setGeometryTwips(Option3D3[1], 90, 750, 860, 300);
     for (Frame3D *f : {Frame3D1.data(), Frame3D2.data(), Frame3D3.data()})
         setPoints(f, 9, true);
@@ -296,7 +293,7 @@ void Form64::createDisplayPanel()
     setPoints(Frame1, 9, true);
     const char *captions[3] = {"In Order (1, 2, 3, ...)", "In Random Order (5, 2, 11, ...)", "Select:"};
     for (int k = 0; k < 3; ++k) {
-        Option3D4[k] = new OptionButton(indexed("Option3D4", k), QString::fromLatin1(captions[k]), Frame1);
+        Option3D4[k] = new OptionButton(controls::indexedName("Option3D4", k), QString::fromLatin1(captions[k]), Frame1);
         controls::setGeometryTwips(Option3D4[k], 150, 300 + k * 330, 3800, 300);
         setPoints(Option3D4[k], 9);
         connect(Option3D4[k], &QRadioButton::clicked, this, [this, k] { SelectDisplayOption(k); });
@@ -327,7 +324,7 @@ void Form64::createKeyboard()
     Panel3D6 = new Panel3D(QStringLiteral("Panel3D6"), Panel3D1);
     Panel3D6->setProperty("designTwips", QSizeF(5415, 1404));
     for (int k = 0; k < 34; ++k) {
-        Command13[k] = new CommandButton(indexed("Command13", k), KeyCaption(k), Panel3D6);
+        Command13[k] = new CommandButton(controls::indexedName("Command13", k), KeyCaption(k), Panel3D6);
         double left, top, width;
         if (k < 16) {
             left = 75 + k * 330;

@@ -18,7 +18,7 @@ using controls::Panel3D;
 
 namespace {
 
-const QChar CR(13);
+using rt::CR;
 
 const char *const Captions[5] = {"New President's Name:", "Month Sustained: (3 Letters):",
                                  "Day Sustained: (1 or 2 Numbers):", "Year Sustained: (4 Numbers):",

@@ -28,7 +28,7 @@ using controls::PercentBar;
 namespace {
 
 constexpr rt::ColorNum PaleYellow = 0x80FFFF;
-const QChar CR(13);
+using rt::CR;
 
 // The hall of fame is saved whole; a save that fails is told, and the old file stays as it was.
 void SaveHallOfFame(const arrange::HallOfFame &fame, int mode)
@@ -54,8 +54,6 @@ const QRect PictureArea(2080, 5605, 1900, 1590);
 
 const char *const SlotCaptions[16] = {"&1st", "&2nd", "&3rd", "&4th", "&5th", "&6th", "&7th", "&8th",
                                       "&9th", "1&0", "11th &Q", "12th &W", "13th &E", "14th &R", "15th &T", "16th &Y"};
-
-QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
 QLabel *plainLabel(const QString &name, QWidget *parent)
 {
@@ -176,11 +174,11 @@ void Form5::createSlots(QFrame *panel)
     for (int i = 0; i < 16; ++i) {
         QWidget *column = i < 8 ? Panel3D11.data() : Panel3D10.data();
         const int row = i % 8;
-        Panel3D1[i] = new Panel3D(indexed("Panel3D1", i), column);
+        Panel3D1[i] = new Panel3D(controls::indexedName("Panel3D1", i), column);
         controls::setGeometryTwips(Panel3D1[i], 60, SlotTop + row * SlotPitch, 3540, SlotHeight);
         Panel3D1[i]->setBevel(controls::Bevel::Inset);
         connect(Panel3D1[i], &Panel3D::clicked, this, [this, i] { SlotClick(i); });
-        Command3D1[i] = new CommandButton(indexed("Command3D1", i), QString::fromLatin1(SlotCaptions[i]), Panel3D5);
+        Command3D1[i] = new CommandButton(controls::indexedName("Command3D1", i), QString::fromLatin1(SlotCaptions[i]), Panel3D5);
         controls::setGeometryTwips(Command3D1[i], i < 8 ? 75 : 1185, SlotTop + row * SlotPitch, 1080, SlotHeight);
         controls::setFontSize(Command3D1[i], 9, true);
         connect(Command3D1[i], &QAbstractButton::clicked, this, [this, i] { SlotClick(i); });
@@ -204,8 +202,8 @@ void Form5::createBottomBar(QFrame *panel)
     controls::setGeometryTwips(Panel3D9, 45, 45, 1900, 1590);
     Frame1 = new controls::Frame3D(QStringLiteral("Frame1"), QStringLiteral("&Timer"), Panel3D9);
     controls::setGeometryTwips(Frame1, 60, 30, 1780, 1530);
-    Option3D1[0] = new controls::OptionButton(indexed("Option3D1", 0), QStringLiteral("Off"), Frame1);
-    Option3D1[1] = new controls::OptionButton(indexed("Option3D1", 1), QStringLiteral("On"), Frame1);
+    Option3D1[0] = new controls::OptionButton(controls::indexedName("Option3D1", 0), QStringLiteral("Off"), Frame1);
+    Option3D1[1] = new controls::OptionButton(controls::indexedName("Option3D1", 1), QStringLiteral("On"), Frame1);
     for (int k = 0; k < 2; ++k) {
         controls::setGeometryTwips(Option3D1[k], 150 + k * 780, 330, 720, 300);
         connect(Option3D1[k], &QAbstractButton::clicked, this, [this, k] {
@@ -303,10 +301,10 @@ void Form5::createPictures(QFrame *panel)
     Panel3D24->hide();
     controls::setFontSize(Panel3D24, 8, false);
     for (int i = 0; i < 16; ++i) {
-        Image3[i] = plainLabel(indexed("Image3", i), Panel3D24);
+        Image3[i] = plainLabel(controls::indexedName("Image3", i), Panel3D24);
         Image3[i]->hide();
         Image3[i]->installEventFilter(this);
-        Label2[i] = plainLabel(indexed("Label2", i), Panel3D24);
+        Label2[i] = plainLabel(controls::indexedName("Label2", i), Panel3D24);
         Label2[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         Label2[i]->setWordWrap(true);
         controls::setFontSize(Label2[i], 8, true);

@@ -3,7 +3,6 @@
 namespace crossword {
 
 namespace {
-rt::ColorNum qb(int n) { return rt::QBColor(n); }
 
 // The entries a check or a give-up visits: from the first, up to the first without a word.
 int visitedCount(const QList<Entry> &entries, int capacity)
@@ -20,7 +19,7 @@ Board::Board() { clear(); }
 void Board::clear()
 {
     for (Cell &c : cells_)
-        c = {QString(), QString(), qb(15), qb(1)};
+        c = {QString(), QString(), rt::QBColor(15), rt::QBColor(1)};
     litDirection_ = 0;
     litCells_.clear();
 }
@@ -52,10 +51,10 @@ void Board::commit(const Puzzle &puzzle, Direction d, int entry, const QString &
         const int c = cells.at(k);
         if (c < 0 || c >= CellCount)
             continue;
-        cells_[c].fore = qb(1);
+        cells_[c].fore = rt::QBColor(1);
         cells_[c].letter = k < typed.size() ? QString(typed.at(k)) : QString();
         if (whiten)
-            cells_[c].back = qb(15);
+            cells_[c].back = rt::QBColor(15);
     }
 }
 
@@ -63,7 +62,7 @@ void Board::unlight()
 {
     for (int c : std::as_const(litCells_))
         if (c >= 0 && c < CellCount)
-            cells_[c].back = qb(15);
+            cells_[c].back = rt::QBColor(15);
     litCells_.clear();
     litDirection_ = 0;
 }
@@ -78,14 +77,14 @@ void Board::highlight(const Puzzle &puzzle, Direction d, int entry)
     litCells_ = cells;
     for (int c : cells)
         if (c >= 0 && c < CellCount)
-            cells_[c].back = qb(11);
+            cells_[c].back = rt::QBColor(11);
 }
 
 void Board::unlightAll(int lastCell)
 {
     for (int i = 0; i <= lastCell && i < CellCount; ++i)
-        if (cells_[i].back == qb(11))
-            cells_[i].back = qb(15);
+        if (cells_[i].back == rt::QBColor(11))
+            cells_[i].back = rt::QBColor(15);
 }
 
 CheckResult Board::check(const Puzzle &puzzle)
@@ -97,9 +96,9 @@ CheckResult Board::check(const Puzzle &puzzle)
     for (int i = 0; i <= last; ++i) {
         Cell &c = cells_[i];
         if (c.back != BlackCell)
-            c.back = qb(15);
+            c.back = rt::QBColor(15);
         if (!c.letter.isEmpty())
-            c.fore = qb(1);
+            c.fore = rt::QBColor(1);
     }
     litCells_.clear();
     const int across = visitedCount(puzzle.across, AcrossCapacity);
@@ -120,7 +119,7 @@ CheckResult Board::check(const Puzzle &puzzle)
                         ++r.blank;
                         flags[e] = true;
                     }
-                    cells_[c].back = qb(13);
+                    cells_[c].back = rt::QBColor(13);
                 }
                 const int p = rt::Percent(r.blank, r.total);
                 if (r.total > 0 && p != blankShown) {
@@ -131,7 +130,7 @@ CheckResult Board::check(const Puzzle &puzzle)
             if (flags[e])
                 for (int c : cells)
                     if (c >= 0 && c < CellCount && !cells_[c].letter.isEmpty())
-                        cells_[c].fore = qb(13);
+                        cells_[c].fore = rt::QBColor(13);
         }
     }
 
@@ -145,19 +144,19 @@ CheckResult Board::check(const Puzzle &puzzle)
                 ++r.correct;
                 if (r.total > 0) {
                     const int p = rt::Percent(r.correct, r.total);
-                    r.correctNumberColour = p > 50 ? qb(15) : qb(0);
+                    r.correctNumberColour = p > 50 ? rt::QBColor(15) : rt::QBColor(0);
                     r.correctGauge.append(p);
                 }
                 for (int c : cells)
-                    if (c >= 0 && c < CellCount && cells_[c].fore != qb(12))
-                        cells_[c].fore = qb(1);
+                    if (c >= 0 && c < CellCount && cells_[c].fore != rt::QBColor(12))
+                        cells_[c].fore = rt::QBColor(1);
             } else {
                 ++r.wrong;
                 if (r.total > 0)
                     r.wrongGauge.append(rt::Percent(r.wrong, r.total));
                 for (int c : cells)
                     if (c >= 0 && c < CellCount)
-                        cells_[c].fore = qb(12);
+                        cells_[c].fore = rt::QBColor(12);
             }
         }
     }

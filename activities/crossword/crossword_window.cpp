@@ -15,12 +15,10 @@ using namespace crossword;
 
 namespace {
 
-const QChar CR(13);
+using rt::CR;
 const QString Caption = QStringLiteral("Crossword Puzzles");
 const QString AllPuzzlesKind = QStringLiteral("Puzzles for this Subject and Level");
 constexpr int NoDownItem = 1111;
-
-rt::ColorNum qb(int n) { return rt::QBColor(n); }
 
 void tabStop(QWidget *w, bool on)
 {
@@ -135,7 +133,7 @@ void Form25::createContent(QFrame *panel)
         controls::setGeometryTwips(heading, 60, 60, 5055, 300);
         controls::setFontSize(heading, 10, true);
         controls::setBackColor(heading, k == 0 ? 0x0000C0 : 0x008000);
-        controls::setForeColor(heading, qb(15));
+        controls::setForeColor(heading, rt::QBColor(15));
         Label1[k] = heading;
         auto *list = new QListWidget(Panel3D3[index]);
         list->setObjectName(k == 0 ? QStringLiteral("List1") : QStringLiteral("List2"));
@@ -184,7 +182,7 @@ void Form25::createContent(QFrame *panel)
     controls::setGeometryTwips(Panel3D12, 60, 1900, 2895, 1700);
     Panel3D12->setCaption(QStringLiteral("Information Panel"));
     Panel3D12->setFontSpec(QString(), 11, true);
-    Panel3D12->setForeColor(qb(1));
+    Panel3D12->setForeColor(rt::QBColor(1));
     for (int i = 0; i < 3; ++i) {
         auto *line = new Panel(QStringLiteral("Panel3D%1").arg(19 + i), Panel3D12);
         controls::setGeometryTwips(line, 120, 180 + i * 480, 2655, 420);
@@ -1219,7 +1217,7 @@ void Form25::Command3_Click()
             break;
     }
     Panel3D12->setFontSpec(QString(), checkSize, true);
-    Panel3D12->setForeColor(qb(0));
+    Panel3D12->setForeColor(rt::QBColor(0));
     Panel3D12->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     Panel3D12->setCaption(gaugeWords);
     for (auto &g : Panel3D15) {
@@ -1250,7 +1248,7 @@ void Form25::Command3_Click()
         g->hide();
     if (Z.DisplayMode == 9)
         Panel3D12->setFontSpec(QString(), fontSize, true);
-    Panel3D12->setForeColor(qb(1));
+    Panel3D12->setForeColor(rt::QBColor(1));
     Panel3D12->setAlignment(Qt::AlignCenter);
     Panel3D12->setCaption(QString());
     forms::doEvents();
@@ -1260,10 +1258,10 @@ void Form25::Command3_Click()
     Panel3D19->show();
 
     if (WrongCount != 0 || BlankCount != 0) {
-        Panel3D20->setForeColor(qb(12));
+        Panel3D20->setForeColor(rt::QBColor(12));
         Panel3D20->setCaption(QStringLiteral("Wrong = ") + QString::number(WrongCount));
         Panel3D20->show();
-        Panel3D21->setForeColor(qb(13));
+        Panel3D21->setForeColor(rt::QBColor(13));
         Panel3D21->setCaption(QStringLiteral("Blank = ") + QString::number(BlankCount));
         Panel3D21->show();
         WaitTwoSeconds();

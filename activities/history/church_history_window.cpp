@@ -28,8 +28,6 @@ constexpr int DesignYear = 1840;
 constexpr int FrameWidth = 2520;
 constexpr int FrameHeight = 2558;
 
-QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
 Panel3D *panel(const char *name, QWidget *parent, double l, double t, double w, double h, double points = 9,
                bool bold = true)
 {
@@ -74,21 +72,21 @@ void Form8a::createContent(QFrame *main)
 
     // The year display, the year buttons and the Check button.
     Panel3D1[0] = panel("Panel3D1(0)", main, 120, 1530, 1590, 700, 20);
-    Panel3D1[0]->setObjectName(indexed("Panel3D1", 0));
+    Panel3D1[0]->setObjectName(controls::indexedName("Panel3D1", 0));
     Panel3D1[0]->setBevel(controls::Bevel::Inset);
     Panel3D1[0]->setCaption(QString::number(DesignYear));
 
     Panel3D3 = panel("Panel3D3", main, 1830, 1530, 5250, 1180, 12);
     const char *yearCaptions[4] = {" Decrease &1 Year ", "&Increase 1 Year", "Decrease &5 Years", "Increase 5 &Years"};
     for (int i = 0; i < 4; ++i) {
-        Command3[i] = button(indexed("Command3", i), QString::fromLatin1(yearCaptions[i]), Panel3D3, i % 2 ? 2685 : 120,
+        Command3[i] = button(controls::indexedName("Command3", i), QString::fromLatin1(yearCaptions[i]), Panel3D3, i % 2 ? 2685 : 120,
                              i < 2 ? 110 : 610, 2445, 460);
         connect(Command3[i], &QPushButton::clicked, this, [this, i] { YearButton(i); });
     }
     // The dividers between the rows and the columns of year buttons, shown in the activity.
     for (int i = 0; i < 2; ++i) {
         auto *line = new QFrame(Panel3D3);
-        line->setObjectName(indexed("Line1", i));
+        line->setObjectName(controls::indexedName("Line1", i));
         line->setFrameStyle((i == 0 ? QFrame::HLine : QFrame::VLine) | QFrame::Plain);
         if (i == 0)
             controls::placeTwips(line, 120, 575, 5010, 30);
@@ -112,7 +110,7 @@ void Form8a::createContent(QFrame *main)
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { ScrollChanged(v); });
 
     Panel3D1[1] = panel("Panel3D1(1)", main, 120, 3660, 6960, 2010, 14);
-    Panel3D1[1]->setObjectName(indexed("Panel3D1", 1));
+    Panel3D1[1]->setObjectName(controls::indexedName("Panel3D1", 1));
     Panel3D1[1]->setBevel(controls::Bevel::Inset);
     Panel3D1[1]->setContentsMargins(6, 2, 6, 2);
     Panel3D1[1]->setCaption(quizmsg::InformationDesign);
@@ -142,8 +140,8 @@ void Form8a::createContent(QFrame *main)
     Frame1 = new controls::Frame3D(QStringLiteral("Frame1"), QStringLiteral("&Displays"), Panel3D18);
     controls::placeTwips(Frame1, 120, 800, 2280, 1950);
     controls::setDesignTwips(Frame1, QSizeF(2280, 1950));
-    Option3D1[0] = new controls::OptionButton(indexed("Option3D1", 0), QStringLiteral("Off"), Frame1);
-    Option3D1[1] = new controls::OptionButton(indexed("Option3D1", 1), QStringLiteral("On"), Frame1);
+    Option3D1[0] = new controls::OptionButton(controls::indexedName("Option3D1", 0), QStringLiteral("Off"), Frame1);
+    Option3D1[1] = new controls::OptionButton(controls::indexedName("Option3D1", 1), QStringLiteral("On"), Frame1);
     controls::placeTwips(Option3D1[0], 200, 330, 900, 330);
     controls::placeTwips(Option3D1[1], 1200, 330, 900, 330);
     Option3D1[1]->setChecked(true);
@@ -174,7 +172,7 @@ void Form8a::createContent(QFrame *main)
     const char *labels[4] = {"Correct ", "1Yr", "2Yr", "No"};
     const char *labelNames[4] = {"Label1", "Label3", "Label4", "Label2"};
     for (int i = 0; i < 4; ++i) {
-        auto *bar = new PercentBar(indexed("Panel3D17", i), Panel3D16, true);
+        auto *bar = new PercentBar(controls::indexedName("Panel3D17", i), Panel3D16, true);
         controls::placeTwips(bar, 120 + i * 660, 90, 540, 990);
         bar->setFillsUpward(true);
         bar->setOneTextColor(true);

@@ -20,7 +20,7 @@ bool readAnswerNumber(const QString &field, qint16 *number)
     return true;
 }
 
-MapContents readFrom(files::ListReader &reader)
+MapContents readMapFrom(files::ListReader &reader)
 {
     MapContents out;
     while (!reader.atEnd() && out.records.size() < MaxMapRecords) {
@@ -48,7 +48,7 @@ MapContents readMapBytes(const QByteArray &bytes)
 {
     files::ListReader reader;
     reader.openBytes(bytes);
-    return readFrom(reader);
+    return readMapFrom(reader);
 }
 
 MapContents readMapFile(const QString &bareName)
@@ -56,7 +56,7 @@ MapContents readMapFile(const QString &bareName)
     files::ListReader reader;
     if (!reader.open(bareName))
         return {};
-    return readFrom(reader);
+    return readMapFrom(reader);
 }
 
 QString placeButtonCaption(int index)

@@ -23,8 +23,6 @@ constexpr int PictureHeight = 2143;
 constexpr int MapContainerHeight = 3526;
 constexpr int ContainerWidth = 9390;
 
-QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
 Panel3D *panel(const char *name, QWidget *parent, double l, double t, double w, double h, double points = 8.25)
 {
     auto *p = new Panel3D(QString::fromLatin1(name), parent);
@@ -77,7 +75,7 @@ void Form7::createContent(QFrame *main)
     controls::placeTwips(MapLines, 0, 0, MapWidth, MapHeight);
     for (int i = 0; i < PlaceCount; ++i) {
         auto *label = new QLabel(placeLabel(i), Panel3D15);
-        label->setObjectName(indexed("Label5", i));
+        label->setObjectName(controls::indexedName("Label5", i));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -91,7 +89,7 @@ void Form7::createContent(QFrame *main)
         Label5[i] = label;
     }
     for (int i = 0; i < PlaceCount; ++i) {
-        auto *b = new CommandButton(indexed("Command3D1", i), placeButtonCaption(i), Panel3D15);
+        auto *b = new CommandButton(controls::indexedName("Command3D1", i), placeButtonCaption(i), Panel3D15);
         controls::placeTwips(b, ButtonPlaces[i][0], ButtonPlaces[i][1], 260, 295);
         QFont f = b->font();
         f.setBold(true);
@@ -100,7 +98,7 @@ void Form7::createContent(QFrame *main)
         Command3D1[i] = b;
     }
     Panel3D17 = panel("Panel3D17", Panel3D15, 7770, 2174, 855, 1087);
-    Command2[1] = new CommandButton(indexed("Command2", 1), QStringLiteral("&Next"), Panel3D17);
+    Command2[1] = new CommandButton(controls::indexedName("Command2", 1), QStringLiteral("&Next"), Panel3D17);
     // The two buttons take the panel's whole inside: "Picture" in this desktop's font needs more
     // than the design's 675 twips to keep clear of the bevel.
     controls::placeTwips(Command2[1], 45, 93, 765, 430);
@@ -108,7 +106,7 @@ void Form7::createContent(QFrame *main)
     controls::placeTwips(Command3, 45, 544, 765, 445);
     Panel3D19 = panel("Panel3D19", Panel3D15, 8610, 1631, 555, 1631);
     for (int i = 0; i < 2; ++i) {
-        auto *bar = new PercentBar(indexed("Panel3D20", i), Panel3D19, false);
+        auto *bar = new PercentBar(controls::indexedName("Panel3D20", i), Panel3D19, false);
         controls::placeTwips(bar, i == 0 ? 120 : 315, 124, 135, 1227);
         bar->setFillsUpward(true);
         bar->setFillColor(rt::QBColor(i == 0 ? 1 : 4));
@@ -175,7 +173,7 @@ void Form7::createContent(QFrame *main)
     Panel3D18 = new PercentBar(QStringLiteral("Panel3D18"), Panel3D8, true);
     controls::placeTwips(Panel3D18, 180, 373, 735, 233);
     Panel3D14 = panel("Panel3D14", Panel3D1, 7290, 2330, 1995, 947);
-    Command2[0] = new CommandButton(indexed("Command2", 0), QStringLiteral("&Start"), Panel3D14);
+    Command2[0] = new CommandButton(controls::indexedName("Command2", 0), QStringLiteral("&Start"), Panel3D14);
     controls::placeTwips(Command2[0], 115, 119, 860, 714);
     Command1 = new CommandButton(QStringLiteral("Command1"), QStringLiteral("E&xit"), Panel3D14);
     controls::placeTwips(Command1, 1030, 119, 845, 714);

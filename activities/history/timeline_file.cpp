@@ -22,7 +22,7 @@ bool readYear(const QString &field, qint16 *year)
     return true;
 }
 
-TimelineContents readFrom(files::ListReader &reader)
+TimelineContents readTimelineFrom(files::ListReader &reader)
 {
     TimelineContents out;
     while (!reader.atEnd() && out.records.size() < MaxTimelineRecords) {
@@ -55,7 +55,7 @@ TimelineContents readTimelineBytes(const QByteArray &bytes)
 {
     files::ListReader reader;
     reader.openBytes(bytes);
-    return readFrom(reader);
+    return readTimelineFrom(reader);
 }
 
 TimelineContents readTimelineFile(const QString &bareName)
@@ -63,7 +63,7 @@ TimelineContents readTimelineFile(const QString &bareName)
     files::ListReader reader;
     if (!reader.open(bareName))
         return {};
-    return readFrom(reader);
+    return readTimelineFrom(reader);
 }
 
 } // namespace history

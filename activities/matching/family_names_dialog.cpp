@@ -18,7 +18,7 @@ using controls::Panel3D;
 namespace {
 
 constexpr double DesignWidth = 5175, DesignHeight = 5760;
-const QChar CR(13);
+using rt::CR;
 const int FieldTops[9] = {186, 612, 1038, 1464, 1890, 2316, 2741, 3167, 3593};
 const char *const Captions[Form12::FieldCount] = {
     "1st Name:", "2nd Name:", "3rd Name:", "4th Name:", "5th Name:", "6th Name:", "7th Name:", "8th Name:", "9th Name:",

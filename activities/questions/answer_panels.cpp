@@ -12,10 +12,8 @@ namespace questions {
 namespace {
 const char *const BoxDesignText[4] = {"Possible", "Answers Will", "Be Displayed", "Here"};
 const char *const BoxLetter[4] = {"A - ", "B - ", "C - ", "D - "};
-const QChar CR(13);
+using rt::CR;
 } // namespace
-
-QString indexedName(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
 QString answerBoxDesignText(int box) { return box >= 0 && box < 4 ? QString::fromLatin1(BoxDesignText[box]) : QString(); }
 

@@ -21,8 +21,6 @@ using AnswerBoxes = std::array<QPointer<controls::Panel3D>, 4>;
 inline const QString QuestionsPlaceholder = QStringLiteral("Questions Will Be Displayed in This Panel");
 inline const QString RevealPrompt = QStringLiteral("(Click Here or Press D to Display Correct Answer)");
 
-// "Name(i)", the name of element i of a control array.
-QString indexedName(const char *name, int i);
 // The design texts of the answer boxes, and the letters their choices follow.
 QString answerBoxDesignText(int box);
 QString answerBoxLetter(int box);

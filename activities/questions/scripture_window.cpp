@@ -25,13 +25,9 @@ using controls::Panel3D;
 namespace {
 
 constexpr rt::ColorNum DarkBlue = 0x800000;
-const QChar CR(13);
+using rt::CR;
 
-using questions::indexedName;
-
-// The design sizes (twips) the activation places from.
-constexpr double BoxWidth = 4540;
-constexpr double BoxHeight = 600;
+using controls::indexedName;
 
 struct BookMode {
     const char *header;

@@ -100,6 +100,10 @@ protected:
     QAbstractButton *startButton() const override;
 
 private:
+    // The answer boxes' design size (twips), which the activation places from.
+    static constexpr double BoxWidth = 4540;
+    static constexpr double BoxHeight = 600;
+
     Form9a();
 
     void createCommands();

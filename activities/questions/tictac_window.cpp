@@ -17,7 +17,7 @@ using controls::CommandButton;
 using controls::Frame3D;
 using controls::OptionButton;
 using controls::Panel3D;
-using questions::indexedName;
+using controls::indexedName;
 using questions::Mark;
 using questions::QuestionsPlaceholder;
 using questions::RevealPrompt;
@@ -26,17 +26,15 @@ using questions::TicTacBoard;
 
 namespace {
 
-const QChar CR(13);
+using rt::CR;
 const char *const SquareDesignText[9] = {"QUESTION", "TOPICS", "WILL", "", "", "", "APPEAR", "IN THESE", "PANELS"};
 const char *const LevelItems[5] = {"mOQ210", "mOQ220", "mOQ230", "mOQ240", "mOQ2Com"};
 
-// The board panel's place in the activity panel, and the answer boxes' size, in twips.
+// The board panel's place in the activity panel, in twips.
 constexpr double BoardLeft = 150;
 constexpr double BoardTop = 93;
 constexpr double BoardWidth = 9690;
 constexpr double BoardHeight = 7144;
-constexpr double BoxWidth = 4320;
-constexpr double BoxHeight = 745;
 
 // Square columns and rows on the board panel, in twips.
 constexpr double SquareLeft[3] = {2010, 3855, 5700};

@@ -108,6 +108,10 @@ protected:
     QAbstractButton *startButton() const override;
 
 private:
+    // The answer boxes' size, in twips.
+    static constexpr double BoxWidth = 4320;
+    static constexpr double BoxHeight = 745;
+
     void createCommands();
     bool loadBanks();
     void showSquare(int index);

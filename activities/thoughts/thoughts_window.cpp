@@ -34,8 +34,6 @@ const QString NextCaption = QStringLiteral("&Next");
 const QSizeF MainPanelSize(9818, 7358);
 const QSizeF ButtonSize(1698, 523);
 
-QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
 } // namespace
 
 Form10::Form10() : frame::ActivityWindow(frame::windowRow(frame::Window::Form10))
@@ -94,7 +92,7 @@ void Form10::createContent(QFrame *panel)
     setCancelButton(Command3);
 
     // The search panel lies over the Start and Search buttons while it is open.
-    Panel3D3 = new Panel3D(indexed("Panel3D3", 4), panel);
+    Panel3D3 = new Panel3D(controls::indexedName("Panel3D3", 4), panel);
     placeTwips(Panel3D3, 1217, 5994, 3910, 844);
     controls::setDesignTwips(Panel3D3, QSizeF(3910, 844));
     Text1 = new QLineEdit(Panel3D3);
@@ -142,39 +140,39 @@ void Form10::createPreview(QWidget *panel)
     connect(SSCommand1, &QPushButton::clicked, this, &Form10::SSCommand1_Click);
     connect(SSCommand2, &QPushButton::clicked, this, &Form10::SSCommand2_Click);
 
-    SSFrame80[0] = new controls::Frame3D(indexed("SSFrame80", 0), QStringLiteral("Print Range"), SSPanel80);
+    SSFrame80[0] = new controls::Frame3D(controls::indexedName("SSFrame80", 0), QStringLiteral("Print Range"), SSPanel80);
     placeTwips(SSFrame80[0], 195, 101, 3236, 950);
     controls::setDesignTwips(SSFrame80[0], QSizeF(3236, 950));
     SSOption81 = new controls::OptionButton(QStringLiteral("SSOption81"), QStringLiteral("Entire Thought"), SSFrame80[0]);
     placeTwips(SSOption81, 300, 380, 2700, 300);
     SSOption81->setChecked(true);
 
-    SSFrame80[1] = new controls::Frame3D(indexed("SSFrame80", 1), QStringLiteral("Display Options"), SSPanel80);
+    SSFrame80[1] = new controls::Frame3D(controls::indexedName("SSFrame80", 1), QStringLiteral("Display Options"), SSPanel80);
     placeTwips(SSFrame80[1], 195, 1206, 3236, 1281);
     controls::setDesignTwips(SSFrame80[1], QSizeF(3236, 1281));
-    SSOption82[0] = new controls::OptionButton(indexed("SSOption82", 0), QStringLiteral("Do Not Display Guide Lines"), SSFrame80[1]);
+    SSOption82[0] = new controls::OptionButton(controls::indexedName("SSOption82", 0), QStringLiteral("Do Not Display Guide Lines"), SSFrame80[1]);
     placeTwips(SSOption82[0], 300, 261, 2850, 300);
-    SSOption82[1] = new controls::OptionButton(indexed("SSOption82", 1), QStringLiteral("Display Guide Lines"), SSFrame80[1]);
+    SSOption82[1] = new controls::OptionButton(controls::indexedName("SSOption82", 1), QStringLiteral("Display Guide Lines"), SSFrame80[1]);
     placeTwips(SSOption82[1], 300, 569, 2850, 300);
     for (int i = 0; i < 2; ++i)
         connect(SSOption82[i], &QRadioButton::clicked, this, [this, i] { SSOption82_Click(i); });
     Label80[2] = new QLabel(QStringLiteral("Orientation:"), SSFrame80[1]);
-    Label80[2]->setObjectName(indexed("Label80", 2));
+    Label80[2]->setObjectName(controls::indexedName("Label80", 2));
     placeTwips(Label80[2], 120, 919, 1000, 302);
-    Panel3D80[2] = new Panel3D(indexed("Panel3D80", 2), SSFrame80[1], Qt::AlignLeft | Qt::AlignVCenter);
+    Panel3D80[2] = new Panel3D(controls::indexedName("Panel3D80", 2), SSFrame80[1], Qt::AlignLeft | Qt::AlignVCenter);
     Panel3D80[2]->setBevel(controls::Bevel::Inset, 1);
     placeTwips(Panel3D80[2], 1139, 919, 2007, 302);
 
     Label80[1] = new QLabel(QStringLiteral("Printer Font:"), SSPanel80);
-    Label80[1]->setObjectName(indexed("Label80", 1));
+    Label80[1]->setObjectName(controls::indexedName("Label80", 1));
     placeTwips(Label80[1], 195, 2643, 880, 302);
-    Panel3D80[0] = new Panel3D(indexed("Panel3D80", 0), SSPanel80, Qt::AlignLeft | Qt::AlignVCenter);
+    Panel3D80[0] = new Panel3D(controls::indexedName("Panel3D80", 0), SSPanel80, Qt::AlignLeft | Qt::AlignVCenter);
     Panel3D80[0]->setBevel(controls::Bevel::Inset, 1);
     placeTwips(Panel3D80[0], 1089, 2643, 2322, 302);
     Label80[0] = new QLabel(QStringLiteral("Font Size:"), SSPanel80);
-    Label80[0]->setObjectName(indexed("Label80", 0));
+    Label80[0]->setObjectName(controls::indexedName("Label80", 0));
     placeTwips(Label80[0], 195, 3083, 720, 302);
-    Panel3D80[1] = new Panel3D(indexed("Panel3D80", 1), SSPanel80, Qt::AlignLeft | Qt::AlignVCenter);
+    Panel3D80[1] = new Panel3D(controls::indexedName("Panel3D80", 1), SSPanel80, Qt::AlignLeft | Qt::AlignVCenter);
     Panel3D80[1]->setBevel(controls::Bevel::Inset, 1);
     placeTwips(Panel3D80[1], 929, 3083, 684, 302);
 
@@ -213,7 +211,7 @@ void Form10::createPreview(QWidget *panel)
                                           QRectF(570, 6175, 2427, 400), QRectF(564, 5360, 2422, 360),
                                           QRectF(570, 5745, 2415, 390)};
     for (int i = 0; i < 5; ++i) {
-        SSCommand80[i] = new CommandButton(indexed("SSCommand80", i), captions[i], SSPanel80);
+        SSCommand80[i] = new CommandButton(controls::indexedName("SSCommand80", i), captions[i], SSPanel80);
         placeTwips(SSCommand80[i], places[i]);
         connect(SSCommand80[i], &QPushButton::clicked, this, [this, i] { SSCommand80_Click(i); });
     }

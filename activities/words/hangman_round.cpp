@@ -9,12 +9,6 @@ namespace {
 // Enough redraws to find a free stage in practice; only a broken random source reaches it.
 constexpr int MaxStageDraws = 10000;
 
-int drawOneTo(int n)
-{
-    const int k = int(rt::Int(double(svc::random().next()) * n)) + 1;
-    return qBound(1, k, n);
-}
-
 } // namespace
 
 namespace messages {

@@ -12,14 +12,13 @@ constexpr int MaxDraws = 10000;
 
 bool validLevel(int level) { return level >= 1 && level <= LevelCount; }
 
-// Int(r * n) + 1 for r in [0, 1), kept inside 1..n.
+} // namespace
+
 int drawOneTo(int n)
 {
     const int k = int(rt::Int(double(svc::random().next()) * n)) + 1;
     return qBound(1, k, n);
 }
-
-} // namespace
 
 QString listName(WordList list)
 {

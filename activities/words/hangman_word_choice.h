@@ -21,6 +21,8 @@ struct Notice {
     int style = 0; // buttons + icon, as svc::MsgStyle
 };
 
+// A draw from the random source: Int(r * n) + 1 for r in [0, 1), kept inside 1..n.
+int drawOneTo(int n);
 // "Gospel Related Words" or "Other Words": the text of the list strip.
 QString listName(WordList list);
 // The length class of a level (1 to 5): "4", "5", "6 or 7", "8 or 9", "10 or more".

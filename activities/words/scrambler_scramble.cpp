@@ -10,7 +10,7 @@ namespace scrambler {
 
 namespace {
 
-constexpr int MaxRedraws = 1000;
+constexpr int MaxPositionRedraws = 1000;
 constexpr int MaxArrangements = 100;
 
 int drawPosition(int n, svc::Random &random)
@@ -36,7 +36,7 @@ QString arrangeOnce(const QString &word, svc::Random &random)
     scrambled.reserve(n);
     for (int k = 0; k < n; ++k) {
         int p = drawPosition(n, random);
-        for (int redraw = 0; positionUsed[p - 1] && redraw < MaxRedraws; ++redraw)
+        for (int redraw = 0; positionUsed[p - 1] && redraw < MaxPositionRedraws; ++redraw)
             p = drawPosition(n, random);
         for (int step = 0; positionUsed[p - 1] && step < n; ++step)
             p = p % n + 1;

@@ -35,8 +35,6 @@ const QSizeF ScoreBoxSize(960, 697);
 const QSizeF PicturePanelSize(2040, 2160);
 const QSizeF TypeMarkerSize(1320, 420);
 
-QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
 } // namespace
 
 Form6::Form6() : frame::ActivityWindow(frame::windowRow(frame::Window::Form6))
@@ -125,7 +123,7 @@ void Form6::createContent(QFrame *panel)
     const double groupLeft[5] = {45, 4085, 5690, 1790, 7500};
     const double groupWidth[5] = {1700, 1560, 1755, 2250, ScoreAreaSize.width()};
     for (int i = 0; i < 5; ++i) {
-        Panel3D6[i] = new Panel3D(indexed("Panel3D6", i), Panel3D5,
+        Panel3D6[i] = new Panel3D(controls::indexedName("Panel3D6", i), Panel3D5,
                                   i == 4 ? Qt::AlignTop | Qt::AlignHCenter : Qt::AlignCenter);
         at(Panel3D6[i], groupLeft[i], 45, groupWidth[i], i == 4 ? ScoreAreaSize.height() : 1980);
         controls::setFontSize(Panel3D6[i], 9, false);
@@ -156,11 +154,11 @@ void Form6::createContent(QFrame *panel)
 
     // Players and player option.
     Frame3D1[0] = new QGroupBox(QStringLiteral("&Players"), Panel3D6[3]);
-    Frame3D1[0]->setObjectName(indexed("Frame3D1", 0));
+    Frame3D1[0]->setObjectName(controls::indexedName("Frame3D1", 0));
     at(Frame3D1[0], 75, 45, 2100, 720);
     for (int k = 0; k < 4; ++k) {
         Option3D1[k] = new QRadioButton(QString::number(k + 1), Frame3D1[0]);
-        Option3D1[k]->setObjectName(indexed("Option3D1", k));
+        Option3D1[k]->setObjectName(controls::indexedName("Option3D1", k));
         at(Option3D1[k], 150 + k * 480, 330, 450, 285);
     }
     Frame1 = new QGroupBox(QStringLiteral("P&layer Option "), Panel3D6[3]);
@@ -169,18 +167,18 @@ void Form6::createContent(QFrame *panel)
     Option3D4[0] = new QRadioButton(QStringLiteral("Until Wrong"), Frame1);
     Option3D4[1] = new QRadioButton(QStringLiteral("Next Player"), Frame1);
     for (int k = 0; k < 2; ++k) {
-        Option3D4[k]->setObjectName(indexed("Option3D4", k));
+        Option3D4[k]->setObjectName(controls::indexedName("Option3D4", k));
         at(Option3D4[k], 150, 330 + k * 345, 1800, 285);
     }
 
     // Timer and its countdown bar.
     Frame3D1[1] = new QGroupBox(QStringLiteral("&Timer"), Panel3D6[1]);
-    Frame3D1[1]->setObjectName(indexed("Frame3D1", 1));
+    Frame3D1[1]->setObjectName(controls::indexedName("Frame3D1", 1));
     at(Frame3D1[1], 75, 45, 1410, 1890);
     Option3D2[0] = new QRadioButton(QStringLiteral("Off"), Frame3D1[1]);
     Option3D2[1] = new QRadioButton(QStringLiteral("On"), Frame3D1[1]);
     for (int k = 0; k < 2; ++k) {
-        Option3D2[k]->setObjectName(indexed("Option3D2", k));
+        Option3D2[k]->setObjectName(controls::indexedName("Option3D2", k));
         at(Option3D2[k], 150 + k * 630, 330, 600, 285);
     }
     Panel3D13 = new PercentBar(QStringLiteral("Panel3D13"), Frame3D1[1], false);
@@ -200,11 +198,11 @@ void Form6::createContent(QFrame *panel)
 
     // Difficulty level.
     Frame3D1[2] = new QGroupBox(QStringLiteral("&Difficulty Level"), Panel3D6[2]);
-    Frame3D1[2]->setObjectName(indexed("Frame3D1", 2));
+    Frame3D1[2]->setObjectName(controls::indexedName("Frame3D1", 2));
     at(Frame3D1[2], 75, 45, 1605, 1890);
     for (int k = 0; k < 6; ++k) {
         Option3D3[k] = new QRadioButton(QString::number(k + 1), Frame3D1[2]);
-        Option3D3[k]->setObjectName(indexed("Option3D3", k));
+        Option3D3[k]->setObjectName(controls::indexedName("Option3D3", k));
         at(Option3D3[k], 210 + (k % 2) * 690, 390 + (k / 2) * 480, 600, 285);
     }
     for (auto &group : Frame3D1)
@@ -256,13 +254,13 @@ void Form6::createLateControls()
         return;
     const char *captions[4] = {"Score", "Accuracy", "Player 3", "Player 4"};
     for (int i = 0; i < 4; ++i) {
-        Panel3D10[i] = new Panel3D(indexed("Panel3D10", i), Panel3D6[4], Qt::AlignTop | Qt::AlignHCenter);
+        Panel3D10[i] = new Panel3D(controls::indexedName("Panel3D10", i), Panel3D6[4], Qt::AlignTop | Qt::AlignHCenter);
         // A one-line caption: where this desktop's bold face needs more than the designed width
         // ("Accuracy"), the box grows to fit it.
         Panel3D10[i]->setWordWrap(false);
         Panel3D10[i]->setCaption(QString::fromLatin1(captions[i]));
         Panel3D10[i]->setProperty("designTwips", ScoreBoxSize);
-        Panel3D8[i] = new Panel3D(indexed("Panel3D8", i), Panel3D10[i]);
+        Panel3D8[i] = new Panel3D(controls::indexedName("Panel3D8", i), Panel3D10[i]);
         Panel3D8[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         Panel3D8[i]->setLineWidth(1);
         Panel3D8[i]->setMargin(0);

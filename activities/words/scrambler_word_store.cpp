@@ -10,7 +10,7 @@ namespace scrambler {
 namespace {
 
 // Redraws allowed before the draw takes the next free word after the last one drawn.
-constexpr int MaxRedraws = 1000;
+constexpr int MaxWordRedraws = 1000;
 
 // Int(count * r + 1) in single precision, kept inside 1..count.
 int drawIndex(int count)
@@ -161,7 +161,7 @@ WordStore::Pick WordStore::PickScramblerWord()
         clearUsedFlags(level);
 
     int i = drawIndex(count);
-    for (int redraw = 0; used[i - 1] && redraw < MaxRedraws; ++redraw)
+    for (int redraw = 0; used[i - 1] && redraw < MaxWordRedraws; ++redraw)
         i = drawIndex(count);
     // Bounded: after that many redraws take the next free word, there is always one.
     for (int step = 0; used[i - 1] && step < count; ++step)

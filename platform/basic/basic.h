@@ -11,6 +11,9 @@
 
 namespace rt {
 
+// The carriage return that starts a new line in a caption or a message.
+inline constexpr QChar CR{13};
+
 // ---- numbers -------------------------------------------------------------------------------
 
 // Int: rounds down (Int(-2.5) = -3).

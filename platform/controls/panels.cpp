@@ -163,6 +163,11 @@ QRectF placedTwips(const QWidget *widget)
     return widget ? widget->property("placeTwips").toRectF() : QRectF();
 }
 
+QString indexedName(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
 QRect withRoomForCaption(const QWidget *w, QRect place)
 {
     const auto *label = qobject_cast<const QLabel *>(w);

@@ -54,6 +54,9 @@ QRect withRoomForCaption(const QWidget *widget, QRect place);
 void setDesignTwips(QWidget *container, const QSizeF &twips);
 QRectF placedTwips(const QWidget *widget);
 
+// The name of control `index` of a control array, as "Label5(0)".
+QString indexedName(const char *name, int index);
+
 // How a 3-D panel's edge looks.
 enum class Bevel { None, Raised, Inset };
 

@@ -4,6 +4,7 @@
 #include "platform/basic/basic.h"
 #include "platform/files/codepage.h"
 #include "platform/files/program_folder.h"
+#include "platform/files/reporting.h"
 #include "platform/files/save_file.h"
 
 #include <QFile>
@@ -23,12 +24,6 @@ bool isBlank(char c)
 bool isLineEnd(char c)
 {
     return c == '\r' || c == '\n';
-}
-
-void setOk(bool *ok, bool v)
-{
-    if (ok)
-        *ok = v;
 }
 
 // NUL and the end-of-file mark would not read back; they are left out of what is written.

@@ -3,6 +3,7 @@
 
 #include "platform/files/codepage.h"
 #include "platform/files/program_folder.h"
+#include "platform/files/reporting.h"
 #include "platform/files/save_file.h"
 
 #include <QFile>
@@ -52,12 +53,6 @@ bool decodeString(const QByteArray &rec, qsizetype at, int recordLength, QString
         return false;
     *out = fromCp1252(rec.mid(at + 2, count));
     return true;
-}
-
-void setOk(bool *ok, bool v)
-{
-    if (ok)
-        *ok = v;
 }
 
 // What stands at `path`: 0 nothing, 1 a regular file (or a link to one), -1 anything else, -2
@@ -122,11 +117,6 @@ struct Fd {
             ::close(fd);
     }
 };
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 } // namespace
 

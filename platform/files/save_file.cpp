@@ -2,6 +2,7 @@
 #include "platform/files/save_file.h"
 
 #include "platform/files/program_folder.h"
+#include "platform/files/reporting.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,11 +24,6 @@ namespace {
 // ".zelm-save-<process>-<six letters or digits>": hidden, and named after no file of its own.
 const QByteArray TemporaryPrefix = ".zelm-save-";
 constexpr int MaxLinks = 40;
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 bool fail(QString *reason, const QString &why)
 {
