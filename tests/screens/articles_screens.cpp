@@ -3,10 +3,10 @@
 // the hall of fame, View Errors and the Display Option panel; left by Options > Exit, by Esc
 // and by the side toolbar's Exit, and opened again each time.
 #include "activities/arrange/articles_window.h"
-#include "app/launch/launching.h"
 #include "app/main_window.h"
 #include "app/settings_records.h"
 #include "app/zelmact.h"
+#include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
 
 #include <QAction>
@@ -21,15 +21,9 @@ private slots:
     void roundsInEveryOption();
 };
 
-namespace {
+using screens::settle;
 
-void settle()
-{
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(25);
-    }
-}
+namespace {
 
 Form64 &openFromMenu(Startfrm &main)
 {
@@ -51,33 +45,25 @@ int findText(Form64 &w, bool lower, const QString &text, int from = 0)
 // "-smaller" after the pictures of the smaller display.
 QString shotSuffix;
 
-void shot(const QString &name)
-{
-    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("articles-") + name + shotSuffix).isEmpty());
-}
+void shot(const QString &name) { screens::shot(QStringLiteral("articles-") + name + shotSuffix); }
 
 } // namespace
 
 void ArticlesScreens::roundsInEveryOption_data()
 {
-    QTest::addColumn<bool>("smaller");
-    QTest::newRow("full screen") << false;
-    QTest::newRow("smaller display") << true;
+    screens::addDisplayRows();
 }
 
 void ArticlesScreens::roundsInEveryOption()
 {
-    QFETCH(bool, smaller);
-    shotSuffix = smaller ? QStringLiteral("-smaller") : QString();
+    QFETCH(bool, smallerDisplay);
+    shotSuffix = screens::displaySuffix(smallerDisplay);
     ProgramFixture fx;
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp")}) > 10);
-    if (smaller)
+    if (smallerDisplay)
         QVERIFY(records::DisplayModeRecord.write(QStringLiteral("Yes")));
-    app::registerLaunchers();
-    Z.SplashShown = 99;
+    QVERIFY(screens::showMainWindow());
     Startfrm &main = Startfrm::instance();
-    main.showForm();
-    settle();
     fx.services.random.fallback = 0.37f;
 
     Form64 &w = openFromMenu(main);

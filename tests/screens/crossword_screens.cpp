@@ -2,10 +2,9 @@
 // solved by keyboard and mouse (the gauges of the check and the face included), one given up,
 // and the window left by Options > Exit, by Esc and by the side toolbar's Exit, and opened again.
 #include "activities/crossword/crossword_window.h"
-#include "app/launch/launching.h"
 #include "app/main_window.h"
-#include "app/zelmact.h"
 #include "platform/services/production.h"
+#include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
 #include "platform/forms/fit_check.h"
 
@@ -27,13 +26,8 @@ private slots:
 };
 
 namespace {
-void settle()
-{
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-    }
-}
+// A shorter settle than the usual one, for a check of many steps.
+void settle() { screens::settle(10, 20); }
 
 // Runs what the last key or click posted (a sent key stroke, a focus move) without waiting for
 // the X server: enough between the keys of a word, where nothing is looked at.
@@ -59,7 +53,7 @@ void fits(Form25 &w, const QString &where)
 }
 
 QString suffix;
-void shot(const QString &name) { QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("crossword-") + name + suffix).isEmpty()); }
+void shot(const QString &name) { screens::shot(QStringLiteral("crossword-") + name + suffix); }
 
 Form25 &openFromMenu(Startfrm &main)
 {
@@ -125,25 +119,19 @@ void startAndUse(Form25 &w, const QString &picture = QString())
 
 void CrosswordScreens::solveGiveUpAndLeave_data()
 {
-    QTest::addColumn<bool>("smallerDisplay");
-    QTest::newRow("full screen") << false;
-    QTest::newRow("smaller display") << true;
+    screens::addDisplayRows();
 }
 
 void CrosswordScreens::solveGiveUpAndLeave()
 {
     QFETCH(bool, smallerDisplay);
-    suffix = smallerDisplay ? QStringLiteral("-smaller") : QString();
+    suffix = screens::displaySuffix(smallerDisplay);
     ProgramFixture fx;
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp"), QStringLiteral("Cwpg*.Fil")}) > 40);
     if (smallerDisplay)
-        fx.writeFile(QStringLiteral("GColor3.Fil"), recordBytes(20, {{35, QByteArray("\x03\x00Yes", 5)}}));
-    app::registerLaunchers();
-    Z.SplashShown = 99;
+        screens::chooseSmallerDisplay(fx);
+    QVERIFY(screens::showMainWindow());
     Startfrm &main = Startfrm::instance();
-    main.showForm();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    settle();
 
     Form25 &w = openFromMenu(main);
     QVERIFY(w.isLoaded());
@@ -273,12 +261,8 @@ void CrosswordScreens::wordHelpOnDownCluesWithTheRealBox()
     suffix.clear();
     ProgramFixture fx;
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp")}) > 10);
-    app::registerLaunchers();
-    Z.SplashShown = 99;
+    QVERIFY(screens::showMainWindow());
     Startfrm &main = Startfrm::instance();
-    main.showForm();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    settle();
     Form25 &w = openFromMenu(main);
     fx.services.random.fallback = 0.42f;
     startAndUse(w);

@@ -1,9 +1,9 @@
 // Pictures of the date function in a real X window: opened from the main window's Utilities
 // menu at full screen, its month list open, and at the smaller display.
 #include "app/date/date_window.h"
-#include "app/launch/launching.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
+#include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
 
 #include <QAbstractItemView>
@@ -20,22 +20,13 @@ private slots:
     void smallerDisplay();
 };
 
-namespace {
-void settle()
-{
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(25);
-    }
-}
+using screens::settle;
 
+namespace {
 DateF &openDateWindow()
 {
-    app::registerLaunchers();
-    Startfrm &main = Startfrm::instance();
-    main.showForm();
-    settle();
-    main.runMenuItem(QStringLiteral("mTDate"));
+    screens::showMainWindow(screens::Splash::First);
+    Startfrm::instance().runMenuItem(QStringLiteral("mTDate"));
     settle();
     return DateF::instance();
 }
@@ -82,7 +73,7 @@ void DateScreens::smallerDisplay()
 {
     ProgramFixture fx;
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp")}) > 40);
-    fx.writeFile(QStringLiteral("GColor3.Fil"), recordBytes(20, {{35, QByteArray("\x03\x00Yes", 5)}}));
+    screens::chooseSmallerDisplay(fx);
     fx.services.clock.fixed = QDateTime(QDate(2024, 2, 29), QTime(9, 0));
     DateF &w = openDateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -3,9 +3,9 @@
 // discussion chosen; left by Options > Exit and by the side toolbar's Exit, and reopened. The
 // header, the principle options and the question label must hold their longest texts.
 #include "activities/questions/scripture_window.h"
-#include "app/launch/launching.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
+#include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
 #include "platform/forms/fit_check.h"
 
@@ -22,15 +22,10 @@ private slots:
     void smallerDisplay();
 };
 
-namespace {
-void settle()
-{
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(25);
-    }
-}
+using screens::clickOption;
+using screens::settle;
 
+namespace {
 QByteArray rec(const QByteArray &question, const QByteArray &answers)
 {
     return "\"" + question + "\",\"" + answers + "\"\r\n";
@@ -72,11 +67,6 @@ QByteArray discussionFile()
     return out;
 }
 
-void clickOption(QWidget *option)
-{
-    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(8, option->height() / 2));
-}
-
 Form9a *openFromMenu(const char *item)
 {
     Startfrm::instance().menus.action(QString::fromLatin1(item))->trigger();
@@ -103,14 +93,12 @@ struct Program {
     explicit Program(bool smaller = false)
     {
         if (smaller)
-            fx.writeFile(QStringLiteral("GColor3.Fil"), recordBytes(20, {{35, QByteArray("\x03\x00Yes", 5)}}));
+            screens::chooseSmallerDisplay(fx);
         fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp"), QStringLiteral("*.ico")});
         fx.writeFile(QStringLiteral("DiscTXT.Fil"), discussionFile());
-        app::registerLaunchers();
-        Z.SplashShown = 99;
+        // A constructor cannot fail the test: the checks that need the window up look for themselves.
+        screens::showMainWindow();
         main = &Startfrm::instance();
-        main->showForm();
-        settle();
     }
 };
 } // namespace

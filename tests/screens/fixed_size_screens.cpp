@@ -2,13 +2,13 @@
 // maximised by the user, the fixed dialogs offer no maximise box and the one that may not be
 // moved cannot be; the main window's smaller display can be maximised into the full screen and
 // restored; an enlarged picture, an input box and the top toolbar's buttons stay on the screen.
-#include "app/launch/launching.h"
 #include "app/main_window.h"
 #include "app/picture_popup.h"
 #include "app/settings_records.h"
 #include "app/zelmact.h"
 #include "platform/controls/toolbar.h"
 #include "platform/services/production.h"
+#include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
 
 #include <QInputDialog>
@@ -34,15 +34,9 @@ private:
     QProcess wm_;
 };
 
-namespace {
-void settle(int rounds = 20)
-{
-    for (int i = 0; i < rounds; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(25);
-    }
-}
+using screens::settle;
 
+namespace {
 // What the window manager allows on a window, as it tells it.
 QString allowedActions(QWidget *w)
 {
@@ -76,13 +70,9 @@ void FixedSizeScreens::windowsKeepTheirSize()
 {
     ProgramFixture fx;
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp")}) > 40);
-    fx.writeFile(QStringLiteral("GColor3.Fil"), recordBytes(20, {{35, QByteArray("\x03\x00Yes", 5)}}));
-    app::registerLaunchers();
-    Z.SplashShown = 99;
+    screens::chooseSmallerDisplay(fx);
+    QVERIFY(screens::showMainWindow());
     Startfrm &main = Startfrm::instance();
-    main.showForm();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    settle();
     const QString mainActions = allowedActions(&main);
     QVERIFY2(mainActions.contains(QStringLiteral("_NET_WM_ACTION_MOVE")), qPrintable(mainActions));
     QVERIFY2(mainActions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")), qPrintable(mainActions));
@@ -139,19 +129,6 @@ bool onScreen(const QWidget *w, QString *where)
                  .arg(screen.height());
     return screen.contains(frame);
 }
-
-Startfrm &startSmaller(ProgramFixture &fx, bool smaller)
-{
-    fx.writeFile(QStringLiteral("GColor3.Fil"),
-                 recordBytes(20, {{35, smaller ? QByteArray("\x03\x00Yes", 5) : QByteArray("\x02\x00No", 4)}}));
-    app::registerLaunchers();
-    Z.SplashShown = 99;
-    Startfrm &main = Startfrm::instance();
-    main.showForm();
-    [&] { QVERIFY(QTest::qWaitForWindowExposed(&main)); }();
-    settle();
-    return main;
-}
 } // namespace
 
 void FixedSizeScreens::fixedDialogs()
@@ -159,7 +136,9 @@ void FixedSizeScreens::fixedDialogs()
     // Each fixed dialog: no maximise and no resizing; New President Entry cannot be moved either.
     ProgramFixture fx;
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp")}) > 40);
-    Startfrm &main = startSmaller(fx, true);
+    screens::chooseSmallerDisplay(fx);
+    QVERIFY(screens::showMainWindow());
+    Startfrm &main = Startfrm::instance();
     const struct { const char *item; bool moveable; } dialogs[] = {
         {"mUP", false}, {"mUF", true}, {"mUSd", true}, {"mHZelm", true}};
     for (const auto &d : dialogs) {
@@ -191,7 +170,9 @@ void FixedSizeScreens::smallerDisplayMaximises()
     // gives the smaller display again, and "Yes".
     ProgramFixture fx;
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp")}) > 40);
-    Startfrm &main = startSmaller(fx, true);
+    screens::chooseSmallerDisplay(fx);
+    QVERIFY(screens::showMainWindow());
+    Startfrm &main = Startfrm::instance();
     QCOMPARE(Z.DisplayMode, qint16(9));
     const QSize smaller = main.size();
     main.showMaximized(); // through the window manager, as its maximise box does
@@ -210,7 +191,9 @@ void FixedSizeScreens::staysOnScreen()
 {
     ProgramFixture fx;
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp")}) > 40);
-    Startfrm &main = startSmaller(fx, true);
+    screens::chooseSmallerDisplay(fx);
+    QVERIFY(screens::showMainWindow());
+    Startfrm &main = Startfrm::instance();
     for (const bool smaller : {true, false}) {
         if (!smaller) {
             main.runMenuItem(QStringLiteral("mOPF"));

@@ -1,7 +1,7 @@
 // A picture of an activity window's furniture in a real X window, with its Options pop-up open.
-#include "app/launch/launching.h"
 #include "app/main_window.h"
 #include "frame/activity_window.h"
+#include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
 
 #include <QFrame>
@@ -19,10 +19,8 @@ void FrameScreens::activityWindow()
     ProgramFixture fx;
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp"), QStringLiteral("*.Fil"),
                                  QStringLiteral("*.FIL")}) > 40);
-    app::registerLaunchers();
+    QVERIFY(screens::showMainWindow(screens::Splash::First));
     Startfrm &main = Startfrm::instance();
-    main.showForm();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
     main.menus.action(QStringLiteral("mCHM"))->trigger();
     auto *w = qobject_cast<frame::ActivityWindow *>(forms::Runtime::activeForm());
     QVERIFY(w);

@@ -1,9 +1,8 @@
 // Pictures of the hangman window in a real X window: a round in progress with part of the figure
 // drawn, a lost round with its tombstone, and a won round after the walk-off.
 #include "activities/words/hangman_window.h"
-#include "app/launch/launching.h"
 #include "app/main_window.h"
-#include "app/zelmact.h"
+#include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
 
 #include <QLabel>
@@ -17,15 +16,9 @@ private slots:
     void rounds();
 };
 
-namespace {
-void settle()
-{
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(25);
-    }
-}
+using screens::settle;
 
+namespace {
 QList<int> letters(const QString &word, bool inWord)
 {
     QList<int> out;
@@ -38,23 +31,18 @@ QList<int> letters(const QString &word, bool inWord)
 
 void HangmanScreens::rounds_data()
 {
-    QTest::addColumn<bool>("smallerDisplay");
-    QTest::newRow("full screen") << false;
-    QTest::newRow("smaller display") << true;
+    screens::addDisplayRows();
 }
 
 void HangmanScreens::rounds()
 {
     QFETCH(bool, smallerDisplay);
-    const QString suffix = smallerDisplay ? QStringLiteral("-smaller") : QString();
+    const QString suffix = screens::displaySuffix(smallerDisplay);
     ProgramFixture fx;
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp")}) > 40);
     if (smallerDisplay)
-        fx.writeFile(QStringLiteral("GColor3.Fil"), recordBytes(20, {{35, QByteArray("\x03\x00Yes", 5)}}));
-    app::registerLaunchers();
-    Z.SplashShown = 99;
-    Startfrm::instance().showForm();
-    settle();
+        screens::chooseSmallerDisplay(fx);
+    QVERIFY(screens::showMainWindow());
     Hangman &w = Hangman::instance();
     w.showForm();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -3,9 +3,9 @@
 // Options > Exit, by Esc and by the side toolbar's Exit, and opened again; pictures of each.
 #include "activities/history/church_history_window.h"
 #include "activities/history/map_window.h"
-#include "app/launch/launching.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
+#include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
 
 #include <QAction>
@@ -24,15 +24,9 @@ private:
     ProgramFixture *fx_ = nullptr;
 };
 
-namespace {
+using screens::settle;
 
-void settle()
-{
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(25);
-    }
-}
+namespace {
 
 template <class W> W &openFromMenu(const char *item)
 {
@@ -62,11 +56,7 @@ void HistoryScreens::initTestCase()
     fx_ = new ProgramFixture;
     QVERIFY(fx_->copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp"), QStringLiteral("*.Fil"),
                                    QStringLiteral("*.Ico"), QStringLiteral("*.hlp")}) > 40);
-    app::registerLaunchers();
-    Z.SplashShown = 99;
-    Startfrm::instance().showForm();
-    QVERIFY(QTest::qWaitForWindowExposed(&Startfrm::instance()));
-    settle();
+    QVERIFY(screens::showMainWindow());
 }
 
 void HistoryScreens::yearQuiz()

@@ -1,6 +1,6 @@
 // Pictures of the main window in a real X window: the main menu, and the Options menu open.
-#include "app/launch/launching.h"
 #include "app/main_window.h"
+#include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
 
 #include <QMenu>
@@ -12,25 +12,14 @@ private slots:
     void mainMenuAndOptions();
 };
 
-namespace {
-void settle()
-{
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(25);
-    }
-}
-} // namespace
+using screens::settle;
 
 void MainWindowScreens::mainMenuAndOptions()
 {
     ProgramFixture fx;
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp")}) > 40);
-    app::registerLaunchers();
+    QVERIFY(screens::showMainWindow(screens::Splash::First));
     Startfrm &w = Startfrm::instance();
-    w.showForm();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    settle();
     QVERIFY(w.isMainMenuState());
     const QString menuShot = ProgramFixture::saveScreen(QStringLiteral("main-menu"));
     QVERIFY(!menuShot.isEmpty());

@@ -6,10 +6,10 @@
 #include "activities/matching/family_names_dialog.h"
 #include "activities/matching/family_names_file.h"
 #include "activities/matching/matching_window.h"
-#include "app/launch/launching.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "tests/matching/matching_pairs.h"
+#include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
 
 #include <QAction>
@@ -31,13 +31,8 @@ private slots:
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-    }
-}
+// A shorter settle than the usual one, for a check of many steps.
+void settle() { screens::settle(10, 20); }
 
 QList<QList<int>> pairsOf(const Form3 &w) { return ::pairsOf(w.game()); }
 
@@ -76,11 +71,8 @@ void MatchingScreens::twoPlayerGames()
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp"), QStringLiteral("*.Fil"),
                                  QStringLiteral("*.hlp")})
             > 50);
-    app::registerLaunchers();
-    Z.SplashShown = 99;
+    QVERIFY(screens::showMainWindow());
     Startfrm &main = Startfrm::instance();
-    main.showForm();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
     Z.IncorrectSound = QStringLiteral("99"); // no sound: a failed pair shows for two seconds
 
     const int button = level == 1 ? 6 : 7;

@@ -4,10 +4,10 @@
 // Exit, and opened again. Then the new president entry, typed into and saved by keyboard.
 #include "activities/arrange/new_president_dialog.h"
 #include "activities/arrange/ordering_window.h"
-#include "app/launch/launching.h"
 #include "app/main_window.h"
 #include "app/settings_records.h"
 #include "app/zelmact.h"
+#include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
 
 #include <QAction>
@@ -24,13 +24,8 @@ private slots:
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 15; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-    }
-}
+// A shorter settle than the usual one, for a check of many steps.
+void settle() { screens::settle(15, 20); }
 
 // A button pressed from the keyboard: Tab brings the focus to it and the space bar presses it.
 void press(QAbstractButton *b)
@@ -88,12 +83,8 @@ void OrderingScreens::lists()
     fx.writeFile(fame, fameBytes);
     if (smaller)
         QVERIFY(records::DisplayModeRecord.write(QStringLiteral("Yes")));
-    app::registerLaunchers();
-    Z.SplashShown = 99;
+    QVERIFY(screens::showMainWindow());
     Startfrm &main = Startfrm::instance();
-    main.showForm();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    settle();
 
     Form5 *w = openFromMenu(main, item);
     QVERIFY(w);
@@ -206,11 +197,8 @@ void OrderingScreens::newPresidentEntry()
 {
     ProgramFixture fx;
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp"), QStringLiteral("*.Fil")}) > 20);
-    app::registerLaunchers();
-    Z.SplashShown = 99;
+    QVERIFY(screens::showMainWindow());
     Startfrm &main = Startfrm::instance();
-    main.showForm();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
     bool shot = false;
     forms::Runtime::setModalHook([&shot](forms::Form *form) {
         auto *d = qobject_cast<Form27 *>(form);

@@ -1,10 +1,10 @@
 // Pictures of the word scrambler in a real X window: a word in play with the countdown running,
 // a second attempt with its hint, and a word found by the second of two players.
 #include "activities/words/scrambler_window.h"
-#include "app/launch/launching.h"
 #include "app/main_window.h"
 #include "app/settings_records.h"
 #include "app/zelmact.h"
+#include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
 
 #include <QCheckBox>
@@ -19,15 +19,9 @@ private slots:
     void smallerDisplay();
 };
 
-namespace {
-void settle()
-{
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(25);
-    }
-}
+using screens::settle;
 
+namespace {
 void type(Form6 &w, const QString &text)
 {
     for (const QChar c : text)
@@ -40,9 +34,7 @@ void ScramblerScreens::wordInPlay()
     ProgramFixture fx;
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp")}) > 40);
     QVERIFY(fx.copyFromBuild(QStringLiteral("Wsctxt.Fil")));
-    app::registerLaunchers();
-    Startfrm::instance().showForm();
-    settle();
+    QVERIFY(screens::showMainWindow(screens::Splash::First));
     Form6 &w = Form6::instance();
     w.showForm();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -108,9 +100,7 @@ void ScramblerScreens::smallerDisplay()
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp")}) > 40);
     QVERIFY(fx.copyFromBuild(QStringLiteral("Wsctxt.Fil")));
     QVERIFY(records::DisplayModeRecord.write(QStringLiteral("Yes")));
-    app::registerLaunchers();
-    Startfrm::instance().showForm();
-    settle();
+    QVERIFY(screens::showMainWindow(screens::Splash::First));
     QCOMPARE(Z.DisplayMode, qint16(9));
     Form6 &w = Form6::instance();
     w.showForm();

@@ -2,9 +2,8 @@
 // question answered wrong by key and one right by mouse, the self-graded reveal, four players,
 // and the Standard Works; left by Options > Exit and by the side toolbar's Exit, and reopened.
 #include "activities/questions/scripture_window.h"
-#include "app/launch/launching.h"
 #include "app/main_window.h"
-#include "app/zelmact.h"
+#include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
 #include "platform/forms/fit_check.h"
 
@@ -20,15 +19,10 @@ private slots:
     void quiz();
 };
 
-namespace {
-void settle()
-{
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(25);
-    }
-}
+using screens::clickOption;
+using screens::settle;
 
+namespace {
 QByteArray rec(const QByteArray &question, const QByteArray &answers)
 {
     return "\"" + question + "\",\"" + answers + "\"\r\n";
@@ -48,12 +42,6 @@ QByteArray bookFile(const QByteArray &book)
             out += rec("END", "");
     }
     return out;
-}
-
-// A click on an option button's mark, where a person clicks it.
-void clickOption(QWidget *option)
-{
-    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(8, option->height() / 2));
 }
 
 // Saves the picture and checks that every text of the window fits its control.
@@ -76,27 +64,21 @@ Form9a *openFromMenu(const char *item)
 
 void ScriptureScreens::quiz_data()
 {
-    QTest::addColumn<bool>("smallerDisplay");
-    QTest::newRow("full screen") << false;
-    QTest::newRow("smaller display") << true;
+    screens::addDisplayRows();
 }
 
 void ScriptureScreens::quiz()
 {
     QFETCH(bool, smallerDisplay);
-    const QString suffix = smallerDisplay ? QStringLiteral("-smaller") : QString();
+    const QString suffix = screens::displaySuffix(smallerDisplay);
     ProgramFixture fx;
     fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp"), QStringLiteral("*.ico")});
     for (const char *name : {"NTSCTXT.Fil", "OTTXT.Fil", "BMTXT.Fil", "DCTXT.Fil"})
         fx.writeFile(QString::fromLatin1(name), bookFile(QByteArray(name).left(2)));
     if (smallerDisplay)
-        fx.writeFile(QStringLiteral("GColor3.Fil"), recordBytes(20, {{35, QByteArray("\x03\x00Yes", 5)}}));
-    app::registerLaunchers();
-    Z.SplashShown = 99;
+        screens::chooseSmallerDisplay(fx);
+    QVERIFY(screens::showMainWindow());
     Startfrm &main = Startfrm::instance();
-    main.showForm();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    settle();
     // The right answer in box A, the question the first of its level.
     fx.services.random.fallback = 0.0f;
 

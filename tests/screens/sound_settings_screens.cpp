@@ -1,8 +1,8 @@
 // Pictures of the sound settings dialog in a real X window, opened from the main window's
 // Utilities menu: its three frames, the file lists and the buttons, none of them cut off.
-#include "app/launch/launching.h"
 #include "app/main_window.h"
 #include "app/sound_settings.h"
+#include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
 
 #include <QLabel>
@@ -15,24 +15,14 @@ private slots:
     void dialog();
 };
 
-namespace {
-void settle()
-{
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(25);
-    }
-}
-} // namespace
+using screens::settle;
 
 void SoundSettingsScreens::dialog()
 {
     ProgramFixture fx;
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.wav"), QStringLiteral("*.waw")}) > 40);
-    app::registerLaunchers();
+    QVERIFY(screens::showMainWindow(screens::Splash::First));
     Startfrm &main = Startfrm::instance();
-    main.showForm();
-    settle();
     bool shown = false;
     forms::Runtime::setModalHook([&](forms::Form *form) {
         auto *dialog = qobject_cast<Form2 *>(form);

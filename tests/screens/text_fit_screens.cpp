@@ -6,12 +6,12 @@
 #include "activities/words/scrambler_window.h"
 #include "app/about_box.h"
 #include "app/date/date_window.h"
-#include "app/launch/launching.h"
 #include "app/main_window.h"
 #include "app/picture_popup.h"
 #include "app/sound_settings.h"
 #include "app/splash.h"
 #include "app/zelmact.h"
+#include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
 #include "platform/forms/fit_check.h"
 
@@ -27,20 +27,13 @@ private slots:
 };
 
 namespace {
-void settle()
-{
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-    }
-}
+// A shorter settle than the usual one, for a check of many steps.
+void settle() { screens::settle(10, 20); }
 } // namespace
 
 void TextFitScreens::everyWindow_data()
 {
-    QTest::addColumn<bool>("smallerDisplay");
-    QTest::newRow("full screen") << false;
-    QTest::newRow("smaller display") << true;
+    screens::addDisplayRows();
 }
 
 void TextFitScreens::everyWindow()
@@ -51,8 +44,7 @@ void TextFitScreens::everyWindow()
                                  QStringLiteral("*.Fil")})
             > 40);
     if (smallerDisplay)
-        fx.writeFile(QStringLiteral("GColor3.Fil"), recordBytes(20, {{35, QByteArray("\x03\x00Yes", 5)}}));
-    app::registerLaunchers();
+        screens::chooseSmallerDisplay(fx);
     QStringList found;
     auto check = [&](QWidget *w) {
         settle();
@@ -66,9 +58,8 @@ void TextFitScreens::everyWindow()
         check(f);
         f->unload();
     });
+    QVERIFY(screens::showMainWindow(screens::Splash::First)); // the splash measured through the hook
     Startfrm &main = Startfrm::instance();
-    main.showForm(); // the splash first, through the hook
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
     check(&main);
 
     main.runMenuItem(QStringLiteral("mUSd"));

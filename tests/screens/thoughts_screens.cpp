@@ -3,9 +3,8 @@
 // humorous stories, and every way out (Options > Exit, Esc, the side toolbar's Exit), each
 // followed by opening it again.
 #include "activities/thoughts/thoughts_window.h"
-#include "app/launch/launching.h"
 #include "app/main_window.h"
-#include "app/zelmact.h"
+#include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
 
 #include <QMenu>
@@ -19,13 +18,8 @@ private slots:
 };
 
 namespace {
-void settle()
-{
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-    }
-}
+// A shorter settle than the usual one, for a check of many steps.
+void settle() { screens::settle(10, 20); }
 
 // Opens General (G) or Humorous (H) Thoughts from the main window's menu, by its keys.
 Form10 &openByKeys(Startfrm &main, char which)
@@ -58,12 +52,8 @@ void ThoughtsScreens::readSearchPrintAndLeave()
 {
     ProgramFixture fx;
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.Fil"), QStringLiteral("*.hlp")}) > 20);
-    app::registerLaunchers();
-    Z.SplashShown = 99;
+    QVERIFY(screens::showMainWindow());
     Startfrm &main = Startfrm::instance();
-    main.showForm();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    settle();
 
     // General thoughts: Start by Enter, Next by a click.
     Form10 &w = openByKeys(main, 'G');

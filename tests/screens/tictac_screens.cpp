@@ -4,10 +4,10 @@
 // by the side toolbar's Exit. The reveal panel's text size at both display sizes.
 #include "activities/questions/gospel_tictac_window.h"
 #include "activities/questions/knowledge_tictac_window.h"
-#include "app/launch/launching.h"
 #include "app/main_window.h"
 #include "app/settings_records.h"
 #include "app/zelmact.h"
+#include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
 
 #include <QAction>
@@ -23,21 +23,11 @@ private slots:
     void revealFont();
 };
 
+using screens::clickOption;
+using screens::settle;
+using screens::shot;
+
 namespace {
-void settle()
-{
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(25);
-    }
-}
-
-// A click on an option button's mark, where a person clicks it.
-void clickOption(QWidget *option)
-{
-    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(8, option->height() / 2));
-}
-
 TicTacToeWindow *active() { return qobject_cast<TicTacToeWindow *>(forms::Runtime::activeForm()); }
 
 TicTacToeWindow *openFromMenu(const QString &item)
@@ -46,20 +36,6 @@ TicTacToeWindow *openFromMenu(const QString &item)
     settle();
     return active();
 }
-
-// The main window after the program's start, its splash already seen.
-Startfrm &showMainWindow()
-{
-    app::registerLaunchers();
-    Z.SplashShown = 99;
-    Startfrm &main = Startfrm::instance();
-    main.showForm();
-    QTest::qWaitForWindowExposed(&main);
-    settle();
-    return main;
-}
-
-void shot(const QString &name) { QVERIFY(!ProgramFixture::saveScreen(name).isEmpty()); }
 } // namespace
 
 void TicTacScreens::game_data()
@@ -85,8 +61,8 @@ void TicTacScreens::game()
     ProgramFixture fx;
     fx.copyAllFromBuild({QStringLiteral("*.Fil"), QStringLiteral("*.FIL"), QStringLiteral("*.png"),
                          QStringLiteral("*.bmp"), QStringLiteral("*.ico")});
-    Startfrm &main = showMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(screens::showMainWindow());
+    Startfrm &main = Startfrm::instance();
     // The right answer in box A.
     fx.services.random.fallback = 0.0f;
 
@@ -199,7 +175,7 @@ void TicTacScreens::revealFont()
     fx.copyAllFromBuild({QStringLiteral("*.Fil"), QStringLiteral("*.FIL")});
     if (smaller)
         QVERIFY(records::DisplayModeRecord.write(QStringLiteral("Yes")));
-    QVERIFY(QTest::qWaitForWindowExposed(&showMainWindow()));
+    QVERIFY(screens::showMainWindow());
     QCOMPARE(Z.DisplayMode, qint16(smaller ? 9 : 0));
     fx.services.random.fallback = 0.0f;
     TicTacToeWindow *w = openFromMenu(menuItem);

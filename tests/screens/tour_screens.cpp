@@ -1,9 +1,9 @@
 // A tour in a real X window: every activity opened from the main window's toolbar, a jump from
 // each to the next through its own toolbar, and back to the main menu; a picture of each.
 #include "app/activity_index.h"
-#include "app/launch/launching.h"
 #include "app/main_window.h"
 #include "frame/activity_window.h"
+#include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
 
 #include <QtTest>
@@ -19,10 +19,8 @@ void TourScreens::everyActivityAndBack()
     ProgramFixture fx;
     fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp"), QStringLiteral("*.Fil"),
                          QStringLiteral("*.hlp")});
-    app::registerLaunchers();
+    QVERIFY(screens::showMainWindow(screens::Splash::First));
     Startfrm &main = Startfrm::instance();
-    main.showForm();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
     for (int index = app::FirstDispatched; index <= app::LastDispatched; ++index) {
         main.Toolbar1->buttonAction(index)->trigger();
         auto *w = qobject_cast<frame::ActivityWindow *>(forms::Runtime::activeForm());
