@@ -52,6 +52,9 @@ void Splash1::createControls()
     font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
                       QStringLiteral("Nimbus Roman"), QStringLiteral("Tinos")});
     font.setStyleHint(QFont::Serif);
+    // The title's letters are all in the face itself: no search of the system's faces for other
+    // scripts to stand behind it (a fontconfig sort the start paid for nothing).
+    font.setStyleStrategy(QFont::NoFontMerging);
     font.setPointSize(24);
     font.setBold(true);
     font.setItalic(true);
