@@ -7,7 +7,8 @@
 // have the size and widget count of the program's, measured first in a survey run of the program
 // (a library loaded into it for that run only counts the widgets of each window as it hides).
 //
-// Figures: start-up to the main window mapped (wall and processor time; the splash's designed
+// Figures: start-up to the main window mapped (wall and processor time, the latter both from the
+// process's accounts in clock ticks and from its live threads' run times; the splash's designed
 // pause timed on its own from the splash's map to its unmap); each of the main window's menu
 // entries opened the first time and again; resident memory at the main menu and after tours of
 // every window; each window's processor time left idle; the whole growth of resident memory from
@@ -207,6 +208,7 @@ struct Session {
     Clock::time_point started;
     double startMs = -1;           // start to the main window mapped
     double startCpuMs = -1;        // processor time by then (the process's own accounts)
+    double startThreadsCpuMs = -1; // the same from its threads' run times, to the nanosecond
     double splashMs = -1;          // the splash's map to its unmap
     double splashCpuMs = -1;       // processor time the process used meanwhile
 };
@@ -242,6 +244,7 @@ Session start(const Side &side)
                     s.main = m.window;
                     s.startMs = ms(m.at - s.started);
                     s.startCpuMs = cpuTicksMs(pid);
+                    s.startThreadsCpuMs = cpuMs(pid);
                 }
                 return true;
             }
@@ -359,7 +362,7 @@ struct PerEntry {
 };
 
 struct Gathered {
-    std::vector<double> startMs, startCpuMs, splashMs, splashCpuMs;
+    std::vector<double> startMs, startCpuMs, startThreadsCpuMs, splashMs, splashCpuMs;
     std::vector<double> startLessPauseMs; // start-up less the splash's time on the screen off the processor
     std::vector<PerEntry> entries;
     std::vector<double> rssMain, rssTour1, rssTour3;
@@ -412,6 +415,7 @@ void startRun(const Side &side, Gathered &g)
     Session s = start(side);
     g.startMs.push_back(s.startMs);
     g.startCpuMs.push_back(s.startCpuMs);
+    g.startThreadsCpuMs.push_back(s.startThreadsCpuMs);
     if (s.splashMs >= 0) {
         g.splashMs.push_back(s.splashMs);
         g.splashCpuMs.push_back(s.splashCpuMs);
@@ -677,6 +681,9 @@ int main(int argc, char **argv)
           << " ms | " << ratio(pl, bl) << " |\n";
         t << "| start-up processor time | " << fixed(median(p.startCpuMs), 0) << " ms | " << fixed(median(b.startCpuMs), 0)
           << " ms | " << ratio(median(p.startCpuMs), median(b.startCpuMs)) << " |\n";
+        t << "| start-up processor time of the threads still running, to the nanosecond | "
+          << fixed(median(p.startThreadsCpuMs), 1) << " ms | " << fixed(median(b.startThreadsCpuMs), 1) << " ms | "
+          << ratio(median(p.startThreadsCpuMs), median(b.startThreadsCpuMs)) << " |\n";
     }
     const int n = int(chosen.size());
     if (runs > 0) {
