@@ -1,6 +1,7 @@
 #include "app/splash.h"
 
 #include "app/zelmact.h"
+#include "platform/controls/plain_bitmap.h"
 #include "platform/files/program_folder.h"
 
 #include <QFrame>
@@ -26,7 +27,7 @@ void Splash1::createControls()
     Image1 = new QLabel(panel);
     Image1->setGeometry(rt::twipsRect(90, 90, 6990, 5700));
     Image1->setScaledContents(true);
-    QPixmap picture(files::ProgramFolder::resolve(QStringLiteral("Splash1.bmp")));
+    QPixmap picture = controls::decodePicture(files::ProgramFolder::resolve(QStringLiteral("Splash1.bmp")));
     // A wallpaper chosen as background shows behind the title instead.
     const QString setting = Z.BackgroundSetting.typeId() == QMetaType::QString ? Z.BackgroundSetting.toString() : QString();
     if (setting.left(2).compare(QLatin1String("WP"), Qt::CaseInsensitive) == 0) {
@@ -52,6 +53,9 @@ void Splash1::createControls()
     font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
                       QStringLiteral("Nimbus Roman"), QStringLiteral("Tinos")});
     font.setStyleHint(QFont::Serif);
+    // The title's letters are all in the face itself: no search of the system's faces for other
+    // scripts to stand behind it (a fontconfig sort the start paid for nothing).
+    font.setStyleStrategy(QFont::NoFontMerging);
     font.setPointSize(24);
     font.setBold(true);
     font.setItalic(true);

@@ -7,7 +7,8 @@
 // have the size and widget count of the program's, measured first in a survey run of the program
 // (a library loaded into it for that run only counts the widgets of each window as it hides).
 //
-// Figures: start-up to the main window mapped (wall and processor time; the splash's designed
+// Figures: start-up to the main window mapped (wall and processor time, the latter both from the
+// process's accounts in clock ticks and from its live threads' run times; the splash's designed
 // pause timed on its own from the splash's map to its unmap); each of the main window's menu
 // entries opened the first time and again; resident memory at the main menu and after tours of
 // every window; each window's processor time left idle; the whole growth of resident memory from
@@ -15,7 +16,7 @@
 // Thoughts' designed pause before its window (a count to 320000) is in its figures, and said so.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/window_bench [options]
-//     --runs N      program/bare run pairs, alternated (default 2)
+//     --runs N      program/bare run pairs, alternated (default 2; 0: start-up only)
 //     --tours T     tours of every window in each run (default 5; at least 3 for the memory rows)
 //     --starts S    program/bare start-up pairs, alternated (default 5)
 //     --idle SEC    seconds each window is left idle in the first run (default 3; 0: none)
@@ -207,6 +208,7 @@ struct Session {
     Clock::time_point started;
     double startMs = -1;           // start to the main window mapped
     double startCpuMs = -1;        // processor time by then (the process's own accounts)
+    double startThreadsCpuMs = -1; // the same from its threads' run times, to the nanosecond
     double splashMs = -1;          // the splash's map to its unmap
     double splashCpuMs = -1;       // processor time the process used meanwhile
 };
@@ -242,6 +244,7 @@ Session start(const Side &side)
                     s.main = m.window;
                     s.startMs = ms(m.at - s.started);
                     s.startCpuMs = cpuTicksMs(pid);
+                    s.startThreadsCpuMs = cpuMs(pid);
                 }
                 return true;
             }
@@ -359,7 +362,7 @@ struct PerEntry {
 };
 
 struct Gathered {
-    std::vector<double> startMs, startCpuMs, splashMs, splashCpuMs;
+    std::vector<double> startMs, startCpuMs, startThreadsCpuMs, splashMs, splashCpuMs;
     std::vector<double> startLessPauseMs; // start-up less the splash's time on the screen off the processor
     std::vector<PerEntry> entries;
     std::vector<double> rssMain, rssTour1, rssTour3;
@@ -412,6 +415,7 @@ void startRun(const Side &side, Gathered &g)
     Session s = start(side);
     g.startMs.push_back(s.startMs);
     g.startCpuMs.push_back(s.startCpuMs);
+    g.startThreadsCpuMs.push_back(s.startThreadsCpuMs);
     if (s.splashMs >= 0) {
         g.splashMs.push_back(s.splashMs);
         g.splashCpuMs.push_back(s.splashCpuMs);
@@ -571,7 +575,7 @@ int main(int argc, char **argv)
         const std::string a = argv[i];
         const bool more = i + 1 < argc;
         if (a == "--runs" && more)
-            runs = std::max(1, std::atoi(argv[++i]));
+            runs = std::max(0, std::atoi(argv[++i]));
         else if (a == "--tours" && more)
             tours = std::max(1, std::atoi(argv[++i]));
         else if (a == "--starts" && more)
@@ -635,29 +639,31 @@ int main(int argc, char **argv)
     const std::string loadAfter = load();
 
     // Per window.
-    std::printf("per window (medians in ms; first = first open in a run, again = later opens, both key to map; "
-                "drawn = an open again, key to the process idle; cpu = its processor time; back = to the main window; "
-                "idle = processor ms over %.0f s)\n",
-                idleSeconds);
-    std::printf("%-32s %9s %5s | %7s %7s %5s | %7s %7s %5s | %7s %7s %5s | %7s %7s | %6s %6s | %6s %6s\n", "entry",
-                "size", "wdgts", "first", "bare", "x", "again", "bare", "x", "drawn", "bare", "x", "cpu", "bare", "back",
-                "bare", "idle", "bare");
-    for (int i : chosen) {
-        const PerEntry &a = p.entries[std::size_t(i)], &c = b.entries[std::size_t(i)];
-        const Measure m = measures.count(std::to_string(i)) ? measures.at(std::to_string(i)) : Measure{};
-        const std::string size = std::to_string(m.width) + "x" + std::to_string(m.height);
-        auto trio = [](const std::vector<double> &x, const std::vector<double> &y) {
-            char out[64];
-            std::snprintf(out, sizeof out, "%7s %7s %5s", fixed(median(x)).c_str(), fixed(median(y)).c_str(),
-                          ratio(median(x), median(y)).c_str());
-            return std::string(out);
-        };
-        std::printf("%-32s %9s %5d | %s | %s | %s | %7s %7s | %6s %6s | %6s %6s%s\n", xdrive::entries[i].label,
-                    size.c_str(), m.widgets, trio(a.first, c.first).c_str(), trio(a.again, c.again).c_str(),
-                    trio(a.againReady, c.againReady).c_str(), fixed(median(a.againReadyCpu)).c_str(),
-                    fixed(median(c.againReadyCpu)).c_str(), fixed(median(a.back)).c_str(), fixed(median(c.back)).c_str(),
-                    fixed(median(a.idle)).c_str(), fixed(median(c.idle)).c_str(),
-                    xdrive::entries[i].label == PausedEntry ? "  (its designed pause, a count to 320000, included)" : "");
+    if (runs > 0) {
+        std::printf("per window (medians in ms; first = first open in a run, again = later opens, both key to map; "
+                    "drawn = an open again, key to the process idle; cpu = its processor time; back = to the main window; "
+                    "idle = processor ms over %.0f s)\n",
+                    idleSeconds);
+        std::printf("%-32s %9s %5s | %7s %7s %5s | %7s %7s %5s | %7s %7s %5s | %7s %7s | %6s %6s | %6s %6s\n", "entry",
+                    "size", "wdgts", "first", "bare", "x", "again", "bare", "x", "drawn", "bare", "x", "cpu", "bare", "back",
+                    "bare", "idle", "bare");
+        for (int i : chosen) {
+            const PerEntry &a = p.entries[std::size_t(i)], &c = b.entries[std::size_t(i)];
+            const Measure m = measures.count(std::to_string(i)) ? measures.at(std::to_string(i)) : Measure{};
+            const std::string size = std::to_string(m.width) + "x" + std::to_string(m.height);
+            auto trio = [](const std::vector<double> &x, const std::vector<double> &y) {
+                char out[64];
+                std::snprintf(out, sizeof out, "%7s %7s %5s", fixed(median(x)).c_str(), fixed(median(y)).c_str(),
+                              ratio(median(x), median(y)).c_str());
+                return std::string(out);
+            };
+            std::printf("%-32s %9s %5d | %s | %s | %s | %7s %7s | %6s %6s | %6s %6s%s\n", xdrive::entries[i].label,
+                        size.c_str(), m.widgets, trio(a.first, c.first).c_str(), trio(a.again, c.again).c_str(),
+                        trio(a.againReady, c.againReady).c_str(), fixed(median(a.againReadyCpu)).c_str(),
+                        fixed(median(c.againReadyCpu)).c_str(), fixed(median(a.back)).c_str(), fixed(median(c.back)).c_str(),
+                        fixed(median(a.idle)).c_str(), fixed(median(c.idle)).c_str(),
+                        xdrive::entries[i].label == PausedEntry ? "  (its designed pause, a count to 320000, included)" : "");
+        }
     }
 
     // The summary table.
@@ -675,56 +681,63 @@ int main(int argc, char **argv)
           << " ms | " << ratio(pl, bl) << " |\n";
         t << "| start-up processor time | " << fixed(median(p.startCpuMs), 0) << " ms | " << fixed(median(b.startCpuMs), 0)
           << " ms | " << ratio(median(p.startCpuMs), median(b.startCpuMs)) << " |\n";
+        t << "| start-up processor time of the threads still running, to the nanosecond | "
+          << fixed(median(p.startThreadsCpuMs), 1) << " ms | " << fixed(median(b.startThreadsCpuMs), 1) << " ms | "
+          << ratio(median(p.startThreadsCpuMs), median(b.startThreadsCpuMs)) << " |\n";
     }
-    auto row = [&](const std::string &name, std::vector<double> PerEntry::*field, const std::string &unit) {
-        const Spread s = spread(p, b, field);
-        t << "| " << name << " | " << fixed(median(medians(p, field)), 1) << unit << " (" << range(medians(p, field))
-          << ") | " << fixed(median(medians(b, field)), 1) << unit << " (" << range(medians(b, field)) << ") | "
-          << fixed(s.median, 2) << " (" << fixed(s.low, 2) << " " << s.lowAt << " to " << fixed(s.high, 2) << " "
-          << s.highAt << ") |\n";
-    };
     const int n = int(chosen.size());
-    row("window open, first time, median of " + std::to_string(n) + " entries (range)", &PerEntry::first, " ms");
-    row("window open again (range)", &PerEntry::again, " ms");
-    row("window open and drawn, first time, key to the process idle (range)", &PerEntry::firstReady, " ms");
-    row("window open and drawn again (range)", &PerEntry::againReady, " ms");
-    row("processor time of an open again, key to map (range)", &PerEntry::againCpu, " ms");
-    row("processor time of an open again, key to the process idle (range)", &PerEntry::againReadyCpu, " ms");
-    row("back to the main window (range)", &PerEntry::back, " ms");
-    auto memory = [&](const std::string &name, const std::vector<double> &a, const std::vector<double> &c) {
-        t << "| resident memory " << name << " | " << fixed(median(a)) << " MB | " << fixed(median(c)) << " MB | "
-          << ratio(median(a), median(c)) << " |\n";
-    };
-    memory("at the main menu", p.rssMain, b.rssMain);
-    memory("after one tour of every window", p.rssTour1, b.rssTour1);
-    if (tours >= 3)
-        memory("after three tours", p.rssTour3, b.rssTour3);
-    const std::vector<double> pi = medians(p, &PerEntry::idle), bi = medians(b, &PerEntry::idle);
-    if (idleSeconds > 0)
-        t << "| processor time of a window left idle " << fixed(idleSeconds, 0) << " s (range) | " << range(pi)
-          << " ms | " << range(bi) << " ms | |\n";
-    auto growth = [&](const Gathered &g) {
-        // The whole growth, run by run: from the main menu and from the first tour to the last.
-        std::string out;
-        for (const std::vector<long> &r : g.rssByTour) {
-            if (!out.empty())
-                out += "; ";
-            out += fixed((r.back() - r.front()) / 1024.0) + " MB from the main menu, " +
-                   fixed((r.back() - r[1]) / 1024.0) + " MB from tour 1 to tour " + std::to_string(r.size() - 1);
-        }
-        return out;
-    };
-    t << "| endurance: whole growth over " << tours << " tours, per run | " << growth(p) << " | " << growth(b)
-      << " | |\n";
+    if (runs > 0) {
+        auto row = [&](const std::string &name, std::vector<double> PerEntry::*field, const std::string &unit) {
+            const Spread s = spread(p, b, field);
+            t << "| " << name << " | " << fixed(median(medians(p, field)), 1) << unit << " (" << range(medians(p, field))
+              << ") | " << fixed(median(medians(b, field)), 1) << unit << " (" << range(medians(b, field)) << ") | "
+              << fixed(s.median, 2) << " (" << fixed(s.low, 2) << " " << s.lowAt << " to " << fixed(s.high, 2) << " "
+              << s.highAt << ") |\n";
+        };
+        row("window open, first time, median of " + std::to_string(n) + " entries (range)", &PerEntry::first, " ms");
+        row("window open again (range)", &PerEntry::again, " ms");
+        row("window open and drawn, first time, key to the process idle (range)", &PerEntry::firstReady, " ms");
+        row("window open and drawn again (range)", &PerEntry::againReady, " ms");
+        row("processor time of an open again, key to map (range)", &PerEntry::againCpu, " ms");
+        row("processor time of an open again, key to the process idle (range)", &PerEntry::againReadyCpu, " ms");
+        row("back to the main window (range)", &PerEntry::back, " ms");
+        auto memory = [&](const std::string &name, const std::vector<double> &a, const std::vector<double> &c) {
+            t << "| resident memory " << name << " | " << fixed(median(a)) << " MB | " << fixed(median(c)) << " MB | "
+              << ratio(median(a), median(c)) << " |\n";
+        };
+        memory("at the main menu", p.rssMain, b.rssMain);
+        memory("after one tour of every window", p.rssTour1, b.rssTour1);
+        if (tours >= 3)
+            memory("after three tours", p.rssTour3, b.rssTour3);
+        const std::vector<double> pi = medians(p, &PerEntry::idle), bi = medians(b, &PerEntry::idle);
+        if (idleSeconds > 0)
+            t << "| processor time of a window left idle " << fixed(idleSeconds, 0) << " s (range) | " << range(pi)
+              << " ms | " << range(bi) << " ms | |\n";
+        auto growth = [&](const Gathered &g) {
+            // The whole growth, run by run: from the main menu and from the first tour to the last.
+            std::string out;
+            for (const std::vector<long> &r : g.rssByTour) {
+                if (!out.empty())
+                    out += "; ";
+                out += fixed((r.back() - r.front()) / 1024.0) + " MB from the main menu, " +
+                       fixed((r.back() - r[1]) / 1024.0) + " MB from tour 1 to tour " + std::to_string(r.size() - 1);
+            }
+            return out;
+        };
+        t << "| endurance: whole growth over " << tours << " tours, per run | " << growth(p) << " | " << growth(b)
+          << " | |\n";
+    }
     std::printf("\n%s", t.str().c_str());
-    std::printf("\nresident memory by tour (MB, main menu first):\n");
-    for (const auto *g : {&p, &b})
-        for (const std::vector<long> &r : g->rssByTour) {
-            std::printf("  %-7s", g == &p ? "program" : "bare");
-            for (long kb : r)
-                std::printf(" %.1f", kb / 1024.0);
-            std::printf("\n");
-        }
+    if (runs > 0) {
+        std::printf("\nresident memory by tour (MB, main menu first):\n");
+        for (const auto *g : {&p, &b})
+            for (const std::vector<long> &r : g->rssByTour) {
+                std::printf("  %-7s", g == &p ? "program" : "bare");
+                for (long kb : r)
+                    std::printf(" %.1f", kb / 1024.0);
+                std::printf("\n");
+            }
+    }
     std::printf("\n%d start-up pairs, %d run pairs of %d tours, %d entries, alternated; main window %dx%d with %d "
                 "widgets; bare windows from the program's survey; load average %s before, %s after; %ld cores\n",
                 starts, runs, tours, n, mm.width, mm.height, mm.widgets, loadBefore.c_str(), loadAfter.c_str(),

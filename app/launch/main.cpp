@@ -1,5 +1,6 @@
 // Starts the program: the main window is the start-up object; loading and showing it is the start.
 #include "app/launch/launching.h"
+#include "app/memory_release.h"
 #include "app/start.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     // of ten megabytes. Every window of the program draws pieces of its own sizes, so the cache
     // filled with those of windows long closed; half a megabyte holds what one window draws.
     QPixmapCache::setCacheLimit(512);
+    app::releaseMemoryAfterWindowsClose();
     app::registerLaunchers();
     app::startProgram();
     return application.exec();

@@ -1,6 +1,7 @@
 // Decoding each picture file once a run.
 #include "platform/controls/pictures.h"
 
+#include "platform/controls/plain_bitmap.h"
 #include "platform/files/program_folder.h"
 
 #include <QFile>
@@ -67,7 +68,7 @@ QPixmap sharedPicture(const QString &path)
     const Stamp stamp = stampOf(path);
     if (path != keptPath || !(stamp == keptStamp)) {
         ++decodes();
-        kept = QPixmap(path);
+        kept = decodePicture(path);
         keptPath = path;
         keptStamp = stamp;
     }

@@ -13,6 +13,7 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -257,9 +258,19 @@ bool isSaveTemporaryName(const QString &name)
 
 int removeSaveLeftovers(const QString &folder)
 {
+    // Read at every start: the folder's names only, with no look at each file and no sorting, and
+    // the pattern tried only on names with the temporaries' beginning.
     const QDir dir(folder);
+    QStringList names;
+    if (DIR *listing = ::opendir(QFile::encodeName(folder).constData())) {
+        static const char prefix[] = ".zelm-save-";
+        while (const dirent *entry = ::readdir(listing))
+            if (std::strncmp(entry->d_name, prefix, sizeof prefix - 1) == 0)
+                names << QFile::decodeName(entry->d_name);
+        ::closedir(listing);
+    }
     int removed = 0;
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString &name : std::as_const(names)) {
         if (!isSaveTemporaryName(name))
             continue;
         // A save of another copy of the program, still under way, is left to finish.

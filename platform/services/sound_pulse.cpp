@@ -1,6 +1,9 @@
 // Plays through libpulse-simple, whose write and drain block until the sound has been played:
 // the program's handlers expect a sound to be over when the call returns. Where no server is
 // running, the connection fails within a millisecond or so and nothing else is tried.
+// The library is opened at the first sound, not at start: with the sound server's own library and
+// the codecs it brings, it is a dozen libraries the program would otherwise load, relocate and
+// start before its first window, for sounds that come later if at all.
 #include "platform/services/sound_pulse.h"
 
 #include "platform/files/program_folder.h"
@@ -10,12 +13,52 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-#include <pulse/error.h>
 #include <pulse/simple.h>
 
 #include <cmath>
+#include <dlfcn.h>
 
 namespace svc {
+
+namespace {
+
+// The few entry points the player calls, found once in the library opened at the first sound.
+struct PulseLibrary {
+    decltype(&pa_sample_spec_valid) specValid = nullptr;
+    decltype(&pa_simple_new) open = nullptr;
+    decltype(&pa_simple_write) write = nullptr;
+    decltype(&pa_simple_drain) drain = nullptr;
+    decltype(&pa_simple_free) close = nullptr;
+
+    bool usable() const { return specValid && open && write && drain && close; }
+};
+
+template <typename F> void find(void *library, F &into, const char *name)
+{
+    into = reinterpret_cast<F>(::dlsym(library, name));
+}
+
+// Null where the system has no sound server library: then no sound plays, as with no server.
+const PulseLibrary *pulseLibrary()
+{
+    static const PulseLibrary *const library = []() -> const PulseLibrary * {
+        void *handle = ::dlopen(PulseSound::libraryName(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return nullptr;
+        static PulseLibrary found;
+        find(handle, found.specValid, "pa_sample_spec_valid");
+        find(handle, found.open, "pa_simple_new");
+        find(handle, found.write, "pa_simple_write");
+        find(handle, found.drain, "pa_simple_drain");
+        find(handle, found.close, "pa_simple_free");
+        return found.usable() ? &found : nullptr;
+    }();
+    return library;
+}
+
+} // namespace
+
+const char *PulseSound::libraryName() { return "libpulse-simple.so.0"; }
 
 bool PulseSound::play(const QString &bareName)
 {
@@ -42,22 +85,25 @@ bool PulseSound::playPcm(const WavData &wav)
 {
     if (wav.pcm.isEmpty())
         return false;
+    const PulseLibrary *pulse = pulseLibrary();
+    if (!pulse)
+        return false;
     pa_sample_spec spec;
     spec.format = wav.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
     spec.rate = quint32(wav.sampleRate);
     spec.channels = quint8(wav.channels);
-    if (!pa_sample_spec_valid(&spec))
+    if (!pulse->specValid(&spec))
         return false;
 
     int error = 0;
-    pa_simple *stream = pa_simple_new(nullptr, "Zelm Activities", PA_STREAM_PLAYBACK, nullptr,
-                                      "Sound", &spec, nullptr, nullptr, &error);
+    pa_simple *stream = pulse->open(nullptr, "Zelm Activities", PA_STREAM_PLAYBACK, nullptr, "Sound", &spec, nullptr,
+                                    nullptr, &error);
     if (!stream)
         return false;
-    bool ok = pa_simple_write(stream, wav.pcm.constData(), size_t(wav.pcm.size()), &error) == 0;
+    bool ok = pulse->write(stream, wav.pcm.constData(), size_t(wav.pcm.size()), &error) == 0;
     if (ok)
-        ok = pa_simple_drain(stream, &error) == 0;
-    pa_simple_free(stream);
+        ok = pulse->drain(stream, &error) == 0;
+    pulse->close(stream);
     return ok;
 }
 

@@ -20,6 +20,9 @@ public:
     // Plays samples already in memory to their end; false when no sound server answers.
     static bool playPcm(const WavData &wav);
 
+    // The sound server's library, opened at the first sound played.
+    static const char *libraryName();
+
     // Files larger than this are read only this far.
     static constexpr qint64 kMaxFileBytes = 32 * 1024 * 1024;
 };

@@ -11,6 +11,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 namespace {
@@ -83,6 +84,9 @@ class SoundTest : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+
+    // First: nothing before it may have played a sound.
+    void soundLibraryOpensAtFirstSound();
 
     void parseWav_data();
     void parseWav();
@@ -247,6 +251,25 @@ void SoundTest::playRefusesQuickly()
     timer.start();
     QVERIFY(!sound.play(name));
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
+}
+
+// The program starts without the sound server's library and the codecs it brings; the first sound
+// opens it (and, with no server answering, still comes back false).
+void SoundTest::soundLibraryOpensAtFirstSound()
+{
+    const char *name = svc::PulseSound::libraryName();
+    QVERIFY2(!::dlopen(name, RTLD_NOW | RTLD_NOLOAD), "loaded before any sound was played");
+    svc::WavData tone;
+    tone.channels = 1;
+    tone.sampleRate = 8000;
+    tone.bitsPerSample = 8;
+    tone.pcm = QByteArray(80, char(0x80));
+    QVERIFY(!svc::PulseSound::playPcm(tone));
+    void *handle = ::dlopen(name, RTLD_NOW | RTLD_NOLOAD);
+    if (!handle && !::dlopen(name, RTLD_NOW | RTLD_LOCAL))
+        QSKIP("this system has no sound server library");
+    QVERIFY2(handle, "a sound was played without opening the library");
+    ::dlclose(handle);
 }
 
 void SoundTest::beepWithoutServerReturnsQuickly()

@@ -1,0 +1,156 @@
+// The plain bitmap reader against Qt's own reader: the same pixels for every plain bitmap, nothing
+// for any other kind or any damage, and the program's own pictures read alike.
+#include "platform/controls/plain_bitmap.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageReader>
+#include <QRandomGenerator>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+QByteArray le32(qint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian<qint32>(v, b.data());
+    return b;
+}
+
+QByteArray le16(int v)
+{
+    QByteArray b(2, '\0');
+    qToLittleEndian<quint16>(quint16(v), b.data());
+    return b;
+}
+
+// A bitmap of `width` x `height` pixels whose colours differ in every channel, rows padded to
+// four bytes; `height` below zero for top-down rows.
+QByteArray bitmap(int width, int height, int bits = 24, int compression = 0, int infoSize = 40)
+{
+    const int rows = std::abs(height);
+    const int stride = (width * bits / 8 + 3) / 4 * 4;
+    QByteArray pixels;
+    for (int y = 0; y < rows; ++y) {
+        QByteArray row;
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < bits / 8; ++c)
+                row.append(char(17 * x + 53 * y + 101 * c));
+        row.append(QByteArray(stride - row.size(), char(0xEE))); // padding that must not show
+        pixels += row;
+    }
+    QByteArray info = le32(infoSize) + le32(width) + le32(height) + le16(1) + le16(bits) + le32(compression)
+                      + le32(pixels.size()) + le32(3780) + le32(3780) + le32(0) + le32(0);
+    info.append(QByteArray(infoSize - info.size(), '\0'));
+    const int dataAt = 14 + info.size();
+    return "BM" + le32(dataAt + pixels.size()) + le32(0) + le32(dataAt) + info + pixels;
+}
+
+QImage byQt(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "BMP");
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class PlainBitmapTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sameAsQt_data();
+    void sameAsQt();
+    void othersLeftToQt_data();
+    void othersLeftToQt();
+    void survivesDamage();
+    void programPictures();
+};
+
+void PlainBitmapTest::sameAsQt_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("bottom-up 2x2") << bitmap(2, 2);
+    QTest::newRow("rows padded (3 wide)") << bitmap(3, 4);
+    QTest::newRow("one pixel") << bitmap(1, 1);
+    QTest::newRow("top-down rows") << bitmap(5, -3);
+    QTest::newRow("longer header (V5)") << bitmap(4, 2, 24, 0, 124);
+}
+
+void PlainBitmapTest::sameAsQt()
+{
+    QFETCH(QByteArray, bytes);
+    const QImage mine = controls::readPlainBitmap(bytes);
+    const QImage qt = byQt(bytes);
+    QVERIFY(!qt.isNull());
+    QVERIFY(!mine.isNull());
+    QCOMPARE(mine.format(), QImage::Format_RGB32);
+    QCOMPARE(mine, qt);
+    QCOMPARE(mine.dotsPerMeterX(), 3780);
+}
+
+void PlainBitmapTest::othersLeftToQt_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = bitmap(3, 4);
+    QTest::newRow("32 bits") << bitmap(2, 2, 32);
+    QTest::newRow("8 bits") << bitmap(4, 2, 8);
+    QTest::newRow("compressed") << bitmap(2, 2, 24, 1);
+    QTest::newRow("core header") << bitmap(2, 2, 24, 0, 12);
+    QTest::newRow("not a bitmap") << QByteArray("GIF89a") + good.mid(6);
+    QTest::newRow("last row cut short") << good.left(good.size() - 1);
+    QTest::newRow("headers only") << good.left(54);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("no width") << bitmap(0, 2);
+    QTest::newRow("pixels start inside the header") << good.left(10) + le32(20) + good.mid(14);
+    QTest::newRow("pixels start past the end") << good.left(10) + le32(0x7fffffff) + good.mid(14);
+    QTest::newRow("height out of reach") << good.left(22) + le32(qint32(0x80000000)) + good.mid(26);
+    QTest::newRow("width out of reach") << good.left(18) + le32(0x7fffffff) + good.mid(22);
+}
+
+void PlainBitmapTest::othersLeftToQt()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(controls::readPlainBitmap(bytes).isNull());
+}
+
+// Every cut and many random changes of a plain bitmap: nothing, or exactly what Qt reads.
+void PlainBitmapTest::survivesDamage()
+{
+    const QByteArray good = bitmap(7, 5);
+    for (int cut = 0; cut < good.size(); ++cut)
+        QVERIFY(controls::readPlainBitmap(good.left(cut)).isNull());
+    QRandomGenerator random(20261215);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes = good;
+        for (int n = random.bounded(1, 4); n > 0; --n)
+            bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
+        const QImage mine = controls::readPlainBitmap(bytes);
+        if (!mine.isNull())
+            QCOMPARE(mine, byQt(bytes));
+    }
+}
+
+// The splash and the activities' bitmaps that ship with the program decode as Qt decodes them.
+void PlainBitmapTest::programPictures()
+{
+    const QString dataDir = qEnvironmentVariable("ZELM_DATA_DIR");
+    if (dataDir.isEmpty())
+        QSKIP("ZELM_DATA_DIR is not set");
+    const QDir dir(dataDir);
+    const QStringList names = dir.entryList({QStringLiteral("*.bmp"), QStringLiteral("*.BMP")}, QDir::Files);
+    QVERIFY(names.contains(QStringLiteral("Splash1.bmp")));
+    for (const QString &name : names) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QImage mine = controls::readPlainBitmap(bytes);
+        QVERIFY2(!mine.isNull(), qPrintable(name));
+        QVERIFY2(mine == byQt(bytes), qPrintable(name));
+        QCOMPARE(controls::decodePicture(dir.filePath(name)).toImage().convertToFormat(QImage::Format_RGB32), mine);
+    }
+}
+
+QTEST_MAIN(PlainBitmapTest)
+#include "plain_bitmap_test.moc"
