@@ -28,18 +28,6 @@ constexpr int DesignYear = 1840;
 constexpr int FrameWidth = 2520;
 constexpr int FrameHeight = 2558;
 
-Panel3D *panel(const char *name, QWidget *parent, double l, double t, double w, double h, double points = 9,
-               bool bold = true)
-{
-    auto *p = new Panel3D(QString::fromLatin1(name), parent);
-    controls::placeTwips(p, l, t, w, h);
-    // Whatever it holds scales with it.
-    controls::setDesignTwips(p, QSizeF(w, h));
-    p->setFontSpec(QString(), points, bold);
-    p->setWordWrap(true);
-    return p;
-}
-
 CommandButton *button(const QString &name, const QString &caption, QWidget *parent, double l, double t, double w,
                       double h)
 {
@@ -67,16 +55,16 @@ void Form8a::createContent(QFrame *main)
     Panel3D14 = main;
     controls::setDesignTwips(main, QSizeF(9960, 7333));
 
-    Panel3D2 = panel("Panel3D2", main, 120, 120, 6960, 1290, 12);
+    Panel3D2 = controls::placedPanel("Panel3D2", main, 120, 120, 6960, 1290, 12);
     Panel3D2->setCaption(quizmsg::EventDesign);
 
     // The year display, the year buttons and the Check button.
-    Panel3D1[0] = panel("Panel3D1(0)", main, 120, 1530, 1590, 700, 20);
+    Panel3D1[0] = controls::placedPanel("Panel3D1(0)", main, 120, 1530, 1590, 700, 20);
     Panel3D1[0]->setObjectName(controls::indexedName("Panel3D1", 0));
     Panel3D1[0]->setBevel(controls::Bevel::Inset);
     Panel3D1[0]->setCaption(QString::number(DesignYear));
 
-    Panel3D3 = panel("Panel3D3", main, 1830, 1530, 5250, 1180, 12);
+    Panel3D3 = controls::placedPanel("Panel3D3", main, 1830, 1530, 5250, 1180, 12);
     const char *yearCaptions[4] = {" Decrease &1 Year ", "&Increase 1 Year", "Decrease &5 Years", "Increase 5 &Years"};
     for (int i = 0; i < 4; ++i) {
         Command3[i] = button(controls::indexedName("Command3", i), QString::fromLatin1(yearCaptions[i]), Panel3D3, i % 2 ? 2685 : 120,
@@ -96,12 +84,12 @@ void Form8a::createContent(QFrame *main)
         Line1[i] = line;
     }
 
-    Panel3D4 = panel("Panel3D4", main, 120, 2330, 1590, 700);
+    Panel3D4 = controls::placedPanel("Panel3D4", main, 120, 2330, 1590, 700, 9);
     Command3D6 = button(QStringLiteral("Command3D6"), CheckCaption, Panel3D4, 90, 90, 1410, 520);
     Command3D6->setEnabled(false);
     connect(Command3D6, &QPushButton::clicked, this, [this] { Check(); });
 
-    Panel3D5 = panel("Panel3D5", main, 120, 3130, 6960, 430);
+    Panel3D5 = controls::placedPanel("Panel3D5", main, 120, 3130, 6960, 430, 9);
     HScroll1 = new QScrollBar(Qt::Horizontal, Panel3D5);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     controls::placeTwips(HScroll1, 90, 90, 6780, 250);
@@ -109,14 +97,14 @@ void Form8a::createContent(QFrame *main)
     HScroll1->setValue(DesignYear);
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { ScrollChanged(v); });
 
-    Panel3D1[1] = panel("Panel3D1(1)", main, 120, 3660, 6960, 2010, 14);
+    Panel3D1[1] = controls::placedPanel("Panel3D1(1)", main, 120, 3660, 6960, 2010, 14);
     Panel3D1[1]->setObjectName(controls::indexedName("Panel3D1", 1));
     Panel3D1[1]->setBevel(controls::Bevel::Inset);
     Panel3D1[1]->setContentsMargins(6, 2, 6, 2);
     Panel3D1[1]->setCaption(quizmsg::InformationDesign);
 
     // The picture frame.
-    Panel3D20 = panel("Panel3D20", main, 7200, 120, FrameWidth, FrameHeight);
+    Panel3D20 = controls::placedPanel("Panel3D20", main, 7200, 120, FrameWidth, FrameHeight, 9);
     Image1 = new Panel3D(QStringLiteral("Image1"), Panel3D20);
     Image1->setBevel(controls::Bevel::None);
     Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -125,12 +113,12 @@ void Form8a::createContent(QFrame *main)
     Image1->hide();
     Image1->setCursor(Qt::PointingHandCursor);
     connect(Image1, &Panel3D::clicked, this, [this] { ShowPictureViewer(); });
-    Panel3D21 = panel("Panel3D21", Panel3D20, 75, 75, FrameWidth - 150, FrameHeight - 150, 13.5);
-    Panel3D22 = panel("Panel3D22", Panel3D20, 60, 60, FrameWidth - 120, FrameHeight - 120, 13.5);
+    Panel3D21 = controls::placedPanel("Panel3D21", Panel3D20, 75, 75, FrameWidth - 150, FrameHeight - 150, 13.5);
+    Panel3D22 = controls::placedPanel("Panel3D22", Panel3D20, 60, 60, FrameWidth - 120, FrameHeight - 120, 13.5);
     Panel3D22->setCaption(quizmsg::PictureArea);
 
     // Start/Next, Exit and the Displays frame.
-    Panel3D18 = panel("Panel3D18", main, 7200, 2790, FrameWidth, 2880);
+    Panel3D18 = controls::placedPanel("Panel3D18", main, 7200, 2790, FrameWidth, 2880, 9);
     Command1 = button(QStringLiteral("Command1"), StartCaption, Panel3D18, 120, 120, 1080, 560);
     connect(Command1, &QPushButton::clicked, this, [this] { StartNext(); });
     Command2 = button(QStringLiteral("Command2"), QStringLiteral("E&xit"), Panel3D18, 1320, 120, 1080, 560);
@@ -152,11 +140,11 @@ void Form8a::createContent(QFrame *main)
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
 
     // The count panels.
-    Panel3D7 = panel("Panel3D7", main, 120, 5790, 3300, 1420);
+    Panel3D7 = controls::placedPanel("Panel3D7", main, 120, 5790, 3300, 1420, 9);
     const char *countNames[4] = {"Panel3D10", "Panel3D11", "Panel3D12", "Panel3D13"};
     std::array<Panel3D *, 4> counts{};
     for (int i = 0; i < 4; ++i) {
-        counts[i] = panel(countNames[i], Panel3D7, 90, 70 + i * 320, 3120, 300, 9);
+        counts[i] = controls::placedPanel(countNames[i], Panel3D7, 90, 70 + i * 320, 3120, 300, 9);
         counts[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         counts[i]->setBevel(controls::Bevel::Inset, 1);
         counts[i]->setCaption(countPanelDesignText(Verdict(i)));
@@ -167,7 +155,7 @@ void Form8a::createContent(QFrame *main)
     Panel3D13 = counts[3];
 
     // The percentage display.
-    Panel3D16 = panel("Panel3D16", main, 3540, 5790, 2760, 1420);
+    Panel3D16 = controls::placedPanel("Panel3D16", main, 3540, 5790, 2760, 1420, 9);
     const rt::ColorNum fills[4] = {rt::QBColor(1), rt::QBColor(14), rt::QBColor(5), rt::QBColor(4)};
     const char *labels[4] = {"Correct ", "1Yr", "2Yr", "No"};
     const char *labelNames[4] = {"Label1", "Label3", "Label4", "Label2"};
@@ -192,14 +180,14 @@ void Form8a::createContent(QFrame *main)
     }
 
     // The performance gauge and the rating.
-    Panel3D6 = panel("Panel3D6", main, 6420, 5790, 3300, 1420);
+    Panel3D6 = controls::placedPanel("Panel3D6", main, 6420, 5790, 3300, 1420, 9);
     Gauge1 = new controls::Gauge(QStringLiteral("Gauge1"), Panel3D6);
     controls::placeTwips(Gauge1, 90, 90, 1560, 1240);
     controls::setDesignTwips(Gauge1, QSizeF(1560, 1240));
     // Wide enough for "100%" in this desktop's font; it is centred on the gauge when shown.
-    Panel3D8 = panel("Panel3D8", Gauge1, 450, 700, 660, 300, 9);
+    Panel3D8 = controls::placedPanel("Panel3D8", Gauge1, 450, 700, 660, 300, 9);
     Panel3D8->setBevel(controls::Bevel::None);
-    Panel3D19 = panel("Panel3D19", Panel3D6, 1710, 300, 1500, 820, 9);
+    Panel3D19 = controls::placedPanel("Panel3D19", Panel3D6, 1710, 300, 1500, 820, 9);
     Panel3D19->setBevel(controls::Bevel::Inset);
 
     // F2 on these opens the picture; digits on Start/Next and Check set the year.

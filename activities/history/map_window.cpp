@@ -23,17 +23,6 @@ constexpr int PictureHeight = 2143;
 constexpr int MapContainerHeight = 3526;
 constexpr int ContainerWidth = 9390;
 
-Panel3D *panel(const char *name, QWidget *parent, double l, double t, double w, double h, double points = 8.25)
-{
-    auto *p = new Panel3D(QString::fromLatin1(name), parent);
-    controls::placeTwips(p, l, t, w, h);
-    // Whatever it holds scales with it.
-    controls::setDesignTwips(p, QSizeF(w, h));
-    p->setFontSpec(QString(), points, true);
-    p->setWordWrap(true);
-    return p;
-}
-
 void colourText(QWidget *w, int colour)
 {
     if (auto *p = qobject_cast<Panel3D *>(w))
@@ -68,8 +57,8 @@ void Form7::createContent(QFrame *main)
     controls::setDesignTwips(main, QSizeF(ContainerWidth, 6896));
 
     // The map container and the map.
-    Panel3D16 = panel("Panel3D16", main, 0, 0, ContainerWidth, MapContainerHeight);
-    Panel3D15 = panel("Panel3D15", Panel3D16, 90, 93, MapWidth, MapHeight);
+    Panel3D16 = controls::placedPanel("Panel3D16", main, 0, 0, ContainerWidth, MapContainerHeight, 8.25);
+    Panel3D15 = controls::placedPanel("Panel3D15", Panel3D16, 90, 93, MapWidth, MapHeight, 8.25);
     Panel3D15->setBevel(controls::Bevel::Inset);
     MapLines = new MapCanvas(Panel3D15);
     controls::placeTwips(MapLines, 0, 0, MapWidth, MapHeight);
@@ -97,14 +86,14 @@ void Form7::createContent(QFrame *main)
         connect(b, &QPushButton::clicked, this, [this, i] { AnswerCheck(i); });
         Command3D1[i] = b;
     }
-    Panel3D17 = panel("Panel3D17", Panel3D15, 7770, 2174, 855, 1087);
+    Panel3D17 = controls::placedPanel("Panel3D17", Panel3D15, 7770, 2174, 855, 1087, 8.25);
     Command2[1] = new CommandButton(controls::indexedName("Command2", 1), QStringLiteral("&Next"), Panel3D17);
     // The two buttons take the panel's whole inside: "Picture" in this desktop's font needs more
     // than the design's 675 twips to keep clear of the bevel.
     controls::placeTwips(Command2[1], 45, 93, 765, 430);
     Command3 = new CommandButton(QStringLiteral("Command3"), QStringLiteral("&Picture"), Panel3D17);
     controls::placeTwips(Command3, 45, 544, 765, 445);
-    Panel3D19 = panel("Panel3D19", Panel3D15, 8610, 1631, 555, 1631);
+    Panel3D19 = controls::placedPanel("Panel3D19", Panel3D15, 8610, 1631, 555, 1631, 8.25);
     for (int i = 0; i < 2; ++i) {
         auto *bar = new PercentBar(controls::indexedName("Panel3D20", i), Panel3D19, false);
         controls::placeTwips(bar, i == 0 ? 120 : 315, 124, 135, 1227);
@@ -119,13 +108,13 @@ void Form7::createContent(QFrame *main)
     }
 
     // The question container.
-    Panel3D1 = panel("Panel3D1", main, 0, MapContainerHeight, ContainerWidth, 3370);
-    Panel3D9 = panel("Panel3D9", Panel3D1, 90, 93, 9195, 1056);
-    Panel3D2 = panel("Panel3D2", Panel3D1, 165, 186, 9015, 854, 13.5);
+    Panel3D1 = controls::placedPanel("Panel3D1", main, 0, MapContainerHeight, ContainerWidth, 3370, 8.25);
+    Panel3D9 = controls::placedPanel("Panel3D9", Panel3D1, 90, 93, 9195, 1056, 8.25);
+    Panel3D2 = controls::placedPanel("Panel3D2", Panel3D1, 165, 186, 9015, 854, 13.5);
     Panel3D2->setBevel(controls::Bevel::Inset);
     controls::setBackColor(Panel3D2, 0x00C0FFC0);
     Panel3D2->setCaption(QStringLiteral("Questions will Be Displayed Here"));
-    Panel3D21 = panel("Panel3D21", Panel3D1, 90, 1134, PictureWidth, PictureHeight, 18);
+    Panel3D21 = controls::placedPanel("Panel3D21", Panel3D1, 90, 1134, PictureWidth, PictureHeight, 18);
     Panel3D21->setCaption(QStringLiteral("Picture Panel"));
     Image1 = new Panel3D(QStringLiteral("Image1"), Panel3D21);
     Image1->setBevel(controls::Bevel::None);
@@ -135,15 +124,15 @@ void Form7::createContent(QFrame *main)
     Image1->hide();
     Image1->setCursor(Qt::PointingHandCursor);
     connect(Image1, &Panel3D::clicked, this, [this] { ShowMapPicture(); });
-    Panel3D23 = panel("Panel3D23", Panel3D21, 75, 78, 1860, 1973, 13.5);
+    Panel3D23 = controls::placedPanel("Panel3D23", Panel3D21, 75, 78, 1860, 1973, 13.5);
     Panel3D23->hide();
-    Panel3D10 = panel("Panel3D10", Panel3D21, 60, 62, 1875, 2019, 13.5);
+    Panel3D10 = controls::placedPanel("Panel3D10", Panel3D21, 60, 62, 1875, 2019, 13.5);
     Panel3D10->hide();
-    Panel3D3 = panel("Panel3D3", Panel3D1, 2070, 1134, 1815, 2143, 16);
+    Panel3D3 = controls::placedPanel("Panel3D3", Panel3D1, 2070, 1134, 1815, 2143, 16);
     Panel3D3->setCaption(mapmsg::ResultStart);
-    Panel3D11 = panel("Panel3D11", Panel3D1, 3870, 1134, 5415, 1211);
-    Panel3D4 = panel("Panel3D4", Panel3D1, 3960, 1227, 5220, 528, 13.5);
-    Panel3D5 = panel("Panel3D5", Panel3D1, 3960, 1740, 5220, 513, 13.5);
+    Panel3D11 = controls::placedPanel("Panel3D11", Panel3D1, 3870, 1134, 5415, 1211, 8.25);
+    Panel3D4 = controls::placedPanel("Panel3D4", Panel3D1, 3960, 1227, 5220, 528, 13.5);
+    Panel3D5 = controls::placedPanel("Panel3D5", Panel3D1, 3960, 1740, 5220, 513, 13.5);
     for (Panel3D *p : {Panel3D4.data(), Panel3D5.data()}) {
         p->setBevel(controls::Bevel::Inset);
         controls::setBackColor(p, 0x00FFFF00);
@@ -152,11 +141,11 @@ void Form7::createContent(QFrame *main)
         p->setShrinksToFit(true);
     }
     Panel3D4->setCaption(QStringLiteral("Additional Information Here"));
-    Panel3D12 = panel("Panel3D12", Panel3D1, 3870, 2330, 3435, 947);
+    Panel3D12 = controls::placedPanel("Panel3D12", Panel3D1, 3870, 2330, 3435, 947, 8.25);
     const char *scoreNames[3] = {"Panel3D6", "Panel3D7", "Panel3D8"};
     const char *scoreCaptions[3] = {"Correct", "Wrong", "%"};
     for (int i = 0; i < 3; ++i) {
-        Panel3D *score = panel(scoreNames[i], Panel3D1, 3960 + i * 1080, 2423, 1095, 761);
+        Panel3D *score = controls::placedPanel(scoreNames[i], Panel3D1, 3960 + i * 1080, 2423, 1095, 761, 8.25);
         score->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         score->setCaption(QString::fromLatin1(scoreCaptions[i]));
         if (i == 0)
@@ -166,13 +155,13 @@ void Form7::createContent(QFrame *main)
         else
             Panel3D8 = score;
     }
-    Panel3D13 = panel("Panel3D13", Panel3D6, 105, 373, 870, 233);
+    Panel3D13 = controls::placedPanel("Panel3D13", Panel3D6, 105, 373, 870, 233, 8.25);
     Panel3D13->setBevel(controls::Bevel::Inset, 1);
-    Panel3D22 = panel("Panel3D22", Panel3D7, 105, 373, 870, 233);
+    Panel3D22 = controls::placedPanel("Panel3D22", Panel3D7, 105, 373, 870, 233, 8.25);
     Panel3D22->setBevel(controls::Bevel::Inset, 1);
     Panel3D18 = new PercentBar(QStringLiteral("Panel3D18"), Panel3D8, true);
     controls::placeTwips(Panel3D18, 180, 373, 735, 233);
-    Panel3D14 = panel("Panel3D14", Panel3D1, 7290, 2330, 1995, 947);
+    Panel3D14 = controls::placedPanel("Panel3D14", Panel3D1, 7290, 2330, 1995, 947, 8.25);
     Command2[0] = new CommandButton(controls::indexedName("Command2", 0), QStringLiteral("&Start"), Panel3D14);
     controls::placeTwips(Command2[0], 115, 119, 860, 714);
     Command1 = new CommandButton(QStringLiteral("Command1"), QStringLiteral("E&xit"), Panel3D14);

@@ -326,6 +326,17 @@ void Panel3D::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+Panel3D *placedPanel(const char *name, QWidget *parent, double left, double top, double width, double height,
+                     double points, bool bold)
+{
+    auto *p = new Panel3D(QString::fromLatin1(name), parent);
+    placeTwips(p, left, top, width, height);
+    setDesignTwips(p, QSizeF(width, height));
+    p->setFontSpec(QString(), points, bold);
+    p->setWordWrap(true);
+    return p;
+}
+
 // ---- PercentBar ---------------------------------------------------------------------------
 
 PercentBar::PercentBar(const QString &name, QWidget *parent, bool showsPercent)

@@ -98,6 +98,11 @@ private:
     QFont givenFont_;
 };
 
+// A wrapped 3-D panel placed at (left, top, width, height) twips in `parent`, whose own controls
+// are placed and scaled within it, with its caption in the given size.
+Panel3D *placedPanel(const char *name, QWidget *parent, double left, double top, double width, double height,
+                     double points, bool bold = true);
+
 // A 3-D panel used as a percentage bar: a fill from the left over 0 to 100 % of its inside, with
 // the percentage written across it when asked for.
 class PercentBar : public Panel3D {
