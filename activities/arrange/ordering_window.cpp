@@ -67,11 +67,8 @@ QLabel *plainLabel(const QString &name, QWidget *parent)
 
 QPixmap loadPicture(const QString &stem)
 {
-    QPixmap picture;
-    const QString path = Form29::pictureFile(stem);
-    if (!path.isEmpty())
-        picture.load(path);
-    return picture;
+    // Decoded once a run while the file is unchanged.
+    return controls::sharedPicture(Form29::pictureFile(stem));
 }
 
 } // namespace
