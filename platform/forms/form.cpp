@@ -15,6 +15,10 @@
 #include <QToolBar>
 #include <QWindow>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #if ZELM_WITH_XCB
 #include <QGuiApplication>
 #include <xcb/xcb.h>
@@ -419,6 +423,11 @@ void Form::releaseNativeWindowLater()
     connect(token, &QObject::destroyed, this, [this] {
         if (!loaded_ && !isVisible() && testAttribute(Qt::WA_WState_Created))
             destroy(true, true);
+#if defined(__GLIBC__)
+        // The window's controls have gone by now too: the memory they held goes back to the
+        // system, not only to the program's heap.
+        malloc_trim(0);
+#endif
     });
     token->deleteLater();
 }
