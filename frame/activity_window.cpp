@@ -127,8 +127,13 @@ void ActivityWindow::createControls()
             connect(it.value(), &QAction::triggered, this, [this, name] { runCommand(name); });
     }
 
-    Toolbar1 = app::createTopToolbar(this);
-    connect(Toolbar1, &controls::Toolbar::buttonClick, this, &ActivityWindow::NavigateToActivity);
+    if (Toolbar1) {
+        // Kept from the last load, it comes back as it was first built.
+        Toolbar1->restoreDesign();
+    } else {
+        Toolbar1 = app::createTopToolbar(this);
+        connect(Toolbar1, &controls::Toolbar::buttonClick, this, &ActivityWindow::NavigateToActivity);
+    }
 
     Toolbar2 = new controls::Toolbar(QStringLiteral("Toolbar2"), this, controls::Align::Left);
     QList<controls::ToolButtonRow> side;

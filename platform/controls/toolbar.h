@@ -62,6 +62,11 @@ public:
     // Repaints the bar, as after a change the window made to its buttons.
     void refresh();
 
+    // The bar as setButtons left it: every button enabled and shown with its designed caption,
+    // tip and picture, in the designed order, at the designed picture size, and the bar itself
+    // not hidden. For a bar kept from one load of its window to the next.
+    void restoreDesign();
+
 signals:
     void buttonClick(int index);
     void change();
@@ -80,6 +85,7 @@ private:
     QMainWindow *window_;
     QList<ToolButtonRow> specs_;
     QList<QAction *> actions_; // index - 1
+    QList<QIcon> designedIcons_; // index - 1
     QList<int> order_;
     Align align_ = Align::Top;
     QSize designIconSize_;

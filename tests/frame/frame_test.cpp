@@ -128,6 +128,7 @@ private slots:
     void keyPutsCaptionBack_data();
     void keyPutsCaptionBack();
     void savedToolbarLayoutInEveryWindow();
+    void reopenedTopToolbarAsBuilt();
     void reopeningLeavesNothingBehind();
     void reopeningReadsNothingAgain();
 };
@@ -845,6 +846,58 @@ void FrameTest::savedToolbarLayoutInEveryWindow()
         w->StatusBar1->clickPanel(2);
         QVERIFY(!w->Toolbar1->isHidden());
         QCOMPARE(w->Toolbar1->layoutOrder(), customised);
+        w->ExitActivityWindow();
+    }
+}
+
+// What a window's top toolbar shows, button by button, in a form that says what differs.
+QStringList topToolbarState(const controls::Toolbar *bar)
+{
+    QStringList order;
+    for (int index : bar->layoutOrder())
+        order << QString::number(index);
+    QStringList state;
+    state << QStringLiteral("hidden %1, order %2, picture size %3")
+                 .arg(bar->isHidden())
+                 .arg(order.join(QLatin1Char(' ')))
+                 .arg(bar->iconSize().width());
+    for (int i = 1; i <= bar->buttonCount(); ++i) {
+        const QAction *a = bar->buttonAction(i);
+        state << QStringLiteral("%1: enabled %2, visible %3, text %4, tip %5, picture %6")
+                     .arg(i)
+                     .arg(a->isEnabled())
+                     .arg(a->isVisible())
+                     .arg(a->text(), a->toolTip())
+                     .arg(a->icon().cacheKey());
+    }
+    return state;
+}
+
+void FrameTest::reopenedTopToolbarAsBuilt()
+{
+    // Whatever a window did to its top toolbar while it was open, the next open shows the
+    // toolbar as the first one did.
+    ProgramFixture fx;
+    fx.linkAllFromBuild({QStringLiteral("*.png")});
+    startProgram(fx);
+    for (const auto &[window, item] : OpeningItems) {
+        frame::ActivityWindow *w = open(item);
+        QVERIFY2(w, item);
+        const QStringList first = topToolbarState(w->Toolbar1);
+        for (int i = 1; i <= 31; i += 3)
+            w->Toolbar1->setButtonEnabled(i, false);
+        w->Toolbar1->setButtonEnabled(31 - 1, true);
+        w->Toolbar1->setButtonVisible(2, false);
+        w->Toolbar1->setButtonToolTip(3, QStringLiteral("changed"));
+        w->Toolbar1->buttonAction(4)->setIcon(QIcon());
+        w->Toolbar1->buttonAction(5)->setText(QStringLiteral("changed"));
+        w->Toolbar1->setLayoutOrder({5, 1});
+        w->Toolbar1->setIconSize(QSize(13, 13));
+        w->Toolbar1->hide();
+        w->ExitActivityWindow();
+        w = open(item);
+        QVERIFY2(w, item);
+        QCOMPARE(topToolbarState(w->Toolbar1), first);
         w->ExitActivityWindow();
     }
 }
