@@ -127,24 +127,31 @@ void ActivityWindow::createControls()
             connect(it.value(), &QAction::triggered, this, [this, name] { runCommand(name); });
     }
 
+    // The toolbars kept from the last load come back as they were first built.
     if (Toolbar1) {
-        // Kept from the last load, it comes back as it was first built.
         Toolbar1->restoreDesign();
     } else {
         Toolbar1 = app::createTopToolbar(this);
         connect(Toolbar1, &controls::Toolbar::buttonClick, this, &ActivityWindow::NavigateToActivity);
     }
 
-    Toolbar2 = new controls::Toolbar(QStringLiteral("Toolbar2"), this, controls::Align::Left);
-    QList<controls::ToolButtonRow> side;
-    for (int i = 0; i < row_.side.size(); ++i)
-        side.append({QStringLiteral("S%1").arg(i + 1), QString(), row_.side.at(i).tip, row_.side.at(i).picture});
-    Toolbar2->setButtons(side);
+    if (Toolbar2) {
+        Toolbar2->restoreDesign();
+    } else {
+        Toolbar2 = new controls::Toolbar(QStringLiteral("Toolbar2"), this, controls::Align::Left);
+        QList<controls::ToolButtonRow> side;
+        for (int i = 0; i < row_.side.size(); ++i)
+            side.append({QStringLiteral("S%1").arg(i + 1), QString(), row_.side.at(i).tip, row_.side.at(i).picture});
+        Toolbar2->setButtons(side);
+        connect(Toolbar2, &controls::Toolbar::buttonClick, this, &ActivityWindow::DispatchSideToolbar);
+    }
     for (int i = 0; i < row_.side.size(); ++i)
         Toolbar2->setButtonEnabled(i + 1, row_.side.at(i).enabled);
-    connect(Toolbar2, &controls::Toolbar::buttonClick, this, &ActivityWindow::DispatchSideToolbar);
 
-    Toolbar3 = app::createRightToolbar(this);
+    if (Toolbar3)
+        Toolbar3->restoreDesign();
+    else
+        Toolbar3 = app::createRightToolbar(this);
     StatusBar1 = app::createStatusBar(this);
     connect(StatusBar1, &controls::StatusBar::panelClick, this, &ActivityWindow::RestoreToolbars);
 

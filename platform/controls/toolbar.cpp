@@ -35,7 +35,7 @@ Qt::ToolBarArea toolBarArea(Align align)
 } // namespace
 
 Toolbar::Toolbar(const QString &name, QMainWindow *window, Align align)
-    : QToolBar(window), window_(window), align_(align)
+    : QToolBar(window), window_(window), align_(align), designAlign_(align)
 {
     setObjectName(name);
     setWindowTitle(name);
@@ -320,7 +320,7 @@ void Toolbar::restoreDesign()
     }
     resetLayout();
     setIconSize(designIconSize_);
-    setAlign(align_);
+    setAlign(designAlign_);
     if (isHidden())
         show();
 }

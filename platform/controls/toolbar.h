@@ -64,7 +64,8 @@ public:
 
     // The bar as setButtons left it: every button enabled and shown with its designed caption,
     // tip and picture, in the designed order, at the designed picture size, and the bar itself
-    // not hidden. For a bar kept from one load of its window to the next.
+    // not hidden, on the side it was made for. For a bar kept from one load of its window to the
+    // next.
     void restoreDesign();
 
 signals:
@@ -88,6 +89,7 @@ private:
     QList<QIcon> designedIcons_; // index - 1
     QList<int> order_;
     Align align_ = Align::Top;
+    Align designAlign_ = Align::Top;
     QSize designIconSize_;
 };
 

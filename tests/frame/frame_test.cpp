@@ -128,7 +128,7 @@ private slots:
     void keyPutsCaptionBack_data();
     void keyPutsCaptionBack();
     void savedToolbarLayoutInEveryWindow();
-    void reopenedTopToolbarAsBuilt();
+    void reopenedToolbarsAsBuilt();
     void reopeningLeavesNothingBehind();
     void reopeningReadsNothingAgain();
 };
@@ -850,17 +850,19 @@ void FrameTest::savedToolbarLayoutInEveryWindow()
     }
 }
 
-// What a window's top toolbar shows, button by button, in a form that says what differs.
-QStringList topToolbarState(const controls::Toolbar *bar)
+// What a toolbar shows, button by button, and where, in a form that says what differs.
+QStringList toolbarState(const controls::Toolbar *bar)
 {
     QStringList order;
     for (int index : bar->layoutOrder())
         order << QString::number(index);
     QStringList state;
-    state << QStringLiteral("hidden %1, order %2, picture size %3")
+    auto *window = qobject_cast<QMainWindow *>(bar->parentWidget());
+    state << QStringLiteral("hidden %1, order %2, picture size %3, side %4")
                  .arg(bar->isHidden())
                  .arg(order.join(QLatin1Char(' ')))
-                 .arg(bar->iconSize().width());
+                 .arg(bar->iconSize().width())
+                 .arg(window ? int(window->toolBarArea(bar)) : -1);
     for (int i = 1; i <= bar->buttonCount(); ++i) {
         const QAction *a = bar->buttonAction(i);
         state << QStringLiteral("%1: enabled %2, visible %3, text %4, tip %5, picture %6")
@@ -873,31 +875,39 @@ QStringList topToolbarState(const controls::Toolbar *bar)
     return state;
 }
 
-void FrameTest::reopenedTopToolbarAsBuilt()
+void FrameTest::reopenedToolbarsAsBuilt()
 {
-    // Whatever a window did to its top toolbar while it was open, the next open shows the
-    // toolbar as the first one did.
+    // Whatever a window did to its toolbars while it was open, the next open shows them as the
+    // first one did.
     ProgramFixture fx;
     fx.linkAllFromBuild({QStringLiteral("*.png")});
     startProgram(fx);
     for (const auto &[window, item] : OpeningItems) {
         frame::ActivityWindow *w = open(item);
         QVERIFY2(w, item);
-        const QStringList first = topToolbarState(w->Toolbar1);
-        for (int i = 1; i <= 31; i += 3)
-            w->Toolbar1->setButtonEnabled(i, false);
-        w->Toolbar1->setButtonEnabled(31 - 1, true);
-        w->Toolbar1->setButtonVisible(2, false);
-        w->Toolbar1->setButtonToolTip(3, QStringLiteral("changed"));
-        w->Toolbar1->buttonAction(4)->setIcon(QIcon());
-        w->Toolbar1->buttonAction(5)->setText(QStringLiteral("changed"));
-        w->Toolbar1->setLayoutOrder({5, 1});
-        w->Toolbar1->setIconSize(QSize(13, 13));
-        w->Toolbar1->hide();
+        const QList<QPointer<controls::Toolbar>> bars = {w->Toolbar1, w->Toolbar2, w->Toolbar3};
+        QList<QStringList> first;
+        for (controls::Toolbar *bar : bars)
+            first << toolbarState(bar);
+        for (controls::Toolbar *bar : bars) {
+            const int n = bar->buttonCount();
+            for (int i = 1; i <= n; i += 3)
+                bar->setButtonEnabled(i, false);
+            bar->setButtonEnabled(n - 1, true);
+            bar->setButtonVisible(qMin(2, n), false);
+            bar->setButtonToolTip(qMin(3, n), QStringLiteral("changed"));
+            bar->buttonAction(qMin(4, n))->setIcon(QIcon());
+            bar->buttonAction(n)->setText(QStringLiteral("changed"));
+            bar->setLayoutOrder({n});
+            bar->setIconSize(QSize(13, 13));
+            bar->setAlign(bar == w->Toolbar1 ? controls::Align::Bottom : controls::Align::Top);
+            bar->hide();
+        }
         w->ExitActivityWindow();
         w = open(item);
         QVERIFY2(w, item);
-        QCOMPARE(topToolbarState(w->Toolbar1), first);
+        for (int b = 0; b < 3; ++b)
+            QCOMPARE(toolbarState(b == 0 ? w->Toolbar1 : b == 1 ? w->Toolbar2 : w->Toolbar3), first.at(b));
         w->ExitActivityWindow();
     }
 }
