@@ -46,6 +46,15 @@ bool parseStoredColor(const QString &text, rt::ColorNum *out)
 }
 } // namespace
 
+namespace {
+// The top toolbar the activity windows pass on to one another.
+QPointer<controls::Toolbar> &keptTopToolbar()
+{
+    static QPointer<controls::Toolbar> bar;
+    return bar;
+}
+} // namespace
+
 PanelPlace placeActivityPanel(double H, double W, double h, double w, double S, double T, double t, double d,
                               bool toolbarVisible)
 {
@@ -127,13 +136,29 @@ void ActivityWindow::createControls()
             connect(it.value(), &QAction::triggered, this, [this, name] { runCommand(name); });
     }
 
-    // The toolbars kept from the last load come back as they were first built.
+    // The toolbars kept from the last load come back as they were first built. The top toolbar,
+    // the same in every activity window, is one for all of them: a window takes it from the one
+    // that had it last, once that one is closed.
+    if (Toolbar1 && Toolbar1->parentWidget() != this)
+        Toolbar1 = nullptr;
+    if (!Toolbar1) {
+        controls::Toolbar *spare = keptTopToolbar();
+        auto *owner = spare ? qobject_cast<ActivityWindow *>(spare->parentWidget()) : nullptr;
+        if (owner && owner != this && !owner->isLoaded()) {
+            disconnect(spare, &controls::Toolbar::buttonClick, owner, nullptr);
+            owner->Toolbar1 = nullptr;
+            spare->moveToWindow(this);
+            Toolbar1 = spare;
+            connect(Toolbar1, &controls::Toolbar::buttonClick, this, &ActivityWindow::NavigateToActivity);
+        }
+    }
     if (Toolbar1) {
         Toolbar1->restoreDesign();
     } else {
         Toolbar1 = app::createTopToolbar(this);
         connect(Toolbar1, &controls::Toolbar::buttonClick, this, &ActivityWindow::NavigateToActivity);
     }
+    keptTopToolbar() = Toolbar1;
 
     if (Toolbar2) {
         Toolbar2->restoreDesign();

@@ -120,6 +120,17 @@ QString Toolbar::buttonCaption(int index) const
     return index >= 1 && index <= specs_.size() ? specs_.at(index - 1).caption : QString();
 }
 
+void Toolbar::moveToWindow(QMainWindow *window)
+{
+    if (window == window_)
+        return;
+    if (window_)
+        window_->removeToolBar(this);
+    window_ = window;
+    if (window_)
+        window_->addToolBar(toolBarArea(align_), this);
+}
+
 void Toolbar::setAlign(Align align)
 {
     align_ = align;

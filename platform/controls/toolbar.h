@@ -40,6 +40,9 @@ public:
     QString buttonCaption(int index) const;
     QAction *buttonAction(int index) const;
 
+    // Moves the bar, as it is, into another window, on the side it has.
+    void moveToWindow(QMainWindow *window);
+
     // Docking side within the window.
     void setAlign(Align align);
     Align align() const { return align_; }

@@ -908,6 +908,10 @@ void FrameTest::reopenedToolbarsAsBuilt()
         QVERIFY2(w, item);
         for (int b = 0; b < 3; ++b)
             QCOMPARE(toolbarState(b == 0 ? w->Toolbar1 : b == 1 ? w->Toolbar2 : w->Toolbar3), first.at(b));
+        // The top toolbar's buttons reach this window alone, whichever window had them before.
+        const qsizetype helpShown = fx.services.help.calls.size();
+        w->Toolbar1->buttonAction(30)->trigger();
+        QCOMPARE(fx.services.help.calls.size(), helpShown + 1);
         w->ExitActivityWindow();
     }
 }
