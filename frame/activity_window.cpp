@@ -46,6 +46,15 @@ bool parseStoredColor(const QString &text, rt::ColorNum *out)
 }
 } // namespace
 
+namespace {
+// The top toolbar the activity windows pass on to one another.
+QPointer<controls::Toolbar> &keptTopToolbar()
+{
+    static QPointer<controls::Toolbar> bar;
+    return bar;
+}
+} // namespace
+
 PanelPlace placeActivityPanel(double H, double W, double h, double w, double S, double T, double t, double d,
                               bool toolbarVisible)
 {
@@ -127,19 +136,47 @@ void ActivityWindow::createControls()
             connect(it.value(), &QAction::triggered, this, [this, name] { runCommand(name); });
     }
 
-    Toolbar1 = app::createTopToolbar(this);
-    connect(Toolbar1, &controls::Toolbar::buttonClick, this, &ActivityWindow::NavigateToActivity);
+    // The toolbars kept from the last load come back as they were first built. The top toolbar,
+    // the same in every activity window, is one for all of them: a window takes it from the one
+    // that had it last, once that one is closed.
+    if (Toolbar1 && Toolbar1->parentWidget() != this)
+        Toolbar1 = nullptr;
+    if (!Toolbar1) {
+        controls::Toolbar *spare = keptTopToolbar();
+        auto *owner = spare ? qobject_cast<ActivityWindow *>(spare->parentWidget()) : nullptr;
+        if (owner && owner != this && !owner->isLoaded()) {
+            disconnect(spare, &controls::Toolbar::buttonClick, owner, nullptr);
+            owner->Toolbar1 = nullptr;
+            spare->moveToWindow(this);
+            Toolbar1 = spare;
+            connect(Toolbar1, &controls::Toolbar::buttonClick, this, &ActivityWindow::NavigateToActivity);
+        }
+    }
+    if (Toolbar1) {
+        Toolbar1->restoreDesign();
+    } else {
+        Toolbar1 = app::createTopToolbar(this);
+        connect(Toolbar1, &controls::Toolbar::buttonClick, this, &ActivityWindow::NavigateToActivity);
+    }
+    keptTopToolbar() = Toolbar1;
 
-    Toolbar2 = new controls::Toolbar(QStringLiteral("Toolbar2"), this, controls::Align::Left);
-    QList<controls::ToolButtonRow> side;
-    for (int i = 0; i < row_.side.size(); ++i)
-        side.append({QStringLiteral("S%1").arg(i + 1), QString(), row_.side.at(i).tip, row_.side.at(i).picture});
-    Toolbar2->setButtons(side);
+    if (Toolbar2) {
+        Toolbar2->restoreDesign();
+    } else {
+        Toolbar2 = new controls::Toolbar(QStringLiteral("Toolbar2"), this, controls::Align::Left);
+        QList<controls::ToolButtonRow> side;
+        for (int i = 0; i < row_.side.size(); ++i)
+            side.append({QStringLiteral("S%1").arg(i + 1), QString(), row_.side.at(i).tip, row_.side.at(i).picture});
+        Toolbar2->setButtons(side);
+        connect(Toolbar2, &controls::Toolbar::buttonClick, this, &ActivityWindow::DispatchSideToolbar);
+    }
     for (int i = 0; i < row_.side.size(); ++i)
         Toolbar2->setButtonEnabled(i + 1, row_.side.at(i).enabled);
-    connect(Toolbar2, &controls::Toolbar::buttonClick, this, &ActivityWindow::DispatchSideToolbar);
 
-    Toolbar3 = app::createRightToolbar(this);
+    if (Toolbar3)
+        Toolbar3->restoreDesign();
+    else
+        Toolbar3 = app::createRightToolbar(this);
     StatusBar1 = app::createStatusBar(this);
     connect(StatusBar1, &controls::StatusBar::panelClick, this, &ActivityWindow::RestoreToolbars);
 

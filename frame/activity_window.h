@@ -134,6 +134,11 @@ protected:
     void formUnload(bool &cancel) final;
     // Every window clears the frame's change marker when it closes; windows add their own state.
     void resetWindowVariables() override;
+    // The toolbars, the same at every load of a window, are built at its first load only.
+    bool keepsToolbar(const QToolBar *toolbar) const override
+    {
+        return toolbar && (toolbar == Toolbar1.data() || toolbar == Toolbar2.data() || toolbar == Toolbar3.data());
+    }
     void formKeyDown(int &key, Qt::KeyboardModifiers mods) override;
     void formMouseUp(Qt::MouseButton button, const QPoint &pos) final;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -63,7 +63,15 @@ QLabel *plainLabel(const QString &name, QWidget *parent)
     return l;
 }
 
+// A president's face, decoded once a run while the file is unchanged.
 QPixmap loadPicture(const QString &stem)
+{
+    return controls::sharedPicture(Form29::pictureFile(stem));
+}
+
+// A book's title picture: large, and each book's window shows one of two, so it is decoded at
+// every open rather than kept.
+QPixmap loadLargePicture(const QString &stem)
 {
     QPixmap picture;
     const QString path = Form29::pictureFile(stem);
@@ -507,7 +515,7 @@ void Form5::chooseIntroPicture()
     introShowsBand = intro.popupBand;
     Image1->setProperty("inset", intro.inset);
     Image1->setProperty("raise", intro.raise);
-    const QPixmap picture = loadPicture(intro.stem);
+    const QPixmap picture = mode == arrange::PresidentsList ? loadPicture(intro.stem) : loadLargePicture(intro.stem);
     Image1->setPixmap(picture);
     Image1->setProperty("loaded", !picture.isNull());
 }

@@ -5,6 +5,7 @@
 #include "activities/matching/matching_word_lists.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
+#include "platform/controls/pictures.h"
 #include "platform/forms/life.h"
 #include "platform/files/program_folder.h"
 #include "platform/services/services.h"
@@ -388,11 +389,9 @@ void Form3::loadPictures()
     pictures_.clear();
     pictures_ << QPixmap();
     for (int n = 1; n <= PictureCount; ++n) {
-        const QString path = files::ProgramFolder::resolve(QStringLiteral("Match%1.png").arg(n, 2, 10, QLatin1Char('0')));
-        QPixmap picture;
-        if (!path.isEmpty())
-            picture.load(path);
-        pictures_ << picture;
+        // Decoded once a run while the file is unchanged.
+        pictures_ << controls::sharedPicture(
+            files::ProgramFolder::resolve(QStringLiteral("Match%1.png").arg(n, 2, 10, QLatin1Char('0'))));
     }
 }
 

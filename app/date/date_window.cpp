@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,6 +42,10 @@ DateList *makeList(QWidget *parent, const char *name, double left, double top, d
     auto *list = new DateList(parent);
     list->setObjectName(QLatin1String(name));
     list->setEditable(editable);
+    // Every entry is one line in the list's font: the drop-down sizes them all by the first,
+    // instead of measuring each of the hundreds of years again at every change of font.
+    if (auto *view = qobject_cast<QListView *>(list->view()))
+        view->setUniformItemSizes(true);
     if (editable)
         list->setInsertPolicy(QComboBox::NoInsert);
     list->setGeometry(rt::twipsRect(left, top, width, ListHeight));

@@ -6,6 +6,10 @@
 
 #include <QFile>
 #include <QHash>
+#include <QList>
+
+#include <algorithm>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -37,6 +41,9 @@ int &decodes()
     return n;
 }
 
+// What a decoded picture holds in memory.
+qint64 decodedBytes(const QPixmap &p) { return qint64(p.width()) * p.height() * qMax(1, p.depth() / 8); }
+
 } // namespace
 
 QIcon sharedIcon(const QString &path)
@@ -60,19 +67,42 @@ QIcon programIcon(const QString &bareName)
 
 QPixmap sharedPicture(const QString &path)
 {
-    static QString keptPath;
-    static Stamp keptStamp;
-    static QPixmap kept;
+    struct Kept {
+        QString path;
+        Stamp stamp;
+        QPixmap picture;
+    };
+    static QList<Kept> small; // the most recently asked for first
+    static Kept large;
     if (path.isEmpty())
         return QPixmap();
     const Stamp stamp = stampOf(path);
-    if (path != keptPath || !(stamp == keptStamp)) {
-        ++decodes();
-        kept = decodePicture(path);
-        keptPath = path;
-        keptStamp = stamp;
+    Kept entry;
+    const auto found = std::find_if(small.begin(), small.end(), [&](const Kept &k) { return k.path == path; });
+    if (found != small.end()) {
+        entry = *found;
+        small.erase(found);
+    } else if (large.path == path) {
+        entry = std::exchange(large, Kept());
     }
-    return kept;
+    if (entry.path.isEmpty() || !(entry.stamp == stamp)) {
+        ++decodes();
+        entry = {path, stamp, decodePicture(path)};
+    }
+    if (decodedBytes(entry.picture) > SmallPictureBytes) {
+        large = entry;
+        return entry.picture;
+    }
+    small.prepend(entry);
+    qint64 bytes = 0;
+    for (qsizetype i = 0; i < small.size(); ++i) {
+        bytes += decodedBytes(small.at(i).picture);
+        if (bytes > SmallPicturesBytes) {
+            small.resize(i);
+            break;
+        }
+    }
+    return entry.picture;
 }
 
 int picturesDecoded() { return decodes(); }

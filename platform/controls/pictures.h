@@ -16,9 +16,13 @@ QIcon sharedIcon(const QString &path);
 // The icon of a bare name in the program folder, in any letter case; null when there is none.
 QIcon programIcon(const QString &bareName);
 
-// A picture by its full path, kept for the next call while the file is unchanged (only the last
-// one asked for is kept); a null picture for an empty path or a file that is not a picture.
+// A picture by its full path, kept for the next call while the file is unchanged; a null picture
+// for an empty path or a file that is not a picture. Small pictures (a player's face, a card) are
+// kept up to SmallPicturesBytes of decoded picture in all, the one least recently asked for
+// going first; of the larger ones (a wallpaper, a title picture) only the last one asked for.
 QPixmap sharedPicture(const QString &path);
+inline constexpr qint64 SmallPictureBytes = 256 * 1024;
+inline constexpr qint64 SmallPicturesBytes = 2 * 1024 * 1024;
 
 // How many times a picture file has been decoded for these, in all.
 int picturesDecoded();

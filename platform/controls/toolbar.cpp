@@ -35,7 +35,7 @@ Qt::ToolBarArea toolBarArea(Align align)
 } // namespace
 
 Toolbar::Toolbar(const QString &name, QMainWindow *window, Align align)
-    : QToolBar(window), window_(window), align_(align)
+    : QToolBar(window), window_(window), align_(align), designAlign_(align)
 {
     setObjectName(name);
     setWindowTitle(name);
@@ -53,6 +53,7 @@ void Toolbar::setButtons(const QList<ToolButtonRow> &buttons)
 {
     qDeleteAll(actions_);
     actions_.clear();
+    designedIcons_.clear();
     specs_ = buttons;
     for (int i = 0; i < specs_.size(); ++i) {
         const ToolButtonRow &spec = specs_.at(i);
@@ -63,6 +64,7 @@ void Toolbar::setButtons(const QList<ToolButtonRow> &buttons)
         const QString path = spec.image.isEmpty() ? QString() : files::ProgramFolder::resolve(spec.image);
         if (!path.isEmpty())
             action->setIcon(sharedIcon(path));
+        designedIcons_.append(action->icon());
         const int index = i + 1;
         connect(action, &QAction::triggered, this, [this, index] { emit buttonClick(index); });
         actions_.append(action);
@@ -116,6 +118,17 @@ QString Toolbar::buttonToolTip(int index) const
 QString Toolbar::buttonCaption(int index) const
 {
     return index >= 1 && index <= specs_.size() ? specs_.at(index - 1).caption : QString();
+}
+
+void Toolbar::moveToWindow(QMainWindow *window)
+{
+    if (window == window_)
+        return;
+    if (window_)
+        window_->removeToolBar(this);
+    window_ = window;
+    if (window_)
+        window_->addToolBar(toolBarArea(align_), this);
 }
 
 void Toolbar::setAlign(Align align)
@@ -265,7 +278,8 @@ void Toolbar::paintEvent(QPaintEvent *)
 bool Toolbar::event(QEvent *event)
 {
     const bool handled = QToolBar::event(event);
-    if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+    // A bar shown again at the size it had (kept while its window was away) is fitted again too.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
         fitButtons();
     return handled;
 }
@@ -301,6 +315,25 @@ void Toolbar::fitButtons()
 void Toolbar::refresh()
 {
     // Qt repaints a changed bar by itself; a forced repaint here would only paint it twice.
+}
+
+void Toolbar::restoreDesign()
+{
+    for (int i = 0; i < actions_.size(); ++i) {
+        QAction *action = actions_.at(i);
+        const ToolButtonRow &spec = specs_.at(i);
+        action->setEnabled(true);
+        action->setVisible(true);
+        action->setText(spec.caption.isEmpty() ? spec.toolTip : spec.caption);
+        action->setToolTip(spec.toolTip);
+        if (action->icon().cacheKey() != designedIcons_.at(i).cacheKey())
+            action->setIcon(designedIcons_.at(i));
+    }
+    resetLayout();
+    setIconSize(designIconSize_);
+    setAlign(designAlign_);
+    if (isHidden())
+        show();
 }
 
 } // namespace controls

@@ -40,6 +40,9 @@ public:
     QString buttonCaption(int index) const;
     QAction *buttonAction(int index) const;
 
+    // Moves the bar, as it is, into another window, on the side it has.
+    void moveToWindow(QMainWindow *window);
+
     // Docking side within the window.
     void setAlign(Align align);
     Align align() const { return align_; }
@@ -62,6 +65,12 @@ public:
     // Repaints the bar, as after a change the window made to its buttons.
     void refresh();
 
+    // The bar as setButtons left it: every button enabled and shown with its designed caption,
+    // tip and picture, in the designed order, at the designed picture size, and the bar itself
+    // not hidden, on the side it was made for. For a bar kept from one load of its window to the
+    // next.
+    void restoreDesign();
+
 signals:
     void buttonClick(int index);
     void change();
@@ -80,8 +89,10 @@ private:
     QMainWindow *window_;
     QList<ToolButtonRow> specs_;
     QList<QAction *> actions_; // index - 1
+    QList<QIcon> designedIcons_; // index - 1
     QList<int> order_;
     Align align_ = Align::Top;
+    Align designAlign_ = Align::Top;
     QSize designIconSize_;
 };
 

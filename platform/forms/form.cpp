@@ -430,6 +430,8 @@ void Form::destroyControls()
     releaseFocus(this);
     QList<QObject *> doomed;
     for (QToolBar *tb : findChildren<QToolBar *>(Qt::FindDirectChildrenOnly)) {
+        if (keepsToolbar(tb))
+            continue;
         removeToolBar(tb);
         doomed << tb;
     }

@@ -128,6 +128,7 @@ private slots:
     void keyPutsCaptionBack_data();
     void keyPutsCaptionBack();
     void savedToolbarLayoutInEveryWindow();
+    void reopenedToolbarsAsBuilt();
     void reopeningLeavesNothingBehind();
     void reopeningReadsNothingAgain();
 };
@@ -845,6 +846,72 @@ void FrameTest::savedToolbarLayoutInEveryWindow()
         w->StatusBar1->clickPanel(2);
         QVERIFY(!w->Toolbar1->isHidden());
         QCOMPARE(w->Toolbar1->layoutOrder(), customised);
+        w->ExitActivityWindow();
+    }
+}
+
+// What a toolbar shows, button by button, and where, in a form that says what differs.
+QStringList toolbarState(const controls::Toolbar *bar)
+{
+    QStringList order;
+    for (int index : bar->layoutOrder())
+        order << QString::number(index);
+    QStringList state;
+    auto *window = qobject_cast<QMainWindow *>(bar->parentWidget());
+    state << QStringLiteral("hidden %1, order %2, picture size %3, side %4")
+                 .arg(bar->isHidden())
+                 .arg(order.join(QLatin1Char(' ')))
+                 .arg(bar->iconSize().width())
+                 .arg(window ? int(window->toolBarArea(bar)) : -1);
+    for (int i = 1; i <= bar->buttonCount(); ++i) {
+        const QAction *a = bar->buttonAction(i);
+        state << QStringLiteral("%1: enabled %2, visible %3, text %4, tip %5, picture %6")
+                     .arg(i)
+                     .arg(a->isEnabled())
+                     .arg(a->isVisible())
+                     .arg(a->text(), a->toolTip())
+                     .arg(a->icon().cacheKey());
+    }
+    return state;
+}
+
+void FrameTest::reopenedToolbarsAsBuilt()
+{
+    // Whatever a window did to its toolbars while it was open, the next open shows them as the
+    // first one did.
+    ProgramFixture fx;
+    fx.linkAllFromBuild({QStringLiteral("*.png")});
+    startProgram(fx);
+    for (const auto &[window, item] : OpeningItems) {
+        frame::ActivityWindow *w = open(item);
+        QVERIFY2(w, item);
+        const QList<QPointer<controls::Toolbar>> bars = {w->Toolbar1, w->Toolbar2, w->Toolbar3};
+        QList<QStringList> first;
+        for (controls::Toolbar *bar : bars)
+            first << toolbarState(bar);
+        for (controls::Toolbar *bar : bars) {
+            const int n = bar->buttonCount();
+            for (int i = 1; i <= n; i += 3)
+                bar->setButtonEnabled(i, false);
+            bar->setButtonEnabled(n - 1, true);
+            bar->setButtonVisible(qMin(2, n), false);
+            bar->setButtonToolTip(qMin(3, n), QStringLiteral("changed"));
+            bar->buttonAction(qMin(4, n))->setIcon(QIcon());
+            bar->buttonAction(n)->setText(QStringLiteral("changed"));
+            bar->setLayoutOrder({n});
+            bar->setIconSize(QSize(13, 13));
+            bar->setAlign(bar == w->Toolbar1 ? controls::Align::Bottom : controls::Align::Top);
+            bar->hide();
+        }
+        w->ExitActivityWindow();
+        w = open(item);
+        QVERIFY2(w, item);
+        for (int b = 0; b < 3; ++b)
+            QCOMPARE(toolbarState(b == 0 ? w->Toolbar1 : b == 1 ? w->Toolbar2 : w->Toolbar3), first.at(b));
+        // The top toolbar's buttons reach this window alone, whichever window had them before.
+        const qsizetype helpShown = fx.services.help.calls.size();
+        w->Toolbar1->buttonAction(30)->trigger();
+        QCOMPARE(fx.services.help.calls.size(), helpShown + 1);
         w->ExitActivityWindow();
     }
 }

@@ -47,6 +47,7 @@ private slots:
     void everyButtonOnTheBar();
     void statusPanels();
     void picturesDecodedOnce();
+    void pictureStoreKeepsTheRecentOnes();
 };
 
 void ToolbarTest::buttonsAreOneBased()
@@ -314,6 +315,52 @@ void ToolbarTest::picturesDecodedOnce()
     writePicture(QStringLiteral("Pic.png"), Qt::green, 24);
     QCOMPARE(controls::sharedPicture(fx.path(QStringLiteral("Pic.png"))).size(), QSize(24, 24));
     QVERIFY(controls::sharedPicture(QString()).isNull());
+}
+
+void ToolbarTest::pictureStoreKeepsTheRecentOnes()
+{
+    ProgramFixture fx;
+    auto write = [&](const QString &name, int side) {
+        QImage p(side, side, QImage::Format_RGB32);
+        p.fill(Qt::darkCyan);
+        return p.save(fx.path(name), "PNG");
+    };
+    auto ask = [&](const QString &name) { return controls::sharedPicture(fx.path(name)); };
+    // Sides whose decoded size is small (a face), just small, and large (a title picture).
+    const int small = 16, justSmall = 250, large = 300;
+    QVERIFY(4 * justSmall * justSmall <= controls::SmallPictureBytes && 4 * large * large > controls::SmallPictureBytes);
+    for (const QString &name : {QStringLiteral("A.png"), QStringLiteral("B.png"), QStringLiteral("C.png")})
+        QVERIFY(write(name, small));
+    QVERIFY(write(QStringLiteral("L1.png"), large));
+    QVERIFY(write(QStringLiteral("L2.png"), large));
+
+    // The small ones stay together, a large one beside them.
+    int decoded = controls::picturesDecoded();
+    for (const char *file : {"A.png", "B.png", "C.png", "L1.png", "A.png", "B.png", "C.png", "L1.png"}) {
+        const QString name = QLatin1String(file);
+        QCOMPARE(ask(name).width(), name.startsWith(QLatin1Char('L')) ? large : small);
+    }
+    QCOMPARE(controls::picturesDecoded(), decoded + 4);
+    // Of the large ones only the last is kept.
+    QCOMPARE(ask(QStringLiteral("L2.png")).width(), large);
+    QCOMPARE(ask(QStringLiteral("L1.png")).width(), large);
+    QCOMPARE(ask(QStringLiteral("L1.png")).width(), large);
+    QCOMPARE(ask(QStringLiteral("A.png")).width(), small);
+    QCOMPARE(controls::picturesDecoded(), decoded + 6);
+
+    // Past the bound the least recently asked for goes first; the others stay.
+    const int many = int(controls::SmallPicturesBytes / (4 * justSmall * justSmall)) + 1;
+    for (int i = 0; i < many; ++i)
+        QVERIFY(write(QStringLiteral("S%1.png").arg(i), justSmall));
+    decoded = controls::picturesDecoded();
+    for (int i = 0; i < many; ++i)
+        QCOMPARE(ask(QStringLiteral("S%1.png").arg(i)).width(), justSmall);
+    QCOMPARE(controls::picturesDecoded(), decoded + many);
+    QCOMPARE(ask(QStringLiteral("S%1.png").arg(many - 1)).width(), justSmall);
+    QCOMPARE(ask(QStringLiteral("S%1.png").arg(1)).width(), justSmall);
+    QCOMPARE(controls::picturesDecoded(), decoded + many);
+    QCOMPARE(ask(QStringLiteral("S0.png")).width(), justSmall);
+    QCOMPARE(controls::picturesDecoded(), decoded + many + 1);
 }
 
 QTEST_MAIN(ToolbarTest)
