@@ -458,6 +458,11 @@ std::map<std::string, Measure> survey(const Side &program, const fs::path &libra
     const fs::path file = program.folder / "widget-survey.txt";
     fs::remove(file);
     surveyed.environment.push_back({"LD_PRELOAD", library.string()});
+    // A program built with the address sanitizer wants its runtime first among the libraries
+    // loaded; the survey library comes before it, which the sanitizer allows when told.
+    const char *asan = std::getenv("ASAN_OPTIONS");
+    surveyed.environment.push_back(
+        {"ASAN_OPTIONS", std::string(asan && *asan ? asan + std::string(":") : std::string()) + "verify_asan_link_order=0"});
     surveyed.environment.push_back({"ZELM_WIDGET_SURVEY", file.string()});
     Session s = start(surveyed);
     std::map<std::string, Measure> out;
