@@ -54,14 +54,14 @@ void Toolbar::setButtons(const QList<ToolButtonRow> &buttons)
     qDeleteAll(actions_);
     actions_.clear();
     designedIcons_.clear();
-    specs_ = buttons;
-    for (int i = 0; i < specs_.size(); ++i) {
-        const ToolButtonRow &spec = specs_.at(i);
+    designedButtons_ = buttons;
+    for (int i = 0; i < designedButtons_.size(); ++i) {
+        const ToolButtonRow &row = designedButtons_.at(i);
         auto *action = new QAction(this);
-        action->setObjectName(spec.key);
-        action->setText(spec.caption.isEmpty() ? spec.toolTip : spec.caption);
-        action->setToolTip(spec.toolTip);
-        const QString path = spec.image.isEmpty() ? QString() : files::ProgramFolder::resolve(spec.image);
+        action->setObjectName(row.key);
+        action->setText(row.caption.isEmpty() ? row.toolTip : row.caption);
+        action->setToolTip(row.toolTip);
+        const QString path = row.image.isEmpty() ? QString() : files::ProgramFolder::resolve(row.image);
         if (!path.isEmpty())
             action->setIcon(sharedIcon(path));
         designedIcons_.append(action->icon());
@@ -69,7 +69,7 @@ void Toolbar::setButtons(const QList<ToolButtonRow> &buttons)
         connect(action, &QAction::triggered, this, [this, index] { emit buttonClick(index); });
         actions_.append(action);
     }
-    if (std::any_of(specs_.begin(), specs_.end(), [](const ToolButtonRow &s) { return !s.caption.isEmpty(); }))
+    if (std::any_of(designedButtons_.begin(), designedButtons_.end(), [](const ToolButtonRow &s) { return !s.caption.isEmpty(); }))
         setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     resetLayout();
 }
@@ -117,7 +117,7 @@ QString Toolbar::buttonToolTip(int index) const
 
 QString Toolbar::buttonCaption(int index) const
 {
-    return index >= 1 && index <= specs_.size() ? specs_.at(index - 1).caption : QString();
+    return index >= 1 && index <= designedButtons_.size() ? designedButtons_.at(index - 1).caption : QString();
 }
 
 void Toolbar::moveToWindow(QMainWindow *window)
@@ -149,7 +149,7 @@ void Toolbar::setLayoutOrder(const QList<int> &order)
 {
     QList<int> clean;
     for (int index : order)
-        if (index >= 1 && index <= specs_.size() && !clean.contains(index))
+        if (index >= 1 && index <= designedButtons_.size() && !clean.contains(index))
             clean.append(index);
     // Rebuilding makes every button anew; a restore that changes nothing leaves them be.
     if (clean == order_ && QToolBar::actions().size() == order_.size())
@@ -161,14 +161,14 @@ void Toolbar::setLayoutOrder(const QList<int> &order)
 void Toolbar::resetLayout()
 {
     QList<int> all;
-    for (int i = 1; i <= specs_.size(); ++i)
+    for (int i = 1; i <= designedButtons_.size(); ++i)
         all.append(i);
     setLayoutOrder(all);
 }
 
 bool Toolbar::isDesignedLayout() const
 {
-    if (order_.size() != specs_.size())
+    if (order_.size() != designedButtons_.size())
         return false;
     for (int i = 0; i < order_.size(); ++i)
         if (order_.at(i) != i + 1)
@@ -221,7 +221,7 @@ bool Toolbar::saveLayout(const QString &appKey, const QString &section, const QS
         return fail(reason);
     QStringList keys;
     for (int index : order_)
-        keys << specs_.at(index - 1).key;
+        keys << designedButtons_.at(index - 1).key;
     // An empty layout is stored as one blank entry so that it is told apart from "nothing saved".
     if (keys.isEmpty())
         keys << QString();
@@ -240,8 +240,8 @@ bool Toolbar::restoreLayout(const QString &appKey, const QString &section, const
     if (!found)
         return false;
     QStringList buttonKeys;
-    for (const ToolButtonRow &spec : specs_)
-        buttonKeys << spec.key;
+    for (const ToolButtonRow &row : designedButtons_)
+        buttonKeys << row.key;
     bool usable = false;
     const QList<int> order = orderFromKeys(keys, buttonKeys, &usable);
     if (!usable)
@@ -252,7 +252,7 @@ bool Toolbar::restoreLayout(const QString &appKey, const QString &section, const
 
 void Toolbar::customize()
 {
-    ToolbarCustomizeDialog dialog(specs_, order_, window_);
+    ToolbarCustomizeDialog dialog(designedButtons_, order_, window_);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QList<int> chosen = dialog.chosenOrder();
@@ -321,11 +321,11 @@ void Toolbar::restoreDesign()
 {
     for (int i = 0; i < actions_.size(); ++i) {
         QAction *action = actions_.at(i);
-        const ToolButtonRow &spec = specs_.at(i);
+        const ToolButtonRow &row = designedButtons_.at(i);
         action->setEnabled(true);
         action->setVisible(true);
-        action->setText(spec.caption.isEmpty() ? spec.toolTip : spec.caption);
-        action->setToolTip(spec.toolTip);
+        action->setText(row.caption.isEmpty() ? row.toolTip : row.caption);
+        action->setToolTip(row.toolTip);
         if (action->icon().cacheKey() != designedIcons_.at(i).cacheKey())
             action->setIcon(designedIcons_.at(i));
     }

@@ -28,7 +28,7 @@ public:
 
     // The designed buttons; every one is on the bar in this order until the layout is customised.
     void setButtons(const QList<ToolButtonRow> &buttons);
-    int buttonCount() const { return int(specs_.size()); }
+    int buttonCount() const { return int(designedButtons_.size()); }
 
     // Buttons by their 1-based index; an index out of range is ignored (getters give false / "").
     void setButtonEnabled(int index, bool on);
@@ -87,7 +87,7 @@ private:
     void fitButtons();
 
     QMainWindow *window_;
-    QList<ToolButtonRow> specs_;
+    QList<ToolButtonRow> designedButtons_;
     QList<QAction *> actions_; // index - 1
     QList<QIcon> designedIcons_; // index - 1
     QList<int> order_;
