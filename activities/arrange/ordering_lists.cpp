@@ -4,6 +4,7 @@
 #include "platform/files/codepage.h"
 #include "platform/files/list_file.h"
 #include "platform/files/program_folder.h"
+#include "platform/files/read_whole.h"
 
 #include <QFile>
 
@@ -18,7 +19,7 @@ bool ReadProgramFile(const QString &bareName, QByteArray *bytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxListFileBytes)
         return false;
-    *bytes = file.read(MaxListFileBytes + 1);
+    *bytes = files::readUpTo(file, MaxListFileBytes + 1);
     return bytes->size() <= MaxListFileBytes;
 }
 

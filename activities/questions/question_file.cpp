@@ -3,6 +3,7 @@
 
 #include "platform/files/list_file.h"
 #include "platform/files/program_folder.h"
+#include "platform/files/read_whole.h"
 
 #include <QFile>
 #include <QHash>
@@ -241,7 +242,7 @@ QuestionFileContents readQuestionFile(const BankLayout &layout)
             contents.status = ReadStatus::Missing;
             return contents;
         }
-        const QByteArray bytes = file.read(files::ListReader::MaxFileSize);
+        const QByteArray bytes = files::readUpTo(file, files::ListReader::MaxFileSize);
         if (file.error() != QFileDevice::NoError) {
             contents.status = ReadStatus::Missing;
             return contents;

@@ -2,6 +2,7 @@
 
 #include "platform/files/codepage.h"
 #include "platform/files/program_folder.h"
+#include "platform/files/read_whole.h"
 
 #include <QApplication>
 #include <QFile>
@@ -164,7 +165,7 @@ HelpDocument HelpDocument::load(const QString &bareName, Status *status)
         return {};
     }
     *status = Status::Ok;
-    return parse(file.read(MaxFileBytes));
+    return parse(files::readUpTo(file, MaxFileBytes));
 }
 
 const HelpTopic *HelpDocument::topic(int context) const

@@ -7,6 +7,7 @@
 #include "platform/services/sound_pulse.h"
 
 #include "platform/files/program_folder.h"
+#include "platform/files/read_whole.h"
 
 #include <QApplication>
 #include <QFile>
@@ -73,7 +74,7 @@ bool PulseSound::play(const QString &bareName)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.read(kMaxFileBytes);
+    const QByteArray bytes = files::readUpTo(file, kMaxFileBytes);
     file.close();
     const std::optional<WavData> wav = parseWav(bytes);
     if (!wav)
