@@ -5,6 +5,10 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -24,7 +28,67 @@ class SharedStyleTest : public QObject {
     Q_OBJECT
 private slots:
     void standardIconsMadeOnce();
+    void calendarArrowsArePlain_data();
+    void calendarArrowsArePlain();
+    void calendarShowsPlainArrowsBothWays();
 };
+
+namespace {
+// Where an arrow picture's solid pixels lie: the column its tip is in and the one its base is in
+// (the column with the most of them), and the colours it is drawn in.
+struct Arrow {
+    int tip = -1, base = -1;
+    QSet<QRgb> colours;
+};
+
+Arrow arrowOf(const QIcon &icon, int side, QIcon::Mode mode = QIcon::Normal)
+{
+    const QImage image = icon.pixmap(QSize(side, side), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+    Arrow a;
+    QList<int> counts(image.width(), 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                ++counts[x];
+                a.colours.insert(image.pixel(x, y));
+            }
+    int most = 0;
+    for (int x = 0; x < counts.size(); ++x) {
+        if (counts[x] == 1 && (a.tip < 0 || qAbs(x - image.width() / 2) < qAbs(a.tip - image.width() / 2)))
+            a.tip = x;
+        if (counts[x] > most)
+            most = counts[x], a.base = x;
+    }
+    return a;
+}
+
+// An icon theme of its own in a temporary folder, whose arrows are red squares.
+struct RedArrowTheme {
+    QTemporaryDir dir;
+    QStringList oldPaths = QIcon::themeSearchPaths();
+    QString oldName = QIcon::themeName();
+
+    RedArrowTheme()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("red/16x16/actions"));
+        QFile index(dir.filePath(QStringLiteral("red/index.theme")));
+        index.open(QIODevice::WriteOnly);
+        index.write("[Icon Theme]\nName=red\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+        index.close();
+        QImage red(16, 16, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        for (const char *name : {"go-previous", "go-next", "go-previous-rtl", "go-next-rtl", "go-back", "go-forward"})
+            red.save(dir.filePath(QStringLiteral("red/16x16/actions/%1.png").arg(QLatin1String(name))));
+        QIcon::setThemeSearchPaths({dir.path()});
+        QIcon::setThemeName(QStringLiteral("red"));
+    }
+    ~RedArrowTheme()
+    {
+        QIcon::setThemeSearchPaths(oldPaths);
+        QIcon::setThemeName(oldName);
+    }
+};
+} // namespace
 
 void SharedStyleTest::standardIconsMadeOnce()
 {
@@ -38,7 +102,7 @@ void SharedStyleTest::standardIconsMadeOnce()
     QCOMPARE(QApplication::style(), style);
 
     std::unique_ptr<QStyle> plain(QStyleFactory::create(name));
-    for (QStyle::StandardPixmap picture : {QStyle::SP_ArrowLeft, QStyle::SP_ArrowRight,
+    for (QStyle::StandardPixmap picture : {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown,
                                            QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_MessageBoxWarning,
                                            QStyle::SP_TitleBarCloseButton}) {
         const QIcon first = style->standardIcon(picture);
@@ -55,7 +119,7 @@ void SharedStyleTest::standardIconsMadeOnce()
         QStyleOption option;
         option.initFrom(&widget);
         for (QStyle::StandardPixmap picture : {QStyle::SP_ArrowBack, QStyle::SP_ToolBarHorizontalExtensionButton,
-                                               QStyle::SP_ToolBarVerticalExtensionButton, QStyle::SP_ArrowRight}) {
+                                               QStyle::SP_ToolBarVerticalExtensionButton, QStyle::SP_ArrowForward}) {
             const QIcon shared = style->standardIcon(picture, &option, &widget);
             QCOMPARE(shared.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32),
                      plain->standardIcon(picture, &option, &widget).pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32));
@@ -76,6 +140,79 @@ void SharedStyleTest::standardIconsMadeOnce()
     QCOMPARE(arrowsA.size(), 1);
     QCOMPARE(arrowsB.size(), 1);
     QCOMPARE(arrowsA[0]->icon().cacheKey(), arrowsB[0]->icon().cacheKey());
+    window.unload();
+}
+
+void SharedStyleTest::calendarArrowsArePlain_data()
+{
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("pointsLeft");
+    for (int side : {16, 32}) {
+        for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            const QByteArray way = direction == Qt::LeftToRight ? " left to right " : " right to left ";
+            QTest::newRow(QByteArray("left" + way + QByteArray::number(side)).constData())
+                << int(QStyle::SP_ArrowLeft) << int(direction) << side << true;
+            QTest::newRow(QByteArray("right" + way + QByteArray::number(side)).constData())
+                << int(QStyle::SP_ArrowRight) << int(direction) << side << false;
+        }
+    }
+}
+
+void SharedStyleTest::calendarArrowsArePlain()
+{
+    QFETCH(int, picture);
+    QFETCH(int, direction);
+    QFETCH(int, side);
+    QFETCH(bool, pointsLeft);
+    Plain window;
+    window.load();
+    QStyle *style = QApplication::style();
+    // A theme that has arrows of its own: the style's own arrows come from it, the plain ones not.
+    RedArrowTheme theme;
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(static_cast<QProxyStyle *>(style)->baseStyle()->name()));
+    QVERIFY(arrowOf(plain->standardIcon(QStyle::StandardPixmap(picture)), 16).colours.contains(qRgb(255, 0, 0)));
+
+    QWidget widget;
+    widget.setLayoutDirection(Qt::LayoutDirection(direction));
+    QStyleOption option;
+    option.initFrom(&widget);
+    for (const QIcon &icon : {style->standardIcon(QStyle::StandardPixmap(picture), nullptr, &widget),
+                              style->standardIcon(QStyle::StandardPixmap(picture), &option, &widget)}) {
+        const Arrow a = arrowOf(icon, side);
+        QCOMPARE(a.colours, QSet<QRgb>{qRgb(0, 0, 0)});
+        QVERIFY2(a.tip >= 0 && a.base >= 0, "a triangle");
+        QCOMPARE(a.tip < a.base, pointsLeft);
+        // As tall as nearly half the side, and centred.
+        QCOMPARE(arrowOf(icon, side).base, pointsLeft ? a.tip + (side * 3 + 8) / 16 : a.tip - (side * 3 + 8) / 16);
+        QVERIFY(qAbs((a.tip + a.base) / 2.0 - (side - 1) / 2.0) <= 1);
+        // Grey on a button that is off.
+        QCOMPARE(arrowOf(icon, side, QIcon::Disabled).colours, QSet<QRgb>{qRgb(128, 128, 128)});
+    }
+    window.unload();
+}
+
+void SharedStyleTest::calendarShowsPlainArrowsBothWays()
+{
+    Plain window;
+    window.load();
+    RedArrowTheme theme;
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QCalendarWidget calendar;
+        calendar.setLayoutDirection(direction);
+        QToolButton *previous = calendar.findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth"));
+        QToolButton *next = calendar.findChild<QToolButton *>(QStringLiteral("qt_calendar_nextmonth"));
+        QVERIFY(previous && next);
+        // The earlier month lies towards the start of a line: to the left, or in a right-to-left
+        // calendar to the right.
+        const bool leftToRight = direction == Qt::LeftToRight;
+        const Arrow back = arrowOf(previous->icon(), 16), on = arrowOf(next->icon(), 16);
+        QCOMPARE(back.colours, QSet<QRgb>{qRgb(0, 0, 0)});
+        QCOMPARE(on.colours, QSet<QRgb>{qRgb(0, 0, 0)});
+        QCOMPARE(back.tip < back.base, leftToRight);
+        QCOMPARE(on.tip < on.base, !leftToRight);
+    }
     window.unload();
 }
 
