@@ -66,11 +66,9 @@ void Form6::createContent(QFrame *panel)
     controls::setFontSize(Panel3D19, 12, true);
     Panel3D7 = new Panel3D(QStringLiteral("Panel3D7"), Panel3D19);
     at(Panel3D7, 150, 120, 1740, 1920);
-    Image1 = new QLabel(Panel3D7);
+    Image1 = new scrambler::RewardPictureLabel(rt::twipsRect(0, 0, 1620, 1800).size(), Panel3D7);
     Image1->setObjectName(QStringLiteral("Image1"));
     at(Image1, 60, 60, 1620, 1800);
-    Image1->setScaledContents(true);
-    Image1->setPixmap(scrambler::rewardPicture(rt::twipsRect(0, 0, 1620, 1800).size() * 2));
     Panel3D7->hide();
 
     Panel3D15 = new Panel3D(QStringLiteral("Panel3D15"), main);

@@ -162,4 +162,17 @@ QPixmap rewardPicture(const QSize &size)
     return pixmap;
 }
 
+RewardPictureLabel::RewardPictureLabel(const QSize &designSize, QWidget *parent)
+    : QLabel(parent), designSize_(designSize)
+{
+    setScaledContents(true);
+}
+
+void RewardPictureLabel::showEvent(QShowEvent *event)
+{
+    if (pixmap().isNull())
+        setPixmap(rewardPicture(designSize_ * 2));
+    QLabel::showEvent(event);
+}
+
 } // namespace scrambler

@@ -5,6 +5,7 @@
 #include "platform/basic/basic.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QPixmap>
 
 namespace scrambler {
@@ -44,5 +45,19 @@ private:
 
 // The reward shown after a word is found: a smiling gold star on a sky of rays.
 QPixmap rewardPicture(const QSize &size);
+
+// The reward picture's place: it shows rewardPicture drawn at twice the size of its place as
+// designed, scaled to the place. The picture is drawn when the place is first shown, not with
+// the window: many games end without a word found.
+class RewardPictureLabel : public QLabel {
+public:
+    RewardPictureLabel(const QSize &designSize, QWidget *parent);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QSize designSize_;
+};
 
 } // namespace scrambler

@@ -456,6 +456,8 @@ void ScramblerWindowTest::checking()
 {
     ProgramFixture fx;
     Form6 &w = open(fx);
+    // The reward picture is drawn when it is first shown, not with the window.
+    QVERIFY(w.Image1->pixmap().isNull());
 
     // Found at the first attempt, by Enter on the box.
     QTest::mouseClick(w.Command2, Qt::LeftButton);
@@ -482,6 +484,15 @@ void ScramblerWindowTest::checking()
     QCOMPARE(w.Panel3D3->foreColor(), rt::QBColor(14));
     QCOMPARE(w.Command3D1->foreColor(), rt::QBColor(1));
     QVERIFY(visible(w.Panel3D7));
+    // The star shows at the middle of its place and the sky at a corner.
+    {
+        const QImage shown = w.Image1->grab().toImage();
+        QCOMPARE(shown.size(), w.Image1->size());
+        const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+        const QColor corner = shown.pixelColor(1, 1);
+        QVERIFY2(middle.red() > 200 && middle.green() > 120 && middle.blue() < 100, qPrintable(middle.name()));
+        QVERIFY2(corner.red() > 240 && corner.green() > 200 && corner.blue() > 100, qPrintable(corner.name()));
+    }
     QVERIFY(!visible(w.Panel3D20));
     QCOMPARE(w.Panel3D8[0]->caption(), QStringLiteral(" 5"));
     QCOMPARE(w.Panel3D18->fillPercent(), 100);
