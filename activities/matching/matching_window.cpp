@@ -431,7 +431,9 @@ void Form3::loadContent()
     for (auto &p : Panel3D9)
         controls::setBackColor(p, side);
     setStatusText(Blue, QString());
-    loadPictures();
+    // The fifty pictures are read when the first pictures game of this load starts, not with
+    // the window: they were most of its first open, and many games use the word lists.
+    pictures_.clear();
     Z.PrinterFontUnderline = false;
     Z.PrinterFontStrikethru = false;
 }

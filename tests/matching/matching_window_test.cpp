@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "tests/matching/matching_pairs.h"
+#include "platform/controls/pictures.h"
 #include "tests/support/program_fixture.h"
 
 #include <QApplication>
@@ -110,6 +111,7 @@ private slots:
     void familyNamesFromTheWindow();
     void missingPicturesSayLoadingError_data();
     void missingPicturesSayLoadingError();
+    void picturesReadWhenAPicturesGameStarts();
 };
 
 void MatchingWindowTest::layouts_data()
@@ -574,6 +576,37 @@ void MatchingWindowTest::missingPicturesSayLoadingError()
     w.Command2->click();
     QVERIFY(w.game().running());
     QCOMPARE(fx.services.dialogs.messages.size(), 1);
+}
+
+// The pictures are read at the start of the first pictures game of a load, each file once a run
+// while it is unchanged; a load reads them afresh.
+void MatchingWindowTest::picturesReadWhenAPicturesGameStarts()
+{
+    ProgramFixture fx;
+    Form3 *w = &open(fx, 1);
+    QCOMPARE(w->ContentSource, qint16(3));
+    const int opened = controls::picturesDecoded();
+    w->Command2->click();
+    QVERIFY(w->game().running());
+    QCOMPARE(controls::picturesDecoded() - opened, 50);
+    QVERIFY(!w->Image2[0]->pixmap().isNull());
+    w->unload();
+
+    // One picture changed since: the next load shows the new one and decodes nothing else.
+    const QString changed = fx.path(QStringLiteral("Match01.png"));
+    QImage red(32, 32, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QFile::remove(changed);
+    QVERIFY(red.save(changed));
+    w->showForm();
+    const int again = controls::picturesDecoded();
+    w->Command2->click();
+    QVERIFY(w->game().running());
+    QCOMPARE(controls::picturesDecoded() - again, 1);
+    for (int box = 0; box < w->game().boxCount(); ++box) {
+        if (w->game().content(box).toInt() == 1)
+            QCOMPARE(w->Image2[box]->pixmap().toImage().pixelColor(16, 16), QColor(Qt::red));
+    }
 }
 
 QTEST_MAIN(MatchingWindowTest)
