@@ -422,8 +422,11 @@ void Form10::layoutForMode()
 void Form10::afterElasticResize()
 {
     // The elastic resize sets every control's font from its design; the display keeps its own.
+    // The preview's sample is made again only while it shows: showing the preview makes it, and
+    // its face was a font of its own to load at the window's first open.
     layoutForMode();
-    updateSample();
+    if (previewShowing())
+        updateSample();
 }
 
 void Form10::applyLabelFont()

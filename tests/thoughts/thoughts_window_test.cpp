@@ -480,6 +480,9 @@ void ThoughtsWindowTest::previewKeysAndGuideLines()
     QVERIFY(w.previewShowing());
     QCOMPARE(w.Panel3D80[0]->caption(), QStringLiteral(" Times New Roman"));
     QCOMPARE(w.Panel3D80[1]->caption(), QStringLiteral(" 24"));
+    // The sample shows that face, within its panel.
+    QCOMPARE(w.Panel3d82->font().family(), QStringLiteral("Times New Roman"));
+    QVERIFY(w.Panel3d82->fontMetrics().horizontalAdvance(w.Panel3d82->text()) <= w.Panel3d82->contentsRect().width());
     QCOMPARE(w.VSPrinter1->writtenLines(), (QStringList{QStringLiteral("First line"), QStringLiteral("second line"), QStringLiteral("third")}));
     QVERIFY(!w.menus.action(QStringLiteral("mO"))->isEnabled());
     // The side toolbar only beeps; help goes to the preview's topic.
