@@ -2,6 +2,7 @@
 // the timer, the report, the hall of fame and the pictures to them.
 #include "activities/arrange/ordering_window.h"
 #include "platform/controls/pictures.h"
+#include "platform/controls/plain_bitmap.h"
 
 #include "activities/arrange/ordering_deal.h"
 #include "activities/arrange/ordering_pictures.h"
@@ -70,14 +71,12 @@ QPixmap loadPicture(const QString &stem)
 }
 
 // A book's title picture: large, and each book's window shows one of two, so it is decoded at
-// every open rather than kept.
+// every open rather than kept, by the program's own reader of plain bitmaps (twice as fast as
+// Qt's, and it leaves the style's small picture cache to the style).
 QPixmap loadLargePicture(const QString &stem)
 {
-    QPixmap picture;
     const QString path = Form29::pictureFile(stem);
-    if (!path.isEmpty())
-        picture.load(path);
-    return picture;
+    return path.isEmpty() ? QPixmap() : controls::decodePicture(path);
 }
 
 } // namespace
