@@ -8,6 +8,9 @@
 #include <functional>
 #include <vector>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace controls {
 
 namespace {
@@ -22,6 +25,25 @@ constexpr int HeaderBytes = FileHeader + 40;
 
 qint64 le32(const uchar *b, int at) { return qFromLittleEndian<qint32>(b + at); }
 int le16(const uchar *b, int at) { return qFromLittleEndian<quint16>(b + at); }
+
+// The memory of a picture about to be written whole is asked of the system at once: each page
+// first written costs a trap into the system of its own, and they were most of a large picture's
+// decoding. A system without the request leaves the pages to come one by one, as before.
+void takeAllPages(uchar *bytes, qsizetype size)
+{
+#ifdef MADV_POPULATE_WRITE
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    if (page == 0 || page > 1024 * 1024 || size <= 0)
+        return;
+    const quintptr first = (quintptr(bytes) + page - 1) & ~(page - 1);
+    const quintptr end = (quintptr(bytes) + quintptr(size)) & ~(page - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(bytes);
+    Q_UNUSED(size);
+#endif
+}
 
 // Hands out `count` bytes from `offset` on, or nothing when the source has not got them all. The
 // bytes stay good until the next call.
@@ -56,6 +78,7 @@ QImage readPlain(qint64 size, const Slice &slice)
     QImage image(int(width), int(height), QImage::Format_RGB32);
     if (image.isNull())
         return QImage();
+    takeAllPages(image.bits(), image.sizeInBytes());
     const qint64 rowsPerSlice = qMax<qint64>(1, PlainBitmapSliceBytes / stride);
     for (qint64 first = 0; first < height; first += rowsPerSlice) {
         const qint64 rows = qMin(rowsPerSlice, height - first);
