@@ -3,7 +3,7 @@
 // instructions); the reader here copies the plain kind's rows straight into the image, a slice of
 // the file at a time, and leaves every other file to Qt. A PNG file goes straight to Qt's PNG
 // reader: asked to find a file's kind, Qt first loads every image plug-in it has (GIF, ICO, JPEG
-// and the JPEG library) to ask each of them, which cost the start more than its pictures did.
+// and the JPEG library) to ask each of them; the program's PNG pictures need none of them.
 #pragma once
 
 #include <QByteArray>
