@@ -1,5 +1,6 @@
 // Fuzz target for the plain bitmap reader that decodes the splash and the shared pictures: any
-// bytes give nothing, or exactly the picture Qt's own reader gives for them.
+// bytes give nothing, or exactly the picture Qt's own reader gives for them, read whole or a slice
+// at a time from a file.
 #include "fuzz/fuzz_check.h"
 #include "platform/controls/plain_bitmap.h"
 
@@ -13,6 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const QImage mine = controls::readPlainBitmap(bytes);
+    QBuffer file;
+    file.setData(bytes);
+    file.open(QIODevice::ReadOnly);
+    FUZZ_CHECK(controls::readPlainBitmap(file) == mine);
     if (mine.isNull())
         return 0;
     FUZZ_CHECK(mine.format() == QImage::Format_RGB32);

@@ -55,7 +55,7 @@ QIcon sharedIcon(const QString &path)
     auto it = icons.find(path);
     if (it == icons.end() || !(it->first == stamp)) {
         ++decodes();
-        it = icons.insert(path, {stamp, QIcon(path)});
+        it = icons.insert(path, {stamp, decodeIcon(path)});
     }
     return it->second;
 }

@@ -1,56 +1,98 @@
 #include "platform/controls/plain_bitmap.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QtEndian>
 
 #include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace controls {
 
 namespace {
 
-qint64 le32(const QByteArray &b, int at) { return qFromLittleEndian<qint32>(b.constData() + at); }
-int le16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
-
 // Larger than any picture the program has, small enough that no size below overflows.
 constexpr qint64 MaxSide = 16384;
 
-} // namespace
+// The header's first 54 bytes: the file header and the part of the information header that
+// every longer form begins with.
+constexpr int FileHeader = 14;
+constexpr int HeaderBytes = FileHeader + 40;
 
-QImage readPlainBitmap(const QByteArray &bytes)
+qint64 le32(const uchar *b, int at) { return qFromLittleEndian<qint32>(b + at); }
+int le16(const uchar *b, int at) { return qFromLittleEndian<quint16>(b + at); }
+
+// The memory of a picture about to be written whole is asked of the system at once: each page
+// first written costs a trap into the system of its own, and they were most of a large picture's
+// decoding. A system without the request leaves the pages to come one by one, as before.
+void takeAllPages(uchar *bytes, qsizetype size)
 {
-    constexpr int FileHeader = 14;
-    if (bytes.size() < FileHeader + 40 || bytes[0] != 'B' || bytes[1] != 'M')
+#ifdef MADV_POPULATE_WRITE
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    if (page == 0 || page > 1024 * 1024 || size <= 0)
+        return;
+    const quintptr first = (quintptr(bytes) + page - 1) & ~(page - 1);
+    const quintptr end = (quintptr(bytes) + quintptr(size)) & ~(page - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(bytes);
+    Q_UNUSED(size);
+#endif
+}
+
+// Hands out `count` bytes from `offset` on, or nothing when the source has not got them all. The
+// bytes stay good until the next call.
+using Slice = std::function<const uchar *(qint64 offset, qint64 count)>;
+
+// The reader itself: the header from the source's first bytes, then the rows in slices of at most
+// PlainBitmapSliceBytes (a row at least), in the file's order.
+QImage readPlain(qint64 size, const Slice &slice)
+{
+    const uchar *header = size >= HeaderBytes ? slice(0, HeaderBytes) : nullptr;
+    if (!header || header[0] != 'B' || header[1] != 'M')
         return QImage();
-    const qint64 dataAt = le32(bytes, 10);
-    const qint64 infoSize = le32(bytes, 14);
+    const qint64 dataAt = le32(header, 10);
+    const qint64 infoSize = le32(header, 14);
     // The plain information header and its two later, longer forms; the older core header
     // and anything else go to Qt.
     if (infoSize != 40 && infoSize != 108 && infoSize != 124)
         return QImage();
-    const qint64 width = le32(bytes, 18);
-    const qint64 rawHeight = le32(bytes, 22);
+    const qint64 width = le32(header, 18);
+    const qint64 rawHeight = le32(header, 22);
     const bool topDown = rawHeight < 0;
     const qint64 height = std::llabs(rawHeight);
-    if (le16(bytes, 26) != 1 || le16(bytes, 28) != 24 || le32(bytes, 30) != 0)
+    if (le16(header, 26) != 1 || le16(header, 28) != 24 || le32(header, 30) != 0)
         return QImage();
     if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
         return QImage();
+    const qint64 dpmX = le32(header, 38), dpmY = le32(header, 42);
     const qint64 stride = (width * 3 + 3) / 4 * 4;
-    if (dataAt < FileHeader + infoSize || dataAt + stride * height > bytes.size())
+    if (dataAt < FileHeader + infoSize || dataAt + stride * height > size)
         return QImage();
 
     QImage image(int(width), int(height), QImage::Format_RGB32);
     if (image.isNull())
         return QImage();
-    const auto *data = reinterpret_cast<const uchar *>(bytes.constData() + dataAt);
-    for (int y = 0; y < int(height); ++y) {
-        const uchar *in = data + (topDown ? y : height - 1 - y) * stride;
-        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < int(width); ++x, in += 3)
-            out[x] = qRgb(in[2], in[1], in[0]);
+    takeAllPages(image.bits(), image.sizeInBytes());
+    const qint64 rowsPerSlice = qMax<qint64>(1, PlainBitmapSliceBytes / stride);
+    for (qint64 first = 0; first < height; first += rowsPerSlice) {
+        const qint64 rows = qMin(rowsPerSlice, height - first);
+        const uchar *in = slice(dataAt + first * stride, rows * stride);
+        if (!in)
+            return QImage();
+        for (qint64 r = first; r < first + rows; ++r, in += stride) {
+            const int y = int(topDown ? r : height - 1 - r);
+            auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
+            const uchar *pixel = in;
+            for (int x = 0; x < int(width); ++x, pixel += 3)
+                out[x] = qRgb(pixel[2], pixel[1], pixel[0]);
+        }
     }
-    const qint64 dpmX = le32(bytes, 38), dpmY = le32(bytes, 42);
     if (dpmX > 0)
         image.setDotsPerMeterX(int(dpmX));
     if (dpmY > 0)
@@ -58,20 +100,66 @@ QImage readPlainBitmap(const QByteArray &bytes)
     return image;
 }
 
+const QByteArray PngSignature = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
+
+} // namespace
+
+QImage readPlainBitmap(const QByteArray &bytes)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    return readPlain(bytes.size(), [&](qint64 offset, qint64 count) -> const uchar * {
+        return offset >= 0 && count >= 0 && offset + count <= bytes.size() ? data + offset : nullptr;
+    });
+}
+
+QImage readPlainBitmap(QIODevice &device)
+{
+    if (!device.isOpen() || device.isSequential())
+        return QImage();
+    std::vector<uchar> buffer;
+    return readPlain(device.size(), [&](qint64 offset, qint64 count) -> const uchar * {
+        buffer.resize(std::size_t(count));
+        if (!device.seek(offset) || device.read(reinterpret_cast<char *>(buffer.data()), count) != count)
+            return nullptr;
+        return buffer.data();
+    });
+}
+
+QImage readPngPicture(const QString &path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.peek(PngSignature.size()) != PngSignature)
+        return QImage();
+    QImageReader reader(&file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QPixmap decodePicture(const QString &path)
 {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return QPixmap();
-    // A picture file larger than this is no plain bitmap of the program's.
-    const qint64 size = file.size();
-    if (size > 0 && size <= 3 * MaxSide * 4096) {
-        const QImage image = readPlainBitmap(file.read(size));
+    const QByteArray start = file.peek(PngSignature.size());
+    if (start.startsWith("BM")) {
+        const QImage image = readPlainBitmap(file);
+        if (!image.isNull())
+            return QPixmap::fromImage(image);
+    } else if (start == PngSignature) {
+        const QImage image = readPngPicture(path);
         if (!image.isNull())
             return QPixmap::fromImage(image);
     }
     file.close();
     return QPixmap(path);
+}
+
+QIcon decodeIcon(const QString &path)
+{
+    const QImage image = readPngPicture(path);
+    if (!image.isNull())
+        return QIcon(QPixmap::fromImage(image));
+    return QIcon(path);
 }
 
 } // namespace controls

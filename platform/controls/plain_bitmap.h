@@ -1,9 +1,14 @@
-// The program's pictures are Windows bitmaps of one plain kind: 24 bits a pixel, uncompressed.
-// Qt's reader takes every kind and pays for it at each pixel (about forty instructions); this one
-// copies the plain kind's rows straight into the image, and leaves every other file to Qt.
+// The program's pictures are Windows bitmaps of one plain kind (24 bits a pixel, uncompressed) and
+// PNG files. Qt's bitmap reader takes every kind and pays for it at each pixel (about forty
+// instructions); the reader here copies the plain kind's rows straight into the image, a slice of
+// the file at a time, and leaves every other file to Qt. A PNG file goes straight to Qt's PNG
+// reader: asked to find a file's kind, Qt first loads every image plug-in it has (GIF, ICO, JPEG
+// and the JPEG library) to ask each of them; the program's PNG pictures need none of them.
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -13,8 +18,23 @@ namespace controls {
 // The picture in a file's bytes when they are a whole plain bitmap (24 bits, uncompressed, either
 // row order), as Qt's reader would give it; a null image for anything else, however broken.
 QImage readPlainBitmap(const QByteArray &bytes);
+// The same from an open file (or any device that can seek), read a slice of rows at a time:
+// a picture's file is never held whole beside the picture.
+QImage readPlainBitmap(QIODevice &device);
 
-// A picture file decoded: a plain bitmap by the reader above, any other file by Qt's readers.
+// Bytes a file is read by, at most, when its rows are copied.
+inline constexpr qint64 PlainBitmapSliceBytes = 64 * 1024;
+
+// The picture in a PNG file, read by Qt's PNG reader alone; a null image for any file that does
+// not begin as a PNG file does, or that the reader cannot read.
+QImage readPngPicture(const QString &path);
+
+// A picture file decoded: a plain bitmap or a PNG file by the readers above, any other file by
+// Qt's readers, which find its kind.
 QPixmap decodePicture(const QString &path);
+
+// An icon from a picture file: a PNG file's one picture by the PNG reader above; any other file
+// (an icon file holds several sizes) as Qt makes an icon from it.
+QIcon decodeIcon(const QString &path);
 
 } // namespace controls

@@ -1,5 +1,6 @@
 // The plain bitmap reader against Qt's own reader: the same pixels for every plain bitmap, nothing
-// for any other kind or any damage, and the program's own pictures read alike.
+// for any other kind or any damage, and the program's own pictures read alike; read from a file a
+// slice at a time, exactly what it reads from the file's bytes.
 #include "platform/controls/plain_bitmap.h"
 
 #include <QBuffer>
@@ -55,6 +56,15 @@ QImage byQt(const QByteArray &bytes)
     return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
+// The reader given the bytes as a file it reads a slice at a time.
+QImage bySlices(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return controls::readPlainBitmap(buffer);
+}
+
 } // namespace
 
 class PlainBitmapTest : public QObject {
@@ -76,6 +86,11 @@ void PlainBitmapTest::sameAsQt_data()
     QTest::newRow("one pixel") << bitmap(1, 1);
     QTest::newRow("top-down rows") << bitmap(5, -3);
     QTest::newRow("longer header (V5)") << bitmap(4, 2, 24, 0, 124);
+    // Rows of 600 bytes: 109 rows to a slice, the last slice short.
+    QTest::newRow("several slices, bottom-up") << bitmap(200, 400);
+    QTest::newRow("several slices, top-down") << bitmap(200, -400);
+    // The widest rows: a slice holds one row.
+    QTest::newRow("one row to a slice") << bitmap(16000, 3);
 }
 
 void PlainBitmapTest::sameAsQt()
@@ -88,6 +103,8 @@ void PlainBitmapTest::sameAsQt()
     QCOMPARE(mine.format(), QImage::Format_RGB32);
     QCOMPARE(mine, qt);
     QCOMPARE(mine.dotsPerMeterX(), 3780);
+    QCOMPARE(bySlices(bytes), mine);
+    QCOMPARE(bySlices(bytes).dotsPerMeterY(), 3780);
 }
 
 void PlainBitmapTest::othersLeftToQt_data()
@@ -113,20 +130,28 @@ void PlainBitmapTest::othersLeftToQt()
 {
     QFETCH(QByteArray, bytes);
     QVERIFY(controls::readPlainBitmap(bytes).isNull());
+    QVERIFY(bySlices(bytes).isNull());
 }
 
 // Every cut and many random changes of a plain bitmap: nothing, or exactly what Qt reads.
 void PlainBitmapTest::survivesDamage()
 {
     const QByteArray good = bitmap(7, 5);
-    for (int cut = 0; cut < good.size(); ++cut)
+    for (int cut = 0; cut < good.size(); ++cut) {
         QVERIFY(controls::readPlainBitmap(good.left(cut)).isNull());
+        QVERIFY(bySlices(good.left(cut)).isNull());
+    }
+    // A tall picture cut inside its later slices.
+    const QByteArray tall = bitmap(200, 400);
+    for (qsizetype cut = tall.size() - 1; cut > tall.size() - 3 * controls::PlainBitmapSliceBytes; cut -= 9973)
+        QVERIFY(bySlices(tall.left(cut)).isNull());
     QRandomGenerator random(20261215);
     for (int round = 0; round < 3000; ++round) {
         QByteArray bytes = good;
         for (int n = random.bounded(1, 4); n > 0; --n)
             bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
         const QImage mine = controls::readPlainBitmap(bytes);
+        QCOMPARE(bySlices(bytes), mine);
         if (!mine.isNull())
             QCOMPARE(mine, byQt(bytes));
     }
