@@ -2,6 +2,7 @@
 // the timer, the report, the hall of fame and the pictures to them.
 #include "activities/arrange/ordering_window.h"
 #include "platform/controls/pictures.h"
+#include "platform/controls/plain_bitmap.h"
 
 #include "activities/arrange/ordering_deal.h"
 #include "activities/arrange/ordering_pictures.h"
@@ -70,14 +71,11 @@ QPixmap loadPicture(const QString &stem)
 }
 
 // A book's title picture: large, and each book's window shows one of two, so it is decoded at
-// every open rather than kept.
+// every open rather than kept; by the program's own bitmap reader, which copies its rows straight
+// into the picture.
 QPixmap loadLargePicture(const QString &stem)
 {
-    QPixmap picture;
-    const QString path = Form29::pictureFile(stem);
-    if (!path.isEmpty())
-        picture.load(path);
-    return picture;
+    return controls::decodePicture(Form29::pictureFile(stem));
 }
 
 } // namespace

@@ -42,7 +42,8 @@ private:
     bool wrongMark_ = false;
 };
 
-// The reward shown after a word is found: a smiling gold star on a sky of rays.
+// The reward shown after a word is found: a smiling gold star on a sky of rays. The same size
+// gives the same picture.
 QPixmap rewardPicture(const QSize &size);
 
 } // namespace scrambler

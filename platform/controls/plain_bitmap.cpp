@@ -66,9 +66,10 @@ QPixmap decodePicture(const QString &path)
     // A picture file larger than this is no plain bitmap of the program's.
     const qint64 size = file.size();
     if (size > 0 && size <= 3 * MaxSide * 4096) {
-        const QImage image = readPlainBitmap(file.read(size));
+        QImage image = readPlainBitmap(file.read(size));
+        // The picture takes the image's pixels over instead of copying them.
         if (!image.isNull())
-            return QPixmap::fromImage(image);
+            return QPixmap::fromImage(std::move(image));
     }
     file.close();
     return QPixmap(path);
