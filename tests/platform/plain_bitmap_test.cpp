@@ -5,7 +5,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
+#include <QPixmap>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
@@ -88,6 +90,13 @@ void PlainBitmapTest::sameAsQt()
     QCOMPARE(mine.format(), QImage::Format_RGB32);
     QCOMPARE(mine, qt);
     QCOMPARE(mine.dotsPerMeterX(), 3780);
+    // Read from a file, some rows at a time, the same.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("p.bmp")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QCOMPARE(controls::decodePicture(file.fileName()).toImage().convertToFormat(QImage::Format_RGB32), qt);
 }
 
 void PlainBitmapTest::othersLeftToQt_data()
@@ -119,8 +128,17 @@ void PlainBitmapTest::othersLeftToQt()
 void PlainBitmapTest::survivesDamage()
 {
     const QByteArray good = bitmap(7, 5);
-    for (int cut = 0; cut < good.size(); ++cut)
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cut.bmp"));
+    for (int cut = 0; cut < good.size(); ++cut) {
         QVERIFY(controls::readPlainBitmap(good.left(cut)).isNull());
+        // A file cut short is left to Qt's reader, whatever it makes of it.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(good.left(cut));
+        file.close();
+        QCOMPARE(controls::decodePicture(path).toImage(), QPixmap(path).toImage());
+    }
     QRandomGenerator random(20261215);
     for (int round = 0; round < 3000; ++round) {
         QByteArray bytes = good;
