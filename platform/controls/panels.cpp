@@ -46,12 +46,22 @@ Kind kindOf(const QWidget *widget)
     return qobject_cast<const QAbstractButton *>(widget) ? Kind::Button : Kind::Plain;
 }
 
-// A widget keeps its live look when keepLiveLook gave it that: read from the widget's own names
-// first, which costs far less than asking for a property the widget's classes do not declare.
+// A property the kit keeps on a widget, looked for among the widget's own names first: asking
+// for a name the widget's classes do not declare looks through every property of every class it
+// comes from, which a widget without the name is spared.
+QVariant keptValue(const QObject *object, const char *name)
+{
+    const QList<QByteArray> names = object->dynamicPropertyNames();
+    for (const QByteArray &n : names)
+        if (n == name)
+            return object->property(name);
+    return QVariant();
+}
+
+// A widget keeps its live look when keepLiveLook gave it that.
 bool keepsLiveLook(const QWidget *widget)
 {
-    static const QByteArray name = QByteArrayLiteral("zelmLiveLook");
-    return widget->dynamicPropertyNames().contains(name) && widget->property(name.constData()).toBool();
+    return keptValue(widget, "zelmLiveLook").toBool();
 }
 
 constexpr QPalette::ColorGroup AllGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
@@ -259,7 +269,12 @@ void setDesignTwips(QWidget *container, const QSizeF &twips)
 
 QRectF placedTwips(const QWidget *widget)
 {
-    return widget ? widget->property("placeTwips").toRectF() : QRectF();
+    return widget ? keptValue(widget, "placeTwips").toRectF() : QRectF();
+}
+
+bool isPlaced(const QWidget *widget)
+{
+    return widget && keptValue(widget, "placeTwips").isValid();
 }
 
 QString indexedName(const char *name, int index)
@@ -285,18 +300,18 @@ void placeScaled(QWidget *w)
     if (!w || !w->parentWidget())
         return;
     const QWidget *parent = w->parentWidget();
-    const QSizeF design = parent->property("designTwips").toSizeF();
+    const QSizeF design = keptValue(parent, "designTwips").toSizeF();
     // At its designed size the container gives each control exactly its designed place.
     const int designWidth = rt::twipsToPixels(design.width());
     const int designHeight = rt::twipsToPixels(design.height());
     const double sx = designWidth > 0 ? double(parent->width()) / designWidth : 1.0;
     const double sy = designHeight > 0 ? double(parent->height()) / designHeight : 1.0;
-    const QRectF t = w->property("placeTwips").toRectF();
+    const QRectF t = keptValue(w, "placeTwips").toRectF();
     const QRect place(rt::twipsToPixels(t.x() * sx), rt::twipsToPixels(t.y() * sy), rt::twipsToPixels(t.width() * sx),
                       rt::twipsToPixels(t.height() * sy));
     w->setGeometry(withRoomForCaption(w, place));
     for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child->property("placeTwips").isValid())
+        if (isPlaced(child))
             placeScaled(child);
 }
 
@@ -338,7 +353,7 @@ void Panel3D::setCaption(const QString &caption)
     caption_ = caption;
     setText(shownText(caption));
     // A new caption may need more room than the one it was placed with.
-    if (property("placeTwips").isValid())
+    if (isPlaced(this))
         placeScaled(this);
     shrinkToFit();
     forms::fit::changed(this);
