@@ -4,6 +4,7 @@
 #include <QtEndian>
 
 #include <cstdlib>
+#include <sys/mman.h>
 
 namespace controls {
 
@@ -62,9 +63,36 @@ bool plainLayout(const QByteArray &head, qint64 fileSize, Layout *l)
     return true;
 }
 
+// A large picture's pixels are memory of their own, given to the program at once, page by page
+// in one call: asked for one page at a time, as an image's fresh memory otherwise is at its first
+// touch, a title picture of a megabyte cost its reader more than the reading.
+constexpr qint64 OwnMemoryFrom = 256 * 1024;
+
+struct OwnMemory {
+    void *start;
+    size_t length;
+};
+
+void releaseOwnMemory(void *info)
+{
+    auto *memory = static_cast<OwnMemory *>(info);
+    ::munmap(memory->start, memory->length);
+    delete memory;
+}
+
 QImage imageFor(const Layout &l)
 {
-    QImage image(int(l.width), int(l.height), QImage::Format_RGB32);
+    const qint64 bytes = l.width * 4 * l.height;
+    QImage image;
+    if (bytes >= OwnMemoryFrom) {
+        void *start = ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
+                             -1, 0);
+        if (start != MAP_FAILED)
+            image = QImage(static_cast<uchar *>(start), int(l.width), int(l.height), qsizetype(l.width * 4),
+                           QImage::Format_RGB32, releaseOwnMemory, new OwnMemory{start, size_t(bytes)});
+    }
+    if (image.isNull())
+        image = QImage(int(l.width), int(l.height), QImage::Format_RGB32);
     if (image.isNull())
         return image;
     if (l.dpmX > 0)
