@@ -578,10 +578,10 @@ void Form64::applyPanelHeights()
     if (Panel3D7)
         controls::placeTwips(Panel3D7, 120, 4400, 9195, 1404);
     for (const auto &box : Label1)
-        if (box && box->property("placeTwips").isValid())
+        if (controls::isPlaced(box))
             controls::placeScaled(box);
     for (const auto &box : Label2)
-        if (box && box->property("placeTwips").isValid())
+        if (controls::isPlaced(box))
             controls::placeScaled(box);
 }
 

@@ -71,8 +71,8 @@ QPixmap loadPicture(const QString &stem)
 }
 
 // A book's title picture: large, and each book's window shows one of two, so it is decoded at
-// every open rather than kept, by the program's own reader of plain bitmaps (twice as fast as
-// Qt's, and it leaves the style's small picture cache to the style).
+// every open rather than kept; by the program's own bitmap reader, which copies its rows straight
+// into the picture.
 QPixmap loadLargePicture(const QString &stem)
 {
     const QString path = Form29::pictureFile(stem);

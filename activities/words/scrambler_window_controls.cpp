@@ -109,7 +109,9 @@ void AttemptBox::keyReleaseEvent(QKeyEvent *event)
 
 // ---- reward picture -------------------------------------------------------------------------
 
-QPixmap rewardPicture(const QSize &size)
+namespace {
+
+QPixmap drawRewardPicture(const QSize &size)
 {
     QPixmap pixmap(size.expandedTo(QSize(8, 8)));
     pixmap.fill(Qt::transparent);
@@ -160,6 +162,21 @@ QPixmap rewardPicture(const QSize &size)
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(face.x() - r * 0.18, face.y() - r * 0.12, r * 0.36, r * 0.3), 200 * 16, 140 * 16);
     return pixmap;
+}
+
+} // namespace
+
+QPixmap rewardPicture(const QSize &size)
+{
+    // The picture depends on its size alone: the last one drawn is kept for the window's next
+    // open, which asks for the same size.
+    static QSize keptSize;
+    static QPixmap kept;
+    if (kept.isNull() || keptSize != size) {
+        kept = drawRewardPicture(size);
+        keptSize = size;
+    }
+    return kept;
 }
 
 RewardPictureLabel::RewardPictureLabel(const QSize &designSize, QWidget *parent)

@@ -43,7 +43,8 @@ private:
     bool wrongMark_ = false;
 };
 
-// The reward shown after a word is found: a smiling gold star on a sky of rays.
+// The reward shown after a word is found: a smiling gold star on a sky of rays. The same size
+// gives the same picture.
 QPixmap rewardPicture(const QSize &size);
 
 // The reward picture's place: it shows rewardPicture drawn at twice the size of its place as

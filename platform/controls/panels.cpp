@@ -15,6 +15,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <optional>
 
 namespace controls {
 
@@ -34,33 +35,140 @@ QString shownText(const QString &caption)
 
 namespace {
 
+// What a control is to its colours: a text box takes a back colour as the ground of its text, a
+// button as its face too, anything else as its surface.
+enum class Kind { Plain, Button, TextBox };
+
+Kind kindOf(const QWidget *widget)
+{
+    if (qobject_cast<const QLineEdit *>(widget))
+        return Kind::TextBox;
+    return qobject_cast<const QAbstractButton *>(widget) ? Kind::Button : Kind::Plain;
+}
+
+// A property the kit keeps on a widget, looked for among the widget's own names first: asking
+// for a name the widget's classes do not declare looks through every property of every class it
+// comes from, which a widget without the name is spared.
+QVariant keptValue(const QObject *object, const char *name)
+{
+    const QList<QByteArray> names = object->dynamicPropertyNames();
+    for (const QByteArray &n : names)
+        if (n == name)
+            return object->property(name);
+    return QVariant();
+}
+
+// A widget keeps its live look when keepLiveLook gave it that.
+bool keepsLiveLook(const QWidget *widget)
+{
+    return keptValue(widget, "zelmLiveLook").toBool();
+}
+
+constexpr QPalette::ColorGroup AllGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+constexpr QPalette::ColorRole ForeRoles[] = {QPalette::WindowText, QPalette::ButtonText, QPalette::Text};
+
+// Whether the palette holds the colour in the role as its own (given to the widget, not inherited
+// from its container), in the groups a change gives it.
+bool holds(const QPalette &pal, QPalette::ColorRole role, const QColor &color, bool disabledToo)
+{
+    for (QPalette::ColorGroup group : AllGroups) {
+        if (group == QPalette::Disabled && !disabledToo)
+            continue;
+        if (!pal.isBrushSet(group, role))
+            return false;
+        const QBrush &brush = pal.brush(group, role);
+        if (brush.style() != Qt::SolidPattern || brush.color() != color)
+            return false;
+    }
+    return true;
+}
+
 // A back colour into a palette. A text box's back colour is the ground its text is typed on; its
 // frame stays the window's. A palette role set on a container passes to everything inside it:
-// only a button's own face is its back colour. True where the widget fills its background with it.
-bool putBack(QPalette &pal, const QWidget *widget, rt::ColorNum color)
+// only a button's own face is its back colour.
+void putBack(QPalette &pal, Kind kind, const QColor &color)
 {
-    if (qobject_cast<const QLineEdit *>(widget)) {
-        pal.setColor(QPalette::Base, rt::toQColor(color));
-        return false;
+    if (kind == Kind::TextBox) {
+        pal.setColor(QPalette::Base, color);
+        return;
     }
-    pal.setColor(QPalette::Window, rt::toQColor(color));
-    if (qobject_cast<const QAbstractButton *>(widget))
-        pal.setColor(QPalette::Button, rt::toQColor(color));
-    return true;
+    pal.setColor(QPalette::Window, color);
+    if (kind == Kind::Button)
+        pal.setColor(QPalette::Button, color);
+}
+
+bool holdsBack(const QPalette &pal, Kind kind, const QColor &color)
+{
+    if (kind == Kind::TextBox)
+        return holds(pal, QPalette::Base, color, true);
+    return holds(pal, QPalette::Window, color, true) && (kind != Kind::Button || holds(pal, QPalette::Button, color, true));
 }
 
 // A fore colour into a palette: the disabled look keeps its grey unless the widget keeps its
 // live look.
-void putFore(QPalette &pal, const QWidget *widget, rt::ColorNum color)
+void putFore(QPalette &pal, bool live, const QColor &color)
 {
-    const bool live = widget->property("zelmLiveLook").toBool();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (QPalette::ColorGroup group : AllGroups) {
         if (group == QPalette::Disabled && !live)
             continue;
-        pal.setColor(group, QPalette::WindowText, rt::toQColor(color));
-        pal.setColor(group, QPalette::ButtonText, rt::toQColor(color));
-        pal.setColor(group, QPalette::Text, rt::toQColor(color));
+        for (QPalette::ColorRole role : ForeRoles)
+            pal.setColor(group, role, color);
     }
+}
+
+bool holdsFore(const QPalette &pal, bool live, const QColor &color)
+{
+    for (QPalette::ColorRole role : ForeRoles)
+        if (!holds(pal, role, color, live))
+            return false;
+    return true;
+}
+
+// A change of colours: the back colour, the fore colour, or both.
+struct Change {
+    Kind kind = Kind::Plain;
+    bool live = false;
+    std::optional<QColor> back;
+    std::optional<QColor> fore;
+    bool operator==(const Change &o) const = default;
+};
+
+// The palette a change gives a widget whose palette is `from`. Controls made one after another
+// (the word boxes of a panel, the keys of a keyboard) start from the same palette and take the
+// same colours: the last palette made is kept for the next one that starts where it started.
+QPalette changedPalette(const QPalette &from, const Change &change)
+{
+    struct Made {
+        QPalette from;
+        Change change;
+        QPalette to;
+        bool valid = false;
+    };
+    static Made last;
+    if (last.valid && last.change == change && last.from.resolveMask() == from.resolveMask() && last.from == from)
+        return last.to;
+    QPalette to = from;
+    if (change.back)
+        putBack(to, change.kind, *change.back);
+    if (change.fore)
+        putFore(to, change.live, *change.fore);
+    last = {from, change, to, true};
+    return to;
+}
+
+// Gives the widget the colours. A change that leaves every colour as the widget has it is no
+// change: the widget and everything inside it are left alone (on a container, a palette change is
+// passed to each control inside it and each is drawn again).
+void applyColors(QWidget *widget, const Change &change)
+{
+    const QPalette &now = widget->palette();
+    const bool fills = change.back && change.kind != Kind::TextBox;
+    const bool same = (!change.back || holdsBack(now, change.kind, *change.back))
+                      && (!change.fore || holdsFore(now, change.live, *change.fore));
+    if (!same)
+        widget->setPalette(changedPalette(now, change));
+    if (fills && !widget->autoFillBackground())
+        widget->setAutoFillBackground(true);
 }
 
 } // namespace
@@ -70,11 +178,10 @@ void setBackColor(QWidget *widget, rt::ColorNum color)
     if (!widget)
         return;
     widget->setProperty("zelmColor", color);
-    QPalette pal = widget->palette();
-    const bool fills = putBack(pal, widget, color);
-    widget->setPalette(pal);
-    if (fills)
-        widget->setAutoFillBackground(true);
+    Change change;
+    change.kind = kindOf(widget);
+    change.back = rt::toQColor(color);
+    applyColors(widget, change);
 }
 
 rt::ColorNum backColor(const QWidget *widget)
@@ -90,9 +197,11 @@ void setForeColor(QWidget *widget, rt::ColorNum color)
     if (!widget)
         return;
     widget->setProperty("zelmForeColor", color);
-    QPalette pal = widget->palette();
-    putFore(pal, widget, color);
-    widget->setPalette(pal);
+    Change change;
+    change.kind = kindOf(widget);
+    change.live = keepsLiveLook(widget);
+    change.fore = rt::toQColor(color);
+    applyColors(widget, change);
 }
 
 void setColors(QWidget *widget, rt::ColorNum back, rt::ColorNum fore)
@@ -101,12 +210,12 @@ void setColors(QWidget *widget, rt::ColorNum back, rt::ColorNum fore)
         return;
     widget->setProperty("zelmColor", back);
     widget->setProperty("zelmForeColor", fore);
-    QPalette pal = widget->palette();
-    const bool fills = putBack(pal, widget, back);
-    putFore(pal, widget, fore);
-    widget->setPalette(pal);
-    if (fills)
-        widget->setAutoFillBackground(true);
+    Change change;
+    change.kind = kindOf(widget);
+    change.live = keepsLiveLook(widget);
+    change.back = rt::toQColor(back);
+    change.fore = rt::toQColor(fore);
+    applyColors(widget, change);
 }
 
 rt::ColorNum foreColor(const QWidget *widget)
@@ -160,7 +269,12 @@ void setDesignTwips(QWidget *container, const QSizeF &twips)
 
 QRectF placedTwips(const QWidget *widget)
 {
-    return widget ? widget->property("placeTwips").toRectF() : QRectF();
+    return widget ? keptValue(widget, "placeTwips").toRectF() : QRectF();
+}
+
+bool isPlaced(const QWidget *widget)
+{
+    return widget && keptValue(widget, "placeTwips").isValid();
 }
 
 QString indexedName(const char *name, int index)
@@ -186,18 +300,18 @@ void placeScaled(QWidget *w)
     if (!w || !w->parentWidget())
         return;
     const QWidget *parent = w->parentWidget();
-    const QSizeF design = parent->property("designTwips").toSizeF();
+    const QSizeF design = keptValue(parent, "designTwips").toSizeF();
     // At its designed size the container gives each control exactly its designed place.
     const int designWidth = rt::twipsToPixels(design.width());
     const int designHeight = rt::twipsToPixels(design.height());
     const double sx = designWidth > 0 ? double(parent->width()) / designWidth : 1.0;
     const double sy = designHeight > 0 ? double(parent->height()) / designHeight : 1.0;
-    const QRectF t = w->property("placeTwips").toRectF();
+    const QRectF t = keptValue(w, "placeTwips").toRectF();
     const QRect place(rt::twipsToPixels(t.x() * sx), rt::twipsToPixels(t.y() * sy), rt::twipsToPixels(t.width() * sx),
                       rt::twipsToPixels(t.height() * sy));
     w->setGeometry(withRoomForCaption(w, place));
     for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child->property("placeTwips").isValid())
+        if (isPlaced(child))
             placeScaled(child);
 }
 
@@ -239,7 +353,7 @@ void Panel3D::setCaption(const QString &caption)
     caption_ = caption;
     setText(shownText(caption));
     // A new caption may need more room than the one it was placed with.
-    if (property("placeTwips").isValid())
+    if (isPlaced(this))
         placeScaled(this);
     shrinkToFit();
     forms::fit::changed(this);

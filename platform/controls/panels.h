@@ -53,6 +53,8 @@ void placeScaled(QWidget *widget);
 QRect withRoomForCaption(const QWidget *widget, QRect place);
 void setDesignTwips(QWidget *container, const QSizeF &twips);
 QRectF placedTwips(const QWidget *widget);
+// Whether placeTwips gave the widget a place to keep.
+bool isPlaced(const QWidget *widget);
 
 // The name of control `index` of a control array, as "Label5(0)".
 QString indexedName(const char *name, int index);

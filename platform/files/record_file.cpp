@@ -7,10 +7,12 @@
 #include "platform/files/save_file.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
@@ -118,7 +120,53 @@ struct Fd {
     }
 };
 
+// What the reads of a settings file keep of it: its bytes, while the file is seen unchanged (the
+// same file, size, change times). A file changed in the same tick of the file system's clock as
+// the read could keep its times, so only a file whose last change lies a while before the read is
+// kept; the program's own saves forget everything kept.
+struct KeptFile {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified = {};
+    struct timespec changed = {};
+    QByteArray bytes;
+
+    bool sameAs(const struct stat &st) const
+    {
+        return device == st.st_dev && inode == st.st_ino && size == st.st_size
+               && modified.tv_sec == st.st_mtim.tv_sec && modified.tv_nsec == st.st_mtim.tv_nsec
+               && changed.tv_sec == st.st_ctim.tv_sec && changed.tv_nsec == st.st_ctim.tv_nsec;
+    }
+};
+
+// The settings files are a few hundred bytes; a larger file is read a record at a time, unkept.
+constexpr qint64 MaxKeptSize = 64 * 1024;
+constexpr time_t KeptSettledSeconds = 2;
+
+QHash<QByteArray, KeptFile> &keptFiles()
+{
+    static QHash<QByteArray, KeptFile> kept;
+    return kept;
+}
+
+int &wholeReads()
+{
+    static int n = 0;
+    return n;
+}
+
 } // namespace
+
+void forgetKeptRecords()
+{
+    keptFiles().clear();
+}
+
+int RecordFile::filesRead()
+{
+    return wholeReads();
+}
 
 int removeLeftoverTemporaries()
 {
@@ -145,7 +193,8 @@ bool RecordFile::readRecord(int record, QByteArray *bytes) const
         return false;
     const QByteArray path = QFile::encodeName(name);
     struct stat st;
-    switch (kindOf(path, &st)) {
+    const int kind = kindOf(path, &st);
+    switch (kind) {
     case 0:
         if (!createEmpty(QFile::encodeName(saveTarget(name))))
             return false;
@@ -157,10 +206,42 @@ bool RecordFile::readRecord(int record, QByteArray *bytes) const
     default:
         break;
     }
+    const qint64 offset = qint64(record - 1) * length_;
+    auto &kept = keptFiles();
+    if (const auto found = kept.constFind(path); kind == 1 && found != kept.cend() && found->sameAs(st)) {
+        *bytes = recordOf(found->bytes, length_, record);
+        return true;
+    }
+    kept.remove(path);
     Fd file{openRegular(path, O_RDONLY)};
     if (file.fd < 0)
         return false;
-    const qint64 offset = qint64(record - 1) * length_;
+    struct stat opened;
+    if (::fstat(file.fd, &opened) == 0 && opened.st_size <= MaxKeptSize) {
+        // The whole file, read once and kept while it stays as it is.
+        QByteArray whole(qsizetype(opened.st_size), '\0');
+        qint64 got = 0;
+        if (!readAllAt(file.fd, whole.data(), whole.size(), 0, &got))
+            return false;
+        whole.truncate(qsizetype(got));
+        ++wholeReads();
+        *bytes = recordOf(whole, length_, record);
+        struct timespec now = {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        const bool settled = now.tv_sec - opened.st_mtim.tv_sec >= KeptSettledSeconds
+                             && now.tv_sec - opened.st_ctim.tv_sec >= KeptSettledSeconds;
+        if (settled && got == opened.st_size) {
+            KeptFile k;
+            k.device = opened.st_dev;
+            k.inode = opened.st_ino;
+            k.size = opened.st_size;
+            k.modified = opened.st_mtim;
+            k.changed = opened.st_ctim;
+            k.bytes = whole;
+            kept.insert(path, k);
+        }
+        return true;
+    }
     bytes->resize(length_);
     qint64 got = 0;
     if (!readAllAt(file.fd, bytes->data(), length_, offset, &got)) {

@@ -8,7 +8,11 @@
 // read.
 //
 // Every call opens the file (creating it empty when it is missing, for reads as for writes),
-// does its one operation and closes it again; no file stays open between calls. Only a regular
+// does its one operation and closes it again; no file stays open between calls. What a read
+// found is kept, and later reads take it from there while the file on the disk is the same file
+// of the same size and change times, and its last change lay two seconds or more before the read
+// that kept it (a change in the same tick of the file system's clock could leave the times as
+// they were). Every save through the save path forgets what was kept. Only a regular
 // file is ever opened (a link to one is followed): a pipe, device or folder of the same name is
 // never opened (the open would wait for good on a pipe), reads as a file that cannot be opened,
 // and is never written.
@@ -24,6 +28,10 @@ namespace files {
 // Removes what saves cut off between their temporary file and the rename left in the program
 // folder (and nothing else). Returns how many it removed.
 int removeLeftoverTemporaries();
+
+// Forgets what the reads kept of the settings files (the save path calls it after every file it
+// writes).
+void forgetKeptRecords();
 
 class RecordFile {
 public:
@@ -73,6 +81,9 @@ public:
     // No settings file grows past this size; a write that would is refused, and a longer file
     // is not loaded for rewriting.
     static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+
+    // How many times a settings file has been read whole for the reads, in all.
+    static int filesRead();
 
 private:
     bool valid() const;

@@ -2,6 +2,7 @@
 #include "platform/files/save_file.h"
 
 #include "platform/files/program_folder.h"
+#include "platform/files/record_file.h"
 #include "platform/files/reporting.h"
 
 #include <QDir>
@@ -182,8 +183,10 @@ bool saveFile(const QString &path, const QByteArray &bytes, QString *reason)
         ok = false;
         error = errno;
     }
-    // The folder now holds another file, or held a temporary for a while.
+    // The folder now holds another file, or held a temporary for a while; what the record reads
+    // kept may be of the file replaced.
     ProgramFolder::forgetListing();
+    forgetKeptRecords();
     if (!ok) {
         ::unlink(temporary.constData());
         return fail(reason, systemReason(error));

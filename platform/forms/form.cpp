@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -106,22 +107,46 @@ void openMenuTitle(QWidget *menuBar, QAction *title)
 // focus falls back at the server's own time): there the runtime sets it as well, at the server's
 // time, once the window is on the screen.
 #if ZELM_WITH_XCB
-bool windowManagerRuns(xcb_connection_t *connection, xcb_window_t window)
+// An atom by its name, asked of the X server once a run: the program has one connection, and an
+// atom keeps its number as long as the server runs.
+xcb_atom_t internedAtom(xcb_connection_t *connection, const char *name)
 {
+    static QHash<QByteArray, xcb_atom_t> atoms;
+    const QByteArray key(name);
+    if (const auto found = atoms.constFind(key); found != atoms.cend())
+        return *found;
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(key.size()), name), nullptr);
+    if (!reply)
+        return XCB_ATOM_NONE; // asked again next time
+    const xcb_atom_t atom = reply->atom;
+    free(reply);
+    atoms.insert(key, atom);
+    return atom;
+}
+
+// The root window above a window: on a display of one screen the screen's own, known without
+// asking; on more, asked of the server.
+xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
+{
+    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    if (screens.rem == 1)
+        return screens.data->root;
     xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
     if (!geometry)
-        return false;
+        return XCB_WINDOW_NONE;
     const xcb_window_t root = geometry->root;
     free(geometry);
+    return root;
+}
+
+bool windowManagerRuns(xcb_connection_t *connection, xcb_window_t window)
+{
+    const xcb_window_t root = rootOf(connection, window);
+    if (root == XCB_WINDOW_NONE)
+        return false;
     // A window manager names its own window on the root window.
-    static const xcb_atom_t check = [connection] {
-        static const char name[] = "_NET_SUPPORTING_WM_CHECK";
-        xcb_intern_atom_reply_t *reply =
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(reply);
-        return atom;
-    }();
+    const xcb_atom_t check = internedAtom(connection, "_NET_SUPPORTING_WM_CHECK");
     if (check == XCB_ATOM_NONE)
         return false;
     xcb_get_property_reply_t *property = xcb_get_property_reply(
@@ -609,13 +634,9 @@ void Form::tellWindowManager()
     if (!x11 || !x11->connection())
         return;
     xcb_connection_t *connection = x11->connection();
-    static const char name[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-    if (!reply)
+    const xcb_atom_t hintsAtom = internedAtom(connection, "_MOTIF_WM_HINTS");
+    if (hintsAtom == XCB_ATOM_NONE)
         return;
-    const xcb_atom_t hintsAtom = reply->atom;
-    free(reply);
     enum : uint32_t { HintFunctions = 1, HintDecorations = 2 };
     enum : uint32_t { FuncResize = 2, FuncMove = 4, FuncMinimize = 8, FuncMaximize = 16, FuncClose = 32 };
     enum : uint32_t { DecorBorder = 2, DecorResize = 4, DecorTitle = 8, DecorMenu = 16, DecorMinimize = 32,

@@ -13,6 +13,8 @@ private slots:
     void coloursKeptExactly();
     void backColourReachesButtonsOnlyAsTheirOwn();
     void disabledTextStaysGrey();
+    void colourAgainChangesNothing_data();
+    void colourAgainChangesNothing();
     void placeTwips_data();
     void placeTwips();
     void placingAContainerPlacesItsControls();
@@ -86,6 +88,82 @@ void ControlKitTest::disabledTextStaysGrey()
     controls::setForeColor(&button, 0x0000FF);
     QCOMPARE(button.palette().color(QPalette::Active, QPalette::ButtonText), QColor(255, 0, 0));
     QCOMPARE(button.palette().color(QPalette::Disabled, QPalette::ButtonText), grey);
+}
+
+namespace {
+// Counts the palette changes a widget hears.
+struct PaletteChanges : QObject {
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::PaletteChange)
+            ++count;
+        return false;
+    }
+};
+} // namespace
+
+void ControlKitTest::colourAgainChangesNothing_data()
+{
+    // A container with a label inside; the label may have been given the colours before, the
+    // container may show them already. Then the label is given `back` and `fore` (-1: not given).
+    QTest::addColumn<qint64>("before");        // the label's own back colour beforehand; -1: none
+    QTest::addColumn<qint64>("containerBack"); // -1: the container keeps the desktop's
+    QTest::addColumn<qint64>("back");
+    QTest::addColumn<qint64>("fore");
+    QTest::addColumn<bool>("changes");         // whether the label hears a palette change
+    QTest::newRow("own colour again") << qint64(0x0000FF) << qint64(-1) << qint64(0x0000FF) << qint64(-1) << false;
+    QTest::newRow("another colour") << qint64(0x0000FF) << qint64(-1) << qint64(0x00FF00) << qint64(-1) << true;
+    QTest::newRow("the container's colour, not yet its own") << qint64(-1) << qint64(0x0000FF) << qint64(0x0000FF)
+                                                              << qint64(-1) << true;
+    QTest::newRow("own colour, a text colour new") << qint64(0x0000FF) << qint64(-1) << qint64(0x0000FF)
+                                                   << qint64(0x00FFFF) << true;
+    QTest::newRow("own colour and the text colour again") << qint64(0x0000FF) << qint64(-1) << qint64(0x0000FF)
+                                                          << qint64(0) << false;
+}
+
+void ControlKitTest::colourAgainChangesNothing()
+{
+    QFETCH(qint64, before);
+    QFETCH(qint64, containerBack);
+    QFETCH(qint64, back);
+    QFETCH(qint64, fore);
+    QFETCH(bool, changes);
+    QWidget container;
+    auto *label = new QLabel(&container);
+    if (containerBack >= 0)
+        controls::setBackColor(&container, rt::ColorNum(containerBack));
+    if (before >= 0)
+        controls::setColors(label, rt::ColorNum(before), 0);
+    PaletteChanges heard;
+    label->installEventFilter(&heard);
+    if (fore >= 0)
+        controls::setColors(label, rt::ColorNum(back), rt::ColorNum(fore));
+    else
+        controls::setBackColor(label, rt::ColorNum(back));
+    QCOMPARE(heard.count > 0, changes);
+    QCOMPARE(label->palette().color(QPalette::Window), rt::toQColor(rt::ColorNum(back)));
+    QCOMPARE(controls::backColor(label), rt::ColorNum(back));
+    QVERIFY(label->autoFillBackground());
+    // The colour is the label's own whatever it showed before: a new colour of the container
+    // does not reach it.
+    controls::setBackColor(&container, 0x808080);
+    QCOMPARE(label->palette().color(QPalette::Window), rt::toQColor(rt::ColorNum(back)));
+
+    // A second label made the same way takes the same colours (the kit keeps the palette it made
+    // for the first), and a third that starts from other colours of its own is not given theirs
+    // when it takes the same change as a plain one just before.
+    auto *second = new QLabel(&container);
+    auto *third = new QLabel(&container);
+    auto *plain = new QLabel(&container);
+    controls::setForeColor(third, 0x00FF00);
+    controls::setColors(label, 0xFF0000, 0x00FFFF);
+    controls::setColors(second, 0xFF0000, 0x00FFFF);
+    QCOMPARE(second->palette(), label->palette());
+    controls::setBackColor(plain, 0xFF0000);
+    controls::setBackColor(third, 0xFF0000);
+    QCOMPARE(third->palette().color(QPalette::Window), QColor(0, 0, 255));
+    QCOMPARE(third->palette().color(QPalette::WindowText), QColor(0, 255, 0));
 }
 
 void ControlKitTest::placeTwips_data()

@@ -6,7 +6,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
+#include <QPixmap>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
@@ -105,6 +107,13 @@ void PlainBitmapTest::sameAsQt()
     QCOMPARE(mine.dotsPerMeterX(), 3780);
     QCOMPARE(bySlices(bytes), mine);
     QCOMPARE(bySlices(bytes).dotsPerMeterY(), 3780);
+    // Read from a file, some rows at a time, the same.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("p.bmp")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QCOMPARE(controls::decodePicture(file.fileName()).toImage().convertToFormat(QImage::Format_RGB32), qt);
 }
 
 void PlainBitmapTest::othersLeftToQt_data()
@@ -137,9 +146,17 @@ void PlainBitmapTest::othersLeftToQt()
 void PlainBitmapTest::survivesDamage()
 {
     const QByteArray good = bitmap(7, 5);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cut.bmp"));
     for (int cut = 0; cut < good.size(); ++cut) {
         QVERIFY(controls::readPlainBitmap(good.left(cut)).isNull());
         QVERIFY(bySlices(good.left(cut)).isNull());
+        // A file cut short is left to Qt's reader, whatever it makes of it.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(good.left(cut));
+        file.close();
+        QCOMPARE(controls::decodePicture(path).toImage(), QPixmap(path).toImage());
     }
     // A tall picture cut inside its later slices.
     const QByteArray tall = bitmap(200, 400);

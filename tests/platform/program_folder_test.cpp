@@ -141,6 +141,14 @@ void ProgramFolderTest::listByPattern()
     QCOMPARE(ProgramFolder::list(QStringLiteral("*.WAV")), wavs);
     QCOMPARE(ProgramFolder::list(QStringLiteral("s*")), QStringList{"Sound.WAV"});
     QCOMPARE(ProgramFolder::list(QStringLiteral("*.none")), QStringList());
+    // An ending in any letter case, a pattern with more than a leading star, and a pattern asked
+    // for again after another.
+    QCOMPARE(ProgramFolder::list(QStringLiteral("*OUND.wav")), QStringList{"Sound.WAV"});
+    QCOMPARE(ProgramFolder::list(QStringLiteral("*.w?v")), wavs);
+    QCOMPARE(ProgramFolder::list(QStringLiteral("*[.]wav")), wavs);
+    QCOMPARE(ProgramFolder::list(QStringLiteral("s*")), QStringList{"Sound.WAV"});
+    QCOMPARE(ProgramFolder::list(QStringLiteral("b*")), QStringList{"beep.wav"});
+    QCOMPARE(ProgramFolder::list(QStringLiteral("*.wav")), wavs);
     QCOMPARE(ProgramFolder::list(QStringLiteral("../*")), QStringList());
     QCOMPARE(ProgramFolder::list(QString()), QStringList());
 }

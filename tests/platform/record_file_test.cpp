@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <memory>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,6 +70,7 @@ private slots:
     void namesOutsideFolderRefused_data();
     void namesOutsideFolderRefused();
     void nameInAnyCase();
+    void readsKeepTheFileWhileItStays();
 
 private:
     QString path(const QString &name) const { return m_prog + QLatin1Char('/') + name; }
@@ -566,4 +568,88 @@ void RecordFileTest::nameInAnyCase()
 }
 
 QTEST_MAIN(RecordFileTest)
+void RecordFileTest::readsKeepTheFileWhileItStays()
+{
+    // Each case has a file of its own, holding "Blue" as record 1 (records of 20 bytes). The reads
+    // keep a file only once its last change lies two seconds back: the files are made, then the
+    // test waits that long once for all of them.
+    enum Step { Unchanged, ProgramWrites, ChangedInPlaceTimesKept, ReplacedOutside, ReplacedByFolder, Removed };
+    struct Case {
+        const char *name;
+        Step step;
+        QString expected; // record 1 after the step
+        bool ok;
+        int wholeReads;   // files read whole by the three reads (before, after, again)
+    };
+    const QList<Case> cases = {
+        {"unchanged.fil", Unchanged, QStringLiteral("Blue"), true, 1},
+        {"written.fil", ProgramWrites, QStringLiteral("Red"), true, 3},
+        {"inplace.fil", ChangedInPlaceTimesKept, QStringLiteral("Gray"), true, 3},
+        {"replaced.fil", ReplacedOutside, QStringLiteral("Pink"), true, 3},
+        {"folder.fil", ReplacedByFolder, QString(), false, 1},
+        {"removed.fil", Removed, QString(), true, 3},
+    };
+    const QByteArray blue = RecordFile::stringRecord(QStringLiteral("Blue"), 20) + QByteArray(14, '\0');
+    for (const Case &c : cases)
+        put(QString::fromLatin1(c.name), blue + blue);
+    QTest::qSleep(2100);
+
+    for (const Case &c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        RecordFile file(name, 20);
+        const int before = RecordFile::filesRead();
+        bool ok = false;
+        QCOMPARE(file.readString(1, &ok), QStringLiteral("Blue"));
+        QVERIFY(ok);
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(path(name)).constData(), &st), 0);
+        switch (c.step) {
+        case Unchanged:
+            break;
+        case ProgramWrites:
+            QVERIFY(file.writeString(1, QStringLiteral("Red")));
+            break;
+        case ChangedInPlaceTimesKept: {
+            // Same size, and the modification time put back as it was: only the change time tells.
+            put(name, RecordFile::stringRecord(QStringLiteral("Gray"), 20) + QByteArray(14, '\0') + blue);
+            const struct timespec times[2] = {st.st_atim, st.st_mtim};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path(name)).constData(), times, 0), 0);
+            break;
+        }
+        case ReplacedOutside: {
+            const QString other = path(QStringLiteral("other"));
+            QFile f(other);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(RecordFile::stringRecord(QStringLiteral("Pink"), 20) + QByteArray(14, '\0') + blue);
+            f.close();
+            QVERIFY(QFile::remove(path(name)));
+            QVERIFY(QFile::rename(other, path(name)));
+            break;
+        }
+        case ReplacedByFolder:
+            QVERIFY(QFile::remove(path(name)));
+            QVERIFY(QDir().mkdir(path(name)));
+            break;
+        case Removed:
+            QVERIFY(QFile::remove(path(name)));
+            break;
+        }
+        for (int again = 0; again < 2; ++again) {
+            QCOMPARE(file.readString(1, &ok), c.expected);
+            QCOMPARE(ok, c.ok);
+        }
+        QCOMPARE(RecordFile::filesRead() - before, c.wholeReads);
+        // Record 2 is read from the same bytes as record 1.
+        if (c.step == Unchanged)
+            QCOMPARE(file.readString(2), QStringLiteral("Blue"));
+    }
+    // A file changed a moment ago is read again at every read, until its change has settled.
+    put(QStringLiteral("fresh.fil"), blue);
+    RecordFile fresh(QStringLiteral("fresh.fil"), 20);
+    const int before = RecordFile::filesRead();
+    QCOMPARE(fresh.readString(1), QStringLiteral("Blue"));
+    QCOMPARE(fresh.readString(1), QStringLiteral("Blue"));
+    QCOMPARE(RecordFile::filesRead() - before, 2);
+}
+
 #include "record_file_test.moc"
