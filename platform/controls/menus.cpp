@@ -82,9 +82,15 @@ void MenuSet::noteDesign(QMenuBar *bar)
         ListDesign list{owner, {}, owner->isEnabled()};
         for (QAction *a : owner->actions()) {
             list.items.append(a);
+            // A hidden item is disabled while hidden; shown, it tells whether it is enabled.
+            const bool visible = a->isVisible();
+            if (!visible)
+                a->setVisible(true);
             itemDesigns_.append({a, a->text(), a->toolTip(), a->statusTip(), a->shortcuts(), a->icon(),
-                                 a->font(), a->data(), a->isEnabled(), a->isVisible(), a->isCheckable(),
+                                 a->font(), a->data(), a->isEnabled(), visible, a->isCheckable(),
                                  a->isChecked(), a->property("zelmChecked").toBool()});
+            if (!visible)
+                a->setVisible(false);
             if (a->menu() && !owners.contains(a->menu()))
                 owners.append(a->menu());
         }
@@ -145,10 +151,12 @@ bool MenuSet::restoreDesign() const
             a->setChecked(d.checked);
         if (a->property("zelmChecked").toBool() != d.marked)
             a->setProperty("zelmChecked", d.marked);
+        if (!a->isVisible())
+            a->setVisible(true);
         if (a->isEnabled() != d.enabled)
             a->setEnabled(d.enabled);
-        if (a->isVisible() != d.visible)
-            a->setVisible(d.visible);
+        if (!d.visible)
+            a->setVisible(false);
     }
     return true;
 }

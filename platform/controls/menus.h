@@ -59,7 +59,7 @@ private:
         QIcon icon;
         QFont font;
         QVariant data;
-        bool enabled = true;
+        bool enabled = true; // as the item is while shown
         bool visible = true;
         bool checkable = false;
         bool checked = false;
