@@ -391,6 +391,14 @@ void ActivityWindow::resetWindowVariables()
 {
     ColorChanged = 0;
     laidOutAtLoad_ = QSize();
+    // The menus stay, but the windows of those that dropped down go back to the window system,
+    // as the window's own does: once the event that closed the window is over.
+    auto *token = new QObject;
+    connect(token, &QObject::destroyed, this, [this] {
+        if (!isLoaded())
+            menus.releaseWindows();
+    });
+    token->deleteLater();
 }
 
 void ActivityWindow::ReturnToMainWindow()

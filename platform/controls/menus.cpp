@@ -7,12 +7,25 @@
 namespace controls {
 
 namespace {
+// A menu whose window (made when it first drops down) can be given back while it is closed.
+class Menu : public QMenu {
+public:
+    Menu(const QString &title, QWidget *parent) : QMenu(title, parent) {}
+    void releaseWindow()
+    {
+        // A closed menu's window is no longer marked as made, though it is still there.
+        if (isHidden() && windowHandle())
+            destroy(true, true);
+    }
+};
+
 void addItems(MenuSet &set, QMenu *menu, const QList<MenuRow> &items)
 {
     for (const MenuRow &item : items) {
         QAction *action = nullptr;
         if (!item.items.isEmpty()) {
-            QMenu *sub = menu->addMenu(item.caption);
+            QMenu *sub = new Menu(item.caption, menu);
+            menu->addMenu(sub);
             sub->setObjectName(item.name);
             set.menus_.insert(item.name, sub);
             action = sub->menuAction();
@@ -98,6 +111,13 @@ void MenuSet::noteDesign(QMenuBar *bar)
     }
 }
 
+void MenuSet::releaseWindows() const
+{
+    for (QMenu *menu : menus_)
+        if (auto *own = dynamic_cast<Menu *>(menu))
+            own->releaseWindow();
+}
+
 bool MenuSet::restoreDesign() const
 {
     for (const ListDesign &list : listDesigns_) {
@@ -173,7 +193,8 @@ MenuSet buildMenus(QMenuBar *bar, const QList<MenuRow> &menus)
             action->setVisible(!top.hidden);
             continue;
         }
-        QMenu *menu = bar->addMenu(top.caption);
+        QMenu *menu = new Menu(top.caption, bar);
+        bar->addMenu(menu);
         menu->setObjectName(top.name);
         set.menus_.insert(top.name, menu);
         set.actions_.insert(top.name, menu->menuAction());

@@ -45,6 +45,10 @@ public:
     // menu no longer exists (the menus must then be built anew).
     bool restoreDesign() const;
     bool hasDesign() const { return !listDesigns_.isEmpty(); }
+    // Gives back the windows (and their picture buffers) of the menus that have dropped down and
+    // are closed now; a menu makes its window again when it next drops down. For menus kept
+    // while their window is closed.
+    void releaseWindows() const;
 
     QHash<QString, QAction *> actions_;
     QHash<QString, QMenu *> menus_;

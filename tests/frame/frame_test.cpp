@@ -1142,7 +1142,12 @@ void FrameTest::reopenedMenusAndStatusBarAsBuilt()
         QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(w->menus.menu(QStringLiteral("mO"))));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QTest::keyClick(w->menuWidget(), Qt::Key_Escape);
+        QMenu *options = w->menus.menu(QStringLiteral("mO"));
+        QVERIFY(options->windowHandle());
         w->ExitActivityWindow();
+        // The menu that dropped down gives its window back with the window's.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!options->windowHandle(), item);
     }
 }
 
