@@ -385,12 +385,6 @@ void ActivityWindow::formUnload(bool &)
     }
     unloadContent();
     ReturnToMainWindow();
-}
-
-void ActivityWindow::resetWindowVariables()
-{
-    ColorChanged = 0;
-    laidOutAtLoad_ = QSize();
     // The menus stay, but the windows of those that dropped down go back to the window system,
     // as the window's own does: once the event that closed the window is over.
     auto *token = new QObject;
@@ -399,6 +393,12 @@ void ActivityWindow::resetWindowVariables()
             menus.releaseWindows();
     });
     token->deleteLater();
+}
+
+void ActivityWindow::resetWindowVariables()
+{
+    ColorChanged = 0;
+    laidOutAtLoad_ = QSize();
 }
 
 void ActivityWindow::ReturnToMainWindow()
