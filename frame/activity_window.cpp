@@ -126,15 +126,9 @@ void ActivityWindow::createControls()
     setKeyPreview(true);
     setDesignSizeTwips(row_.designSize.width(), row_.designSize.height());
 
-    QList<controls::MenuRow> bar = {{QStringLiteral("mO"), QStringLiteral("&Options"), row_.options}};
-    bar += row_.menusAfterOptions;
-    bar.append({HelpMenuItem, QStringLiteral("&Help")});
-    menus = controls::buildMenus(menuBar(), bar);
-    for (auto it = menus.actions_.cbegin(); it != menus.actions_.cend(); ++it) {
-        const QString name = it.key();
-        if (!menus.menu(name) || name == HelpMenuItem)
-            connect(it.value(), &QAction::triggered, this, [this, name] { runCommand(name); });
-    }
+    // The menus and the status bar kept from the last load come back as they were first built.
+    if (!menuWidget() || !menus.restoreDesign())
+        buildMenus();
 
     // The toolbars kept from the last load come back as they were first built. The top toolbar,
     // the same in every activity window, is one for all of them: a window takes it from the one
@@ -177,8 +171,12 @@ void ActivityWindow::createControls()
         Toolbar3->restoreDesign();
     else
         Toolbar3 = app::createRightToolbar(this);
-    StatusBar1 = app::createStatusBar(this);
-    connect(StatusBar1, &controls::StatusBar::panelClick, this, &ActivityWindow::RestoreToolbars);
+    if (StatusBar1 && statusBar() == StatusBar1) {
+        StatusBar1->restoreDesign();
+    } else {
+        StatusBar1 = app::createStatusBar(this);
+        connect(StatusBar1, &controls::StatusBar::panelClick, this, &ActivityWindow::RestoreToolbars);
+    }
 
     auto *surface = new QWidget(this);
     surface->setObjectName(QStringLiteral("surface"));
@@ -197,6 +195,24 @@ void ActivityWindow::createControls()
     elastic.capture(mainPanel, QSizeF(rt::twipsToPixels(row_.designSize.width()),
                                       rt::twipsToPixels(row_.designSize.height())));
     HelpContextID = row_.helpContextId;
+}
+
+void ActivityWindow::buildMenus()
+{
+    QList<controls::MenuRow> bar = {{QStringLiteral("mO"), QStringLiteral("&Options"), row_.options}};
+    bar += row_.menusAfterOptions;
+    bar.append({HelpMenuItem, QStringLiteral("&Help")});
+    // A menu bar left over from a build that can no longer be put back goes with this.
+    auto *menuBar = new QMenuBar(this);
+    setMenuBar(menuBar);
+    menus = controls::buildMenus(menuBar, bar);
+    for (auto it = menus.actions_.cbegin(); it != menus.actions_.cend(); ++it) {
+        const QString name = it.key();
+        if (!menus.menu(name) || name == HelpMenuItem)
+            connect(it.value(), &QAction::triggered, this, [this, name] { runCommand(name); });
+    }
+    menus.noteDesign(menuBar);
+    connectMenus();
 }
 
 void ActivityWindow::setStatus(const QString &text)
@@ -369,12 +385,19 @@ void ActivityWindow::formUnload(bool &)
     }
     unloadContent();
     ReturnToMainWindow();
+    // The menus stay, but the windows of those that dropped down go back to the window system,
+    // as the window's own does: once the event that closed the window is over.
+    auto *token = new QObject;
+    connect(token, &QObject::destroyed, this, [this] {
+        if (!isLoaded())
+            menus.releaseWindows();
+    });
+    token->deleteLater();
 }
 
 void ActivityWindow::resetWindowVariables()
 {
     ColorChanged = 0;
-    menus = {};
     laidOutAtLoad_ = QSize();
 }
 

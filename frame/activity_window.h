@@ -123,6 +123,9 @@ protected:
     virtual void showFamilyNames() {}
     // Status panel 1.
     void setStatus(const QString &text);
+    // Links of the window's own to its menus (a menu about to drop down, say), made once when the
+    // menus are built: they are kept from one load to the next.
+    virtual void connectMenus() {}
     // Registers the window's own menu commands.
     void setCommand(const QString &menuItem, std::function<void()> handler);
 
@@ -134,16 +137,20 @@ protected:
     void formUnload(bool &cancel) final;
     // Every window clears the frame's change marker when it closes; windows add their own state.
     void resetWindowVariables() override;
-    // The toolbars, the same at every load of a window, are built at its first load only.
-    bool keepsToolbar(const QToolBar *toolbar) const override
+    // The toolbars, the menus and the status bar, the same at every load of a window, are built
+    // at its first load only.
+    bool keepsFurniture(const QWidget *part) const override
     {
-        return toolbar && (toolbar == Toolbar1.data() || toolbar == Toolbar2.data() || toolbar == Toolbar3.data());
+        return part
+               && (part == Toolbar1.data() || part == Toolbar2.data() || part == Toolbar3.data()
+                   || part == StatusBar1.data() || (part == menuWidget() && menus.hasDesign()));
     }
     void formKeyDown(int &key, Qt::KeyboardModifiers mods) override;
     void formMouseUp(Qt::MouseButton button, const QPoint &pos) final;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildMenus();
     void applyBackground();
     void showSoundDialog();
     bool wallpaperSet() const;

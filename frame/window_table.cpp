@@ -75,8 +75,22 @@ std::array<WindowRow, WindowCount> buildRows()
         s.keyShowsCaption = true;
         s.side = {button("Panel Color", ColorPicture, "mOC"), button("Picture of President", "side_portrait.png", "mOP"), button("Check", "side_check.png", "mOChk", false),
                   button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOE")};
-        s.options = {item("mOC", "Panel C&olor"), item("mOP", "&Picture of President"), item("mOT", "&Timer"),
-                     item("mORep", "Performance &Report"), item("mOChk", "&Check"), separator(), item("mOE", "E&xit")};
+        s.options = {MenuRow{QStringLiteral("mOG"), QStringLiteral("&Game Options"),
+                             {item("mOGAll", "&All Names Displayed"), item("mOGOne", "&One Name At A Time")}},
+                     separator(),
+                     item("mOBP", "&BackGround Picture", true),
+                     item("mOC", "Panel C&olor"),
+                     item("mOP", "&Picture of President"),
+                     separator(),
+                     item("mOChk", "&Check", false, true),
+                     item("mOCon", "&Continue", true),
+                     item("mORep", "Performance &Report", false, true),
+                     item("mOV", "&View Presidents", false, true),
+                     item("mOT", "&Timer"),
+                     separator(),
+                     item("mOS", "&Start"),
+                     separator(),
+                     item("mOE", "E&xit")};
         s.commands = {run("mOC", Command::PanelColor), run("mOE", Command::Exit)};
         rows[int(Window::Form5)] = s;
     }

@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
@@ -97,65 +96,16 @@ Form5::Form5() : frame::ActivityWindow(frame::windowRow(frame::Window::Form5))
 
 // ---- controls -----------------------------------------------------------------------------
 
-void Form5::buildOptionsMenu()
+void Form5::connectMenus()
 {
-    // The window's own Options menu, built from its rows and put in place of the frame's.
     QMenu *options = menus.menu(QStringLiteral("mO"));
-    if (!options)
-        return;
-    using controls::MenuRow;
-    auto item = [](const char *name, const char *caption, bool hidden = false, bool disabled = false) {
-        return MenuRow{QString::fromLatin1(name), QString::fromLatin1(caption), {}, hidden, disabled};
-    };
-    const MenuRow sep{QString(), QStringLiteral("-"), {}};
-    const QList<MenuRow> rows = {
-        {QStringLiteral("mOG"), QStringLiteral("&Game Options"),
-         {item("mOGAll", "&All Names Displayed"), item("mOGOne", "&One Name At A Time")}},
-        sep,
-        item("mOBP", "&BackGround Picture", true),
-        item("mOC", "Panel C&olor"),
-        item("mOP", "&Picture of President"),
-        sep,
-        item("mOChk", "&Check", false, true),
-        item("mOCon", "&Continue", true),
-        item("mORep", "Performance &Report", false, true),
-        item("mOV", "&View Presidents", false, true),
-        item("mOT", "&Timer"),
-        sep,
-        item("mOS", "&Start"),
-        sep,
-        item("mOE", "E&xit"),
-    };
-    // The last load's items are taken off the menu below and their source let go with them.
-    QMenuBar *lastSource = optionsSource_;
-    optionsSource_ = new QMenuBar(this);
-    optionsSource_->hide();
-    const controls::MenuSet built =
-        controls::buildMenus(optionsSource_, {{QStringLiteral("mO"), QStringLiteral("&Options"), rows}});
-    for (QAction *old : options->actions()) {
-        if (!old->objectName().isEmpty())
-            menus.actions_.remove(old->objectName());
-    }
-    options->clear();
-    delete lastSource;
-    options->addActions(built.menu(QStringLiteral("mO"))->actions());
-    for (auto it = built.actions_.cbegin(); it != built.actions_.cend(); ++it) {
-        if (it.key() == QLatin1String("mO"))
-            continue;
-        menus.actions_.insert(it.key(), it.value());
-        if (!built.menu(it.key())) {
-            const QString name = it.key();
-            connect(it.value(), &QAction::triggered, this, [this, name] { runCommand(name); });
-        }
-    }
-    menus.menus_.insert(QStringLiteral("mOG"), built.menu(QStringLiteral("mOG")));
-    connect(options, &QMenu::aboutToShow, this, [this] { HideIntroPicture(); });
+    if (options)
+        connect(options, &QMenu::aboutToShow, this, [this] { HideIntroPicture(); });
 }
 
 void Form5::createContent(QFrame *panel)
 {
     Panel3D12 = panel;
-    buildOptionsMenu();
     createSlots(panel);
     createBottomBar(panel);
     createPictures(panel);

@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <array>
 
-class QMenuBar;
 class QTimer;
 
 class Form5 : public frame::ActivityWindow {
@@ -119,6 +118,7 @@ public:
 
 protected:
     void createContent(QFrame *panel) override;
+    void connectMenus() override;
     void loadContent() override;
     void activateContent() override;
     void unloadContent() override;
@@ -136,7 +136,6 @@ private:
     void sizeGridRows();
     Form5();
 
-    void buildOptionsMenu();
     void createSlots(QFrame *panel);
     void createBottomBar(QFrame *panel);
     void createPictures(QFrame *panel);
@@ -165,7 +164,6 @@ private:
     void ShowContinueNotice();
     void stopTimer();
 
-    QPointer<QMenuBar> optionsSource_;
     bool optionFromCode_ = false;
     bool switchFromCode_ = false;
 };

@@ -7,12 +7,25 @@
 namespace controls {
 
 namespace {
+// A menu whose window (made when it first drops down) can be given back while it is closed.
+class Menu : public QMenu {
+public:
+    Menu(const QString &title, QWidget *parent) : QMenu(title, parent) {}
+    void releaseWindow()
+    {
+        // A closed menu's window is no longer marked as made, though it is still there.
+        if (isHidden() && windowHandle())
+            destroy(true, true);
+    }
+};
+
 void addItems(MenuSet &set, QMenu *menu, const QList<MenuRow> &items)
 {
     for (const MenuRow &item : items) {
         QAction *action = nullptr;
         if (!item.items.isEmpty()) {
-            QMenu *sub = menu->addMenu(item.caption);
+            QMenu *sub = new Menu(item.caption, menu);
+            menu->addMenu(sub);
             sub->setObjectName(item.name);
             set.menus_.insert(item.name, sub);
             action = sub->menuAction();
@@ -72,6 +85,102 @@ bool MenuSet::isChecked(const QString &name) const
     return a && a->property("zelmChecked").toBool();
 }
 
+void MenuSet::noteDesign(QMenuBar *bar)
+{
+    itemDesigns_.clear();
+    listDesigns_.clear();
+    QList<QWidget *> owners{bar};
+    for (int i = 0; i < owners.size(); ++i) {
+        QWidget *owner = owners.at(i);
+        ListDesign list{owner, {}, owner->isEnabled()};
+        for (QAction *a : owner->actions()) {
+            list.items.append(a);
+            // A hidden item is disabled while hidden; shown, it tells whether it is enabled.
+            const bool visible = a->isVisible();
+            if (!visible)
+                a->setVisible(true);
+            itemDesigns_.append({a, a->text(), a->toolTip(), a->statusTip(), a->shortcuts(), a->icon(),
+                                 a->font(), a->data(), a->isEnabled(), visible, a->isCheckable(),
+                                 a->isChecked(), a->property("zelmChecked").toBool()});
+            if (!visible)
+                a->setVisible(false);
+            if (a->menu() && !owners.contains(a->menu()))
+                owners.append(a->menu());
+        }
+        listDesigns_.append(list);
+    }
+}
+
+void MenuSet::releaseWindows() const
+{
+    for (QMenu *menu : menus_)
+        if (auto *own = dynamic_cast<Menu *>(menu))
+            own->releaseWindow();
+}
+
+bool MenuSet::restoreDesign() const
+{
+    for (const ListDesign &list : listDesigns_) {
+        if (!list.owner)
+            return false;
+        for (const QPointer<QAction> &a : list.items)
+            if (!a)
+                return false;
+    }
+    for (const ListDesign &list : listDesigns_) {
+        QWidget *owner = list.owner;
+        if (owner->isEnabled() != list.enabled)
+            owner->setEnabled(list.enabled);
+        QList<QAction *> designed;
+        for (const QPointer<QAction> &a : list.items)
+            designed.append(a);
+        const QList<QAction *> now = owner->actions();
+        if (now == designed)
+            continue;
+        for (QAction *a : now) {
+            owner->removeAction(a);
+            if (designed.contains(a))
+                continue;
+            // An item the window made for this menu goes with it, and a menu it opened with it.
+            if (QMenu *sub = a->menu(); sub && sub->parent() == owner)
+                delete sub;
+            else if (a->parent() == owner)
+                delete a;
+        }
+        owner->addActions(designed);
+    }
+    for (const ItemDesign &d : itemDesigns_) {
+        QAction *a = d.action;
+        if (a->text() != d.text)
+            a->setText(d.text);
+        if (a->toolTip() != d.toolTip)
+            a->setToolTip(d.toolTip);
+        if (a->statusTip() != d.statusTip)
+            a->setStatusTip(d.statusTip);
+        if (a->shortcuts() != d.shortcuts)
+            a->setShortcuts(d.shortcuts);
+        if (a->icon().cacheKey() != d.icon.cacheKey())
+            a->setIcon(d.icon);
+        if (a->font() != d.font)
+            a->setFont(d.font);
+        if (a->data() != d.data)
+            a->setData(d.data);
+        if (a->isCheckable() != d.checkable)
+            a->setCheckable(d.checkable);
+        if (a->isChecked() != d.checked)
+            a->setChecked(d.checked);
+        if (a->property("zelmChecked").toBool() != d.marked)
+            a->setProperty("zelmChecked", d.marked);
+        if (!a->isVisible())
+            a->setVisible(true);
+        if (a->isEnabled() != d.enabled)
+            a->setEnabled(d.enabled);
+        if (!d.visible)
+            a->setVisible(false);
+    }
+    return true;
+}
+
 MenuSet buildMenus(QMenuBar *bar, const QList<MenuRow> &menus)
 {
     MenuSet set;
@@ -84,7 +193,8 @@ MenuSet buildMenus(QMenuBar *bar, const QList<MenuRow> &menus)
             action->setVisible(!top.hidden);
             continue;
         }
-        QMenu *menu = bar->addMenu(top.caption);
+        QMenu *menu = new Menu(top.caption, bar);
+        bar->addMenu(menu);
         menu->setObjectName(top.name);
         set.menus_.insert(top.name, menu);
         set.actions_.insert(top.name, menu->menuAction());

@@ -1,9 +1,14 @@
 // Menus built from a table: each item has a name by which the window reaches it.
 #pragma once
 
+#include <QFont>
 #include <QHash>
+#include <QIcon>
+#include <QKeySequence>
 #include <QList>
+#include <QPointer>
 #include <QString>
+#include <QVariant>
 
 class QAction;
 class QMenu;
@@ -31,8 +36,46 @@ public:
     bool isVisible(const QString &name) const;
     bool isChecked(const QString &name) const;
 
+    // Notes the menus as they stand as their design: every menu's items in order, and every
+    // item's caption, shortcut, tips, picture, font, check mark, enabled and shown state.
+    void noteDesign(QMenuBar *bar);
+    // Puts the menus back as noted: items a window added since are taken off and deleted, items
+    // it took off come back in their places, and every item shows as designed. For menus kept
+    // from one load of their window to the next. False, and nothing done, when a noted item or
+    // menu no longer exists (the menus must then be built anew).
+    bool restoreDesign() const;
+    bool hasDesign() const { return !listDesigns_.isEmpty(); }
+    // Gives back the windows (and their picture buffers) of the menus that have dropped down and
+    // are closed now; a menu makes its window again when it next drops down. For menus kept
+    // while their window is closed.
+    void releaseWindows() const;
+
     QHash<QString, QAction *> actions_;
     QHash<QString, QMenu *> menus_;
+
+private:
+    struct ItemDesign {
+        QPointer<QAction> action;
+        QString text;
+        QString toolTip;
+        QString statusTip;
+        QList<QKeySequence> shortcuts;
+        QIcon icon;
+        QFont font;
+        QVariant data;
+        bool enabled = true; // as the item is while shown
+        bool visible = true;
+        bool checkable = false;
+        bool checked = false;
+        bool marked = false; // the window's check mark
+    };
+    struct ListDesign {
+        QPointer<QWidget> owner; // the menu bar or a menu
+        QList<QPointer<QAction>> items;
+        bool enabled = true;
+    };
+    QList<ItemDesign> itemDesigns_;
+    QList<ListDesign> listDesigns_;
 };
 
 // Builds the menu bar's menus. Items carry a check mark only when the window sets one.

@@ -455,7 +455,7 @@ void Form::destroyControls()
     releaseFocus(this);
     QList<QObject *> doomed;
     for (QToolBar *tb : findChildren<QToolBar *>(Qt::FindDirectChildrenOnly)) {
-        if (keepsToolbar(tb))
+        if (keepsFurniture(tb))
             continue;
         removeToolBar(tb);
         doomed << tb;
@@ -465,6 +465,8 @@ void Form::destroyControls()
     for (QObject *child : children()) {
         const bool window = child->isWidgetType() && static_cast<QWidget *>(child)->isWindow();
         const bool furniture = child == menuWidget() || qobject_cast<QStatusBar *>(child);
+        if (furniture && keepsFurniture(static_cast<QWidget *>(child)))
+            continue;
         if (window || furniture || qobject_cast<QTimer *>(child) || qobject_cast<QAction *>(child))
             doomed << child;
     }

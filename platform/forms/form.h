@@ -98,9 +98,10 @@ protected:
     virtual void formUnload(bool &cancel) {}
     // Window-level variables go back to their start values here; called at the end of unload().
     virtual void resetWindowVariables() {}
-    // A toolbar the window keeps from one load to the next (its next createControls puts it
-    // back as designed); every other control is destroyed by the unload.
-    virtual bool keepsToolbar(const QToolBar *toolbar) const { return false; }
+    // A part of the window's furniture (a toolbar, the menu bar, the status bar) the window keeps
+    // from one load to the next: its next createControls puts it back as designed. Every other
+    // control is destroyed by the unload.
+    virtual bool keepsFurniture(const QWidget *part) const { return false; }
     // Key preview handlers: set key to 0 to swallow it.
     virtual void formKeyDown(int &key, Qt::KeyboardModifiers mods) {}
     virtual void formKeyPress(int &ascii) {}

@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSet>
 #include <QtTest>
 
@@ -129,6 +130,8 @@ private slots:
     void keyPutsCaptionBack();
     void savedToolbarLayoutInEveryWindow();
     void reopenedToolbarsAsBuilt();
+    void reopenedMenusAndStatusBarAsBuilt_data();
+    void reopenedMenusAndStatusBarAsBuilt();
     void reopeningLeavesNothingBehind();
     void reopeningReadsNothingAgain();
 };
@@ -913,6 +916,238 @@ void FrameTest::reopenedToolbarsAsBuilt()
         w->Toolbar1->buttonAction(30)->trigger();
         QCOMPARE(fx.services.help.calls.size(), helpShown + 1);
         w->ExitActivityWindow();
+    }
+}
+
+// What a window's menus show, menu by menu and item by item, in a form that says what differs.
+QStringList menuState(const QMenuBar *bar)
+{
+    QStringList state;
+    QList<const QWidget *> lists{bar};
+    for (int i = 0; i < lists.size(); ++i) {
+        const QWidget *list = lists.at(i);
+        QStringList items;
+        for (const QAction *a : list->actions())
+            items << (a->objectName().isEmpty() ? a->text() : a->objectName());
+        state << QStringLiteral("%1: enabled %2, items %3")
+                     .arg(list->objectName())
+                     .arg(list->isEnabled())
+                     .arg(items.join(QLatin1Char(' ')));
+        for (const QAction *a : list->actions()) {
+            QStringList keys;
+            for (const QKeySequence &k : a->shortcuts())
+                keys << k.toString();
+            state << QStringLiteral("  %1 '%2': tip %3, status tip %4, keys %5, picture %6, font %7, data %8, "
+                                    "checkable %9, checked %10, mark %11, enabled %12, visible %13")
+                         .arg(a->objectName(), a->text(), a->toolTip(), a->statusTip(), keys.join(QLatin1Char(',')))
+                         .arg(a->icon().cacheKey())
+                         .arg(a->font().toString(), a->data().toString())
+                         .arg(a->isCheckable())
+                         .arg(a->isChecked())
+                         .arg(a->property("zelmChecked").toBool())
+                         .arg(a->isEnabled())
+                         .arg(a->isVisible());
+            if (a->menu() && !lists.contains(a->menu()))
+                lists << a->menu();
+        }
+    }
+    return state;
+}
+
+// What a status bar shows, panel by panel.
+QStringList statusState(const controls::StatusBar *bar)
+{
+    auto look = [](const QWidget *w) {
+        return QStringLiteral("style '%1', own font %2 %3, own colours %4 %5, filled %6")
+            .arg(w->styleSheet())
+            .arg(w->testAttribute(Qt::WA_SetFont))
+            .arg(w->font().toString())
+            .arg(w->testAttribute(Qt::WA_SetPalette))
+            .arg(w->palette().color(QPalette::WindowText).name() + w->palette().color(QPalette::Window).name())
+            .arg(w->autoFillBackground());
+    };
+    QStringList state;
+    state << QStringLiteral("bar: hidden %1, enabled %2, message '%3', %4")
+                 .arg(bar->isHidden())
+                 .arg(bar->isEnabled())
+                 .arg(bar->currentMessage(), look(bar));
+    for (int i = 1; i <= bar->panelCount(); ++i) {
+        const QLabel *p = bar->panel(i);
+        state << QStringLiteral("%1 '%2': tip %3, shown %4 %5, enabled %6, widths %7-%8, frame %9 %10, margin %11, "
+                                "indent %12, alignment %13, %14")
+                     .arg(i)
+                     .arg(p->text(), p->toolTip())
+                     .arg(bar->panelVisible(i))
+                     .arg(!p->isHidden())
+                     .arg(p->isEnabled())
+                     .arg(p->minimumWidth())
+                     .arg(p->maximumWidth())
+                     .arg(p->frameStyle())
+                     .arg(p->lineWidth())
+                     .arg(p->margin())
+                     .arg(p->indent())
+                     .arg(int(p->alignment()))
+                     .arg(look(p));
+    }
+    return state;
+}
+
+// What a window may do to its menus and status bar while it is open: the windows check and
+// uncheck, enable, disable, show and hide items and set the status panels' texts and
+// visibility; the rest is what a window could do through the controls themselves.
+struct FrameChange {
+    const char *what;
+    std::function<void(frame::ActivityWindow &, QList<QPointer<QObject>> &added)> make;
+};
+
+QList<QAction *> menuItems(const frame::ActivityWindow &w)
+{
+    QList<QAction *> items;
+    QList<QWidget *> lists{w.menuWidget()};
+    for (int i = 0; i < lists.size(); ++i)
+        for (QAction *a : lists.at(i)->actions()) {
+            items << a;
+            if (a->menu())
+                lists << a->menu();
+        }
+    return items;
+}
+
+const QList<FrameChange> FrameChanges = {
+    {"check marks", [](frame::ActivityWindow &w, auto &) {
+         for (const QString &name : w.menus.actions_.keys())
+             w.menus.setChecked(name, !w.menus.isChecked(name));
+         for (QAction *a : menuItems(w)) {
+             a->setCheckable(true);
+             a->setChecked(!a->isChecked());
+         }
+     }},
+    {"items enabled and disabled", [](frame::ActivityWindow &w, auto &) {
+         for (const QString &name : w.menus.actions_.keys())
+             w.menus.setEnabled(name, !w.menus.action(name)->isEnabled());
+     }},
+    {"items shown and hidden", [](frame::ActivityWindow &w, auto &) {
+         for (QAction *a : menuItems(w))
+             a->setVisible(!a->isVisible());
+     }},
+    {"captions, tips, shortcuts, looks", [](frame::ActivityWindow &w, auto &) {
+         QFont bold;
+         bold.setBold(true);
+         for (QAction *a : menuItems(w)) {
+             a->setText(QStringLiteral("changed"));
+             a->setToolTip(QStringLiteral("tip"));
+             a->setStatusTip(QStringLiteral("status"));
+             a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F12));
+             a->setIcon(QIcon(QPixmap(4, 4)));
+             a->setFont(bold);
+             a->setData(7);
+         }
+     }},
+    {"items and menus added", [](frame::ActivityWindow &w, auto &added) {
+         QMenu *options = w.menus.menu(QStringLiteral("mO"));
+         added << options->addAction(QStringLiteral("Extra")) << options->addSeparator();
+         QMenu *more = options->addMenu(QStringLiteral("More"));
+         added << more << more->addAction(QStringLiteral("Inside"));
+         added << qobject_cast<QMenuBar *>(w.menuWidget())->addMenu(QStringLiteral("Added"));
+     }},
+    {"items taken off and moved", [](frame::ActivityWindow &w, auto &) {
+         QMenu *options = w.menus.menu(QStringLiteral("mO"));
+         const QList<QAction *> items = options->actions();
+         options->removeAction(items.first());
+         options->removeAction(items.last());
+         options->insertAction(items.at(1), items.last());
+         w.menuWidget()->removeAction(w.menus.action(frame::HelpMenuItem));
+     }},
+    {"menus disabled", [](frame::ActivityWindow &w, auto &) {
+         w.menuWidget()->setEnabled(false);
+         for (QMenu *m : w.menus.menus_)
+             m->setEnabled(false);
+     }},
+    {"status texts and panels shown", [](frame::ActivityWindow &w, auto &) {
+         for (int i = 1; i <= w.StatusBar1->panelCount(); ++i) {
+             w.StatusBar1->setPanelText(i, QStringLiteral("changed %1").arg(i));
+             w.StatusBar1->setPanelVisible(i, !w.StatusBar1->panelVisible(i));
+         }
+     }},
+    {"status panels' widths, frames and looks", [](frame::ActivityWindow &w, auto &) {
+         QFont big;
+         big.setPointSize(30);
+         QPalette red;
+         red.setColor(QPalette::WindowText, Qt::red);
+         for (int i = 1; i <= w.StatusBar1->panelCount(); ++i) {
+             QLabel *p = w.StatusBar1->panel(i);
+             p->setToolTip(QStringLiteral("tip"));
+             p->setMinimumWidth(333);
+             p->setMaximumWidth(444);
+             p->setFrameStyle(QFrame::Box | QFrame::Plain);
+             p->setLineWidth(3);
+             p->setMargin(9);
+             p->setIndent(5);
+             p->setAlignment(Qt::AlignRight);
+             p->setEnabled(false);
+             p->setStyleSheet(QStringLiteral("color: blue"));
+             p->setFont(big);
+             p->setPalette(red);
+             p->setAutoFillBackground(true);
+         }
+     }},
+    {"status bar's message, look, hidden", [](frame::ActivityWindow &w, auto &) {
+         QFont big;
+         big.setPointSize(30);
+         w.StatusBar1->showMessage(QStringLiteral("a message over the panels"));
+         w.StatusBar1->setFont(big);
+         w.StatusBar1->setStyleSheet(QStringLiteral("background: green"));
+         w.StatusBar1->setEnabled(false);
+         w.StatusBar1->hide();
+     }},
+};
+
+void FrameTest::reopenedMenusAndStatusBarAsBuilt_data()
+{
+    QTest::addColumn<int>("change");
+    for (int i = 0; i < FrameChanges.size(); ++i)
+        QTest::newRow(FrameChanges.at(i).what) << i;
+}
+
+void FrameTest::reopenedMenusAndStatusBarAsBuilt()
+{
+    // Whatever a window did to its menus and status bar while it was open, the next open shows
+    // them as the first one did: what its load sets, it sets again on the menus as built.
+    QFETCH(int, change);
+    ProgramFixture fx;
+    fx.linkAllFromBuild({QStringLiteral("*.png")});
+    startProgram(fx);
+    for (const auto &[window, item] : OpeningItems) {
+        frame::ActivityWindow *w = open(item);
+        QVERIFY2(w, item);
+        const QStringList menusFirst = menuState(qobject_cast<QMenuBar *>(w->menuWidget()));
+        const QStringList statusFirst = statusState(w->StatusBar1);
+        QList<QPointer<QObject>> added;
+        FrameChanges.at(change).make(*w, added);
+        if (w->isLoaded())
+            w->ExitActivityWindow();
+        w = open(item);
+        QVERIFY2(w, item);
+        QCOMPARE(menuState(qobject_cast<QMenuBar *>(w->menuWidget())), menusFirst);
+        QCOMPARE(statusState(w->StatusBar1), statusFirst);
+        // What the window added is gone with its last visit.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<QObject> &o : added)
+            QVERIFY2(!o, item);
+        // The items run their commands once, and the menu bar's keys open the menus.
+        const qsizetype helps = fx.services.help.calls.size();
+        w->menus.action(frame::HelpMenuItem)->trigger();
+        QCOMPARE(fx.services.help.calls.size(), helps + 1);
+        QTest::keyClick(w, Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(w->menus.menu(QStringLiteral("mO"))));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::keyClick(w->menuWidget(), Qt::Key_Escape);
+        QMenu *options = w->menus.menu(QStringLiteral("mO"));
+        QVERIFY(options->windowHandle());
+        w->ExitActivityWindow();
+        // The menu that dropped down gives its window back with the window's.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!options->windowHandle(), item);
     }
 }
 
