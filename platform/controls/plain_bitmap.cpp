@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <sys/mman.h>
@@ -142,13 +143,14 @@ QPixmap decodePicture(const QString &path)
         return QPixmap();
     const QByteArray start = file.peek(PngSignature.size());
     if (start.startsWith("BM")) {
-        const QImage image = readPlainBitmap(file);
+        // Handed over, not copied: a copy of a large picture would touch as many fresh pages again.
+        QImage image = readPlainBitmap(file);
         if (!image.isNull())
-            return QPixmap::fromImage(image);
+            return QPixmap::fromImage(std::move(image));
     } else if (start == PngSignature) {
-        const QImage image = readPngPicture(path);
+        QImage image = readPngPicture(path);
         if (!image.isNull())
-            return QPixmap::fromImage(image);
+            return QPixmap::fromImage(std::move(image));
     }
     file.close();
     return QPixmap(path);
@@ -156,9 +158,9 @@ QPixmap decodePicture(const QString &path)
 
 QIcon decodeIcon(const QString &path)
 {
-    const QImage image = readPngPicture(path);
+    QImage image = readPngPicture(path);
     if (!image.isNull())
-        return QIcon(QPixmap::fromImage(image));
+        return QIcon(QPixmap::fromImage(std::move(image)));
     return QIcon(path);
 }
 
