@@ -19,21 +19,21 @@ void StatusBar::setPanels(const QList<PanelRow> &panels)
     visible_.clear();
     designs_.clear();
     designedLook_ = lookOf(this);
-    for (const PanelRow &spec : panels) {
+    for (const PanelRow &row : panels) {
         auto *label = new QLabel(this);
         label->setTextFormat(Qt::PlainText);
-        label->setText(spec.text);
-        label->setToolTip(spec.toolTip);
+        label->setText(row.text);
+        label->setToolTip(row.toolTip);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setMargin(2);
-        if (spec.minimumWidthTwips > 0)
-            label->setMinimumWidth(rt::twipsToPixels(spec.minimumWidthTwips));
+        if (row.minimumWidthTwips > 0)
+            label->setMinimumWidth(rt::twipsToPixels(row.minimumWidthTwips));
         label->installEventFilter(this);
-        addWidget(label, spec.stretch ? 1 : 0);
-        label->setVisible(spec.visible);
+        addWidget(label, row.stretch ? 1 : 0);
+        label->setVisible(row.visible);
         panels_.append(label);
-        visible_.append(spec.visible);
-        designs_.append({spec, label->minimumWidth(), label->maximumWidth(), label->frameStyle(), label->lineWidth(),
+        visible_.append(row.visible);
+        designs_.append({row, label->minimumWidth(), label->maximumWidth(), label->frameStyle(), label->lineWidth(),
                          label->margin(), label->indent(), label->alignment(), lookOf(label)});
     }
 }

@@ -68,10 +68,10 @@ void ToolbarCustomizeDialog::fill(const QList<int> &order)
     available_->clear();
     shown_->clear();
     auto makeItem = [this](int index) {
-        const ToolButtonRow &spec = buttons_.at(index - 1);
-        auto *item = new QListWidgetItem(spec.toolTip.isEmpty() ? spec.caption : spec.toolTip);
-        if (!spec.image.isEmpty())
-            item->setIcon(programIcon(spec.image));
+        const ToolButtonRow &button = buttons_.at(index - 1);
+        auto *item = new QListWidgetItem(button.toolTip.isEmpty() ? button.caption : button.toolTip);
+        if (!button.image.isEmpty())
+            item->setIcon(programIcon(button.image));
         item->setData(Qt::UserRole, index);
         return item;
     };
