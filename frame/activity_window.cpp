@@ -385,14 +385,6 @@ void ActivityWindow::formUnload(bool &)
     }
     unloadContent();
     ReturnToMainWindow();
-    // The menus stay, but the windows of those that dropped down go back to the window system,
-    // as the window's own does: once the event that closed the window is over.
-    auto *token = new QObject;
-    connect(token, &QObject::destroyed, this, [this] {
-        if (!isLoaded())
-            menus.releaseWindows();
-    });
-    token->deleteLater();
 }
 
 void ActivityWindow::resetWindowVariables()

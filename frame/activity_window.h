@@ -145,6 +145,8 @@ protected:
                && (part == Toolbar1.data() || part == Toolbar2.data() || part == Toolbar3.data()
                    || part == StatusBar1.data() || (part == menuWidget() && menus.hasDesign()));
     }
+    // The menus stay, but the windows of those that dropped down go back to the window system.
+    void releaseKeptWindows() override { menus.releaseWindows(); }
     void formKeyDown(int &key, Qt::KeyboardModifiers mods) override;
     void formMouseUp(Qt::MouseButton button, const QPoint &pos) final;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -150,31 +150,22 @@ bool MenuSet::restoreDesign() const
         owner->addActions(designed);
     }
     for (const ItemDesign &d : itemDesigns_) {
+        // Each setter leaves an equal value as it is; only a picture cannot be compared.
         QAction *a = d.action;
-        if (a->text() != d.text)
-            a->setText(d.text);
-        if (a->toolTip() != d.toolTip)
-            a->setToolTip(d.toolTip);
-        if (a->statusTip() != d.statusTip)
-            a->setStatusTip(d.statusTip);
-        if (a->shortcuts() != d.shortcuts)
-            a->setShortcuts(d.shortcuts);
+        a->setText(d.text);
+        a->setToolTip(d.toolTip);
+        a->setStatusTip(d.statusTip);
+        a->setShortcuts(d.shortcuts);
         if (a->icon().cacheKey() != d.icon.cacheKey())
             a->setIcon(d.icon);
-        if (a->font() != d.font)
-            a->setFont(d.font);
-        if (a->data() != d.data)
-            a->setData(d.data);
-        if (a->isCheckable() != d.checkable)
-            a->setCheckable(d.checkable);
-        if (a->isChecked() != d.checked)
-            a->setChecked(d.checked);
-        if (a->property("zelmChecked").toBool() != d.marked)
-            a->setProperty("zelmChecked", d.marked);
-        if (!a->isVisible())
-            a->setVisible(true);
-        if (a->isEnabled() != d.enabled)
-            a->setEnabled(d.enabled);
+        a->setFont(d.font);
+        a->setData(d.data);
+        a->setCheckable(d.checkable);
+        a->setChecked(d.checked);
+        a->setProperty("zelmChecked", d.marked);
+        // Shown, the item tells whether it is enabled; then it is hidden as designed.
+        a->setVisible(true);
+        a->setEnabled(d.enabled);
         if (!d.visible)
             a->setVisible(false);
     }

@@ -165,25 +165,20 @@ QStringList ProgramFolder::list(const QString &pattern)
 {
     if (pattern.isEmpty() || pattern.contains(QLatin1Char('/')) || pattern.contains(QLatin1Char('\\')))
         return {};
-    // The usual pattern is a star and an ending ("*.wav"): the names are matched by their ending.
-    // Any other is made an expression, kept for the next list of the same pattern (a window that
-    // lists its sounds at every open asks for the same one each time).
-    const QStringView ending = QStringView(pattern).mid(1);
-    const bool byEnding = pattern.startsWith(QLatin1Char('*')) && !ending.contains(QLatin1Char('*'))
-                          && !ending.contains(QLatin1Char('?')) && !ending.contains(QLatin1Char('['))
-                          && !ending.contains(QLatin1Char(']'));
+    // The pattern's expression is kept for the next list of the same pattern: a window that lists
+    // its sounds at every open asks for the same one each time.
     static QString keptPattern;
     static QRegularExpression kept;
-    if (!byEnding && keptPattern != pattern) {
+    if (keptPattern != pattern) {
         kept = QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
                                   QRegularExpression::CaseInsensitiveOption);
         keptPattern = pattern;
     }
-    if (!byEnding && !kept.isValid())
+    if (!kept.isValid())
         return {};
     QStringList out;
     for (const QString &n : filesInFolder(QDir(path()).absolutePath())) {
-        if (byEnding ? n.endsWith(ending, Qt::CaseInsensitive) : kept.match(n).hasMatch())
+        if (kept.match(n).hasMatch())
             out << n;
     }
     sortNames(out);

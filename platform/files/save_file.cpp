@@ -266,9 +266,8 @@ int removeSaveLeftovers(const QString &folder)
     const QDir dir(folder);
     QStringList names;
     if (DIR *listing = ::opendir(QFile::encodeName(folder).constData())) {
-        static const char prefix[] = ".zelm-save-";
         while (const dirent *entry = ::readdir(listing))
-            if (std::strncmp(entry->d_name, prefix, sizeof prefix - 1) == 0)
+            if (std::strncmp(entry->d_name, TemporaryPrefix.constData(), size_t(TemporaryPrefix.size())) == 0)
                 names << QFile::decodeName(entry->d_name);
         ::closedir(listing);
     }

@@ -442,8 +442,11 @@ void Form::releaseNativeWindowLater()
     // controls' deletion does, until the event loop that delivered it has the control again.
     auto *token = new QObject;
     connect(token, &QObject::destroyed, this, [this] {
-        if (!loaded_ && !isVisible() && testAttribute(Qt::WA_WState_Created))
+        if (loaded_ || isVisible())
+            return;
+        if (testAttribute(Qt::WA_WState_Created))
             destroy(true, true);
+        releaseKeptWindows();
     });
     token->deleteLater();
 }

@@ -102,6 +102,9 @@ protected:
     // from one load to the next: its next createControls puts it back as designed. Every other
     // control is destroyed by the unload.
     virtual bool keepsFurniture(const QWidget *part) const { return false; }
+    // Gives back the native windows of what the window keeps (a kept menu that dropped down);
+    // called with the window's own release, once the unload's event is over.
+    virtual void releaseKeptWindows() {}
     // Key preview handlers: set key to 0 to swallow it.
     virtual void formKeyDown(int &key, Qt::KeyboardModifiers mods) {}
     virtual void formKeyPress(int &ascii) {}
