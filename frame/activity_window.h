@@ -159,7 +159,6 @@ private:
     void sizeWallpaper();
     void restoreTopLayout();
     QPoint clientOffset() const;
-    void installPopupCarriers(QWidget *root);
 
     const WindowRow &row_;
     QHash<QString, std::function<void()>> commands_;

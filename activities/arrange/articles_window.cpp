@@ -121,7 +121,7 @@ void Form64::createContent(QFrame *panel)
         p->setBevel(controls::Bevel::Inset, 1);
         setPoints(p, 12, true);
         p->setForeColor(rt::QBColor(15));
-        p->setProperty("designTwips", QSizeF(ContainerWidth - 30, ContainerHeight - 30));
+        controls::setDesignTwips(p, QSizeF(ContainerWidth - 30, ContainerHeight - 30));
         p->installEventFilter(this);
     }
     for (int i = 0; i < BoxSlots; ++i) {
@@ -322,7 +322,7 @@ void Form64::createDisplayPanel()
 void Form64::createKeyboard()
 {
     Panel3D6 = new Panel3D(QStringLiteral("Panel3D6"), Panel3D1);
-    Panel3D6->setProperty("designTwips", QSizeF(5415, 1404));
+    controls::setDesignTwips(Panel3D6, QSizeF(5415, 1404));
     for (int k = 0; k < 34; ++k) {
         Command13[k] = new CommandButton(controls::indexedName("Command13", k), KeyCaption(k), Panel3D6);
         double left, top, width;
@@ -364,7 +364,7 @@ void Form64::createKeyboard()
     Panel3D6->hide();
 
     Panel3D7 = new Panel3D(QStringLiteral("Panel3D7"), Panel3D1);
-    Panel3D7->setProperty("designTwips", QSizeF(9195, 1404));
+    controls::setDesignTwips(Panel3D7, QSizeF(9195, 1404));
     Grid2 = new controls::Grid(QStringLiteral("Grid2"), Panel3D7, BoxSlots, 0);
     controls::placeTwips(Grid2, 130, 150, 8930, 880);
     Grid2->setRows(2);
@@ -572,7 +572,7 @@ void Form64::applyPanelHeights()
                            rt::twipsToPixels(ContainerWidth * sx), rt::twipsToPixels(h * sy));
     Panel3D1->setGeometry(rt::twipsToPixels(15 * sx), rt::twipsToPixels(15 * sy),
                           rt::twipsToPixels((ContainerWidth - 30) * sx), rt::twipsToPixels((h - 30) * sy));
-    Panel3D1->setProperty("designTwips", QSizeF(ContainerWidth - 30, h - 30));
+    controls::setDesignTwips(Panel3D1, QSizeF(ContainerWidth - 30, h - 30));
     if (Panel3D6)
         controls::placeTwips(Panel3D6, (ContainerWidth - 30) / 2 - 5415 / 2.0, 4400, 5415, 1404);
     if (Panel3D7)

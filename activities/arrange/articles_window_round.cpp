@@ -228,7 +228,7 @@ void Form64::placeBox(WordBox *box, double left, double top, double width, doubl
 void Form64::LayoutBoxes()
 {
     const int mode = Z.ActivityMode;
-    const double W = Panel3D1->property("designTwips").toSizeF().width();
+    const double W = controls::designTwips(Panel3D1).width();
     int perRow = 7;
     double width = 0, firstTop = 0, rowStart = 100, gap = 50;
     if (mode == WordEntry) {

@@ -62,7 +62,7 @@ void Form6::createContent(QFrame *panel)
     // The picture panel: the reward picture and the pointer to the box to type in.
     Panel3D19 = new Panel3D(QStringLiteral("Panel3D19"), main);
     at(Panel3D19, 120, 1200, PicturePanelSize.width(), PicturePanelSize.height());
-    Panel3D19->setProperty("designTwips", PicturePanelSize);
+    controls::setDesignTwips(Panel3D19, PicturePanelSize);
     controls::setFontSize(Panel3D19, 12, true);
     Panel3D7 = new Panel3D(QStringLiteral("Panel3D7"), Panel3D19);
     at(Panel3D7, 150, 120, 1740, 1920);
@@ -126,7 +126,7 @@ void Form6::createContent(QFrame *panel)
         at(Panel3D6[i], groupLeft[i], 45, groupWidth[i], i == 4 ? ScoreAreaSize.height() : 1980);
         controls::setFontSize(Panel3D6[i], 9, false);
     }
-    Panel3D6[4]->setProperty("designTwips", ScoreAreaSize);
+    controls::setDesignTwips(Panel3D6[4], ScoreAreaSize);
     controls::setFontSize(Panel3D6[4], 9, true);
 
     // Buttons and check boxes.
@@ -257,7 +257,7 @@ void Form6::createLateControls()
         // ("Accuracy"), the box grows to fit it.
         Panel3D10[i]->setWordWrap(false);
         Panel3D10[i]->setCaption(QString::fromLatin1(captions[i]));
-        Panel3D10[i]->setProperty("designTwips", ScoreBoxSize);
+        controls::setDesignTwips(Panel3D10[i], ScoreBoxSize);
         Panel3D8[i] = new Panel3D(controls::indexedName("Panel3D8", i), Panel3D10[i]);
         Panel3D8[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         Panel3D8[i]->setLineWidth(1);

@@ -62,7 +62,7 @@ void Form6::placeTypeMarker(double fraction)
 {
     if (!Panel3D20 || !Panel3D19)
         return;
-    const QSizeF design = Panel3D19->property("designTwips").toSizeF();
+    const QSizeF design = controls::designTwips(Panel3D19);
     const QRectF place(design.width() - 1320 - 105, fraction * design.height(), 1320, 420);
     controls::placeTwips(Panel3D20, place);
 }

@@ -267,6 +267,11 @@ void setDesignTwips(QWidget *container, const QSizeF &twips)
         container->setProperty("designTwips", twips);
 }
 
+QSizeF designTwips(const QWidget *container)
+{
+    return container ? keptValue(container, "designTwips").toSizeF() : QSizeF();
+}
+
 QRectF placedTwips(const QWidget *widget)
 {
     return widget ? keptValue(widget, "placeTwips").toRectF() : QRectF();
@@ -300,7 +305,7 @@ void placeScaled(QWidget *w)
     if (!w || !w->parentWidget())
         return;
     const QWidget *parent = w->parentWidget();
-    const QSizeF design = keptValue(parent, "designTwips").toSizeF();
+    const QSizeF design = designTwips(parent);
     // At its designed size the container gives each control exactly its designed place.
     const int designWidth = rt::twipsToPixels(design.width());
     const int designHeight = rt::twipsToPixels(design.height());

@@ -52,6 +52,8 @@ void placeScaled(QWidget *widget);
 // the control's container allows.
 QRect withRoomForCaption(const QWidget *widget, QRect place);
 void setDesignTwips(QWidget *container, const QSizeF &twips);
+// The design size setDesignTwips gave the container (empty when none).
+QSizeF designTwips(const QWidget *container);
 QRectF placedTwips(const QWidget *widget);
 // Whether placeTwips gave the widget a place to keep.
 bool isPlaced(const QWidget *widget);
