@@ -5,9 +5,9 @@
 #include "platform/basic/basic.h"
 #include "platform/files/codepage.h"
 #include "platform/files/program_folder.h"
+#include "platform/files/read_whole.h"
 #include "platform/files/save_file.h"
 
-#include <QFile>
 
 namespace articles {
 
@@ -116,13 +116,7 @@ QString HallOfFameText(const QString &name, const QString &accuracyText, const Q
 
 QByteArray QuotHallOfFame::readAll() const
 {
-    const QString path = files::ProgramFolder::resolve(HallOfFameFile);
-    if (path.isEmpty())
-        return {};
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly) || in.size() > MaxFileSize)
-        return {};
-    return in.readAll();
+    return files::readProgramFile(HallOfFameFile, MaxFileSize).value_or(QByteArray());
 }
 
 HallOfFameEntry QuotHallOfFame::Read(int record) const

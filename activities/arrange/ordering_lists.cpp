@@ -3,24 +3,16 @@
 #include "platform/basic/basic.h"
 #include "platform/files/codepage.h"
 #include "platform/files/list_file.h"
-#include "platform/files/program_folder.h"
 #include "platform/files/read_whole.h"
 
-#include <QFile>
 
 namespace arrange {
 
 bool ReadProgramFile(const QString &bareName, QByteArray *bytes)
 {
-    bytes->clear();
-    const QString path = files::ProgramFolder::resolve(bareName);
-    if (path.isEmpty())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxListFileBytes)
-        return false;
-    *bytes = files::readUpTo(file, MaxListFileBytes + 1);
-    return bytes->size() <= MaxListFileBytes;
+    std::optional<QByteArray> read = files::readProgramFile(bareName, MaxListFileBytes);
+    *bytes = read ? std::move(*read) : QByteArray();
+    return read.has_value();
 }
 
 QString FixedRecordText(const QByteArray &bytes, int recordLength, int n)

@@ -1,9 +1,8 @@
 #include "activities/crossword/crossword_puzzle_file.h"
 
 #include "platform/files/list_file.h"
-#include "platform/files/program_folder.h"
+#include "platform/files/read_whole.h"
 
-#include <QFile>
 
 namespace crossword {
 
@@ -90,11 +89,10 @@ FileRead readPuzzleBytes(const QByteArray &bytes, int level)
 FileRead readPuzzleFile(const QString &bareName, int level)
 {
     // Only a bare name of the program folder is opened, and never a file larger than a list file.
-    const QString path = files::ProgramFolder::resolve(bareName);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > files::ListReader::MaxFileSize)
+    const std::optional<QByteArray> bytes = files::readProgramFile(bareName, files::ListReader::MaxFileSize);
+    if (!bytes)
         return failed(FileProblem::Missing);
-    return readPuzzleBytes(file.readAll(), level);
+    return readPuzzleBytes(*bytes, level);
 }
 
 } // namespace crossword

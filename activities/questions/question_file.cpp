@@ -236,19 +236,12 @@ QuestionFileContents readQuestionFile(const BankLayout &layout)
     QuestionFileContents contents;
     for (int read = 0; read < FirstSlotReads; ++read) {
         contents = QuestionFileContents();
-        const QString path = files::ProgramFolder::resolve(layout.fileName);
-        QFile file(path);
-        if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > files::ListReader::MaxFileSize) {
+        const std::optional<QByteArray> bytes = files::readProgramFile(layout.fileName, files::ListReader::MaxFileSize);
+        if (!bytes) {
             contents.status = ReadStatus::Missing;
             return contents;
         }
-        const QByteArray bytes = files::readUpTo(file, files::ListReader::MaxFileSize);
-        if (file.error() != QFileDevice::NoError) {
-            contents.status = ReadStatus::Missing;
-            return contents;
-        }
-        file.close();
-        contents = parseQuestionFile(bytes, layout.capacities);
+        contents = parseQuestionFile(*bytes, layout.capacities);
         ++parseCount();
         if (contents.status != ReadStatus::EmptyFirstSlot)
             break;

@@ -3,11 +3,10 @@
 
 #include "platform/basic/basic.h"
 #include "platform/files/codepage.h"
-#include "platform/files/program_folder.h"
+#include "platform/files/read_whole.h"
 #include "platform/files/reporting.h"
 #include "platform/files/save_file.h"
 
-#include <QFile>
 
 namespace files {
 
@@ -36,18 +35,9 @@ void dropUnreadable(QString &text)
 
 bool ListReader::open(const QString &bareName)
 {
-    openBytes(QByteArray());
-    const QString path = ProgramFolder::resolve(bareName);
-    if (path.isEmpty())
-        return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > MaxFileSize)
-        return false;
-    const QByteArray all = f.read(f.size());
-    if (f.error() != QFileDevice::NoError)
-        return false;
-    openBytes(all);
-    return true;
+    const std::optional<QByteArray> all = readProgramFile(bareName, MaxFileSize);
+    openBytes(all.value_or(QByteArray()));
+    return all.has_value();
 }
 
 void ListReader::openBytes(const QByteArray &bytes)

@@ -1,5 +1,9 @@
 #include "platform/files/read_whole.h"
 
+#include "platform/files/program_folder.h"
+
+#include <QFile>
+
 #include <algorithm>
 
 namespace files {
@@ -28,6 +32,20 @@ QByteArray readUpTo(QIODevice &device, qint64 maxSize)
             break;
         bytes.append(piece, qsizetype(got));
     }
+    return bytes;
+}
+
+std::optional<QByteArray> readProgramFile(const QString &bareName, qint64 maxSize)
+{
+    const QString path = ProgramFolder::resolve(bareName);
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxSize)
+        return std::nullopt;
+    QByteArray bytes = readUpTo(file, maxSize + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > maxSize)
+        return std::nullopt;
     return bytes;
 }
 

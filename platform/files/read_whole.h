@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QString>
+
+#include <optional>
 
 namespace files {
 
@@ -12,5 +15,10 @@ namespace files {
 // grew since it was opened is read on to the limit, and a pipe or other sequential device until
 // its end. Stops at a read error: the device's error says so.
 QByteArray readUpTo(QIODevice &device, qint64 maxSize);
+
+// The whole of the program folder's file `bareName`; nothing when the name is not bare, no such
+// file is there, it cannot be read, or it holds more than `maxSize` bytes (a file that grows past
+// the limit while it is read included).
+std::optional<QByteArray> readProgramFile(const QString &bareName, qint64 maxSize);
 
 } // namespace files

@@ -111,7 +111,7 @@ Writer writer(const QString &name, Told *told)
         for (int i = 2; i <= 10; ++i)
             after += "\"\"," + QByteArray::number(i) + ",\"\",\"\",\"\"\r\n";
         return {name, "\"12-31-2025\",1,\"OLD\",\"   90%\",\"2:00\"\r\n", after,
-                [fame](QString *reason) { return fame.Save(1, reason); }};
+                [fame](QString *reason) { return fame.Save(1, reason); }, {}};
     }
     if (name == QLatin1String("QuotHof.Fil")) {
         auto rec40 = [](const QByteArray &t) {
@@ -138,7 +138,7 @@ Writer writer(const QString &name, Told *told)
             after += r;
         }
         return {name, QByteArray(matching::FamilyNameRecordLength * 18, 'o'), after,
-                [names](QString *reason) { return matching::SaveFamilyNames(names, reason); }};
+                [names](QString *reason) { return matching::SaveFamilyNames(names, reason); }, {}};
     }
     if (name == QLatin1String("NameTxt.Fil")) {
         return {name, "\"OLD\",\"DEC. 1 2001   AGE - 70\"\r\n", "\"NEW\",\"JAN. 5 1995   AGE - 55\"\r\n",
@@ -146,7 +146,8 @@ Writer writer(const QString &name, Told *told)
                     files::ListWriter w(arrange::NewPresidentFile);
                     w.writeFields({QStringLiteral("NEW"), QStringLiteral("JAN. 5 1995   AGE - 55")});
                     return w.commit(reason);
-                }};
+                },
+                {}};
     }
     // The toolbar layout in the per-user store.
     return {QString(), "[User1]\nToolbar1=b1\n", "[User1]\nToolbar1=b2, b1\n", tellsSettings([] {

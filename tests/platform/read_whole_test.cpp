@@ -2,6 +2,9 @@
 // the limit's.
 #include "platform/files/read_whole.h"
 
+#include "platform/files/program_folder.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +49,8 @@ private slots:
     void upToTheLimit();
     void fileThatGrew();
     void sequentialDevice();
+    void programFile_data();
+    void programFile();
 };
 
 void ReadWholeTest::upToTheLimit_data()
@@ -115,6 +120,47 @@ void ReadWholeTest::sequentialDevice()
     Trickle cut(content);
     QCOMPARE(files::readUpTo(cut, 17000), content.left(17000));
     QCOMPARE(cut.readAll(), content.mid(17000));
+}
+
+void ReadWholeTest::programFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<int>("expected"); // -1: nothing read
+
+    QTest::newRow("a file of the folder") << QStringLiteral("words.txt") << qint64(1000) << 700;
+    QTest::newRow("named in another letter case") << QStringLiteral("WORDS.TXT") << qint64(1000) << 700;
+    QTest::newRow("exactly the limit") << QStringLiteral("words.txt") << qint64(700) << 700;
+    QTest::newRow("one byte over the limit") << QStringLiteral("words.txt") << qint64(699) << -1;
+    QTest::newRow("an empty file") << QStringLiteral("empty.txt") << qint64(1000) << 0;
+    QTest::newRow("not there") << QStringLiteral("missing.txt") << qint64(1000) << -1;
+    QTest::newRow("a folder under the name") << QStringLiteral("sub") << qint64(1000) << -1;
+    QTest::newRow("a name with a folder part") << QStringLiteral("sub/inner.txt") << qint64(1000) << -1;
+    QTest::newRow("a name outside the folder") << QStringLiteral("../outside.txt") << qint64(1000) << -1;
+}
+
+void ReadWholeTest::programFile()
+{
+    QFETCH(QString, name);
+    QFETCH(qint64, limit);
+    QFETCH(int, expected);
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("folder/sub")));
+    const QString folder = root.filePath(QStringLiteral("folder"));
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(folder + QStringLiteral("/words.txt"), pattern(700)));
+    QVERIFY(write(folder + QStringLiteral("/empty.txt"), QByteArray()));
+    QVERIFY(write(folder + QStringLiteral("/sub/inner.txt"), pattern(10)));
+    QVERIFY(write(root.filePath(QStringLiteral("outside.txt")), pattern(10)));
+    files::ProgramFolder::setPath(folder);
+    const std::optional<QByteArray> bytes = files::readProgramFile(name, limit);
+    files::ProgramFolder::setPath(QString());
+    QCOMPARE(bytes.has_value(), expected >= 0);
+    if (bytes)
+        QCOMPARE(*bytes, pattern(expected));
 }
 
 QTEST_GUILESS_MAIN(ReadWholeTest)

@@ -60,7 +60,8 @@ Form25 &openFromMenu(Startfrm &main)
     main.menus.action(QStringLiteral("mAC"))->trigger();
     settle();
     Form25 &w = Form25::instance();
-    QTest::qWaitForWindowExposed(&w);
+    if (!QTest::qWaitForWindowExposed(&w))
+        qFatal("the crossword window was not shown");
     settle();
     return w;
 }
