@@ -4,6 +4,7 @@
 // cannot succeed.
 #include "activities/questions/discussion_scriptures.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/question_records.h"
 
 #include <QSet>
 #include <QtTest>
@@ -12,32 +13,22 @@ using namespace questions;
 
 namespace {
 
-QByteArray rec(const QByteArray &question, const QByteArray &answers)
-{
-    return "\"" + question + "\",\"" + answers + "\"\r\n";
-}
+using records::rec;
+using records::slotR;
 
 // A discussion file of `counts` scriptures "S<d>.<n>" whose references are "R<d>.<n>".
 QByteArray file(const QList<int> &counts)
 {
-    QByteArray out;
-    for (int d = 1; d <= counts.size(); ++d) {
-        for (int n = 1; n <= counts[d - 1]; ++n) {
-            const QByteArray tag = QByteArray::number(d) + "." + QByteArray::number(n);
-            out += rec("S" + tag, "*R" + tag + "*b*c*d*");
-        }
-        if (d < counts.size())
-            out += rec("END", "");
-    }
-    return out;
+    return records::sectioned(counts, [](int d, int n) {
+        const QByteArray tag = records::tag(d, n);
+        return rec("S" + tag, "*R" + tag + "*b*c*d*");
+    });
 }
 
 QString scripture(int d, int n) { return QStringLiteral("S%1.%2").arg(d).arg(n); }
 
 // The fewest scriptures each discussion may hold: every principle has one.
 const QList<int> Fewest = {35, 58, 38, 43, 28, 40};
-
-float slotR(int p, int n) { return (float(p) - 0.5f) / float(n); }
 
 // Stands in for the window: selecting an option runs its choice, as a click does.
 class View : public DiscussionView {

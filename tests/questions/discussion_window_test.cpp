@@ -8,6 +8,7 @@
 #include "frame/activity_window.h"
 #include "platform/controls/toolbar.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/question_records.h"
 
 #include <QAction>
 #include <QLabel>
@@ -19,24 +20,15 @@ namespace {
 
 const QChar CR(13);
 
-QByteArray rec(const QByteArray &question, const QByteArray &answers)
-{
-    return "\"" + question + "\",\"" + answers + "\"\r\n";
-}
+using records::rec;
 
 // A discussion file of `counts` scriptures "S<d>.<n>" whose references are "R<d>.<n>".
 QByteArray file(const QList<int> &counts)
 {
-    QByteArray out;
-    for (int d = 1; d <= counts.size(); ++d) {
-        for (int n = 1; n <= counts[d - 1]; ++n) {
-            const QByteArray tag = QByteArray::number(d) + "." + QByteArray::number(n);
-            out += rec("S" + tag, "*R" + tag + "*w1*w2*w3*");
-        }
-        if (d < counts.size())
-            out += rec("END", "");
-    }
-    return out;
+    return records::sectioned(counts, [](int d, int n) {
+        const QByteArray tag = records::tag(d, n);
+        return rec("S" + tag, "*R" + tag + "*w1*w2*w3*");
+    });
 }
 
 QString scripture(int d, int n) { return QStringLiteral("S%1.%2").arg(d).arg(n); }

@@ -3,6 +3,7 @@
 // dealing of a question's answers into the boxes with its display code.
 #include "activities/questions/question_bank.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/question_records.h"
 
 #include <QSet>
 #include <QtTest>
@@ -11,28 +12,17 @@ using namespace questions;
 
 namespace {
 
-QByteArray rec(const QByteArray &question, const QByteArray &answers)
-{
-    return "\"" + question + "\",\"" + answers + "\"\r\n";
-}
+using records::rec;
+using records::slotR;
 
 // A four-section file of `counts` questions "Q<section>.<n>".
 QByteArray file(const QList<int> &counts)
 {
-    QByteArray out;
-    for (int s = 1; s <= counts.size(); ++s) {
-        for (int n = 1; n <= counts[s - 1]; ++n) {
-            const QByteArray tag = QByteArray::number(s) + "." + QByteArray::number(n);
-            out += rec("Q" + tag, "*A" + tag + "*b*c*d*");
-        }
-        if (s < counts.size())
-            out += rec("END", "");
-    }
-    return out;
+    return records::sectioned(counts, [](int s, int n) {
+        const QByteArray tag = records::tag(s, n);
+        return rec("Q" + tag, "*A" + tag + "*b*c*d*");
+    });
 }
-
-// The r that draws slot p of n.
-float slotR(int p, int n) { return (float(p) - 0.5f) / float(n); }
 // The r that draws box b (0 = A).
 float boxR(int b) { return (float(b) + 0.5f) / 4.0f; }
 

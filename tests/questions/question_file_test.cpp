@@ -2,6 +2,7 @@
 // first-slot check, field syntax, code page, and files that are missing or broken.
 #include "activities/questions/question_file.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/question_records.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -15,17 +16,14 @@ using namespace questions;
 
 namespace {
 
-QByteArray rec(const QByteArray &question, const QByteArray &answers)
-{
-    return "\"" + question + "\",\"" + answers + "\"\r\n";
-}
+using records::rec;
 
 // `count` questions tagged with the section number, optionally closed by END.
 QByteArray section(int s, int count, bool withEnd = true)
 {
     QByteArray out;
     for (int n = 1; n <= count; ++n) {
-        const QByteArray tag = QByteArray::number(s) + "." + QByteArray::number(n);
+        const QByteArray tag = records::tag(s, n);
         out += rec("Q" + tag, "*A" + tag + "*b*c*d*");
     }
     if (withEnd)

@@ -3,6 +3,7 @@
 // level and question with its bound on refused questions.
 #include "activities/questions/scripture_quiz.h"
 #include "tests/support/fakes.h"
+#include "tests/support/question_records.h"
 
 #include <QtTest>
 
@@ -10,10 +11,7 @@ using namespace questions;
 
 namespace {
 
-QByteArray rec(const QByteArray &question, const QByteArray &answers)
-{
-    return "\"" + question + "\",\"" + answers + "\"\r\n";
-}
+using records::rec;
 
 // Four levels of `count` questions "<tag><level>.<n>"; `prefix` goes before every question.
 QuestionFileContents contents(const QString &tag, int count, const QString &prefix = QString())

@@ -6,6 +6,7 @@
 #include "app/zelmact.h"
 #include "frame/activity_window.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/question_records.h"
 
 #include <QAction>
 #include <QImage>
@@ -17,22 +18,14 @@ namespace {
 
 const QChar CR(13);
 
-QByteArray rec(const QByteArray &question, const QByteArray &answers)
-{
-    return "\"" + question + "\",\"" + answers + "\"\r\n";
-}
+using records::rec;
 
 // Four levels of `count` questions "<tag> <level>.<n>?", answers "*right*w1*w2*w3*".
 QByteArray bookFile(const QByteArray &tag, int count)
 {
-    QByteArray out;
-    for (int level = 1; level <= 4; ++level) {
-        for (int n = 1; n <= count; ++n)
-            out += rec(tag + " " + QByteArray::number(level) + "." + QByteArray::number(n) + "?", "*right*w1*w2*w3*");
-        if (level < 4)
-            out += rec("END", "");
-    }
-    return out;
+    return records::sectioned({count, count, count, count}, [&](int level, int n) {
+        return rec(tag + " " + records::tag(level, n) + "?", "*right*w1*w2*w3*");
+    });
 }
 
 // A book file's levels 2 to 4, from the END record of level 1 on.

@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/question_records.h"
 
 #include <QAction>
 #include <QLabel>
@@ -17,24 +18,15 @@ namespace {
 
 const QChar CR(13);
 
-QByteArray rec(const QByteArray &question, const QByteArray &answers)
-{
-    return "\"" + question + "\",\"" + answers + "\"\r\n";
-}
+using records::rec;
 
-// Four levels of three questions "<tag> <level>.<n>?"; `answers` for all of them.
+// Four levels of three questions "<tag> <level>.<n>?"; `answers` for all of them, `prefix` before
+// the questions of level 1.
 QByteArray topicFile(const QByteArray &tag, const QByteArray &answers = "*right*w1*w2*w3*", const QByteArray &prefix = "")
 {
-    QByteArray out;
-    for (int level = 1; level <= 4; ++level) {
-        for (int n = 1; n <= 3; ++n)
-            out += rec((level == 1 ? prefix : QByteArray()) + tag + " " + QByteArray::number(level) + "."
-                           + QByteArray::number(n) + "?",
-                       answers);
-        if (level < 4)
-            out += rec("END", "");
-    }
-    return out;
+    return records::sectioned({3, 3, 3, 3}, [&](int level, int n) {
+        return rec((level == 1 ? prefix : QByteArray()) + tag + " " + records::tag(level, n) + "?", answers);
+    });
 }
 
 const char *const GospelFiles[4] = {"NTSCTXT.Fil", "OTTXT.Fil", "BMTXT.Fil", "DCTXT2.Fil"};

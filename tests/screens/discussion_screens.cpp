@@ -7,6 +7,7 @@
 #include "app/zelmact.h"
 #include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/question_records.h"
 #include "platform/forms/fit_check.h"
 
 #include <QAction>
@@ -26,10 +27,7 @@ using screens::clickOption;
 using screens::settle;
 
 namespace {
-QByteArray rec(const QByteArray &question, const QByteArray &answers)
-{
-    return "\"" + question + "\",\"" + answers + "\"\r\n";
-}
+using records::rec;
 
 // Words of the length scripture passages are made of.
 const char *const Words = "And now behold I say unto you that ye must pray always and not faint that ye must not "

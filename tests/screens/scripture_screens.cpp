@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/question_records.h"
 #include "platform/forms/fit_check.h"
 
 #include <QAction>
@@ -23,10 +24,7 @@ using screens::clickOption;
 using screens::settle;
 
 namespace {
-QByteArray rec(const QByteArray &question, const QByteArray &answers)
-{
-    return "\"" + question + "\",\"" + answers + "\"\r\n";
-}
+using records::rec;
 
 // Long texts, to see that they fit their panels and boxes.
 QByteArray bookFile(const QByteArray &book)
