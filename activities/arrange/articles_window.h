@@ -50,7 +50,8 @@ public:
     // ---- controls ----
     QPointer<QFrame> SSPanel1;
     QPointer<controls::Panel3D> Panel3D19, Panel3D1, Panel3D20, Panel3D2;
-    std::array<QPointer<articles::WordBox>, BoxSlots> Label1, Label2;
+    using WordBoxes = std::array<QPointer<articles::WordBox>, BoxSlots>;
+    WordBoxes Label1, Label2;
     QPointer<controls::Panel3D> Panel3D10, Panel3D23;          // held word, hint
     QPointer<controls::Panel3D> Panel3D11, Panel3D13;          // "# Moves" and the count
     QPointer<controls::Panel3D> Panel3D14;                     // "Accuracy" / "# Errors"
@@ -187,8 +188,8 @@ private:
     void ClearUpperHighlights();
     void ClearLowerHighlights();
     void UnhighlightEntryBoxes();
-    void DisplaceCorrectWordsUpper();
-    void DisplaceCorrectWordsLower();
+    // Moves the words that stand in their right box elsewhere, in the upper or the lower boxes.
+    void DisplaceCorrectWords(const WordBoxes &boxes);
     void StartRound();
     void EndRound();
     void LayoutBoxes();

@@ -212,9 +212,9 @@ void Form64::StartRound()
     TimeUp = 0;
     HeldTextSaved = 0;
     if (Z.ActivityMode == OnePanel)
-        DisplaceCorrectWordsUpper();
+        DisplaceCorrectWords(Label1);
     else if (Z.ActivityMode == TwoPanels)
-        DisplaceCorrectWordsLower();
+        DisplaceCorrectWords(Label2);
     if (Z.ActivityMode == WordEntry)
         HighlightFirstEntryBox();
     SetDefaultPointer();
@@ -274,24 +274,14 @@ void Form64::LayoutBoxes()
     }
 }
 
-void Form64::DisplaceCorrectWordsUpper()
+void Form64::DisplaceCorrectWords(const WordBoxes &boxes)
 {
     QStringList shown;
     for (int i = 0; i < BoxCount; ++i)
-        shown << Label1[i]->text();
-    DisplaceCorrectWords(shown, CorrectWords);
+        shown << boxes[i]->text();
+    articles::DisplaceCorrectWords(shown, CorrectWords);
     for (int i = 0; i < BoxCount; ++i)
-        Label1[i]->setText(shown.at(i));
-}
-
-void Form64::DisplaceCorrectWordsLower()
-{
-    QStringList shown;
-    for (int i = 0; i < BoxCount; ++i)
-        shown << Label2[i]->text();
-    DisplaceCorrectWords(shown, CorrectWords);
-    for (int i = 0; i < BoxCount; ++i)
-        Label2[i]->setText(shown.at(i));
+        boxes[i]->setText(shown.at(i));
 }
 
 void Form64::EndRound()

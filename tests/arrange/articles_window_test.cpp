@@ -10,6 +10,7 @@
 #include "tests/support/real_message_box.h"
 
 #include <QTimer>
+#include <QSet>
 #include <QtTest>
 
 using namespace articles;
@@ -82,6 +83,8 @@ private slots:
     void twoPanelsWastedMoves();
     void twoPanelsByDrag();
     void onePanelByClick();
+    void noWordStartsInItsBox_data();
+    void noWordStartsInItsBox();
     void onePanelDragErrors_data();
     void onePanelDragErrors();
     void checkAndContinue();
@@ -293,6 +296,34 @@ void ArticlesWindowTest::onePanelByClick()
     QCOMPARE(w.Panel3D10->caption(), Grade(w.Accuracy()));
     QCOMPARE(row(w, 0), QStringLiteral("1|%1|%2|%3|Timer Not Used")
                             .arg(movesMade).arg(errors).arg(FormatAccuracyText(w.Accuracy())));
+}
+
+// A shuffle that leaves every word where it belongs still starts the round with no box of the
+// played row showing its own word.
+void ArticlesWindowTest::noWordStartsInItsBox_data()
+{
+    QTest::addColumn<QString>("modeItem");
+    QTest::addColumn<bool>("lowerRow");
+    QTest::newRow("one panel") << QStringLiteral("mOOpt1") << false;
+    QTest::newRow("two panels") << QStringLiteral("mOOpt2") << true;
+}
+
+void ArticlesWindowTest::noWordStartsInItsBox()
+{
+    QFETCH(QString, modeItem);
+    QFETCH(bool, lowerRow);
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    fx.services.random.fallback = 0.99f; // every draw the first box, then the next free one: the words in order
+    w.runCommand(modeItem);
+    clickMode(w);
+    w.Command1->click();
+    QCOMPARE(w.BoxCount, qint16(6));
+    const auto &played = lowerRow ? w.Label2 : w.Label1;
+    const QStringList shown = texts(played, 6);
+    QCOMPARE(QSet<QString>(shown.cbegin(), shown.cend()), QSet<QString>(w.CorrectWords.cbegin(), w.CorrectWords.cbegin() + 6));
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(played[i]->text() != w.CorrectWords.at(i), qPrintable(w.CorrectWords.at(i)));
 }
 
 void ArticlesWindowTest::onePanelDragErrors_data()
