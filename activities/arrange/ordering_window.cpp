@@ -163,10 +163,7 @@ void Form5::createBottomBar(QFrame *panel)
     Option3D1[1] = new controls::OptionButton(controls::indexedName("Option3D1", 1), QStringLiteral("On"), Frame1);
     for (int k = 0; k < 2; ++k) {
         controls::setGeometryTwips(Option3D1[k], 150 + k * 780, 330, 720, 300);
-        connect(Option3D1[k], &QAbstractButton::clicked, this, [this, k] {
-            if (!optionFromCode_)
-                Option3D1_Click(k);
-        });
+        connect(Option3D1[k], &QAbstractButton::clicked, this, [this, k] { Option3D1_Click(k); });
     }
     Panel3D4 = new PercentBar(QStringLiteral("Panel3D4"), Frame1, false);
     controls::setGeometryTwips(Panel3D4, 120, 760, 1540, 660);
@@ -222,10 +219,7 @@ void Form5::createBottomBar(QFrame *panel)
     Check3D1 = new controls::CheckButton(QStringLiteral("Check3D1"), QStringLiteral("&Picture On"), Panel3D8);
     controls::setGeometryTwips(Check3D1, 90, 1260, 1280, 300);
     Check3D1->hide();
-    connect(Check3D1, &QAbstractButton::clicked, this, [this] {
-        if (!switchFromCode_)
-            Check3D1_Click();
-    });
+    connect(Check3D1, &QAbstractButton::clicked, this, [this] { Check3D1_Click(); });
 
     Panel3D13 = new Panel3D(QStringLiteral("Panel3D13"), Panel3D2, Qt::AlignHCenter | Qt::AlignTop);
     controls::setGeometryTwips(Panel3D13, 8400, 45, 1335, 1590);
@@ -412,14 +406,8 @@ void Form5::loadContent()
         chooseIntroPicture();
         Check3D1->show();
         SetPictureSwitch(1);
-        switchFromCode_ = true;
-        Check3D1->setChecked(false);
-        switchFromCode_ = false;
-        Check3D1_Click();
-        switchFromCode_ = true;
-        Check3D1->setChecked(true);
-        switchFromCode_ = false;
-        Check3D1_Click();
+        SetPictureCheck(false);
+        SetPictureCheck(true);
     } else {
         Toolbar2->setButtonEnabled(2, false);
         if (mode == arrange::BookOfMormonList)
@@ -972,9 +960,7 @@ void Form5::stopTimer()
 
 void Form5::selectTimerOption(int index)
 {
-    optionFromCode_ = true;
     Option3D1[index]->setChecked(true);
-    optionFromCode_ = false;
 }
 
 void Form5::Option3D1_Click(int index)
@@ -1376,9 +1362,12 @@ void Form5::mOP_Click()
     if (!menus.action(QStringLiteral("mOP"))->isEnabled() || !Check3D1->isEnabled())
         return;
     const bool on = !menus.isChecked(QStringLiteral("mOP"));
-    switchFromCode_ = true;
+    SetPictureCheck(on);
+}
+
+void Form5::SetPictureCheck(bool on)
+{
     Check3D1->setChecked(on);
-    switchFromCode_ = false;
     Check3D1_Click();
 }
 
@@ -1474,14 +1463,8 @@ void Form5::Command6_Click()
     Command6->hide();
     Command10->hide();
     SetPictureSwitch(1);
-    switchFromCode_ = true;
-    Check3D1->setChecked(false);
-    switchFromCode_ = false;
-    Check3D1_Click();
-    switchFromCode_ = true;
-    Check3D1->setChecked(true);
-    switchFromCode_ = false;
-    Check3D1_Click();
+    SetPictureCheck(false);
+    SetPictureCheck(true);
     FocusStartButton();
 }
 

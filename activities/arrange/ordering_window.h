@@ -95,6 +95,8 @@ public:
     void Command9_Click();          // Delete All Entries
     void mORep_Click();
     void Check3D1_Click();
+    // Checks or clears the picture switch and runs its click, as a user's click would.
+    void SetPictureCheck(bool on);
     void mOP_Click();
     void Command7_Click();          // View Presidents
     void Command10_Click();         // gallery page
@@ -163,7 +165,4 @@ private:
     void FocusStartButton();
     void ShowContinueNotice();
     void stopTimer();
-
-    bool optionFromCode_ = false;
-    bool switchFromCode_ = false;
 };
