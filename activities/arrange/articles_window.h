@@ -143,6 +143,9 @@ public:
     void ClearWord();
     void PreviousEntryBox();
     void NextEntryBoxClick();
+    // The entry box that typing goes to: the current one, while a round is in play and the box
+    // takes letters; null otherwise.
+    articles::WordBox *EntryBoxInPlay() const;
     void FillErrorsGrid();
     void CloseErrorsPanel();
     void ToggleShowErrors();

@@ -104,11 +104,10 @@ void Form64::TypeLetter(int index)
         return;
     }
     // Keys only type into an entry box of a round in play.
-    if (Z.ActivityMode != WordEntry || Command1->text() != QLatin1String("&End") || index < 0 || index > 33
-        || CurrentEntryBox < 0 || CurrentEntryBox >= BoxCount || EntryFlags.value(CurrentEntryBox) <= 0)
+    WordBox *box = EntryBoxInPlay();
+    if (Z.ActivityMode != WordEntry || index < 0 || index > 33 || !box)
         return;
     Command13[index]->setFocus();
-    WordBox *box = Label1[CurrentEntryBox];
     QString text = box->text();
     if (!text.contains(Placeholder) && text.size() > 1)
         Command13[0]->setFocus();
@@ -138,16 +137,23 @@ void Form64::MapWordEntryKey(int keyCode, int shift)
         TypeLetter(key);
 }
 
+WordBox *Form64::EntryBoxInPlay() const
+{
+    if (Command1->text() != QLatin1String("&End") || CurrentEntryBox < 0 || CurrentEntryBox >= BoxCount
+        || EntryFlags.value(CurrentEntryBox) <= 0)
+        return nullptr;
+    return Label1[CurrentEntryBox];
+}
+
 void Form64::EraseLastLetter()
 {
     if (continuePending()) {
         WarnContinue();
         return;
     }
-    if (Command1->text() != QLatin1String("&End") || CurrentEntryBox < 0 || CurrentEntryBox >= BoxCount
-        || EntryFlags.value(CurrentEntryBox) <= 0)
+    WordBox *box = EntryBoxInPlay();
+    if (!box)
         return;
-    WordBox *box = Label1[CurrentEntryBox];
     QString text = box->text();
     const bool single = rt::LTrim(text).size() == 1;
     articles::EraseLastLetter(text);
@@ -162,10 +168,9 @@ void Form64::ClearWord()
         WarnContinue();
         return;
     }
-    if (Command1->text() != QLatin1String("&End") || CurrentEntryBox < 0 || CurrentEntryBox >= BoxCount
-        || EntryFlags.value(CurrentEntryBox) <= 0)
+    WordBox *box = EntryBoxInPlay();
+    if (!box)
         return;
-    WordBox *box = Label1[CurrentEntryBox];
     QString text = box->text();
     ClearEntry(text);
     box->setText(text);
