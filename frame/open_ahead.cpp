@@ -31,7 +31,7 @@ const QList<DesignedFont> &designedFonts()
         {QStringLiteral("MS Sans Serif"), 9, true},
         {QStringLiteral("MS Sans Serif"), 13.5, true},
         {QStringLiteral("MS Sans Serif"), 14, true},
-        {QStringLiteral("Times New Roman"), 27.75, false},
+        {QStringLiteral("Times New Roman"), 27.75, false, QFont::Serif},
     };
     return fonts;
 }
@@ -45,10 +45,11 @@ QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx)
     for (const DesignedFont &f : designedFonts()) {
         const double points = controls::ElasticResize::scaledPoints(f.points, scale);
         const bool known = std::any_of(steps.cbegin(), steps.cend(), [&](const AheadStep &s) {
-            return s.kind == AheadStep::Font && s.family == f.family && s.bold == f.bold && std::abs(s.points - points) < 0.01;
+            return s.kind == AheadStep::Font && s.family == f.family && s.bold == f.bold && s.styleHint == f.styleHint
+                   && std::abs(s.points - points) < 0.01;
         });
         if (!known)
-            steps.append({AheadStep::Font, f.family, points, f.bold});
+            steps.append({AheadStep::Font, f.family, points, f.bold, f.styleHint});
     }
     return steps;
 }
@@ -83,6 +84,7 @@ void OpenAhead::run(const AheadStep &step)
         font.setFamily(step.family);
     font.setPointSizeF(step.points);
     font.setBold(step.bold);
+    font.setStyleHint(step.styleHint);
     // Measuring loads the font, as laying out a control's caption does.
     const QFontMetricsF metrics(font);
     metrics.height();

@@ -6,6 +6,7 @@
 // waits behind one step at most.
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -21,6 +22,7 @@ struct DesignedFont {
     QString family;
     double points;
     bool bold;
+    QFont::StyleHint styleHint = QFont::AnyStyle;
 };
 
 // The designed fonts, the ones most windows share first.
@@ -32,6 +34,7 @@ struct AheadStep {
     QString family; // a font's face; empty: the program's own
     double points = 0;
     bool bold = false;
+    QFont::StyleHint styleHint = QFont::AnyStyle;
 };
 
 // The steps, in order, for activity windows of `windowSizePx` (the main window's size, which

@@ -51,7 +51,7 @@ QList<ElasticResize::DesignFont> ElasticResize::designFonts() const
     QList<DesignFont> fonts;
     for (const Design &d : designs_)
         if (d.widget && d.pointSize > 0)
-            fonts.append({d.widget->font().family(), d.pointSize, d.widget->font().bold()});
+            fonts.append({d.widget->font().family(), d.pointSize, d.widget->font().bold(), d.widget->font().styleHint()});
     return fonts;
 }
 

@@ -3,6 +3,7 @@
 // keep their designed geometry.
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QPointer>
 #include <QRect>
@@ -35,6 +36,7 @@ public:
         QString family;
         double points;
         bool bold;
+        QFont::StyleHint styleHint;
     };
     QList<DesignFont> designFonts() const;
     // Gives a noted widget a new designed font size, which it shows at once and keeps through

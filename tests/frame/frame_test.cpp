@@ -1244,9 +1244,9 @@ void FrameTest::designedFontsPreparedAhead()
         for (const controls::ElasticResize::DesignFont &f : w->elastic.designFonts()) {
             const QString family = f.family == ownFace ? QString() : f.family;
             const bool prepared = std::any_of(ahead.cbegin(), ahead.cend(), [&](const frame::DesignedFont &d) {
-                return d.family == family && d.bold == f.bold && qFuzzyCompare(d.points, f.points);
+                return d.family == family && d.bold == f.bold && d.styleHint == f.styleHint && qFuzzyCompare(d.points, f.points);
             });
-            const QString font = QStringLiteral("%1 %2%3").arg(family).arg(f.points).arg(f.bold ? QStringLiteral(" bold") : QString());
+            const QString font = QStringLiteral("%1 %2%3 (hint %4)").arg(family).arg(f.points).arg(f.bold ? QStringLiteral(" bold") : QString()).arg(int(f.styleHint));
             if (!prepared && !missing.contains(font))
                 missing << font;
         }

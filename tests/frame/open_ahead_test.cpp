@@ -53,7 +53,8 @@ void OpenAheadTest::sizesAsShown()
     for (const frame::DesignedFont &f : frame::designedFonts()) {
         const double shown = std::max(1.0, f.points * scale);
         const bool found = std::any_of(steps.cbegin(), steps.cend(), [&](const frame::AheadStep &s) {
-            return s.kind == frame::AheadStep::Font && s.family == f.family && s.bold == f.bold && qAbs(s.points - shown) < 1e-9;
+            return s.kind == frame::AheadStep::Font && s.family == f.family && s.bold == f.bold && s.styleHint == f.styleHint
+                   && qAbs(s.points - shown) < 1e-9;
         });
         QVERIFY2(found, qPrintable(QStringLiteral("%1 %2").arg(f.family).arg(f.points)));
     }
@@ -66,7 +67,8 @@ void OpenAheadTest::eachFontOnce()
     QCOMPARE(std::count_if(steps.cbegin(), steps.cend(), [](const frame::AheadStep &s) { return s.kind == frame::AheadStep::WaitPointer; }), 1);
     for (int i = 0; i < steps.size(); ++i)
         for (int j = i + 1; j < steps.size(); ++j)
-            QVERIFY(!(steps[i].family == steps[j].family && steps[i].bold == steps[j].bold && qAbs(steps[i].points - steps[j].points) < 0.01));
+            QVERIFY(!(steps[i].family == steps[j].family && steps[i].bold == steps[j].bold
+                      && steps[i].styleHint == steps[j].styleHint && qAbs(steps[i].points - steps[j].points) < 0.01));
 }
 
 void OpenAheadTest::stepsWaitForTheMainWindowDrawn()
