@@ -5,6 +5,7 @@
 #include "frame/window_table.h"
 #include "platform/basic/basic.h"
 #include "platform/controls/elastic.h"
+#include "platform/controls/pictures.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -14,7 +15,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 
 namespace frame {
 
@@ -38,19 +38,32 @@ const QList<DesignedFont> &designedFonts()
 
 QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx)
 {
-    const WindowRow design;
-    const QSizeF designPx(rt::twipsToPixels(design.designSize.width()), rt::twipsToPixels(design.designSize.height()));
-    const double scale = controls::ElasticResize::fontScaleFor(elastic, designPx, windowSizePx);
     QList<AheadStep> steps = {{AheadStep::WaitPointer, {}}};
-    for (const DesignedFont &f : designedFonts()) {
-        const double points = controls::ElasticResize::scaledPoints(f.points, scale);
+    auto add = [&](const DesignedFont &f, double points) {
         const bool known = std::any_of(steps.cbegin(), steps.cend(), [&](const AheadStep &s) {
             return s.kind == AheadStep::Font && s.family == f.family && s.bold == f.bold && s.styleHint == f.styleHint
-                   && std::abs(s.points - points) < 0.01;
+                   && qFuzzyCompare(s.points, points);
         });
         if (!known)
             steps.append({AheadStep::Font, f.family, points, f.bold, f.styleHint});
+    };
+    // The size each window shows the font at (the windows are designed at a few sizes).
+    for (int w = 0; w < WindowCount; ++w) {
+        const QSizeF design = windowRow(Window(w)).designSize;
+        const QSizeF designPx(rt::twipsToPixels(design.width()), rt::twipsToPixels(design.height()));
+        const double scale = controls::ElasticResize::fontScaleFor(elastic, designPx, windowSizePx);
+        for (const DesignedFont &f : designedFonts())
+            add(f, controls::ElasticResize::scaledPoints(f.points, scale));
     }
+    for (int w = 0; w < WindowCount; ++w)
+        for (const SideButton &b : windowRow(Window(w)).side)
+            if (!b.picture.isEmpty()
+                && std::none_of(steps.cbegin(), steps.cend(), [&](const AheadStep &s) { return s.kind == AheadStep::Picture && s.family == b.picture; }))
+                steps.append({AheadStep::Picture, b.picture});
+    // At its designed size a control that measures its caption as it is made (a frame, a text
+    // box) loads the font before the window is scaled.
+    for (const DesignedFont &f : designedFonts())
+        add(f, f.points);
     return steps;
 }
 
@@ -70,6 +83,11 @@ OpenAhead::OpenAhead(QWidget *mainWindow, Plan plan, Runner runner)
 
 void OpenAhead::run(const AheadStep &step)
 {
+    if (step.kind == AheadStep::Picture) {
+        // Decoded once and kept, as a window's toolbar asks for it.
+        controls::programIcon(step.family);
+        return;
+    }
     if (step.kind == AheadStep::WaitPointer) {
         // The window system keeps a pointer once it has been read for any window; a native
         // window that is never shown reads it without anything changing on the screen.
@@ -105,8 +123,8 @@ void OpenAhead::start()
     if (started_)
         return;
     started_ = true;
-    // After the paint, once the event loop has nothing else to do.
-    QTimer::singleShot(0, this, [this] {
+    // A moment after the paint, while the program waits for the user.
+    QTimer::singleShot(PauseMs, this, [this] {
         if (plan_)
             steps_ = plan_();
         else if (main_)

@@ -29,9 +29,9 @@ struct DesignedFont {
 const QList<DesignedFont> &designedFonts();
 
 struct AheadStep {
-    enum Kind { WaitPointer, Font };
+    enum Kind { WaitPointer, Font, Picture };
     Kind kind;
-    QString family; // a font's face; empty: the program's own
+    QString family; // a font's face, empty: the program's own; a picture's bare name
     double points = 0;
     bool bold = false;
     QFont::StyleHint styleHint = QFont::AnyStyle;
@@ -39,7 +39,8 @@ struct AheadStep {
 
 // The steps, in order, for activity windows of `windowSizePx` (the main window's size, which
 // they take) while elastic resizing is on or off: the wait pointer first, then each designed
-// font once at the size it is shown at.
+// font at the size the windows show it at, the pictures of the windows' side toolbars, then
+// each designed font at its designed size; each font and picture once.
 QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx);
 
 // Runs the steps for `mainWindow` once it has been drawn the first time, one step per turn of
@@ -53,6 +54,8 @@ public:
     // each step done for real.
     explicit OpenAhead(QWidget *mainWindow, Plan plan = nullptr, Runner runner = nullptr);
     static void run(const AheadStep &step);
+    // From the main window's first paint to the first step.
+    static constexpr int PauseMs = 100;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -22,7 +22,7 @@ class OpenAheadTest : public QObject {
 private slots:
     void sizesAsShown_data();
     void sizesAsShown();
-    void eachFontOnce();
+    void eachFontAndPictureOnce();
     void stepsWaitForTheMainWindowDrawn();
 };
 
@@ -49,26 +49,36 @@ void OpenAheadTest::sizesAsShown()
     const QList<frame::AheadStep> steps = frame::stepsAhead(elastic, window);
     QVERIFY(!steps.isEmpty());
     QCOMPARE(steps.first().kind, frame::AheadStep::WaitPointer);
-    // Every designed font is made ready at the size the windows show it at.
+    // Every designed font is made ready at the size the windows show it at, and at the size it
+    // is designed at; the shown sizes first.
+    auto at = [&](const frame::DesignedFont &f, double points) {
+        return std::find_if(steps.cbegin(), steps.cend(), [&](const frame::AheadStep &s) {
+                   return s.kind == frame::AheadStep::Font && s.family == f.family && s.bold == f.bold
+                          && s.styleHint == f.styleHint && qAbs(s.points - points) < 1e-9;
+               }) - steps.cbegin();
+    };
     for (const frame::DesignedFont &f : frame::designedFonts()) {
-        const double shown = std::max(1.0, f.points * scale);
-        const bool found = std::any_of(steps.cbegin(), steps.cend(), [&](const frame::AheadStep &s) {
-            return s.kind == frame::AheadStep::Font && s.family == f.family && s.bold == f.bold && s.styleHint == f.styleHint
-                   && qAbs(s.points - shown) < 1e-9;
-        });
-        QVERIFY2(found, qPrintable(QStringLiteral("%1 %2").arg(f.family).arg(f.points)));
+        QVERIFY2(at(f, std::max(1.0, f.points * scale)) < steps.size(), qPrintable(QStringLiteral("%1 %2").arg(f.family).arg(f.points)));
+        QVERIFY2(at(f, f.points) < steps.size(), qPrintable(QStringLiteral("%1 %2 as designed").arg(f.family).arg(f.points)));
     }
+    QCOMPARE(at(frame::designedFonts().first(), std::max(1.0, frame::designedFonts().first().points * scale)), 1);
 }
 
-void OpenAheadTest::eachFontOnce()
+void OpenAheadTest::eachFontAndPictureOnce()
 {
-    // One font per face, size and weight, however many designs share it.
+    // One font per face, size, weight and hint, however many designs share it; every side
+    // toolbar picture of every window, once.
     const QList<frame::AheadStep> steps = frame::stepsAhead(true, QSizeF(1280, 1024));
     QCOMPARE(std::count_if(steps.cbegin(), steps.cend(), [](const frame::AheadStep &s) { return s.kind == frame::AheadStep::WaitPointer; }), 1);
     for (int i = 0; i < steps.size(); ++i)
         for (int j = i + 1; j < steps.size(); ++j)
-            QVERIFY(!(steps[i].family == steps[j].family && steps[i].bold == steps[j].bold
-                      && steps[i].styleHint == steps[j].styleHint && qAbs(steps[i].points - steps[j].points) < 0.01));
+            QVERIFY(!(steps[i].kind == steps[j].kind && steps[i].family == steps[j].family && steps[i].bold == steps[j].bold
+                      && steps[i].styleHint == steps[j].styleHint && qFuzzyCompare(steps[i].points, steps[j].points)));
+    for (int w = 0; w < frame::WindowCount; ++w)
+        for (const frame::SideButton &b : frame::windowRow(frame::Window(w)).side)
+            QVERIFY2(b.picture.isEmpty() || std::any_of(steps.cbegin(), steps.cend(), [&](const frame::AheadStep &s) {
+                         return s.kind == frame::AheadStep::Picture && s.family == b.picture;
+                     }), qPrintable(b.picture));
 }
 
 void OpenAheadTest::stepsWaitForTheMainWindowDrawn()
