@@ -39,13 +39,13 @@ const QList<DesignedFont> &designedFonts()
 QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx)
 {
     QList<AheadStep> steps = {{AheadStep::WaitPointer, {}}};
-    auto add = [&](const DesignedFont &f, double points) {
+    auto add = [&](const DesignedFont &f, double points, bool letters) {
         const bool known = std::any_of(steps.cbegin(), steps.cend(), [&](const AheadStep &s) {
             return s.kind == AheadStep::Font && s.family == f.family && s.bold == f.bold && s.styleHint == f.styleHint
                    && qFuzzyCompare(s.points, points);
         });
         if (!known)
-            steps.append({AheadStep::Font, f.family, points, f.bold, f.styleHint});
+            steps.append({AheadStep::Font, f.family, points, f.bold, f.styleHint, letters});
     };
     // The size each window shows the font at (the windows are designed at a few sizes).
     for (int w = 0; w < WindowCount; ++w) {
@@ -53,7 +53,7 @@ QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx)
         const QSizeF designPx(rt::twipsToPixels(design.width()), rt::twipsToPixels(design.height()));
         const double scale = controls::ElasticResize::fontScaleFor(elastic, designPx, windowSizePx);
         for (const DesignedFont &f : designedFonts())
-            add(f, controls::ElasticResize::scaledPoints(f.points, scale));
+            add(f, controls::ElasticResize::scaledPoints(f.points, scale), true);
     }
     for (int w = 0; w < WindowCount; ++w)
         for (const SideButton &b : windowRow(Window(w)).side)
@@ -63,7 +63,7 @@ QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx)
     // At its designed size a control that measures its caption as it is made (a frame, a text
     // box) loads the font before the window is scaled.
     for (const DesignedFont &f : designedFonts())
-        add(f, f.points);
+        add(f, f.points, false);
     return steps;
 }
 
@@ -103,10 +103,21 @@ void OpenAhead::run(const AheadStep &step)
     font.setPointSizeF(step.points);
     font.setBold(step.bold);
     font.setStyleHint(step.styleHint);
-    // Measuring loads the font, as laying out a control's caption does.
+    // Measuring loads the font, as laying out a control's caption does; the letters' measures,
+    // read from the font file one by one, are kept with it for every later caption.
     const QFontMetricsF metrics(font);
     metrics.height();
-    metrics.horizontalAdvance(QStringLiteral("Ag"));
+    if (step.letters) {
+        static const QString printable = [] {
+            QString all;
+            for (char c = ' '; c <= '~'; ++c)
+                all += QLatin1Char(c);
+            return all;
+        }();
+        metrics.horizontalAdvance(printable);
+    } else {
+        metrics.horizontalAdvance(QStringLiteral("Ag"));
+    }
 }
 
 bool OpenAhead::eventFilter(QObject *watched, QEvent *event)

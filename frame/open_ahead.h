@@ -35,12 +35,14 @@ struct AheadStep {
     double points = 0;
     bool bold = false;
     QFont::StyleHint styleHint = QFont::AnyStyle;
+    bool letters = false; // a font's measures of every printable ASCII letter too
 };
 
 // The steps, in order, for activity windows of `windowSizePx` (the main window's size, which
 // they take) while elastic resizing is on or off: the wait pointer first, then each designed
-// font at the size the windows show it at, the pictures of the windows' side toolbars, then
-// each designed font at its designed size; each font and picture once.
+// font at the size the windows show it at, with its letters' measures, the pictures of the
+// windows' side toolbars, then each designed font at its designed size; each font and picture
+// once.
 QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx);
 
 // Runs the steps for `mainWindow` once it has been drawn the first time, one step per turn of

@@ -58,7 +58,9 @@ void OpenAheadTest::sizesAsShown()
                }) - steps.cbegin();
     };
     for (const frame::DesignedFont &f : frame::designedFonts()) {
-        QVERIFY2(at(f, std::max(1.0, f.points * scale)) < steps.size(), qPrintable(QStringLiteral("%1 %2").arg(f.family).arg(f.points)));
+        const qsizetype shown = at(f, std::max(1.0, f.points * scale));
+        QVERIFY2(shown < steps.size(), qPrintable(QStringLiteral("%1 %2").arg(f.family).arg(f.points)));
+        QVERIFY(steps[shown].letters);
         QVERIFY2(at(f, f.points) < steps.size(), qPrintable(QStringLiteral("%1 %2 as designed").arg(f.family).arg(f.points)));
     }
     QCOMPARE(at(frame::designedFonts().first(), std::max(1.0, frame::designedFonts().first().points * scale)), 1);
