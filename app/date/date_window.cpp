@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringListModel>
 
 #include <algorithm>
 #include <cmath>
@@ -199,11 +200,13 @@ void DateF::centreCalendar()
 void DateF::loadContent()
 {
     setCalendar(today());
-    // The years go in at once: one by one, each is a change of the list told to all its parts.
+    // The years go in at once, as a plain list of texts: one by one, each was a change of the
+    // list told to all its parts, and as items of the list's own kind each of the 748 was an
+    // object of its own, made at every open.
     QStringList years;
     for (int year = datef::MinimumYear; year <= datef::MaximumYear; ++year)
         years << QString::number(year);
-    Combo3->addItems(years);
+    Combo3->setModel(new QStringListModel(years, Combo3));
     const QDate date = shownDate();
     Text1->setText(datef::monthText(date));
     Text2->setText(datef::dayText(date));

@@ -2,6 +2,7 @@
 #include "app/launch/launching.h"
 #include "app/memory_release.h"
 #include "app/start.h"
+#include "frame/open_ahead.h"
 
 #include <QApplication>
 #include <QPixmapCache>
@@ -16,5 +17,7 @@ int main(int argc, char *argv[])
     app::releaseMemoryAfterWindowsClose();
     app::registerLaunchers();
     app::startProgram();
+    // Once the main window is drawn, what first opens of windows need is made ready meanwhile.
+    frame::prepareFirstOpens();
     return application.exec();
 }

@@ -36,6 +36,25 @@ void ElasticResize::captureChildren(QWidget *parent)
 
 double ElasticResize::fontScale() const { return std::min(sx_, sy_); }
 
+double ElasticResize::fontScaleFor(bool enabled, const QSizeF &designSizePx, const QSizeF &windowSizePx)
+{
+    if (!enabled || designSizePx.width() <= 0 || designSizePx.height() <= 0 || windowSizePx.width() <= 0
+        || windowSizePx.height() <= 0)
+        return 1.0;
+    return std::min(windowSizePx.width() / designSizePx.width(), windowSizePx.height() / designSizePx.height());
+}
+
+double ElasticResize::scaledPoints(double designPoints, double scale) { return std::max(1.0, designPoints * scale); }
+
+QList<ElasticResize::DesignFont> ElasticResize::designFonts() const
+{
+    QList<DesignFont> fonts;
+    for (const Design &d : designs_)
+        if (d.widget && d.pointSize > 0)
+            fonts.append({d.widget->font().family(), d.pointSize, d.widget->font().bold(), d.widget->font().styleHint()});
+    return fonts;
+}
+
 void ElasticResize::setDesignPointSize(QWidget *widget, double points)
 {
     if (!widget || points <= 0)
@@ -44,7 +63,7 @@ void ElasticResize::setDesignPointSize(QWidget *widget, double points)
     for (Design &d : designs_) {
         if (d.widget == widget) {
             d.pointSize = points;
-            size = std::max(1.0, points * fontScale());
+            size = scaledPoints(points, fontScale());
             break;
         }
     }
@@ -61,7 +80,7 @@ void ElasticResize::apply(const QSizeF &windowSizePx)
         sx_ = windowSizePx.width() / designSize_.width();
         sy_ = windowSizePx.height() / designSize_.height();
     }
-    const double scale = fontScale();
+    const double scale = fontScaleFor(enabled_, designSize_, windowSizePx);
     for (const Design &d : designs_) {
         if (!d.widget)
             continue;
@@ -74,7 +93,7 @@ void ElasticResize::apply(const QSizeF &windowSizePx)
         d.widget->setGeometry(scaled);
         if (d.pointSize > 0) {
             QFont f = d.widget->font();
-            const double size = std::max(1.0, d.pointSize * scale);
+            const double size = scaledPoints(d.pointSize, scale);
             if (std::abs(f.pointSizeF() - size) > 0.01) {
                 f.setPointSizeF(size);
                 d.widget->setFont(f);

@@ -3,10 +3,12 @@
 // keep their designed geometry.
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QPointer>
 #include <QRect>
 #include <QSizeF>
+#include <QString>
 
 class QWidget;
 
@@ -24,6 +26,19 @@ public:
     double scaleX() const { return sx_; }
     double scaleY() const { return sy_; }
     double fontScale() const;
+    // The factor a font size is scaled by for a window of `windowSizePx` designed at
+    // `designSizePx` (1 while off), and the size a designed size is shown at.
+    static double fontScaleFor(bool enabled, const QSizeF &designSizePx, const QSizeF &windowSizePx);
+    static double scaledPoints(double designPoints, double scale);
+    // The fonts the noted widgets are designed with: their face and weight as they stand, in
+    // their designed size.
+    struct DesignFont {
+        QString family;
+        double points;
+        bool bold;
+        QFont::StyleHint styleHint;
+    };
+    QList<DesignFont> designFonts() const;
     // Gives a noted widget a new designed font size, which it shows at once and keeps through
     // every later layout, scaled like the rest. A widget that was not noted just takes the size.
     void setDesignPointSize(QWidget *widget, double points);

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -90,8 +92,14 @@ QImage readPlain(qint64 size, const Slice &slice)
             const int y = int(topDown ? r : height - 1 - r);
             auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
             const uchar *pixel = in;
-            for (int x = 0; x < int(width); ++x, pixel += 3)
-                out[x] = qRgb(pixel[2], pixel[1], pixel[0]);
+            // A pixel's blue, green and red, read as the low three bytes of a little-endian
+            // word, are already in the picture's order; the last pixel of a row is read by the
+            // byte, since its word would reach past the slice.
+            const int whole = int(width) - 1;
+            int x = 0;
+            for (; x < whole; ++x, pixel += 3)
+                out[x] = qFromLittleEndian<quint32>(pixel) | 0xff000000u;
+            out[x] = qRgb(pixel[2], pixel[1], pixel[0]);
         }
     }
     if (dpmX > 0)
@@ -117,12 +125,24 @@ QImage readPlainBitmap(QIODevice &device)
 {
     if (!device.isOpen() || device.isSequential())
         return QImage();
-    std::vector<uchar> buffer;
+    // The slices' room is written by the reads before it is read, so it is not cleared first,
+    // and its pages are asked for at once (one picture after another, each had paid a trap per
+    // fresh page and a clearing of its room).
+    std::unique_ptr<uchar[]> buffer;
+    qint64 room = 0;
     return readPlain(device.size(), [&](qint64 offset, qint64 count) -> const uchar * {
-        buffer.resize(std::size_t(count));
-        if (!device.seek(offset) || device.read(reinterpret_cast<char *>(buffer.data()), count) != count)
+        if (count > room) {
+            buffer.reset(new (std::nothrow) uchar[std::size_t(count)]);
+            if (!buffer) {
+                room = 0;
+                return nullptr;
+            }
+            room = count;
+            takeAllPages(buffer.get(), count);
+        }
+        if (!device.seek(offset) || device.read(reinterpret_cast<char *>(buffer.get()), count) != count)
             return nullptr;
-        return buffer.data();
+        return buffer.get();
     });
 }
 

@@ -17,6 +17,7 @@
 #include "app/settings_records.h"
 #include "app/zelmact.h"
 #include "frame/activity_window.h"
+#include "frame/open_ahead.h"
 #include "platform/controls/pictures.h"
 #include "platform/files/program_folder.h"
 #include "tests/support/program_fixture.h"
@@ -133,6 +134,7 @@ private slots:
     void reopenedMenusAndStatusBarAsBuilt_data();
     void reopenedMenusAndStatusBarAsBuilt();
     void reopeningLeavesNothingBehind();
+    void designedFontsPreparedAhead();
     void reopeningReadsNothingAgain();
 };
 
@@ -1223,6 +1225,34 @@ void FrameTest::reopeningReadsNothingAgain()
         QVERIFY2(questions::questionFilesParsed() == parsed, item);
         QVERIFY2(files::ProgramFolder::listingsRead() == listings, item);
     }
+}
+
+void FrameTest::designedFontsPreparedAhead()
+{
+    // The fonts made ready before first opens are the ones the windows are designed with: every
+    // font a window scales with its size is among them (one missing loads at that window's first
+    // open), in its face, size and weight.
+    ProgramFixture fx;
+    startProgram(fx);
+    const QString ownFace = QApplication::font().family();
+    const QList<frame::DesignedFont> &ahead = frame::designedFonts();
+    QStringList missing;
+    for (const char *item : {"mAP", "mABM", "mAA", "mAW", "mCHM", "mCHA", "mSS", "mSDA", "mTG", "mTH", "mAC", "mAG",
+                             "mAGTTT", "mAH", "mAG1", "mAG2", "mTDate"}) {
+        frame::ActivityWindow *w = open(item);
+        QVERIFY2(w, item);
+        for (const controls::ElasticResize::DesignFont &f : w->elastic.designFonts()) {
+            const QString family = f.family == ownFace ? QString() : f.family;
+            const bool prepared = std::any_of(ahead.cbegin(), ahead.cend(), [&](const frame::DesignedFont &d) {
+                return d.family == family && d.bold == f.bold && d.styleHint == f.styleHint && qFuzzyCompare(d.points, f.points);
+            });
+            const QString font = QStringLiteral("%1 %2%3 (hint %4)").arg(family).arg(f.points).arg(f.bold ? QStringLiteral(" bold") : QString()).arg(int(f.styleHint));
+            if (!prepared && !missing.contains(font))
+                missing << font;
+        }
+        w->unload();
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(FrameTest)

@@ -1,0 +1,79 @@
+// What the first open of a window would otherwise stop to fetch, made ready while the program
+// waits at its main window: the wait pointer (its picture read from the pointer theme) and the
+// fonts the activity windows are designed with, at the size they show at on this screen (each
+// new size loads a font of its own). The work is done in small steps through the event loop,
+// after the main window has first been drawn, so start-up is not longer and a key or click
+// waits behind one step at most.
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSizeF>
+#include <QString>
+
+class QWidget;
+
+namespace frame {
+
+// A font the activity windows' designs use; an empty family is the program's own face.
+struct DesignedFont {
+    QString family;
+    double points;
+    bool bold;
+    QFont::StyleHint styleHint = QFont::AnyStyle;
+};
+
+// The designed fonts, the ones most windows share first.
+const QList<DesignedFont> &designedFonts();
+
+struct AheadStep {
+    enum Kind { WaitPointer, Font, Picture };
+    Kind kind;
+    QString family; // a font's face, empty: the program's own; a picture's bare name
+    double points = 0;
+    bool bold = false;
+    QFont::StyleHint styleHint = QFont::AnyStyle;
+    bool letters = false; // a font's measures of every printable ASCII letter too
+};
+
+// The steps, in order, for activity windows of `windowSizePx` (the main window's size, which
+// they take) while elastic resizing is on or off: the wait pointer first, then each designed
+// font at the size the windows show it at, with its letters' measures, the pictures of the
+// windows' side toolbars, then each designed font at its designed size; each font and picture
+// once.
+QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx);
+
+// Runs the steps for `mainWindow` once it has been drawn the first time, one step per turn of
+// the event loop; gone when done.
+class OpenAhead : public QObject {
+    Q_OBJECT
+public:
+    using Plan = QList<AheadStep> (*)();
+    using Runner = void (*)(const AheadStep &);
+    // Without a plan: the steps for the main window as it stands when drawn; without a runner:
+    // each step done for real.
+    explicit OpenAhead(QWidget *mainWindow, Plan plan = nullptr, Runner runner = nullptr);
+    static void run(const AheadStep &step);
+    // From the main window's first paint to the first step.
+    static constexpr int PauseMs = 100;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void start();
+    void next();
+
+    QPointer<QWidget> main_;
+    Plan plan_;
+    Runner runner_;
+    QList<AheadStep> steps_;
+    bool started_ = false;
+};
+
+// Sets the preparation going for the program's main window.
+void prepareFirstOpens();
+
+} // namespace frame

@@ -1,0 +1,120 @@
+// What is made ready for first opens while the program waits at its main window, and when.
+#include "frame/open_ahead.h"
+#include "frame/window_table.h"
+#include "platform/basic/basic.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QtTest>
+#include <QWidget>
+
+namespace {
+QList<frame::AheadStep> ran;
+void note(const frame::AheadStep &step) { ran.append(step); }
+QList<frame::AheadStep> threeSteps()
+{
+    return {{frame::AheadStep::WaitPointer, {}}, {frame::AheadStep::Font, {}, 9, false}, {frame::AheadStep::Font, QStringLiteral("Serif"), 20, true}};
+}
+} // namespace
+
+class OpenAheadTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sizesAsShown_data();
+    void sizesAsShown();
+    void eachFontAndPictureOnce();
+    void stepsWaitForTheMainWindowDrawn();
+};
+
+void OpenAheadTest::sizesAsShown_data()
+{
+    // The activity windows take the main window's size and scale their fonts by the smaller of
+    // the two factors from their designed size (11910 x 8100 twips); unscaled while off.
+    const QSizeF design(rt::twipsToPixels(11910), rt::twipsToPixels(8100));
+    QTest::addColumn<bool>("elastic");
+    QTest::addColumn<QSizeF>("window");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("full screen, width bound") << true << QSizeF(1280, 1024) << 1280 / design.width();
+    QTest::newRow("wide screen, height bound") << true << QSizeF(1920, 600) << 600 / design.height();
+    QTest::newRow("as designed") << true << design << 1.0;
+    QTest::newRow("smaller screen display") << false << QSizeF(1280, 1024) << 1.0;
+    QTest::newRow("no size yet") << true << QSizeF() << 1.0;
+}
+
+void OpenAheadTest::sizesAsShown()
+{
+    QFETCH(bool, elastic);
+    QFETCH(QSizeF, window);
+    QFETCH(double, scale);
+    const QList<frame::AheadStep> steps = frame::stepsAhead(elastic, window);
+    QVERIFY(!steps.isEmpty());
+    QCOMPARE(steps.first().kind, frame::AheadStep::WaitPointer);
+    // Every designed font is made ready at the size the windows show it at, and at the size it
+    // is designed at; the shown sizes first.
+    auto at = [&](const frame::DesignedFont &f, double points) {
+        return std::find_if(steps.cbegin(), steps.cend(), [&](const frame::AheadStep &s) {
+                   return s.kind == frame::AheadStep::Font && s.family == f.family && s.bold == f.bold
+                          && s.styleHint == f.styleHint && qAbs(s.points - points) < 1e-9;
+               }) - steps.cbegin();
+    };
+    for (const frame::DesignedFont &f : frame::designedFonts()) {
+        const qsizetype shown = at(f, std::max(1.0, f.points * scale));
+        QVERIFY2(shown < steps.size(), qPrintable(QStringLiteral("%1 %2").arg(f.family).arg(f.points)));
+        QVERIFY(steps[shown].letters);
+        QVERIFY2(at(f, f.points) < steps.size(), qPrintable(QStringLiteral("%1 %2 as designed").arg(f.family).arg(f.points)));
+    }
+    QCOMPARE(at(frame::designedFonts().first(), std::max(1.0, frame::designedFonts().first().points * scale)), 1);
+}
+
+void OpenAheadTest::eachFontAndPictureOnce()
+{
+    // One font per face, size, weight and hint, however many designs share it; every side
+    // toolbar picture of every window, once.
+    const QList<frame::AheadStep> steps = frame::stepsAhead(true, QSizeF(1280, 1024));
+    QCOMPARE(std::count_if(steps.cbegin(), steps.cend(), [](const frame::AheadStep &s) { return s.kind == frame::AheadStep::WaitPointer; }), 1);
+    for (int i = 0; i < steps.size(); ++i)
+        for (int j = i + 1; j < steps.size(); ++j)
+            QVERIFY(!(steps[i].kind == steps[j].kind && steps[i].family == steps[j].family && steps[i].bold == steps[j].bold
+                      && steps[i].styleHint == steps[j].styleHint && qFuzzyCompare(steps[i].points, steps[j].points)));
+    for (int w = 0; w < frame::WindowCount; ++w)
+        for (const frame::SideButton &b : frame::windowRow(frame::Window(w)).side)
+            QVERIFY2(b.picture.isEmpty() || std::any_of(steps.cbegin(), steps.cend(), [&](const frame::AheadStep &s) {
+                         return s.kind == frame::AheadStep::Picture && s.family == b.picture;
+                     }), qPrintable(b.picture));
+}
+
+void OpenAheadTest::stepsWaitForTheMainWindowDrawn()
+{
+    // Nothing is done while the main window is not yet on the screen (start-up stays as short as
+    // it was); once it is drawn, every step runs, in order, each in a turn of its own of the event
+    // loop, and the preparation goes.
+    ran.clear();
+    QWidget main;
+    main.resize(200, 100);
+    QPointer<frame::OpenAhead> ahead = new frame::OpenAhead(&main, &threeSteps, &note);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QVERIFY(ran.isEmpty());
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QTRY_COMPARE(ran.size(), 3);
+    QCOMPARE(ran[0].kind, frame::AheadStep::WaitPointer);
+    QCOMPARE(ran[2].family, QStringLiteral("Serif"));
+    QTRY_VERIFY(ahead.isNull());
+
+    // Already drawn when the preparation is set going: it starts at once.
+    ran.clear();
+    ahead = new frame::OpenAhead(&main, &threeSteps, &note);
+    QTRY_COMPARE(ran.size(), 3);
+
+    // Each step in its own turn: one pass of the event loop never runs them all.
+    ran.clear();
+    ahead = new frame::OpenAhead(&main, &threeSteps, &note);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(ran.size() < 3);
+    QTRY_COMPARE(ran.size(), 3);
+}
+
+QTEST_MAIN(OpenAheadTest)
+#include "open_ahead_test.moc"
