@@ -1,4 +1,6 @@
 #include "platform/controls/plain_bitmap.h"
+#include "platform/controls/plain_png.h"
+#include "platform/files/read_whole.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -131,6 +133,13 @@ QImage readPngPicture(const QString &path)
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.peek(PngSignature.size()) != PngSignature)
         return QImage();
+    if (file.size() <= PlainPngFileBytes) {
+        QImage plain = readPlainPng(files::readUpTo(file, PlainPngFileBytes));
+        if (!plain.isNull())
+            return plain;
+        if (!file.seek(0))
+            return QImage();
+    }
     QImageReader reader(&file, "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
