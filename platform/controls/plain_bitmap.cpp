@@ -48,6 +48,26 @@ void takeAllPages(uchar *bytes, qsizetype size)
 #endif
 }
 
+// One row of blue, green, red bytes into opaque pixels. Four pixels are three words of the row:
+// read so, a pixel costs a third of the instructions it did byte by byte (the splash's picture
+// has 177 000 of them).
+void copyRow(const uchar *in, QRgb *out, int width)
+{
+    constexpr quint32 Opaque = 0xFF000000u;
+    int x = 0;
+    for (; x + 4 <= width; x += 4, in += 12) {
+        const quint32 a = qFromLittleEndian<quint32>(in);
+        const quint32 b = qFromLittleEndian<quint32>(in + 4);
+        const quint32 c = qFromLittleEndian<quint32>(in + 8);
+        out[x] = Opaque | (a & 0xFFFFFFu);
+        out[x + 1] = Opaque | (a >> 24) | ((b & 0xFFFFu) << 8);
+        out[x + 2] = Opaque | (b >> 16) | ((c & 0xFFu) << 16);
+        out[x + 3] = Opaque | (c >> 8);
+    }
+    for (; x < width; ++x, in += 3)
+        out[x] = qRgb(in[2], in[1], in[0]);
+}
+
 // Hands out `count` bytes from `offset` on, or nothing when the source has not got them all. The
 // bytes stay good until the next call.
 using Slice = std::function<const uchar *(qint64 offset, qint64 count)>;
@@ -90,10 +110,7 @@ QImage readPlain(qint64 size, const Slice &slice)
             return QImage();
         for (qint64 r = first; r < first + rows; ++r, in += stride) {
             const int y = int(topDown ? r : height - 1 - r);
-            auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
-            const uchar *pixel = in;
-            for (int x = 0; x < int(width); ++x, pixel += 3)
-                out[x] = qRgb(pixel[2], pixel[1], pixel[0]);
+            copyRow(in, reinterpret_cast<QRgb *>(image.scanLine(y)), int(width));
         }
     }
     if (dpmX > 0)
