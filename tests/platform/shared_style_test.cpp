@@ -229,11 +229,13 @@ void SharedStyleTest::extensionPicturesAsFusion_data()
 }
 
 // The extension buttons' pictures the program reads itself: the sizes Fusion gives, and at every
-// size a button may ask for, in every mode, Fusion's pixels.
+// size a button may ask for, in every mode, Fusion's pixels, whatever the icon theme (Fusion's
+// arrows come from it, its extension pictures not).
 void SharedStyleTest::extensionPicturesAsFusion()
 {
     QFETCH(int, picture);
     QFETCH(int, direction);
+    RedArrowTheme theme;
     const auto sp = QStyle::StandardPixmap(picture);
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     QVERIFY(fusion);
