@@ -4,11 +4,31 @@
 #include "platform/controls/plain_bitmap.h"
 #include "platform/files/program_folder.h"
 
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QThread>
 #include <QWindow>
+
+// "Times New Roman", or a face made to its measures where the system lacks it: asked for by its
+// name alone, the system gives its default serif face, wider by a third, and the title runs out of
+// the window at both ends. The faces stand in the order the system's font matching prefers them.
+const QStringList SplashTitleFaces = {QStringLiteral("Times New Roman"), QStringLiteral("Tinos"),
+                                      QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman")};
+
+QStringList splashTitleFamilies(const QStringList &systemFamilies)
+{
+    // A face the system has is asked for by its own name: asked for "Times New Roman" where it
+    // is missing, the font matching searched and sorted every face of the system for the one
+    // that stands in for it, each start.
+    for (const QString &face : SplashTitleFaces)
+        for (const QString &family : systemFamilies)
+            if (family.compare(face, Qt::CaseInsensitive) == 0
+                || (family.size() > face.size() && family.startsWith(face + QStringLiteral(" ["), Qt::CaseInsensitive)))
+                return {face};
+    return SplashTitleFaces;
+}
 
 Splash1::Splash1()
 {
@@ -46,12 +66,8 @@ void Splash1::createControls()
     Label1->setTextFormat(Qt::PlainText);
     Label1->setGeometry(rt::twipsRect(135, 160, 6900, 720));
     Label1->setAlignment(Qt::AlignCenter);
-    // "Times New Roman", or a face made to its measures where the system lacks it: asked for by
-    // its name alone, the system gives its default serif face, wider by a third, and the title
-    // runs out of the window at both ends.
     QFont font;
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                      QStringLiteral("Nimbus Roman"), QStringLiteral("Tinos")});
+    font.setFamilies(splashTitleFamilies(QFontDatabase::families()));
     font.setStyleHint(QFont::Serif);
     // The title's letters are all in the face itself: no search of the system's faces for other
     // scripts to stand behind it (a fontconfig sort the start paid for nothing).

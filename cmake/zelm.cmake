@@ -15,6 +15,9 @@ function(zelm_program_library)
                                                 UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   target_include_directories(zelm_program PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(zelm_program PUBLIC Qt6::Widgets)
+  # The library's calls to its own functions are bound as it is linked, not looked up by name
+  # through every library of the process as the program starts (or at each one's first call).
+  target_link_options(zelm_program PRIVATE -Wl,-Bsymbolic-functions)
 endfunction()
 
 # zelm_area_library(<name> [SOURCES ...] [LIBS ...] [PRIVATE_LIBS ...]): the folder's sources

@@ -3,7 +3,6 @@
 #include "media.h"
 
 #include <QImage>
-#include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -916,11 +915,8 @@ QStringList writeToolbarPictures(const QString &dir, QString *error)
         draw(p, g);
         p.end();
         const QString path = dir + QLatin1Char('/') + QLatin1String(g.file);
-        QImageWriter writer(path, "png");
-        if (!writer.write(img)) {
-            *error = QStringLiteral("cannot write %1: %2").arg(path, writer.errorString());
+        if (!writeStoredPng(img, path, error))
             return {};
-        }
         written << QLatin1String(g.file);
     }
     return written;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
+
 namespace gen {
 
 // Each writer puts its files into `dir` and returns the names written, or an empty list with
@@ -21,5 +23,9 @@ QStringList writeMatchingPictures(const QString &dir, QString *error);
 // The scripture question window's icons of the Standard Works, the New Testament and the
 // discussion scriptures.
 QStringList writeScriptureIcons(const QString &dir, QString *error);
+
+// Writes `picture` as a PNG file with its rows unfiltered and its pixels stored, not compressed
+// (stored_png.cpp says why); false, with `error` set, when the file cannot be written.
+bool writeStoredPng(const QImage &picture, const QString &path, QString *error);
 
 } // namespace gen

@@ -213,7 +213,7 @@ QStringList writePictures(const QString &dir, QString *error)
     const QImage splashImage = splash().convertToFormat(QImage::Format_RGB888);
     if (!save(splashImage, dir + QStringLiteral("/Splash1.bmp"), "bmp", error))
         return {};
-    if (!save(icon(), dir + QStringLiteral("/ZelmAct.png"), "png", error))
+    if (!writeStoredPng(icon(), dir + QStringLiteral("/ZelmAct.png"), error))
         return {};
     return {QStringLiteral("Splash1.bmp"), QStringLiteral("ZelmAct.png")};
 }

@@ -1,4 +1,6 @@
 #include "platform/controls/plain_bitmap.h"
+#include "platform/controls/plain_png.h"
+#include "platform/files/read_whole.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -48,6 +50,26 @@ void takeAllPages(uchar *bytes, qsizetype size)
 #endif
 }
 
+// One row of blue, green, red bytes into opaque pixels. Four pixels are three words of the row:
+// read so, a pixel costs a third of the instructions it did byte by byte (the splash's picture
+// has 177 000 of them).
+void copyRow(const uchar *in, QRgb *out, int width)
+{
+    constexpr quint32 Opaque = 0xFF000000u;
+    int x = 0;
+    for (; x + 4 <= width; x += 4, in += 12) {
+        const quint32 a = qFromLittleEndian<quint32>(in);
+        const quint32 b = qFromLittleEndian<quint32>(in + 4);
+        const quint32 c = qFromLittleEndian<quint32>(in + 8);
+        out[x] = Opaque | (a & 0xFFFFFFu);
+        out[x + 1] = Opaque | (a >> 24) | ((b & 0xFFFFu) << 8);
+        out[x + 2] = Opaque | (b >> 16) | ((c & 0xFFu) << 16);
+        out[x + 3] = Opaque | (c >> 8);
+    }
+    for (; x < width; ++x, in += 3)
+        out[x] = qRgb(in[2], in[1], in[0]);
+}
+
 // Hands out `count` bytes from `offset` on, or nothing when the source has not got them all. The
 // bytes stay good until the next call.
 using Slice = std::function<const uchar *(qint64 offset, qint64 count)>;
@@ -90,16 +112,7 @@ QImage readPlain(qint64 size, const Slice &slice)
             return QImage();
         for (qint64 r = first; r < first + rows; ++r, in += stride) {
             const int y = int(topDown ? r : height - 1 - r);
-            auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
-            const uchar *pixel = in;
-            // A pixel's blue, green and red, read as the low three bytes of a little-endian
-            // word, are already in the picture's order; the last pixel of a row is read by the
-            // byte, since its word would reach past the slice.
-            const int whole = int(width) - 1;
-            int x = 0;
-            for (; x < whole; ++x, pixel += 3)
-                out[x] = qFromLittleEndian<quint32>(pixel) | 0xff000000u;
-            out[x] = qRgb(pixel[2], pixel[1], pixel[0]);
+            copyRow(in, reinterpret_cast<QRgb *>(image.scanLine(y)), int(width));
         }
     }
     if (dpmX > 0)
@@ -151,6 +164,13 @@ QImage readPngPicture(const QString &path)
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.peek(PngSignature.size()) != PngSignature)
         return QImage();
+    if (file.size() <= PlainPngFileBytes) {
+        QImage plain = readPlainPng(files::readUpTo(file, PlainPngFileBytes));
+        if (!plain.isNull())
+            return plain;
+        if (!file.seek(0))
+            return QImage();
+    }
     QImageReader reader(&file, "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();

@@ -1,9 +1,10 @@
 // The program's pictures are Windows bitmaps of one plain kind (24 bits a pixel, uncompressed) and
 // PNG files. Qt's bitmap reader takes every kind and pays for it at each pixel (about forty
 // instructions); the reader here copies the plain kind's rows straight into the image, a slice of
-// the file at a time, and leaves every other file to Qt. A PNG file goes straight to Qt's PNG
-// reader: asked to find a file's kind, Qt first loads every image plug-in it has (GIF, ICO, JPEG
-// and the JPEG library) to ask each of them; the program's PNG pictures need none of them.
+// the file at a time, and leaves every other file to Qt. A PNG file goes to the plain PNG reader
+// and, when that leaves it, straight to Qt's PNG reader: asked to find a file's kind, Qt first
+// loads every image plug-in it has (GIF, ICO, JPEG and the JPEG library) to ask each of them; the
+// program's PNG pictures need none of them.
 #pragma once
 
 #include <QByteArray>
@@ -25,8 +26,12 @@ QImage readPlainBitmap(QIODevice &device);
 // Bytes a file is read by, at most, when its rows are copied.
 inline constexpr qint64 PlainBitmapSliceBytes = 64 * 1024;
 
-// The picture in a PNG file, read by Qt's PNG reader alone; a null image for any file that does
-// not begin as a PNG file does, or that the reader cannot read.
+// Files up to this size are read whole and tried by the plain PNG reader first.
+inline constexpr qint64 PlainPngFileBytes = 4 * 1024 * 1024;
+
+// The picture in a PNG file: by the plain PNG reader (plain_png.h) when the file is of its kind,
+// else by Qt's PNG reader alone; a null image for any file that does not begin as a PNG file
+// does, or that neither reader can read.
 QImage readPngPicture(const QString &path);
 
 // A picture file decoded: a plain bitmap or a PNG file by the readers above, any other file by

@@ -1,14 +1,19 @@
 #include "platform/forms/shared_style.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHash>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QResource>
 #include <QStyleFactory>
 #include <QStyleOption>
+
+#include <algorithm>
 
 namespace forms {
 
@@ -52,6 +57,52 @@ private:
     bool pointsLeft_;
 };
 
+} // namespace
+
+// A toolbar's or menu bar's extension button picture, made as the Fusion style makes it (each of
+// its picture files at the file's own size) but read by the PNG reader alone: the style reads
+// them through Qt's look-up by content, which loads every image plug-in of the system (and the
+// JPEG library) on the start's first menu bar, for three small PNG pictures. A null icon where
+// the files are not there to read.
+QIcon extensionPicture(bool horizontal, bool rightToLeft)
+{
+    const QString folder = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
+    const QString stem = !horizontal ? QStringLiteral("toolbar-ext-v-")
+                         : rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-")
+                                       : QStringLiteral("toolbar-ext-h-");
+    // The resource folder's names, as they are: a folder listing with a name filter took four
+    // times the reading of the pictures.
+    struct Folder : QResource {
+        using QResource::children;
+        using QResource::QResource;
+    };
+    QList<QImage> pictures;
+    for (const QString &name : Folder(folder).children()) {
+        if (!name.startsWith(stem) || !name.endsWith(QLatin1String(".png")))
+            continue;
+        bool number = false;
+        name.mid(stem.size(), name.size() - stem.size() - 4).toInt(&number);
+        if (!number)
+            continue;
+        QFile file(folder + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return QIcon();
+        QImageReader reader(&file, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage picture = reader.read();
+        if (picture.isNull())
+            return QIcon();
+        pictures.append(picture);
+    }
+    std::sort(pictures.begin(), pictures.end(), [](const QImage &a, const QImage &b) { return a.width() < b.width(); });
+    QIcon icon;
+    for (const QImage &picture : std::as_const(pictures))
+        icon.addPixmap(QPixmap::fromImage(picture));
+    return icon;
+}
+
+namespace {
+
 class IconSharingStyle : public QProxyStyle {
 public:
     explicit IconSharingStyle(QStyle *base) : QProxyStyle(base) {}
@@ -79,7 +130,12 @@ public:
         const auto kept = icons_.constFind(key);
         if (kept != icons_.cend())
             return *kept;
-        const QIcon icon = QProxyStyle::standardIcon(picture, option, widget);
+        QIcon icon;
+        if ((picture == SP_ToolBarHorizontalExtensionButton || picture == SP_ToolBarVerticalExtensionButton)
+            && baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
+            icon = extensionPicture(picture == SP_ToolBarHorizontalExtensionButton, rightToLeft);
+        if (icon.isNull())
+            icon = QProxyStyle::standardIcon(picture, option, widget);
         icons_.insert(key, icon);
         return icon;
     }

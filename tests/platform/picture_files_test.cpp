@@ -4,11 +4,18 @@
 // picture read by Qt's look-up loads them all for the rest of the run.
 #include "platform/controls/pictures.h"
 #include "platform/controls/plain_bitmap.h"
+#include "platform/forms/shared_style.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,9 +57,9 @@ void PictureFilesTest::initTestCase()
     QVERIFY2(loadedImagePlugins().isEmpty(), qPrintable(loadedImagePlugins().join(u' ')));
 }
 
-// The start's pictures (the window icon and every toolbar's buttons): the pixels Qt's own look-up
-// gives, and not one image plug-in loaded for them. Qt's look-up runs last, and its loading the
-// plug-ins shows that the check sees them.
+// The start's pictures (the window icon, every toolbar's buttons and the bars' extension buttons):
+// the pixels Qt's own look-up gives, and not one image plug-in loaded for them. Qt's look-up runs
+// last, and its loading the plug-ins shows that the check sees them.
 void PictureFilesTest::programPngsLoadNoPlugin()
 {
     const QDir dir(dataDir());
@@ -67,6 +74,18 @@ void PictureFilesTest::programPngsLoadNoPlugin()
         QCOMPARE(icon.availableSizes().size(), 1);
         icons << icon.pixmap(icon.availableSizes().first()).toImage();
         pictures << controls::decodePicture(path).toImage();
+    }
+    QCOMPARE(loadedImagePlugins(), QStringList());
+    // A main window's menu bar and toolbars, with the program's style: their extension buttons'
+    // pictures load no plug-in either.
+    forms::shareStandardIcons();
+    {
+        QMainWindow window;
+        window.menuBar()->addMenu(QStringLiteral("&Options"));
+        window.addToolBar(Qt::TopToolBarArea, new QToolBar(&window));
+        window.addToolBar(Qt::LeftToolBarArea, new QToolBar(&window));
+        const QList<QToolButton *> buttons = window.findChildren<QToolButton *>();
+        QVERIFY(std::count_if(buttons.begin(), buttons.end(), [](QToolButton *b) { return !b->icon().isNull(); }) >= 3);
     }
     QCOMPARE(loadedImagePlugins(), QStringList());
 

@@ -31,6 +31,8 @@ private slots:
     void calendarArrowsArePlain_data();
     void calendarArrowsArePlain();
     void calendarShowsPlainArrowsBothWays();
+    void extensionPicturesAsFusion_data();
+    void extensionPicturesAsFusion();
 };
 
 namespace {
@@ -214,6 +216,43 @@ void SharedStyleTest::calendarShowsPlainArrowsBothWays()
         QCOMPARE(on.tip < on.base, !leftToRight);
     }
     window.unload();
+}
+
+void SharedStyleTest::extensionPicturesAsFusion_data()
+{
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<int>("direction");
+    QTest::newRow("across, left to right") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << int(Qt::LeftToRight);
+    QTest::newRow("across, right to left") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << int(Qt::RightToLeft);
+    QTest::newRow("down, left to right") << int(QStyle::SP_ToolBarVerticalExtensionButton) << int(Qt::LeftToRight);
+    QTest::newRow("down, right to left") << int(QStyle::SP_ToolBarVerticalExtensionButton) << int(Qt::RightToLeft);
+}
+
+// The extension buttons' pictures the program reads itself: the sizes Fusion gives, and at every
+// size a button may ask for, in every mode, Fusion's pixels, whatever the icon theme (Fusion's
+// arrows come from it, its extension pictures not).
+void SharedStyleTest::extensionPicturesAsFusion()
+{
+    QFETCH(int, picture);
+    QFETCH(int, direction);
+    RedArrowTheme theme;
+    const auto sp = QStyle::StandardPixmap(picture);
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(fusion);
+    QStyleOption option;
+    option.direction = Qt::LayoutDirection(direction);
+    const QIcon theirs = fusion->standardIcon(sp, &option);
+    const QIcon mine = forms::extensionPicture(sp == QStyle::SP_ToolBarHorizontalExtensionButton,
+                                               direction == Qt::RightToLeft);
+    QVERIFY(!mine.isNull());
+    QCOMPARE(mine.availableSizes(), theirs.availableSizes());
+    for (int side : {5, 8, 10, 12, 14, 16, 20, 24, 32, 48}) {
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+            const QImage a = mine.pixmap(QSize(side, side), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage b = theirs.pixmap(QSize(side, side), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(a == b, qPrintable(QStringLiteral("side %1, mode %2").arg(side).arg(int(mode))));
+        }
+    }
 }
 
 QTEST_MAIN(SharedStyleTest)

@@ -1,0 +1,81 @@
+// The pictures the program decodes as it starts (the toolbars' buttons and the window icon) are
+// written as PNG files of the plainest kind: rows unfiltered and the pixels stored, not
+// compressed. Reading them is then a copy: inflating the compressed pixels and undoing the row
+// filters had been most of the start's picture decoding, for files of two kilobytes instead of
+// half of one. The pixels are those Qt's own PNG writer writes.
+#include "media.h"
+
+#include <QFile>
+#include <QImage>
+#include <QtEndian>
+
+#include <zlib.h>
+
+namespace gen {
+
+namespace {
+
+QByteArray be32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToBigEndian<quint32>(v, b.data());
+    return b;
+}
+
+QByteArray chunk(const char *type, const QByteArray &data)
+{
+    const QByteArray body = QByteArray(type, 4) + data;
+    const uLong sum = crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()));
+    return be32(quint32(data.size())) + body + be32(quint32(sum));
+}
+
+} // namespace
+
+bool writeStoredPng(const QImage &picture, const QString &path, QString *error)
+{
+    // As Qt writes them: colour and alpha, not premultiplied, for a picture with alpha; colour
+    // alone for one without.
+    const bool alpha = picture.hasAlphaChannel();
+    const QImage img = picture.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QByteArray rows;
+    rows.reserve(img.height() * (1 + img.width() * (alpha ? 4 : 3)));
+    for (int y = 0; y < img.height(); ++y) {
+        rows += '\0'; // no filter
+        const auto *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            rows += char(qRed(line[x]));
+            rows += char(qGreen(line[x]));
+            rows += char(qBlue(line[x]));
+            if (alpha)
+                rows += char(qAlpha(line[x]));
+        }
+    }
+    uLongf size = compressBound(uLong(rows.size()));
+    QByteArray stored(qsizetype(size), '\0');
+    if (compress2(reinterpret_cast<Bytef *>(stored.data()), &size, reinterpret_cast<const Bytef *>(rows.constData()),
+                  uLong(rows.size()), Z_NO_COMPRESSION) != Z_OK) {
+        *error = QStringLiteral("cannot store the pixels of %1").arg(path);
+        return false;
+    }
+    stored.resize(qsizetype(size));
+
+    QByteArray header = be32(quint32(img.width())) + be32(quint32(img.height()));
+    header += char(8);
+    header += char(alpha ? 6 : 2);
+    header += QByteArray(3, '\0');
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    png += chunk("IHDR", header);
+    if (img.dotsPerMeterX() > 0 && img.dotsPerMeterY() > 0)
+        png += chunk("pHYs", be32(quint32(img.dotsPerMeterX())) + be32(quint32(img.dotsPerMeterY())) + char(1));
+    png += chunk("IDAT", stored);
+    png += chunk("IEND", {});
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(png) != png.size()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace gen
