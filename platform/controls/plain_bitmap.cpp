@@ -98,6 +98,26 @@ QImage blankPicture(int width, int height, PictureMemory memory)
     return image;
 }
 
+// One row of the file's pixels (blue, green, red) into the picture's (0xffRRGGBB). Four pixels
+// are twelve bytes, read as three words and taken apart: the file's byte order is the picture's
+// but for the fourth byte, so each pixel is a word's bytes in place. A byte at a time costs three
+// times as long, most of a large picture's decoding.
+void copyRow(const uchar *in, QRgb *out, int width)
+{
+    int x = 0;
+    for (; x + 4 <= width; x += 4, in += 12) {
+        const quint32 a = qFromLittleEndian<quint32>(in);
+        const quint32 b = qFromLittleEndian<quint32>(in + 4);
+        const quint32 c = qFromLittleEndian<quint32>(in + 8);
+        out[x] = 0xff000000u | (a & 0xffffffu);
+        out[x + 1] = 0xff000000u | (a >> 24) | ((b & 0xffffu) << 8);
+        out[x + 2] = 0xff000000u | (b >> 16) | ((c & 0xffu) << 16);
+        out[x + 3] = 0xff000000u | (c >> 8);
+    }
+    for (; x < width; ++x, in += 3)
+        out[x] = qRgb(in[2], in[1], in[0]);
+}
+
 // Hands out `count` bytes from `offset` on, or nothing when the source has not got them all. The
 // bytes stay good until the next call.
 using Slice = std::function<const uchar *(qint64 offset, qint64 count)>;
@@ -140,9 +160,7 @@ QImage readPlain(qint64 size, const Slice &slice, PictureMemory memory = Picture
         for (qint64 r = first; r < first + rows; ++r, in += stride) {
             const int y = int(topDown ? r : height - 1 - r);
             auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
-            const uchar *pixel = in;
-            for (int x = 0; x < int(width); ++x, pixel += 3)
-                out[x] = qRgb(pixel[2], pixel[1], pixel[0]);
+            copyRow(in, out, int(width));
         }
     }
     if (dpmX > 0)
