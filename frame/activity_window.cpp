@@ -6,6 +6,7 @@
 #include "app/zelmact.h"
 #include "frame/popup_exclusions.h"
 #include "platform/controls/pictures.h"
+#include "platform/files/plain_number.h"
 #include "platform/files/program_folder.h"
 #include "platform/services/services.h"
 
@@ -17,7 +18,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QRegularExpression>
 
 #include <utility>
 
@@ -29,8 +29,7 @@ namespace {
 // colour reference (&H80000000 to &H80000018).
 bool parseStoredColor(const QString &text, rt::ColorNum *out)
 {
-    static const QRegularExpression decimal(QStringLiteral("^-?[0-9]{1,11}$"));
-    if (!decimal.match(text).hasMatch())
+    if (!files::isPlainNumber(text, {.sign = true, .minDigits = 1, .maxDigits = 11}))
         return false;
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok);

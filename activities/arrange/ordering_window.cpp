@@ -71,11 +71,11 @@ QPixmap loadPicture(const QString &stem)
 
 // A book's title picture: large, and each book's window shows one of two, so it is decoded at
 // every open rather than kept; by the program's own bitmap reader, which copies its rows straight
-// into the picture.
+// into the picture, in large pages of memory that go back to the system when the window closes.
 QPixmap loadLargePicture(const QString &stem)
 {
     const QString path = Form29::pictureFile(stem);
-    return path.isEmpty() ? QPixmap() : controls::decodePicture(path);
+    return path.isEmpty() ? QPixmap() : controls::decodePicture(path, controls::PictureMemory::LargePages);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "activities/history/map_questions.h"
 
 #include "platform/files/list_file.h"
+#include "platform/files/plain_number.h"
 
-#include <QRegularExpression>
 
 namespace history {
 
@@ -10,8 +10,7 @@ namespace {
 
 bool readAnswerNumber(const QString &field, qint16 *number)
 {
-    static const QRegularExpression digits(QStringLiteral("^\\s*\\d{1,2}\\s*$"));
-    if (!digits.match(field).hasMatch())
+    if (!files::isPlainNumber(field, {.blanks = true, .minDigits = 1, .maxDigits = 2}))
         return false;
     const int n = field.trimmed().toInt();
     if (n < 1 || n > PlaceCount)

@@ -1,8 +1,8 @@
 #include "activities/history/timeline_file.h"
 
 #include "platform/files/list_file.h"
+#include "platform/files/plain_number.h"
 
-#include <QRegularExpression>
 
 namespace history {
 
@@ -12,8 +12,7 @@ namespace {
 // front), within the years the controls can reach.
 bool readYear(const QString &field, qint16 *year)
 {
-    static const QRegularExpression digits(QStringLiteral("^\\s*\\d{4}\\s*$"));
-    if (!digits.match(field).hasMatch())
+    if (!files::isPlainNumber(field, {.blanks = true, .minDigits = 4, .maxDigits = 4}))
         return false;
     const int y = field.trimmed().toInt();
     if (y < FirstYear || y > LastYear)

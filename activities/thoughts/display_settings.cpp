@@ -1,8 +1,8 @@
 #include "activities/thoughts/display_settings.h"
 
 #include "app/settings_records.h"
+#include "platform/files/plain_number.h"
 
-#include <QRegularExpression>
 
 namespace thoughts {
 
@@ -14,8 +14,7 @@ StoredColor parseColor(const QString &text, rt::ColorNum *out)
 {
     if (text == QLatin1String("Default"))
         return StoredColor::Default;
-    static const QRegularExpression decimal(QStringLiteral("^-?[0-9]{1,11}$"));
-    if (!decimal.match(text).hasMatch())
+    if (!files::isPlainNumber(text, {.sign = true, .minDigits = 1, .maxDigits = 11}))
         return StoredColor::Unusable;
     const qlonglong value = text.toLongLong();
     const auto bits = quint32(qint32(value));
@@ -78,8 +77,7 @@ QString sizeText(double size)
 
 bool parseSize(const QString &text, double *size)
 {
-    static const QRegularExpression number(QStringLiteral("^\\s*-?[0-9]{1,4}([.,][0-9]{1,4})?\\s*$"));
-    if (!number.match(text).hasMatch())
+    if (!files::isPlainNumber(text, {.blanks = true, .sign = true, .minDigits = 1, .maxDigits = 4, .maxFraction = 4}))
         return false;
     QString t = text.trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));

@@ -3,11 +3,52 @@
 
 #include "platform/basic/basic.h"
 #include "platform/files/list_file.h"
+#include "platform/files/program_folder.h"
 #include "platform/services/services.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+#include <time.h>
 
 namespace scrambler {
 
 namespace {
+
+// The last word file read, kept while the file on the disk is the same file with the same size
+// and change times: opening the window again reads it twice, and it is the same each time. A file
+// changed within two seconds of its reading could keep its times through a second change, so
+// such a reading is not kept.
+struct KeptWords {
+    QString path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified = {};
+    struct timespec changed = {};
+    WordFileContents contents;
+
+    bool sameAs(const QString &p, const struct stat &st) const
+    {
+        return !path.isEmpty() && path == p && device == st.st_dev && inode == st.st_ino && size == st.st_size
+               && modified.tv_sec == st.st_mtim.tv_sec && modified.tv_nsec == st.st_mtim.tv_nsec
+               && changed.tv_sec == st.st_ctim.tv_sec && changed.tv_nsec == st.st_ctim.tv_nsec;
+    }
+};
+
+constexpr time_t KeptSettledSeconds = 2;
+
+KeptWords &keptWords()
+{
+    static KeptWords kept;
+    return kept;
+}
+
+int &wordFileReads()
+{
+    static int n = 0;
+    return n;
+}
 
 // Redraws allowed before the draw takes the next free word after the last one drawn.
 constexpr int MaxWordRedraws = 1000;
@@ -43,12 +84,39 @@ LoadResult WordStore::LoadWordFile(int wordListFlag)
     ResetToStart();
     currentLevel_ = 1;
     loadFailed_ = false;
+    // The file's times are taken before it is read: a change after them shows at the next load.
+    const QString path = files::ProgramFolder::resolve(wordFileName(wordListFlag));
+    struct stat st;
+    const bool stamped = !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    KeptWords &kept = keptWords();
+    if (stamped && kept.sameAs(path, st))
+        return LoadContents(kept.contents);
+    kept = KeptWords();
     files::ListReader reader;
     if (!reader.open(wordFileName(wordListFlag))) {
         loadFailed_ = true;
         return LoadResult::LoadingError;
     }
-    return LoadContents(readWordFile(reader));
+    ++wordFileReads();
+    WordFileContents contents = readWordFile(reader);
+    struct timespec now = {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    if (stamped && now.tv_sec - st.st_mtim.tv_sec >= KeptSettledSeconds
+        && now.tv_sec - st.st_ctim.tv_sec >= KeptSettledSeconds) {
+        kept.path = path;
+        kept.device = st.st_dev;
+        kept.inode = st.st_ino;
+        kept.size = st.st_size;
+        kept.modified = st.st_mtim;
+        kept.changed = st.st_ctim;
+        kept.contents = contents;
+    }
+    return LoadContents(contents);
+}
+
+int WordStore::wordFilesRead()
+{
+    return wordFileReads();
 }
 
 LoadResult WordStore::LoadWordBytes(const QByteArray &bytes)

@@ -26,8 +26,13 @@ public:
     void ResetToStart();
 
     // Rebuilds the store from the file of the word list (0 "Wsctxt.Fil", 1 "WscOtxt.Fil") in
-    // the program folder: full reset, level 1, every used flag cleared, then the words.
+    // the program folder: full reset, level 1, every used flag cleared, then the words. The words
+    // of the last file read are kept for the next load while the file is unchanged on the disk
+    // (the same file, size and change times, its last change two seconds or more before it was
+    // read).
     LoadResult LoadWordFile(int wordListFlag);
+    // How many times a word file has been read and its words taken, in all.
+    static int wordFilesRead();
     // The same from the bytes of a word file.
     LoadResult LoadWordBytes(const QByteArray &bytes);
     // The same from contents already read.

@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QtMath>
@@ -635,8 +634,13 @@ void CommandButton::paintEvent(QPaintEvent *event)
     QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
     room.setLeft(qMax(room.left(), 3));
     room.setRight(qMin(room.right(), width() - 4));
-    QString plain = opt.text;
-    plain.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    // The caption as drawn: every '&' not followed by another goes (it marks the access key).
+    QString plain;
+    plain.reserve(opt.text.size());
+    for (qsizetype i = 0; i < opt.text.size(); ++i) {
+        if (opt.text.at(i) != QLatin1Char('&') || (i + 1 < opt.text.size() && opt.text.at(i + 1) == QLatin1Char('&')))
+            plain.append(opt.text.at(i));
+    }
     if (opt.text.isEmpty() || !opt.icon.isNull() || fontMetrics().horizontalAdvance(plain) <= room.width()) {
         QPushButton::paintEvent(event);
         return;

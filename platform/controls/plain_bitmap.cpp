@@ -50,21 +50,73 @@ void takeAllPages(uchar *bytes, qsizetype size)
 #endif
 }
 
-// One row of blue, green, red bytes into opaque pixels. Four pixels are three words of the row:
-// read so, a pixel costs a third of the instructions it did byte by byte (the splash's picture
-// has 177 000 of them).
+// A picture's pixels in memory of their own, aligned to the system's large pages and asked to be
+// given in them: the first write takes one large page where it would take a trap for each small
+// page. The memory goes back to the system whole when the last copy of the picture is gone.
+struct LargePages {
+    void *start = nullptr;
+    size_t length = 0;
+};
+
+void giveBackLargePages(void *info)
+{
+    auto *pages = static_cast<LargePages *>(info);
+    munmap(pages->start, pages->length);
+    delete pages;
+}
+
+QImage blankPicture(int width, int height, PictureMemory memory)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr size_t Large = 2 * 1024 * 1024;
+    const qsizetype bytesPerLine = qsizetype(width) * 4;
+    const size_t bytes = size_t(bytesPerLine) * size_t(height);
+    if (memory == PictureMemory::LargePages && bytes >= size_t(LargePagePictureBytes)) {
+        const size_t length = (bytes + Large - 1) / Large * Large;
+        void *mapped = mmap(nullptr, length + Large, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped != MAP_FAILED) {
+            // The part before the first large page's start and the part after the picture's
+            // large pages go back at once.
+            const auto from = quintptr(mapped);
+            const quintptr start = (from + Large - 1) & ~quintptr(Large - 1);
+            const quintptr to = from + length + Large;
+            if (start > from)
+                munmap(mapped, start - from);
+            if (to > start + length)
+                munmap(reinterpret_cast<void *>(start + length), to - (start + length));
+            madvise(reinterpret_cast<void *>(start), length, MADV_HUGEPAGE);
+            auto *pages = new LargePages{reinterpret_cast<void *>(start), length};
+            QImage image(static_cast<uchar *>(pages->start), width, height, bytesPerLine, QImage::Format_RGB32,
+                         giveBackLargePages, pages);
+            if (!image.isNull())
+                return image;
+            giveBackLargePages(pages);
+        }
+    }
+#else
+    Q_UNUSED(memory);
+#endif
+    QImage image(width, height, QImage::Format_RGB32);
+    if (!image.isNull())
+        takeAllPages(image.bits(), image.sizeInBytes());
+    return image;
+}
+
+// One row of the file's pixels (blue, green, red) into the picture's (0xffRRGGBB). Four pixels
+// are twelve bytes, read as three words and taken apart: the file's byte order is the picture's
+// but for the fourth byte, so each pixel is a word's bytes in place. A byte at a time costs three
+// times as long, most of a large picture's decoding.
 void copyRow(const uchar *in, QRgb *out, int width)
 {
-    constexpr quint32 Opaque = 0xFF000000u;
     int x = 0;
     for (; x + 4 <= width; x += 4, in += 12) {
         const quint32 a = qFromLittleEndian<quint32>(in);
         const quint32 b = qFromLittleEndian<quint32>(in + 4);
         const quint32 c = qFromLittleEndian<quint32>(in + 8);
-        out[x] = Opaque | (a & 0xFFFFFFu);
-        out[x + 1] = Opaque | (a >> 24) | ((b & 0xFFFFu) << 8);
-        out[x + 2] = Opaque | (b >> 16) | ((c & 0xFFu) << 16);
-        out[x + 3] = Opaque | (c >> 8);
+        out[x] = 0xff000000u | (a & 0xffffffu);
+        out[x + 1] = 0xff000000u | (a >> 24) | ((b & 0xffffu) << 8);
+        out[x + 2] = 0xff000000u | (b >> 16) | ((c & 0xffu) << 16);
+        out[x + 3] = 0xff000000u | (c >> 8);
     }
     for (; x < width; ++x, in += 3)
         out[x] = qRgb(in[2], in[1], in[0]);
@@ -76,7 +128,7 @@ using Slice = std::function<const uchar *(qint64 offset, qint64 count)>;
 
 // The reader itself: the header from the source's first bytes, then the rows in slices of at most
 // PlainBitmapSliceBytes (a row at least), in the file's order.
-QImage readPlain(qint64 size, const Slice &slice)
+QImage readPlain(qint64 size, const Slice &slice, PictureMemory memory = PictureMemory::Ordinary)
 {
     const uchar *header = size >= HeaderBytes ? slice(0, HeaderBytes) : nullptr;
     if (!header || header[0] != 'B' || header[1] != 'M')
@@ -100,10 +152,9 @@ QImage readPlain(qint64 size, const Slice &slice)
     if (dataAt < FileHeader + infoSize || dataAt + stride * height > size)
         return QImage();
 
-    QImage image(int(width), int(height), QImage::Format_RGB32);
+    QImage image = blankPicture(int(width), int(height), memory);
     if (image.isNull())
         return QImage();
-    takeAllPages(image.bits(), image.sizeInBytes());
     const qint64 rowsPerSlice = qMax<qint64>(1, PlainBitmapSliceBytes / stride);
     for (qint64 first = 0; first < height; first += rowsPerSlice) {
         const qint64 rows = qMin(rowsPerSlice, height - first);
@@ -134,7 +185,7 @@ QImage readPlainBitmap(const QByteArray &bytes)
     });
 }
 
-QImage readPlainBitmap(QIODevice &device)
+QImage readPlainBitmap(QIODevice &device, PictureMemory memory)
 {
     if (!device.isOpen() || device.isSequential())
         return QImage();
@@ -156,7 +207,7 @@ QImage readPlainBitmap(QIODevice &device)
         if (!device.seek(offset) || device.read(reinterpret_cast<char *>(buffer.get()), count) != count)
             return nullptr;
         return buffer.get();
-    });
+    }, memory);
 }
 
 QImage readPngPicture(const QString &path)
@@ -176,7 +227,7 @@ QImage readPngPicture(const QString &path)
     return reader.read();
 }
 
-QPixmap decodePicture(const QString &path)
+QPixmap decodePicture(const QString &path, PictureMemory memory)
 {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
@@ -184,7 +235,7 @@ QPixmap decodePicture(const QString &path)
     const QByteArray start = file.peek(PngSignature.size());
     if (start.startsWith("BM")) {
         // Handed over, not copied: a copy of a large picture would touch as many fresh pages again.
-        QImage image = readPlainBitmap(file);
+        QImage image = readPlainBitmap(file, memory);
         if (!image.isNull())
             return QPixmap::fromImage(std::move(image));
     } else if (start == PngSignature) {

@@ -16,12 +16,22 @@
 
 namespace controls {
 
+// Where a picture's pixels are kept. A picture a window shows while it is open and lets go with it
+// can take large pages of memory: its first writes cost a trap for each 4 KB page otherwise, and
+// on a virtual machine a fresh megabyte took 4 to 7 ms that way, against a fraction of a
+// millisecond in one large page (where the system gives large pages on request; elsewhere the
+// picture takes small pages as any other). It holds up to a large page more than its pixels while
+// it lives, so a picture kept for long takes the ordinary memory.
+enum class PictureMemory { Ordinary, LargePages };
+// Pictures smaller than this take the ordinary memory all the same.
+inline constexpr qint64 LargePagePictureBytes = 256 * 1024;
+
 // The picture in a file's bytes when they are a whole plain bitmap (24 bits, uncompressed, either
 // row order), as Qt's reader would give it; a null image for anything else, however broken.
 QImage readPlainBitmap(const QByteArray &bytes);
 // The same from an open file (or any device that can seek), read a slice of rows at a time:
 // a picture's file is never held whole beside the picture.
-QImage readPlainBitmap(QIODevice &device);
+QImage readPlainBitmap(QIODevice &device, PictureMemory memory = PictureMemory::Ordinary);
 
 // Bytes a file is read by, at most, when its rows are copied.
 inline constexpr qint64 PlainBitmapSliceBytes = 64 * 1024;
@@ -36,7 +46,7 @@ QImage readPngPicture(const QString &path);
 
 // A picture file decoded: a plain bitmap or a PNG file by the readers above, any other file by
 // Qt's readers, which find its kind.
-QPixmap decodePicture(const QString &path);
+QPixmap decodePicture(const QString &path, PictureMemory memory = PictureMemory::Ordinary);
 
 // An icon from a picture file: a PNG file's one picture by the PNG reader above; any other file
 // (an icon file holds several sizes) as Qt makes an icon from it.

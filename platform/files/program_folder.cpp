@@ -165,8 +165,20 @@ QStringList ProgramFolder::list(const QString &pattern)
 {
     if (pattern.isEmpty() || pattern.contains(QLatin1Char('/')) || pattern.contains(QLatin1Char('\\')))
         return {};
-    // The pattern's expression is kept for the next list of the same pattern: a window that lists
-    // its sounds at every open asks for the same one each time.
+    // A star and a plain ending ("*.wav", as the program asks) is a name's ending in any letter
+    // case, compared as it is; any other pattern becomes a wildcard expression.
+    const QStringView ending = QStringView(pattern).mid(1);
+    if (pattern.startsWith(QLatin1Char('*')) && !ending.contains(QLatin1Char('*')) && !ending.contains(QLatin1Char('?'))
+        && !ending.contains(QLatin1Char('[')) && !ending.contains(QLatin1Char(']'))) {
+        QStringList out;
+        for (const QString &n : filesInFolder(QDir(path()).absolutePath())) {
+            if (n.endsWith(ending, Qt::CaseInsensitive))
+                out << n;
+        }
+        sortNames(out);
+        return out;
+    }
+    // The pattern's expression is kept for the next list of the same pattern.
     static QString keptPattern;
     static QRegularExpression kept;
     if (keptPattern != pattern) {

@@ -1,10 +1,12 @@
 // The comma-separated text files: how fields, numbers and lines are read from exact bytes, and
 // what the writer puts on disk.
 #include "platform/files/list_file.h"
+#include "platform/files/plain_number.h"
 #include "platform/files/program_folder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -52,6 +54,7 @@ private slots:
     void commitAndOpenByAnyCase();
     void commitFailureLeavesOldFile();
     void badNames();
+    void plainNumbersAsTheirPatterns();
 
 private:
     QString path(const QString &name) const { return m_tmp->filePath(name); }
@@ -301,6 +304,37 @@ void ListFileTest::badNames()
     w.writeLine(QStringLiteral("overwritten"));
     QVERIFY(!w.commit());
     QCOMPARE(contents(QStringLiteral("Outside.Fil")), QByteArray("\"secret\"\r\n"));
+}
+
+void ListFileTest::plainNumbersAsTheirPatterns()
+{
+    // Each shape the readers ask for, against the pattern it stands for: the same answer for
+    // every text, blanks and line ends of every kind, other digits and signs included.
+    struct Shape {
+        files::NumberShape shape;
+        const char *pattern;
+    };
+    const QList<Shape> shapes = {
+        {{.sign = true, .minDigits = 1, .maxDigits = 11}, "^-?[0-9]{1,11}$"},
+        {{.blanks = true, .minDigits = 4, .maxDigits = 4}, "^\\s*\\d{4}\\s*$"},
+        {{.blanks = true, .minDigits = 1, .maxDigits = 2}, "^\\s*\\d{1,2}\\s*$"},
+        {{.blanks = true, .sign = true, .minDigits = 1, .maxDigits = 4, .maxFraction = 4},
+         "^\\s*-?[0-9]{1,4}([.,][0-9]{1,4})?\\s*$"},
+    };
+    const QStringList texts = {
+        "", "0", "7", "12", "123", "1999", "12345", "12345678901", "123456789012", "-", "-5", "--5", "+5",
+        "- 5", "5-", " 12", "12 ", " \t1999\r\n", "1999\n", "1999\n\n", "12\r", "\n", " ", "1 2",
+        "1.5", "1,25", "12.", ".5", "1.2345", "1.23456", "-12.5 ", "1.2.3", "1,2,", "0x1F", "1e3",
+        QString(QChar(0x00A0)) + "12", "12" + QString(QChar(0x2003)), QString(QChar(0xFF11)) + "2",
+        QString(QChar(0x0661)) + "999", "\v12\f", "12\n ", "\n12", "-2147483648", "16777215",
+    };
+    for (const Shape &s : shapes) {
+        const QRegularExpression re(QString::fromLatin1(s.pattern));
+        QVERIFY(re.isValid());
+        for (const QString &t : texts)
+            QVERIFY2(files::isPlainNumber(t, s.shape) == re.match(t).hasMatch(),
+                     qPrintable(QStringLiteral("%1 on \"%2\"").arg(QLatin1String(s.pattern), t)));
+    }
 }
 
 QTEST_MAIN(ListFileTest)

@@ -93,6 +93,8 @@ void PlainBitmapTest::sameAsQt_data()
     QTest::newRow("several slices, top-down") << bitmap(200, -400);
     // The widest rows: a slice holds one row.
     QTest::newRow("one row to a slice") << bitmap(16000, 3);
+    // Over two megabytes of pixels: two large pages where a picture may take them.
+    QTest::newRow("over a large page") << bitmap(800, -700);
 }
 
 void PlainBitmapTest::sameAsQt()
@@ -114,6 +116,18 @@ void PlainBitmapTest::sameAsQt()
     file.write(bytes);
     file.close();
     QCOMPARE(controls::decodePicture(file.fileName()).toImage().convertToFormat(QImage::Format_RGB32), qt);
+    // In large pages (the pictures of a quarter megabyte and more take them), the same pixels;
+    // and the picture's copies outlive it.
+    QImage copy;
+    {
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(controls::readPlainBitmap(file, controls::PictureMemory::LargePages), qt);
+        file.close();
+        const QPixmap large = controls::decodePicture(file.fileName(), controls::PictureMemory::LargePages);
+        copy = large.toImage();
+        QCOMPARE(copy, qt);
+    }
+    QCOMPARE(copy, qt);
 }
 
 void PlainBitmapTest::othersLeftToQt_data()

@@ -2,9 +2,13 @@
 #include "activities/words/scrambler_game.h"
 #include "activities/words/scrambler_word_store.h"
 #include "tests/support/fakes.h"
+#include "tests/support/program_fixture.h"
 
 #include <QSet>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace scrambler;
 
@@ -51,6 +55,7 @@ private slots:
     void gauge_data();
     void gauge();
     void loadStartsAfresh();
+    void keptWordsForgottenWhenTheFileChanges();
 };
 
 void ScramblerWordStoreTest::tenWordsThenNextLevel()
@@ -245,6 +250,87 @@ void ScramblerWordStoreTest::loadStartsAfresh()
     QVERIFY(start.loadingError);
     QVERIFY(!game.WordInPlay());
     QCOMPARE(game.scores().PossiblePoints(), 0);
+}
+
+void ScramblerWordStoreTest::keptWordsForgottenWhenTheFileChanges()
+{
+    ProgramFixture fixture;
+    const QString name = wordFileName(0);
+    // One word on level 1 tells the files apart; each is as long as the others.
+    const auto fileWith = [](const char *first) {
+        QByteArray bytes = wordFile({1, 3, 3, 3, 3, 3});
+        bytes.replace(0, 5, first);
+        return bytes;
+    };
+    const auto firstWord = [](const WordStore &store) { return store.WordAt(1, 1); };
+    WordStore store;
+
+    // A file written a moment ago is read at every load until its change has settled.
+    fixture.writeFile(name, fileWith("FRESH"));
+    int before = WordStore::wordFilesRead();
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(store.LoadWordFile(0), LoadResult::Loaded);
+        QCOMPARE(firstWord(store), QStringLiteral("FRESH"));
+    }
+    QCOMPARE(WordStore::wordFilesRead() - before, 2);
+
+    enum Step { Unchanged, ChangedInPlaceTimesKept, ReplacedOutside, OtherList, Removed };
+    struct Case {
+        Step step;
+        const char *expected; // the first word after the step; empty: the loading error
+        int reads;            // files read by the two loads after the step
+    };
+    const QList<Case> cases = {
+        {Unchanged, "FRESH", 0},
+        // A file changed a moment ago is read again at each load.
+        {ChangedInPlaceTimesKept, "INPLA", 2},
+        {ReplacedOutside, "OTHER", 2},
+        {OtherList, "OTHER", 0},
+        {Removed, "", 0},
+    };
+    QTest::qSleep(2100);
+    QCOMPARE(store.LoadWordFile(0), LoadResult::Loaded);
+    for (const Case &c : cases) {
+        const QByteArray path = QFile::encodeName(fixture.path(name));
+        struct stat st;
+        QCOMPARE(::stat(path.constData(), &st), 0);
+        switch (c.step) {
+        case Unchanged:
+            break;
+        case ChangedInPlaceTimesKept: {
+            // Same size, and the modification time put back: only the change time tells.
+            fixture.writeFile(name, fileWith("INPLA"));
+            const struct timespec times[2] = {st.st_atim, st.st_mtim};
+            QCOMPARE(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+            break;
+        }
+        case ReplacedOutside:
+            fixture.writeFile(QStringLiteral("new"), fileWith("OTHER"));
+            QVERIFY(QFile::remove(fixture.path(name)));
+            QVERIFY(QFile::rename(fixture.path(QStringLiteral("new")), fixture.path(name)));
+            break;
+        case OtherList:
+            // Once settled, the file is kept again; the other word list is another file, and
+            // reading it forgets the first.
+            QTest::qSleep(2100);
+            fixture.writeFile(wordFileName(1), fileWith("OTHWL"));
+            QCOMPARE(store.LoadWordFile(1), LoadResult::Loaded);
+            QCOMPARE(firstWord(store), QStringLiteral("OTHWL"));
+            QCOMPARE(store.LoadWordFile(0), LoadResult::Loaded);
+            break;
+        case Removed:
+            QVERIFY(QFile::remove(fixture.path(name)));
+            break;
+        }
+        before = WordStore::wordFilesRead();
+        for (int i = 0; i < 2; ++i) {
+            const bool loads = *c.expected != '\0';
+            QCOMPARE(store.LoadWordFile(0), loads ? LoadResult::Loaded : LoadResult::LoadingError);
+            QCOMPARE(store.WordLoadFailed(), !loads);
+            QCOMPARE(firstWord(store), QString::fromLatin1(c.expected));
+        }
+        QCOMPARE(WordStore::wordFilesRead() - before, c.reads);
+    }
 }
 
 QTEST_GUILESS_MAIN(ScramblerWordStoreTest)
