@@ -20,9 +20,6 @@ namespace controls {
 
 namespace {
 
-// Larger than any picture the program has, small enough that no size below overflows.
-constexpr qint64 MaxSide = 16384;
-
 // The header's first 54 bytes: the file header and the part of the information header that
 // every longer form begins with.
 constexpr int FileHeader = 14;
@@ -145,7 +142,7 @@ QImage readPlain(qint64 size, const Slice &slice, PictureMemory memory = Picture
     const qint64 height = std::llabs(rawHeight);
     if (le16(header, 26) != 1 || le16(header, 28) != 24 || le32(header, 30) != 0)
         return QImage();
-    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
+    if (width <= 0 || height <= 0 || width > MaxPictureSide || height > MaxPictureSide)
         return QImage();
     const qint64 dpmX = le32(header, 38), dpmY = le32(header, 42);
     const qint64 stride = (width * 3 + 3) / 4 * 4;

@@ -13,8 +13,6 @@ namespace controls {
 
 namespace {
 
-// Larger than any picture the program has; anything larger is Qt's to refuse or read.
-constexpr qint64 MaxSide = 16384;
 constexpr qint64 MaxImageBytes = 128 * 1024 * 1024;
 
 constexpr char Signature[] = "\x89PNG\r\n\x1a\n";
@@ -99,7 +97,7 @@ QImage readPlainPng(const QByteArray &bytes)
         return QImage();
     const qint64 width = be32(header.data), height = be32(header.data + 4);
     const int depth = header.data[8], colour = header.data[9];
-    if (width < 1 || height < 1 || width > MaxSide || height > MaxSide || width * height * 4 > MaxImageBytes)
+    if (width < 1 || height < 1 || width > MaxPictureSide || height > MaxPictureSide || width * height * 4 > MaxImageBytes)
         return QImage();
     // Eight bits a channel; colour (2) or colour with alpha (6); the one compression and filter
     // method; rows not interlaced.

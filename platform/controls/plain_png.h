@@ -11,6 +11,10 @@
 
 namespace controls {
 
+// Larger than any picture the program has, small enough that no size below it overflows; the
+// program's readers leave a larger picture to Qt's.
+inline constexpr qint64 MaxPictureSide = 16384;
+
 // The picture in a PNG file's bytes when they are a whole file of the plain kind above, every
 // chunk's check sum right, as Qt's PNG reader gives it (ARGB32 with alpha, RGB32 without, the
 // density from its pHYs chunk); a null image for anything else, however broken.
