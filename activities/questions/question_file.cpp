@@ -1,16 +1,12 @@
 // Reading question files into sections of questions, with the room each window has for them.
 #include "activities/questions/question_file.h"
 
+#include "platform/files/file_stamp.h"
 #include "platform/files/list_file.h"
 #include "platform/files/program_folder.h"
 #include "platform/files/read_whole.h"
 
-#include <QFile>
 #include <QHash>
-
-#include <ctime>
-
-#include <sys/stat.h>
 
 namespace questions {
 
@@ -177,19 +173,11 @@ QuestionFileContents parseQuestionFile(const QByteArray &bytes, const QList<int>
 
 namespace {
 
-// A file read whole and well is kept for the run while it stays the same file (device, inode,
-// size and modification time). A file changed within the tick of the file system's clock that
-// its time shows would look unchanged, so only a file last changed a while before it was read
-// is kept.
+// A file read whole and well is kept for the run while it stays the same file.
 struct Parsed {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    struct timespec modified = {};
+    files::FileStamp stamp;
     QuestionFileContents contents;
 };
-
-constexpr time_t SettledSeconds = 2;
 
 QHash<QString, Parsed> &parsedFiles()
 {
@@ -203,12 +191,6 @@ QString parsedKey(const QString &path, const QList<int> &capacities)
     for (int c : capacities)
         key += QLatin1Char('\n') + QString::number(c);
     return key;
-}
-
-bool sameFile(const Parsed &p, const struct stat &st)
-{
-    return p.device == st.st_dev && p.inode == st.st_ino && p.size == st.st_size
-           && p.modified.tv_sec == st.st_mtim.tv_sec && p.modified.tv_nsec == st.st_mtim.tv_nsec;
 }
 
 int &parseCount()
@@ -225,11 +207,10 @@ QuestionFileContents readQuestionFile(const BankLayout &layout)
 {
     const QString first = files::ProgramFolder::resolve(layout.fileName);
     const QString key = parsedKey(first, layout.capacities);
-    struct stat before;
-    const bool stated = !first.isEmpty() && ::stat(QFile::encodeName(first).constData(), &before) == 0;
-    if (stated) {
+    const std::optional<files::FileStamp> before = files::FileStamp::ofFile(first);
+    if (before) {
         const auto kept = parsedFiles().constFind(key);
-        if (kept != parsedFiles().cend() && sameFile(*kept, before))
+        if (kept != parsedFiles().cend() && kept->stamp == *before)
             return kept->contents;
     }
     parsedFiles().remove(key);
@@ -246,15 +227,11 @@ QuestionFileContents readQuestionFile(const BankLayout &layout)
         if (contents.status != ReadStatus::EmptyFirstSlot)
             break;
     }
-    struct stat after;
-    struct timespec now = {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    if (contents.ok() && stated && ::stat(QFile::encodeName(first).constData(), &after) == 0
-        && now.tv_sec - after.st_mtim.tv_sec >= SettledSeconds) {
-        Parsed p{after.st_dev, after.st_ino, after.st_size, after.st_mtim, contents};
-        if (sameFile(p, before))
-            parsedFiles().insert(key, p);
-    }
+    // Kept only when the file stood still while it was read. An installed question file keeps the
+    // modification time it was made with, and that is what must lie back.
+    const std::optional<files::FileStamp> after = files::FileStamp::ofFile(first);
+    if (contents.ok() && before && after && *after == *before && after->modifiedLongAgo())
+        parsedFiles().insert(key, {*after, contents});
     return contents;
 }
 

@@ -2,41 +2,22 @@
 #include "activities/words/scrambler_word_store.h"
 
 #include "platform/basic/basic.h"
+#include "platform/files/file_stamp.h"
 #include "platform/files/list_file.h"
 #include "platform/files/program_folder.h"
 #include "platform/services/services.h"
-
-#include <QFile>
-
-#include <sys/stat.h>
-#include <time.h>
 
 namespace scrambler {
 
 namespace {
 
-// The last word file read, kept while the file on the disk is the same file with the same size
-// and change times: opening the window again reads it twice, and it is the same each time. A file
-// changed within two seconds of its reading could keep its times through a second change, so
-// such a reading is not kept.
+// The last word file read, kept while the file on the disk is the same: opening the window again
+// reads it twice, and it is the same each time.
 struct KeptWords {
     QString path;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    struct timespec modified = {};
-    struct timespec changed = {};
+    files::FileStamp stamp;
     WordFileContents contents;
-
-    bool sameAs(const QString &p, const struct stat &st) const
-    {
-        return !path.isEmpty() && path == p && device == st.st_dev && inode == st.st_ino && size == st.st_size
-               && modified.tv_sec == st.st_mtim.tv_sec && modified.tv_nsec == st.st_mtim.tv_nsec
-               && changed.tv_sec == st.st_ctim.tv_sec && changed.tv_nsec == st.st_ctim.tv_nsec;
-    }
 };
-
-constexpr time_t KeptSettledSeconds = 2;
 
 KeptWords &keptWords()
 {
@@ -86,10 +67,9 @@ LoadResult WordStore::LoadWordFile(int wordListFlag)
     loadFailed_ = false;
     // The file's times are taken before it is read: a change after them shows at the next load.
     const QString path = files::ProgramFolder::resolve(wordFileName(wordListFlag));
-    struct stat st;
-    const bool stamped = !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    const std::optional<files::FileStamp> stamp = files::FileStamp::ofFile(path);
     KeptWords &kept = keptWords();
-    if (stamped && kept.sameAs(path, st))
+    if (stamp && !kept.path.isEmpty() && kept.path == path && kept.stamp == *stamp)
         return LoadContents(kept.contents);
     kept = KeptWords();
     files::ListReader reader;
@@ -99,18 +79,8 @@ LoadResult WordStore::LoadWordFile(int wordListFlag)
     }
     ++wordFileReads();
     WordFileContents contents = readWordFile(reader);
-    struct timespec now = {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    if (stamped && now.tv_sec - st.st_mtim.tv_sec >= KeptSettledSeconds
-        && now.tv_sec - st.st_ctim.tv_sec >= KeptSettledSeconds) {
-        kept.path = path;
-        kept.device = st.st_dev;
-        kept.inode = st.st_ino;
-        kept.size = st.st_size;
-        kept.modified = st.st_mtim;
-        kept.changed = st.st_ctim;
-        kept.contents = contents;
-    }
+    if (stamp && stamp->settled())
+        kept = {path, *stamp, contents};
     return LoadContents(contents);
 }
 

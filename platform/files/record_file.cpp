@@ -2,6 +2,7 @@
 #include "platform/files/record_file.h"
 
 #include "platform/files/codepage.h"
+#include "platform/files/file_stamp.h"
 #include "platform/files/program_folder.h"
 #include "platform/files/reporting.h"
 #include "platform/files/save_file.h"
@@ -12,7 +13,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
@@ -120,29 +120,15 @@ struct Fd {
     }
 };
 
-// What the reads of a settings file keep of it: its bytes, while the file is seen unchanged (the
-// same file, size, change times). A file changed in the same tick of the file system's clock as
-// the read could keep its times, so only a file whose last change lies a while before the read is
-// kept; the program's own saves forget everything kept.
+// What the reads of a settings file keep of it: its bytes, while the file is seen unchanged; the
+// program's own saves forget everything kept.
 struct KeptFile {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    struct timespec modified = {};
-    struct timespec changed = {};
+    FileStamp stamp;
     QByteArray bytes;
-
-    bool sameAs(const struct stat &st) const
-    {
-        return device == st.st_dev && inode == st.st_ino && size == st.st_size
-               && modified.tv_sec == st.st_mtim.tv_sec && modified.tv_nsec == st.st_mtim.tv_nsec
-               && changed.tv_sec == st.st_ctim.tv_sec && changed.tv_nsec == st.st_ctim.tv_nsec;
-    }
 };
 
 // The settings files are a few hundred bytes; a larger file is read a record at a time, unkept.
 constexpr qint64 MaxKeptSize = 64 * 1024;
-constexpr time_t KeptSettledSeconds = 2;
 
 QHash<QByteArray, KeptFile> &keptFiles()
 {
@@ -208,7 +194,7 @@ bool RecordFile::readRecord(int record, QByteArray *bytes) const
     }
     const qint64 offset = qint64(record - 1) * length_;
     auto &kept = keptFiles();
-    if (const auto found = kept.constFind(path); kind == 1 && found != kept.cend() && found->sameAs(st)) {
+    if (const auto found = kept.constFind(path); kind == 1 && found != kept.cend() && found->stamp == FileStamp::of(st)) {
         *bytes = recordOf(found->bytes, length_, record);
         return true;
     }
@@ -226,20 +212,9 @@ bool RecordFile::readRecord(int record, QByteArray *bytes) const
         whole.truncate(qsizetype(got));
         ++wholeReads();
         *bytes = recordOf(whole, length_, record);
-        struct timespec now = {};
-        ::clock_gettime(CLOCK_REALTIME, &now);
-        const bool settled = now.tv_sec - opened.st_mtim.tv_sec >= KeptSettledSeconds
-                             && now.tv_sec - opened.st_ctim.tv_sec >= KeptSettledSeconds;
-        if (settled && got == opened.st_size) {
-            KeptFile k;
-            k.device = opened.st_dev;
-            k.inode = opened.st_ino;
-            k.size = opened.st_size;
-            k.modified = opened.st_mtim;
-            k.changed = opened.st_ctim;
-            k.bytes = whole;
-            kept.insert(path, k);
-        }
+        const FileStamp stamp = FileStamp::of(opened);
+        if (stamp.settled() && got == opened.st_size)
+            kept.insert(path, {stamp, whole});
         return true;
     }
     bytes->resize(length_);
