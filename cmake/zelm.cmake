@@ -1,5 +1,9 @@
 # Shared helpers for the area CMakeLists files.
 
+# Checks in a real X server run under scripts/with-xvfb, each with a server of its own.
+find_program(ZELM_XVFB Xvfb)
+set(ZELM_WITH_X ${CMAKE_SOURCE_DIR}/scripts/with-xvfb)
+
 # The program's areas make one shared library, zelm_program, which the program, the tests, the fuzz
 # replays and the benchmarks link: each executable links in a moment instead of copying the whole
 # program, and all of the program's sources compile side by side. The executables in the build
