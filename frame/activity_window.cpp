@@ -24,28 +24,6 @@
 namespace frame {
 
 namespace {
-
-// A stored panel colour: a decimal whole number that is a colour (0 to &HFFFFFF) or a system
-// colour reference (&H80000000 to &H80000018).
-bool parseStoredColor(const QString &text, rt::ColorNum *out)
-{
-    if (!files::isPlainNumber(text, {.sign = true, .minDigits = 1, .maxDigits = 11}))
-        return false;
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok);
-    if (!ok || value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
-        return false;
-    const auto bits = quint32(qint32(value));
-    const bool colour = value >= 0 && value <= 0xFFFFFF;
-    const bool system = (bits & 0xFFFFFF00u) == 0x80000000u && (bits & 0xFFu) <= 0x18u;
-    if (!colour && !system)
-        return false;
-    *out = rt::ColorNum(value);
-    return true;
-}
-} // namespace
-
-namespace {
 // The top toolbar the activity windows pass on to one another.
 QPointer<controls::Toolbar> &keptTopToolbar()
 {
@@ -537,7 +515,7 @@ void ActivityWindow::LoadPanelColor()
         if (text == QLatin1String("Default"))
             color = defaultColor();
         else
-            failed = !parseStoredColor(text, &color);
+            failed = !files::parseStoredColor(text, &color);
         for (int i = 0; i < panels.size(); ++i) {
             const rt::ColorNum fallback = s.fallback.value(i, KeepColor);
             if (!failed)

@@ -14,17 +14,7 @@ StoredColor parseColor(const QString &text, rt::ColorNum *out)
 {
     if (text == QLatin1String("Default"))
         return StoredColor::Default;
-    if (!files::isPlainNumber(text, {.sign = true, .minDigits = 1, .maxDigits = 11}))
-        return StoredColor::Unusable;
-    const qlonglong value = text.toLongLong();
-    const auto bits = quint32(qint32(value));
-    const bool colour = value >= 0 && value <= 0xFFFFFF;
-    const bool system = value < 0 && value >= std::numeric_limits<qint32>::min() && (bits & 0xFFFFFF00u) == 0x80000000u
-                        && (bits & 0xFFu) <= 0x18u;
-    if (!colour && !system)
-        return StoredColor::Unusable;
-    *out = rt::ColorNum(value);
-    return StoredColor::Number;
+    return files::parseStoredColor(text, out) ? StoredColor::Number : StoredColor::Unusable;
 }
 
 void readColor(const QString &text, rt::ColorNum fallback, rt::ColorNum *color, bool *isDefault)

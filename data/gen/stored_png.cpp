@@ -5,7 +5,7 @@
 // half of one. The pixels are those Qt's own PNG writer writes.
 #include "media.h"
 
-#include <QFile>
+#include <QSaveFile>
 #include <QImage>
 #include <QtEndian>
 
@@ -70,8 +70,8 @@ bool writeStoredPng(const QImage &picture, const QString &path, QString *error)
     png += chunk("IDAT", stored);
     png += chunk("IEND", {});
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(png) != png.size()) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
         *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }

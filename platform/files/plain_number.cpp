@@ -1,5 +1,7 @@
 #include "platform/files/plain_number.h"
 
+#include <limits>
+
 namespace files {
 
 namespace {
@@ -45,6 +47,23 @@ bool isPlainNumber(const QString &text, const NumberShape &shape)
         i += 1 + fraction;
     }
     return i == end;
+}
+
+bool parseStoredColor(const QString &text, rt::ColorNum *out)
+{
+    if (!isPlainNumber(text, {.sign = true, .minDigits = 1, .maxDigits = 11}))
+        return false;
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    if (!ok || value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
+        return false;
+    const auto bits = quint32(qint32(value));
+    const bool colour = value >= 0 && value <= 0xFFFFFF;
+    const bool system = (bits & 0xFFFFFF00u) == 0x80000000u && (bits & 0xFFu) <= 0x18u;
+    if (!colour && !system)
+        return false;
+    *out = rt::ColorNum(value);
+    return true;
 }
 
 } // namespace files

@@ -2,6 +2,8 @@
 // (the settings and data readers ask it of every value they take as a number).
 #pragma once
 
+#include "platform/basic/basic.h"
+
 #include <QString>
 
 namespace files {
@@ -21,5 +23,9 @@ struct NumberShape {
 };
 
 bool isPlainNumber(const QString &text, const NumberShape &shape);
+
+// A stored colour: a decimal whole number that is a colour (0 to &HFFFFFF) or a system colour
+// reference (&H80000000 to &H80000018, negative as a stored number); false for anything else.
+bool parseStoredColor(const QString &text, rt::ColorNum *out);
 
 } // namespace files

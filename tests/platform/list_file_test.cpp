@@ -55,6 +55,8 @@ private slots:
     void commitFailureLeavesOldFile();
     void badNames();
     void plainNumbersAsTheirPatterns();
+    void storedColors_data();
+    void storedColors();
 
 private:
     QString path(const QString &name) const { return m_tmp->filePath(name); }
@@ -335,6 +337,35 @@ void ListFileTest::plainNumbersAsTheirPatterns()
             QVERIFY2(files::isPlainNumber(t, s.shape) == re.match(t).hasMatch(),
                      qPrintable(QStringLiteral("%1 on \"%2\"").arg(QLatin1String(s.pattern), t)));
     }
+}
+
+void ListFileTest::storedColors_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<int>("color");
+    QTest::newRow("black") << QStringLiteral("0") << true << 0;
+    QTest::newRow("white") << QStringLiteral("16777215") << true << 0xFFFFFF;
+    QTest::newRow("a line feed after it") << QStringLiteral("255\n") << true << 255;
+    QTest::newRow("past white") << QStringLiteral("16777216") << false << 0;
+    QTest::newRow("the first system colour") << QStringLiteral("-2147483648") << true << int(0x80000000u);
+    QTest::newRow("the last system colour") << QStringLiteral("-2147483624") << true << int(0x80000018u);
+    QTest::newRow("past the system colours") << QStringLiteral("-2147483623") << false << 0;
+    QTest::newRow("another negative") << QStringLiteral("-1") << false << 0;
+    QTest::newRow("the system colour unsigned") << QStringLiteral("2147483648") << false << 0;
+    QTest::newRow("hexadecimal") << QStringLiteral("&HFF") << false << 0;
+    QTest::newRow("blank before") << QStringLiteral(" 12") << false << 0;
+    QTest::newRow("empty") << QString() << false << 0;
+}
+
+void ListFileTest::storedColors()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, usable);
+    QFETCH(int, color);
+    rt::ColorNum read = 7;
+    QCOMPARE(files::parseStoredColor(text, &read), usable);
+    QCOMPARE(read, usable ? rt::ColorNum(color) : rt::ColorNum(7));
 }
 
 QTEST_MAIN(ListFileTest)
