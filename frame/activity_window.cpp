@@ -210,10 +210,13 @@ void ActivityWindow::PrepareActivityWindow()
     elastic.setEnabled(Z.DisplayMode != 9);
     if (row_.clearsRequest)
         Z.RequestedActivity = 0;
-    const Startfrm &main = Startfrm::instance();
+    Startfrm &main = Startfrm::instance();
     moveTwips(main.twipsLeft(), main.twipsTop(), main.twipsWidth(), main.twipsHeight());
     applyBackground();
-    forms::doEvents();
+    // The main window, which this one is about to cover and then hide, is not drawn again
+    // meanwhile (its menu bar once the menu that opened this window has closed): its repaint
+    // waits, and goes with it when it hides.
+    forms::doEventsLeavingRepaint(&main);
     if (row_.disabledButtons)
         for (int index : row_.disabledButtons())
             Toolbar1->setButtonEnabled(index, false);
@@ -230,7 +233,7 @@ void ActivityWindow::PrepareActivityWindow()
     // The side toolbars go back to their sides, wherever they had been docked.
     Toolbar2->setAlign(controls::Align::Left);
     Toolbar3->setAlign(controls::Align::Right);
-    forms::doEvents();
+    forms::doEventsLeavingRepaint(&main);
     elastic.apply(QSizeF(size()));
     afterElasticResize();
     laidOutAtLoad_ = size();

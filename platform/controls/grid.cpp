@@ -17,10 +17,11 @@ Grid::Grid(const QString &name, QWidget *parent, int columns, int fixedRows)
     : QTableWidget(parent), fixed_(qMax(0, fixedRows))
 {
     setObjectName(name);
-    setColumnCount(qMax(1, columns));
-    alignments_.fill(Qt::AlignLeft | Qt::AlignVCenter, columnCount());
+    // The headers go before the columns come: a hidden header is not measured for them.
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    setColumnCount(qMax(1, columns));
+    alignments_.fill(Qt::AlignLeft | Qt::AlignVCenter, columnCount());
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);

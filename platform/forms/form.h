@@ -176,6 +176,11 @@ public:
 
 // One pass through the message loop: pending repaints and input are handled, then control returns.
 void doEvents();
+// The same pass, but `window` is not drawn in it: its repaint, and the window system's word that
+// it is to be shown again (where a menu over it has closed), wait for the next pass that does not
+// leave them. For a window another one is about to cover and hide: they then go with it, and the
+// window is drawn whole when it shows again.
+void doEventsLeavingRepaint(QWidget *window);
 
 } // namespace forms
 

@@ -153,6 +153,7 @@ private slots:
     void keyboardBackAfterABox_data();
     void keyboardBackAfterABox();
     void keyboardBackToTheBoxUnderneath();
+    void yieldLeavesOneWindowsRepaintForLater();
 };
 
 void FormRuntimeTest::oneInstancePerClass()
@@ -675,6 +676,65 @@ void FormRuntimeTest::keyboardBackToTheBoxUnderneath()
     QVERIFY2(upperActive, "the upper box had the keyboard");
     QVERIFY2(lowerActiveAgain, "the box under it has the keyboard again");
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&m));
+}
+
+namespace {
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+} // namespace
+
+void FormRuntimeTest::yieldLeavesOneWindowsRepaintForLater()
+{
+    ProgramFixture fx;
+    MainProbe &m = MainProbe::instance();
+    ActivityProbe &a = ActivityProbe::instance();
+    m.showForm();
+    a.showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QVERIFY(QTest::qWaitForWindowExposed(&a));
+    forms::doEvents();
+    PaintCounter mainPaints, otherPaints;
+    m.centralWidget()->installEventFilter(&mainPaints);
+    a.centralWidget()->installEventFilter(&otherPaints);
+
+    // The held window is not drawn by the yield; another window is. Nor by a second such yield,
+    // while the repaint still waits; the next plain pass draws it, once.
+    m.centralWidget()->update();
+    a.centralWidget()->update();
+    forms::doEventsLeavingRepaint(&m);
+    QCOMPARE(mainPaints.paints, 0);
+    QCOMPARE(otherPaints.paints, 1);
+    forms::doEventsLeavingRepaint(&m);
+    QCOMPARE(mainPaints.paints, 0);
+    forms::doEvents();
+    QCOMPARE(mainPaints.paints, 1);
+
+    // The same when the window system says to show the window again meanwhile.
+    m.centralWidget()->update();
+    QCoreApplication::postEvent(m.windowHandle(), new QExposeEvent(QRect(QPoint(), m.size())));
+    forms::doEventsLeavingRepaint(&m);
+    QCOMPARE(mainPaints.paints, 1);
+    forms::doEvents();
+    QCOMPARE(mainPaints.paints, 2);
+
+    // A window hidden while its repaint waits is drawn whole when it shows again.
+    m.centralWidget()->update();
+    forms::doEventsLeavingRepaint(&m);
+    m.hideForm();
+    forms::doEvents();
+    QCOMPARE(mainPaints.paints, 2);
+    m.showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QTRY_VERIFY(mainPaints.paints >= 3);
 }
 
 QTEST_MAIN(FormRuntimeTest)
