@@ -10,6 +10,7 @@
 #include "app/picture_popup.h"
 #include "app/zelmact.h"
 #include "platform/files/program_folder.h"
+#include "platform/forms/life.h"
 #include "platform/files/save_file.h"
 #include "platform/services/services.h"
 
@@ -367,6 +368,9 @@ void Form5::ResetFormState()
     PictureSwitchPending = 0;
     PictureViewState = 0;
     introShowsBand = false;
+    PresidentPicturesWanted = 0;
+    PresidentPicturesRead = 0;
+    presidentPicturesMeanwhile = false;
     ColorChanged = 0;
     Z.ShowMode = 0;
 }
@@ -496,18 +500,52 @@ void Form5::SizeIntroPicture()
 
 void Form5::LoadPresidentPictures()
 {
-    // A missing picture leaves its own place empty; the others are loaded all the same.
-    const bool sixteenth = arrange::SixteenthPresidentMatches(newPresident.name);
+    // The pictures show only in a round and in the gallery, so they are read once the window
+    // is open and waits for the user, a picture a turn, and at once when a round or the gallery
+    // wants one before that (EnsurePresidentPictures). A missing picture leaves its own place
+    // empty; the others are loaded all the same.
     for (int r = 0; r < arrange::PresidentPictureRows; ++r) {
         Image3[r]->hide();
         Label2[r]->hide();
-        if (r == 15 && !sixteenth)
-            break;
-        const QPixmap picture = loadPicture(QString::fromLatin1(arrange::PresidentPictureRow(r).stem));
-        Image3[r]->setPixmap(picture);
-        if (!picture.isNull())
-            Image3[r]->resize(picture.size());
     }
+    PresidentPicturesWanted = arrange::SixteenthPresidentMatches(newPresident.name) ? 16 : 15;
+    PresidentPicturesRead = 0;
+}
+
+bool Form5::ReadNextPresidentPicture()
+{
+    if (PresidentPicturesRead >= PresidentPicturesWanted)
+        return false;
+    const int r = PresidentPicturesRead++;
+    const QPixmap picture = loadPicture(QString::fromLatin1(arrange::PresidentPictureRow(r).stem));
+    Image3[r]->setPixmap(picture);
+    if (!picture.isNull())
+        Image3[r]->resize(picture.size());
+    return PresidentPicturesRead < PresidentPicturesWanted;
+}
+
+void Form5::EnsurePresidentPictures(int lastRow)
+{
+    while (PresidentPicturesRead <= lastRow && ReadNextPresidentPicture()) {
+    }
+}
+
+void Form5::ReadPresidentPicturesMeanwhile()
+{
+    if (presidentPicturesMeanwhile || PresidentPicturesRead >= PresidentPicturesWanted)
+        return;
+    presidentPicturesMeanwhile = true;
+    readPresidentPictureLater(forms::Life(*this));
+}
+
+void Form5::readPresidentPictureLater(const forms::Life &life)
+{
+    // One picture a turn of the message loop, for this load only: an unload (or an unload and
+    // a new load) in between ends it.
+    QTimer::singleShot(0, this, [this, life] {
+        if (life.stillAlive() && ReadNextPresidentPicture())
+            readPresidentPictureLater(life);
+    });
 }
 
 void Form5::activateContent()
@@ -520,6 +558,8 @@ void Form5::activateContent()
     placeGallery();
     if (isLoaded() && Panel3D12)
         fame.Load(Z.ActivityMode);
+    if (isLoaded())
+        ReadPresidentPicturesMeanwhile();
 }
 
 void Form5::placeGallery()
@@ -1289,7 +1329,10 @@ void Form5::FitPresidentPicture()
     const int k = round.OriginInHand();
     for (auto &image : Image3)
         image->hide();
-    if (k < 0 || k >= 16 || !Image3[k] || Image3[k]->pixmap().isNull())
+    if (k < 0 || k >= 16 || !Image3[k])
+        return;
+    EnsurePresidentPictures(k);
+    if (Image3[k]->pixmap().isNull())
         return;
     const QSize own = Image3[k]->pixmap().size();
     const QSize area(int(rt::pixelsToTwips(Panel3D24->width())), int(rt::pixelsToTwips(Panel3D24->height())));
@@ -1402,6 +1445,7 @@ void Form5::Command7_Click()
 
 void Form5::showGalleryPage(int first, int last)
 {
+    EnsurePresidentPictures(last);
     for (int i = 0; i < 16; ++i) {
         Image3[i]->hide();
         Label2[i]->hide();

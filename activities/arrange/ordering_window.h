@@ -16,6 +16,9 @@
 #include <array>
 
 class QTimer;
+namespace forms {
+class Life;
+}
 
 class Form5 : public frame::ActivityWindow {
     Q_OBJECT
@@ -77,6 +80,11 @@ public:
     qint16 PictureSwitchPending = 0;
     qint16 PictureViewState = 0;
     bool introShowsBand = false;
+    // The presidents' pictures of this load: how many rows it shows, how many are read so far,
+    // and whether they are being read while the window waits.
+    int PresidentPicturesWanted = 0;
+    int PresidentPicturesRead = 0;
+    bool presidentPicturesMeanwhile = false;
 
     int ListSize() const { return round.ListSize(); }
 
@@ -147,6 +155,11 @@ private:
     void chooseIntroPicture();
     void SizeIntroPicture();
     void LoadPresidentPictures();
+    bool ReadNextPresidentPicture();
+    // Reads the pictures not yet read up to `lastRow`.
+    void EnsurePresidentPictures(int lastRow);
+    void ReadPresidentPicturesMeanwhile();
+    void readPresidentPictureLater(const forms::Life &life);
     void loadFailed();
     void cancelStart();
     void endOfRound();

@@ -111,6 +111,7 @@ private slots:
     void introPictures_data();
     void introPictures();
     void missingPictureKeepsTheOthers();
+    void presidentPicturesWhenFirstNeeded();
     void galleryPages_data();
     void galleryPages();
     void newPresidentEmptyDeleteHelpAndExit();
@@ -812,9 +813,54 @@ void OrderingWindowTest::missingPictureKeepsTheOthers()
     fx.copyAllFromBuild({QStringLiteral("*.bmp")});
     QVERIFY(QFile::remove(fx.path(QStringLiteral("jt1.bmp"))));
     Form5 &w = open(fx, 1);
+    // The pictures come in while the window waits for the user.
+    QTRY_VERIFY(!w.Image3[14]->pixmap().isNull());
     QVERIFY(w.Image3[2]->pixmap().isNull());
     for (int r : {0, 1, 3, 8, 14})
         QVERIFY2(!w.Image3[r]->pixmap().isNull(), qPrintable(QString::number(r)));
+}
+
+void OrderingWindowTest::presidentPicturesWhenFirstNeeded()
+{
+    ProgramFixture fx;
+    fx.copyAllFromBuild({QStringLiteral("*.bmp")});
+    fx.services.random.fallback = 0.37f;
+    auto read = [](Form5 &w) {
+        int n = 0;
+        for (const auto &image : w.Image3)
+            n += image->pixmap().isNull() ? 0 : 1;
+        return n;
+    };
+    // Wanted by a round before the window has waited: there at once.
+    Form5 &w = open(fx, 1);
+    w.Command2->click();
+    const int row = w.round.OriginInHand();
+    QVERIFY(!w.Image3[row]->isHidden());
+    QVERIFY(!w.Image3[row]->pixmap().isNull());
+    w.runCommand(QStringLiteral("mOE"));
+    // A round played with the pictures off, then the gallery: its page shows every picture.
+    Form5 &off = open(fx, 1);
+    off.runCommand(QStringLiteral("mOP"));
+    playRound(off);
+    off.runCommand(QStringLiteral("mOP"));
+    off.runCommand(QStringLiteral("mOV"));
+    QCOMPARE(off.PictureViewState, qint16(50));
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(!off.Image3[i]->isHidden() && !off.Image3[i]->pixmap().isNull(), qPrintable(QString::number(i)));
+    off.runCommand(QStringLiteral("mOV"));
+    off.runCommand(QStringLiteral("mOE"));
+    // Left before they came in and opened as a book list: none of them turns up in it later.
+    Form5 &left = open(fx, 1);
+    left.runCommand(QStringLiteral("mOE"));
+    Form5 &books = open(fx, 2);
+    QTest::qWait(50);
+    QCOMPARE(read(books), 0);
+    books.runCommand(QStringLiteral("mOE"));
+    // The sixteenth president's picture comes in with the others when the new president's
+    // name is his.
+    fx.writeFile(QStringLiteral("NameTxt.Fil"), QByteArray("\"THOMAS S. MONSON\",\"FEB. 3 2008   AGE - 80\"\r\n"));
+    Form5 &sixteen = open(fx, 1);
+    QTRY_COMPARE(read(sixteen), 16);
 }
 
 void OrderingWindowTest::galleryPages_data()
