@@ -12,8 +12,10 @@
 #include "platform/controls/grid.h"
 #include "platform/controls/panels.h"
 
+#include <QImage>
 #include <QPointer>
 #include <array>
+#include <future>
 
 class QTimer;
 namespace forms {
@@ -85,6 +87,9 @@ public:
     int PresidentPicturesWanted = 0;
     int PresidentPicturesRead = 0;
     bool presidentPicturesMeanwhile = false;
+    // The intro picture's own size in pixels, known from its file's first bytes while a book's
+    // title picture is still being decoded.
+    QSize IntroPictureSize;
 
     int ListSize() const { return round.ListSize(); }
 
@@ -160,6 +165,8 @@ private:
     void EnsurePresidentPictures(int lastRow);
     void ReadPresidentPicturesMeanwhile();
     void readPresidentPictureLater(const forms::Life &life);
+    void startTitlePicture(const QString &path, const QSize &size);
+    void finishTitlePicture();
     void loadFailed();
     void cancelStart();
     void endOfRound();
@@ -178,4 +185,8 @@ private:
     void FocusStartButton();
     void ShowContinueNotice();
     void stopTimer();
+
+    // A book's title picture being decoded beside the window's load; taken in at its activation.
+    std::future<QImage> titlePicture_;
+    QString titlePicturePath_;
 };
