@@ -10,11 +10,13 @@
 #include "app/picture_popup.h"
 #include "app/zelmact.h"
 #include "platform/files/program_folder.h"
+#include "platform/forms/life.h"
 #include "platform/files/save_file.h"
 #include "platform/services/services.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -72,10 +74,16 @@ QPixmap loadPicture(const QString &stem)
 // A book's title picture: large, and each book's window shows one of two, so it is decoded at
 // every open rather than kept; by the program's own bitmap reader, which copies its rows straight
 // into the picture, in large pages of memory that go back to the system when the window closes.
-QPixmap loadLargePicture(const QString &stem)
+constexpr controls::PictureMemory TitlePictureMemory = controls::PictureMemory::LargePages;
+
+// The size a title picture's file gives in its first bytes when the bitmap reader can read it
+// beside the window's load; an empty size otherwise.
+QSize plainTitlePictureSize(const QString &path)
 {
-    const QString path = Form29::pictureFile(stem);
-    return path.isEmpty() ? QPixmap() : controls::decodePicture(path, controls::PictureMemory::LargePages);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return arrange::PlainBitmapSize(file.read(arrange::PlainBitmapHeadBytes), file.size());
 }
 
 } // namespace
@@ -367,6 +375,10 @@ void Form5::ResetFormState()
     PictureSwitchPending = 0;
     PictureViewState = 0;
     introShowsBand = false;
+    PresidentPicturesWanted = 0;
+    PresidentPicturesRead = 0;
+    presidentPicturesMeanwhile = false;
+    IntroPictureSize = QSize();
     ColorChanged = 0;
     Z.ShowMode = 0;
 }
@@ -452,9 +464,56 @@ void Form5::chooseIntroPicture()
     introShowsBand = intro.popupBand;
     Image1->setProperty("inset", intro.inset);
     Image1->setProperty("raise", intro.raise);
-    const QPixmap picture = mode == arrange::PresidentsList ? loadPicture(intro.stem) : loadLargePicture(intro.stem);
+    if (mode != arrange::PresidentsList) {
+        const QString path = Form29::pictureFile(intro.stem);
+        if (const QSize size = plainTitlePictureSize(path); !size.isEmpty()) {
+            startTitlePicture(path, size);
+            return;
+        }
+    }
+    const QPixmap picture = mode == arrange::PresidentsList
+                                ? loadPicture(intro.stem)
+                                : controls::decodePicture(Form29::pictureFile(intro.stem), TitlePictureMemory);
     Image1->setPixmap(picture);
+    IntroPictureSize = picture.size();
     Image1->setProperty("loaded", !picture.isNull());
+}
+
+void Form5::startTitlePicture(const QString &path, const QSize &size)
+{
+    // The window is placed and shown by the size the file gives; its pixels are decoded on a
+    // thread of their own meanwhile and taken in before the window is first drawn.
+    titlePicturePath_ = path;
+    titlePicture_ = std::async(std::launch::async, [path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? controls::readPlainBitmap(file, TitlePictureMemory) : QImage();
+    });
+    Image1->setPixmap(QPixmap());
+    IntroPictureSize = size;
+    Image1->setProperty("loaded", true);
+}
+
+void Form5::finishTitlePicture()
+{
+    if (!titlePicture_.valid())
+        return;
+    QImage image = titlePicture_.get();
+    // A file that could not be read as its first bytes said (changed or cut short meanwhile)
+    // goes the way of any other picture file.
+    const QPixmap picture = image.isNull() ? controls::decodePicture(titlePicturePath_, TitlePictureMemory)
+                                           : QPixmap::fromImage(std::move(image));
+    if (!Image1 || !Panel3D22)
+        return;
+    Image1->setPixmap(picture);
+    if (picture.size() == IntroPictureSize)
+        return;
+    IntroPictureSize = picture.size();
+    Image1->setProperty("loaded", !picture.isNull());
+    placeIntroPicture();
+    if (picture.isNull() && !Panel3D22->isHidden()) {
+        Panel3D22->hide();
+        setCancelButton(Command3);
+    }
 }
 
 void Form5::placeIntroPicture()
@@ -465,7 +524,7 @@ void Form5::placeIntroPicture()
     const double sy = elastic.isEnabled() ? elastic.scaleY() : 1.0;
     const int inset = Image1->property("inset").toInt();
     const int raise = Image1->property("raise").toInt();
-    const QPixmap picture = Image1->pixmap();
+    const QSize picture = IntroPictureSize;
     const int w = qMax(0, rt::twipsToPixels((rt::pixelsToTwips(picture.width()) - inset) * sx));
     const int h = qMax(0, rt::twipsToPixels((rt::pixelsToTwips(picture.height()) - inset) * sy));
     Image1->setGeometry(rt::twipsToPixels(50 * sx), rt::twipsToPixels(300 * sy), w, h);
@@ -496,22 +555,57 @@ void Form5::SizeIntroPicture()
 
 void Form5::LoadPresidentPictures()
 {
-    // A missing picture leaves its own place empty; the others are loaded all the same.
-    const bool sixteenth = arrange::SixteenthPresidentMatches(newPresident.name);
+    // The pictures show only in a round and in the gallery, so they are read once the window
+    // is open and waits for the user, a picture a turn, and at once when a round or the gallery
+    // wants one before that (EnsurePresidentPictures). A missing picture leaves its own place
+    // empty; the others are loaded all the same.
     for (int r = 0; r < arrange::PresidentPictureRows; ++r) {
         Image3[r]->hide();
         Label2[r]->hide();
-        if (r == 15 && !sixteenth)
-            break;
-        const QPixmap picture = loadPicture(QString::fromLatin1(arrange::PresidentPictureRow(r).stem));
-        Image3[r]->setPixmap(picture);
-        if (!picture.isNull())
-            Image3[r]->resize(picture.size());
     }
+    PresidentPicturesWanted = arrange::SixteenthPresidentMatches(newPresident.name) ? 16 : 15;
+    PresidentPicturesRead = 0;
+}
+
+bool Form5::ReadNextPresidentPicture()
+{
+    if (PresidentPicturesRead >= PresidentPicturesWanted)
+        return false;
+    const int r = PresidentPicturesRead++;
+    const QPixmap picture = loadPicture(QString::fromLatin1(arrange::PresidentPictureRow(r).stem));
+    Image3[r]->setPixmap(picture);
+    if (!picture.isNull())
+        Image3[r]->resize(picture.size());
+    return PresidentPicturesRead < PresidentPicturesWanted;
+}
+
+void Form5::EnsurePresidentPictures(int lastRow)
+{
+    while (PresidentPicturesRead <= lastRow && ReadNextPresidentPicture()) {
+    }
+}
+
+void Form5::ReadPresidentPicturesMeanwhile()
+{
+    if (presidentPicturesMeanwhile || PresidentPicturesRead >= PresidentPicturesWanted)
+        return;
+    presidentPicturesMeanwhile = true;
+    readPresidentPictureLater(forms::Life(*this));
+}
+
+void Form5::readPresidentPictureLater(const forms::Life &life)
+{
+    // One picture a turn of the message loop, for this load only: an unload (or an unload and
+    // a new load) in between ends it.
+    QTimer::singleShot(0, this, [this, life] {
+        if (life.stillAlive() && ReadNextPresidentPicture())
+            readPresidentPictureLater(life);
+    });
 }
 
 void Form5::activateContent()
 {
+    finishTitlePicture();
     // The panel is centred on the window itself.
     const QSizeF size = panelSizeTwips();
     const double top = twipsHeight() / 2 - size.height() / 2 - 300;
@@ -520,6 +614,8 @@ void Form5::activateContent()
     placeGallery();
     if (isLoaded() && Panel3D12)
         fame.Load(Z.ActivityMode);
+    if (isLoaded())
+        ReadPresidentPicturesMeanwhile();
 }
 
 void Form5::placeGallery()
@@ -535,6 +631,8 @@ void Form5::placeGallery()
 
 void Form5::unloadContent()
 {
+    // A title picture still being decoded (the load went no further than this) is let go.
+    titlePicture_ = {};
     if (Panel3D24 && PictureViewState == 50)
         Panel3D24->hide();
     if (Panel3D22 && !Panel3D22->isHidden())
@@ -1289,7 +1387,10 @@ void Form5::FitPresidentPicture()
     const int k = round.OriginInHand();
     for (auto &image : Image3)
         image->hide();
-    if (k < 0 || k >= 16 || !Image3[k] || Image3[k]->pixmap().isNull())
+    if (k < 0 || k >= 16 || !Image3[k])
+        return;
+    EnsurePresidentPictures(k);
+    if (Image3[k]->pixmap().isNull())
         return;
     const QSize own = Image3[k]->pixmap().size();
     const QSize area(int(rt::pixelsToTwips(Panel3D24->width())), int(rt::pixelsToTwips(Panel3D24->height())));
@@ -1402,6 +1503,7 @@ void Form5::Command7_Click()
 
 void Form5::showGalleryPage(int first, int last)
 {
+    EnsurePresidentPictures(last);
     for (int i = 0; i < 16; ++i) {
         Image3[i]->hide();
         Label2[i]->hide();

@@ -12,10 +12,15 @@
 #include "platform/controls/grid.h"
 #include "platform/controls/panels.h"
 
+#include <QImage>
 #include <QPointer>
 #include <array>
+#include <future>
 
 class QTimer;
+namespace forms {
+class Life;
+}
 
 class Form5 : public frame::ActivityWindow {
     Q_OBJECT
@@ -77,6 +82,14 @@ public:
     qint16 PictureSwitchPending = 0;
     qint16 PictureViewState = 0;
     bool introShowsBand = false;
+    // The presidents' pictures of this load: how many rows it shows, how many are read so far,
+    // and whether they are being read while the window waits.
+    int PresidentPicturesWanted = 0;
+    int PresidentPicturesRead = 0;
+    bool presidentPicturesMeanwhile = false;
+    // The intro picture's own size in pixels, known from its file's first bytes while a book's
+    // title picture is still being decoded.
+    QSize IntroPictureSize;
 
     int ListSize() const { return round.ListSize(); }
 
@@ -147,6 +160,13 @@ private:
     void chooseIntroPicture();
     void SizeIntroPicture();
     void LoadPresidentPictures();
+    bool ReadNextPresidentPicture();
+    // Reads the pictures not yet read up to `lastRow`.
+    void EnsurePresidentPictures(int lastRow);
+    void ReadPresidentPicturesMeanwhile();
+    void readPresidentPictureLater(const forms::Life &life);
+    void startTitlePicture(const QString &path, const QSize &size);
+    void finishTitlePicture();
     void loadFailed();
     void cancelStart();
     void endOfRound();
@@ -165,4 +185,8 @@ private:
     void FocusStartButton();
     void ShowContinueNotice();
     void stopTimer();
+
+    // A book's title picture being decoded beside the window's load; taken in at its activation.
+    std::future<QImage> titlePicture_;
+    QString titlePicturePath_;
 };

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QtTest>
@@ -111,6 +112,9 @@ private slots:
     void introPictures_data();
     void introPictures();
     void missingPictureKeepsTheOthers();
+    void presidentPicturesWhenFirstNeeded();
+    void titlePictureAsDrawn_data();
+    void titlePictureAsDrawn();
     void galleryPages_data();
     void galleryPages();
     void newPresidentEmptyDeleteHelpAndExit();
@@ -812,9 +816,108 @@ void OrderingWindowTest::missingPictureKeepsTheOthers()
     fx.copyAllFromBuild({QStringLiteral("*.bmp")});
     QVERIFY(QFile::remove(fx.path(QStringLiteral("jt1.bmp"))));
     Form5 &w = open(fx, 1);
+    // The pictures come in while the window waits for the user.
+    QTRY_VERIFY(!w.Image3[14]->pixmap().isNull());
     QVERIFY(w.Image3[2]->pixmap().isNull());
     for (int r : {0, 1, 3, 8, 14})
         QVERIFY2(!w.Image3[r]->pixmap().isNull(), qPrintable(QString::number(r)));
+}
+
+void OrderingWindowTest::presidentPicturesWhenFirstNeeded()
+{
+    ProgramFixture fx;
+    fx.copyAllFromBuild({QStringLiteral("*.bmp")});
+    fx.services.random.fallback = 0.37f;
+    auto read = [](Form5 &w) {
+        int n = 0;
+        for (const auto &image : w.Image3)
+            n += image->pixmap().isNull() ? 0 : 1;
+        return n;
+    };
+    // Wanted by a round before the window has waited: there at once.
+    Form5 &w = open(fx, 1);
+    w.Command2->click();
+    const int row = w.round.OriginInHand();
+    QVERIFY(!w.Image3[row]->isHidden());
+    QVERIFY(!w.Image3[row]->pixmap().isNull());
+    w.runCommand(QStringLiteral("mOE"));
+    // A round played with the pictures off, then the gallery: its page shows every picture.
+    Form5 &off = open(fx, 1);
+    off.runCommand(QStringLiteral("mOP"));
+    playRound(off);
+    off.runCommand(QStringLiteral("mOP"));
+    off.runCommand(QStringLiteral("mOV"));
+    QCOMPARE(off.PictureViewState, qint16(50));
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(!off.Image3[i]->isHidden() && !off.Image3[i]->pixmap().isNull(), qPrintable(QString::number(i)));
+    off.runCommand(QStringLiteral("mOV"));
+    off.runCommand(QStringLiteral("mOE"));
+    // Left before they came in and opened as a book list: none of them turns up in it later.
+    Form5 &left = open(fx, 1);
+    left.runCommand(QStringLiteral("mOE"));
+    Form5 &books = open(fx, 2);
+    QTest::qWait(50);
+    QCOMPARE(read(books), 0);
+    books.runCommand(QStringLiteral("mOE"));
+    // The sixteenth president's picture comes in with the others when the new president's
+    // name is his.
+    fx.writeFile(QStringLiteral("NameTxt.Fil"), QByteArray("\"THOMAS S. MONSON\",\"FEB. 3 2008   AGE - 80\"\r\n"));
+    Form5 &sixteen = open(fx, 1);
+    QTRY_COMPARE(read(sixteen), 16);
+}
+
+void OrderingWindowTest::titlePictureAsDrawn_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<float>("draw");
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<QString>("kind"); // how the file is changed: "", "png", "32 bits", "cut"
+    QTest::newRow("Book of Mormon, first draw") << 2 << 0.2f << "sia1" << "";
+    QTest::newRow("Book of Mormon, second draw") << 2 << 0.7f << "Lai" << "";
+    QTest::newRow("New Testament, first draw") << 3 << 0.2f << "ntb1" << "";
+    QTest::newRow("New Testament, second draw") << 3 << 0.7f << "ntb2" << "";
+    QTest::newRow("a PNG picture under the name") << 2 << 0.7f << "Lai" << "png";
+    QTest::newRow("a bitmap of 32 bits") << 3 << 0.7f << "ntb2" << "32 bits";
+    QTest::newRow("a bitmap cut short") << 3 << 0.2f << "ntb1" << "cut";
+}
+
+void OrderingWindowTest::titlePictureAsDrawn()
+{
+    QFETCH(int, mode);
+    QFETCH(float, draw);
+    QFETCH(QString, stem);
+    QFETCH(QString, kind);
+    ProgramFixture fx;
+    fx.copyAllFromBuild({QStringLiteral("*.bmp"), QStringLiteral("*.ico"), QStringLiteral("*.Ico")});
+    const QString file = fx.path(stem + QStringLiteral(".bmp"));
+    const QImage original(file);
+    QVERIFY(!original.isNull());
+    if (kind == QLatin1String("png")) {
+        QVERIFY(original.save(file, "PNG"));
+    } else if (kind == QLatin1String("32 bits")) {
+        QVERIFY(original.convertToFormat(QImage::Format_ARGB32).save(file, "BMP"));
+    } else if (kind == QLatin1String("cut")) {
+        QFile cut(file);
+        QVERIFY(cut.resize(cut.size() - 1000));
+    }
+    // Whatever the file, the window shows what the picture reader makes of it, drawn into the
+    // picture's place as a label scales it.
+    const QPixmap expected = QPixmap(file);
+    fx.services.random.fallback = draw;
+    Form5 &w = open(fx, mode);
+    QCOMPARE(w.IntroPictureStem, stem);
+    QCOMPARE(w.Image1->pixmap().isNull(), expected.isNull());
+    QCOMPARE(!w.Panel3D22->isHidden(), !expected.isNull());
+    if (!expected.isNull()) {
+        QCOMPARE(w.Image1->pixmap().size(), expected.size());
+        QLabel drawn;
+        drawn.setScaledContents(true);
+        drawn.setPixmap(expected);
+        drawn.resize(w.Image1->size());
+        QCOMPARE(w.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 drawn.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+    w.runCommand(QStringLiteral("mOE"));
 }
 
 void OrderingWindowTest::galleryPages_data()
