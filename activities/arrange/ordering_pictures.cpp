@@ -1,11 +1,6 @@
 #include "activities/arrange/ordering_pictures.h"
 
 #include "platform/basic/basic.h"
-#include "platform/controls/plain_png.h"
-
-#include <QtEndian>
-
-#include <cstdlib>
 
 namespace arrange {
 
@@ -95,28 +90,6 @@ IntroPicture BookIntro(int mode, int choice)
         }
     }
     return p;
-}
-
-QSize PlainBitmapSize(const QByteArray &head, qint64 fileSize)
-{
-    if (head.size() < PlainBitmapHeadBytes || !head.startsWith("BM"))
-        return {};
-    const auto *b = reinterpret_cast<const uchar *>(head.constData());
-    const qint64 dataAt = qFromLittleEndian<qint32>(b + 10);
-    const qint64 infoSize = qFromLittleEndian<qint32>(b + 14);
-    const qint64 width = qFromLittleEndian<qint32>(b + 18);
-    const qint64 height = std::llabs(qint64(qFromLittleEndian<qint32>(b + 22)));
-    if (infoSize != 40 && infoSize != 108 && infoSize != 124)
-        return {};
-    if (qFromLittleEndian<quint16>(b + 26) != 1 || qFromLittleEndian<quint16>(b + 28) != 24
-        || qFromLittleEndian<qint32>(b + 30) != 0)
-        return {};
-    if (width <= 0 || height <= 0 || width > controls::MaxPictureSide || height > controls::MaxPictureSide)
-        return {};
-    const qint64 stride = (width * 3 + 3) / 4 * 4;
-    if (dataAt < 14 + infoSize || dataAt + stride * height > fileSize)
-        return {};
-    return {int(width), int(height)};
 }
 
 QSize FitPictureSize(const QSize &picture, const QSize &area)

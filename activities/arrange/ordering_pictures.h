@@ -3,7 +3,6 @@
 // into the picture area.
 #pragma once
 
-#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -43,12 +42,6 @@ struct IntroPicture {
 // draw `choice` (1 or 2).
 IntroPicture PresidentsIntro(bool sixteenthPresident);
 IntroPicture BookIntro(int mode, int choice);
-
-// The width and height of a picture file of `fileSize` bytes that begins with `head`, when it is
-// a whole plain bitmap (24 bits a pixel, uncompressed, either row order: the kind the program's
-// own bitmap reader reads); an empty size for any other file, however broken.
-QSize PlainBitmapSize(const QByteArray &head, qint64 fileSize);
-inline constexpr int PlainBitmapHeadBytes = 54;
 
 // The size a picture of size `picture` takes in an area of size `area` (all in twips): a smaller
 // picture grows one twip a side at a time until one side reaches the area's size + 60; a larger

@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -74,16 +73,10 @@ QPixmap loadPicture(const QString &stem)
 // A book's title picture: large, and each book's window shows one of two, so it is decoded at
 // every open rather than kept; by the program's own bitmap reader, which copies its rows straight
 // into the picture, in large pages of memory that go back to the system when the window closes.
-constexpr controls::PictureMemory TitlePictureMemory = controls::PictureMemory::LargePages;
-
-// The size a title picture's file gives in its first bytes when the bitmap reader can read it
-// beside the window's load; an empty size otherwise.
-QSize plainTitlePictureSize(const QString &path)
+QPixmap loadLargePicture(const QString &stem)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return {};
-    return arrange::PlainBitmapSize(file.read(arrange::PlainBitmapHeadBytes), file.size());
+    const QString path = Form29::pictureFile(stem);
+    return path.isEmpty() ? QPixmap() : controls::decodePicture(path, controls::PictureMemory::LargePages);
 }
 
 } // namespace
@@ -378,7 +371,6 @@ void Form5::ResetFormState()
     PresidentPicturesWanted = 0;
     PresidentPicturesRead = 0;
     presidentPicturesMeanwhile = false;
-    IntroPictureSize = QSize();
     ColorChanged = 0;
     Z.ShowMode = 0;
 }
@@ -464,56 +456,9 @@ void Form5::chooseIntroPicture()
     introShowsBand = intro.popupBand;
     Image1->setProperty("inset", intro.inset);
     Image1->setProperty("raise", intro.raise);
-    if (mode != arrange::PresidentsList) {
-        const QString path = Form29::pictureFile(intro.stem);
-        if (const QSize size = plainTitlePictureSize(path); !size.isEmpty()) {
-            startTitlePicture(path, size);
-            return;
-        }
-    }
-    const QPixmap picture = mode == arrange::PresidentsList
-                                ? loadPicture(intro.stem)
-                                : controls::decodePicture(Form29::pictureFile(intro.stem), TitlePictureMemory);
+    const QPixmap picture = mode == arrange::PresidentsList ? loadPicture(intro.stem) : loadLargePicture(intro.stem);
     Image1->setPixmap(picture);
-    IntroPictureSize = picture.size();
     Image1->setProperty("loaded", !picture.isNull());
-}
-
-void Form5::startTitlePicture(const QString &path, const QSize &size)
-{
-    // The window is placed and shown by the size the file gives; its pixels are decoded on a
-    // thread of their own meanwhile and taken in before the window is first drawn.
-    titlePicturePath_ = path;
-    titlePicture_ = std::async(std::launch::async, [path] {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? controls::readPlainBitmap(file, TitlePictureMemory) : QImage();
-    });
-    Image1->setPixmap(QPixmap());
-    IntroPictureSize = size;
-    Image1->setProperty("loaded", true);
-}
-
-void Form5::finishTitlePicture()
-{
-    if (!titlePicture_.valid())
-        return;
-    QImage image = titlePicture_.get();
-    // A file that could not be read as its first bytes said (changed or cut short meanwhile)
-    // goes the way of any other picture file.
-    const QPixmap picture = image.isNull() ? controls::decodePicture(titlePicturePath_, TitlePictureMemory)
-                                           : QPixmap::fromImage(std::move(image));
-    if (!Image1 || !Panel3D22)
-        return;
-    Image1->setPixmap(picture);
-    if (picture.size() == IntroPictureSize)
-        return;
-    IntroPictureSize = picture.size();
-    Image1->setProperty("loaded", !picture.isNull());
-    placeIntroPicture();
-    if (picture.isNull() && !Panel3D22->isHidden()) {
-        Panel3D22->hide();
-        setCancelButton(Command3);
-    }
 }
 
 void Form5::placeIntroPicture()
@@ -524,7 +469,7 @@ void Form5::placeIntroPicture()
     const double sy = elastic.isEnabled() ? elastic.scaleY() : 1.0;
     const int inset = Image1->property("inset").toInt();
     const int raise = Image1->property("raise").toInt();
-    const QSize picture = IntroPictureSize;
+    const QPixmap picture = Image1->pixmap();
     const int w = qMax(0, rt::twipsToPixels((rt::pixelsToTwips(picture.width()) - inset) * sx));
     const int h = qMax(0, rt::twipsToPixels((rt::pixelsToTwips(picture.height()) - inset) * sy));
     Image1->setGeometry(rt::twipsToPixels(50 * sx), rt::twipsToPixels(300 * sy), w, h);
@@ -605,7 +550,6 @@ void Form5::readPresidentPictureLater(const forms::Life &life)
 
 void Form5::activateContent()
 {
-    finishTitlePicture();
     // The panel is centred on the window itself.
     const QSizeF size = panelSizeTwips();
     const double top = twipsHeight() / 2 - size.height() / 2 - 300;
@@ -631,8 +575,6 @@ void Form5::placeGallery()
 
 void Form5::unloadContent()
 {
-    // A title picture still being decoded (the load went no further than this) is let go.
-    titlePicture_ = {};
     if (Panel3D24 && PictureViewState == 50)
         Panel3D24->hide();
     if (Panel3D22 && !Panel3D22->isHidden())

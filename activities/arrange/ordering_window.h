@@ -12,10 +12,8 @@
 #include "platform/controls/grid.h"
 #include "platform/controls/panels.h"
 
-#include <QImage>
 #include <QPointer>
 #include <array>
-#include <future>
 
 class QTimer;
 namespace forms {
@@ -87,9 +85,6 @@ public:
     int PresidentPicturesWanted = 0;
     int PresidentPicturesRead = 0;
     bool presidentPicturesMeanwhile = false;
-    // The intro picture's own size in pixels, known from its file's first bytes while a book's
-    // title picture is still being decoded.
-    QSize IntroPictureSize;
 
     int ListSize() const { return round.ListSize(); }
 
@@ -165,8 +160,6 @@ private:
     void EnsurePresidentPictures(int lastRow);
     void ReadPresidentPicturesMeanwhile();
     void readPresidentPictureLater(const forms::Life &life);
-    void startTitlePicture(const QString &path, const QSize &size);
-    void finishTitlePicture();
     void loadFailed();
     void cancelStart();
     void endOfRound();
@@ -185,8 +178,4 @@ private:
     void FocusStartButton();
     void ShowContinueNotice();
     void stopTimer();
-
-    // A book's title picture being decoded beside the window's load; taken in at its activation.
-    std::future<QImage> titlePicture_;
-    QString titlePicturePath_;
 };

@@ -6,7 +6,6 @@
 #include "activities/arrange/ordering_round.h"
 #include "activities/arrange/ordering_timer.h"
 #include "activities/arrange/performance_report.h"
-#include "platform/controls/plain_bitmap.h"
 
 #include <QtTest>
 #include <random>
@@ -91,8 +90,6 @@ private slots:
     void fameReadsOldAndShortFiles();
     void fitPicture_data();
     void fitPicture();
-    void plainBitmapSize_data();
-    void plainBitmapSize();
     void presidentPanelText();
 };
 
@@ -567,67 +564,6 @@ void OrderingRulesTest::fitPicture()
     QFETCH(QSize, area);
     QFETCH(QSize, expected);
     QCOMPARE(FitPictureSize(picture, area), expected);
-}
-
-// A bitmap file of `width` x `height` pixels; the changes name header fields to spoil.
-QByteArray bitmapFile(int width, int height, int infoSize = 40, int bits = 24, int compression = 0, int planes = 1,
-                      int dataAt = -1, int cut = 0)
-{
-    const int stride = (qAbs(width) * 3 + 3) / 4 * 4;
-    const int at = dataAt >= 0 ? dataAt : 14 + infoSize;
-    QByteArray b(qMax(at, 14 + infoSize) + stride * qAbs(height), '\x5a');
-    auto put32 = [&](int o, qint32 v) { qToLittleEndian(v, reinterpret_cast<uchar *>(b.data()) + o); };
-    auto put16 = [&](int o, quint16 v) { qToLittleEndian(v, reinterpret_cast<uchar *>(b.data()) + o); };
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(2, b.size());
-    put32(10, at);
-    put32(14, infoSize);
-    put32(18, width);
-    put32(22, height);
-    put16(26, quint16(planes));
-    put16(28, quint16(bits));
-    put32(30, compression);
-    put32(38, 3780);
-    put32(42, 3780);
-    b.chop(cut);
-    return b;
-}
-
-void OrderingRulesTest::plainBitmapSize_data()
-{
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QSize>("expected");
-    QTest::newRow("bottom-up rows") << bitmapFile(6, 4) << QSize(6, 4);
-    QTest::newRow("top-down rows") << bitmapFile(6, -4) << QSize(6, 4);
-    QTest::newRow("rows padded to four bytes") << bitmapFile(5, 3) << QSize(5, 3);
-    QTest::newRow("longer information header") << bitmapFile(5, 3, 108) << QSize(5, 3);
-    QTest::newRow("longest information header") << bitmapFile(5, 3, 124) << QSize(5, 3);
-    QTest::newRow("pixels after a gap") << bitmapFile(5, 3, 40, 24, 0, 1, 80) << QSize(5, 3);
-    QTest::newRow("core header") << bitmapFile(5, 3, 12) << QSize();
-    QTest::newRow("32 bits") << bitmapFile(5, 3, 40, 32) << QSize();
-    QTest::newRow("8 bits") << bitmapFile(5, 3, 40, 8) << QSize();
-    QTest::newRow("compressed") << bitmapFile(5, 3, 40, 24, 1) << QSize();
-    QTest::newRow("two planes") << bitmapFile(5, 3, 40, 24, 0, 2) << QSize();
-    QTest::newRow("pixels inside the header") << bitmapFile(5, 3, 40, 24, 0, 1, 50) << QSize();
-    QTest::newRow("last byte missing") << bitmapFile(5, 3, 40, 24, 0, 1, -1, 1) << QSize();
-    QTest::newRow("no width") << bitmapFile(0, 3) << QSize();
-    QTest::newRow("negative width") << bitmapFile(-5, 3) << QSize();
-    QTest::newRow("wider than any picture") << bitmapFile(20000, 1) << QSize();
-    QTest::newRow("header cut short") << bitmapFile(5, 3).left(53) << QSize();
-    QTest::newRow("not a bitmap") << QByteArray(100, 'x') << QSize();
-}
-
-void OrderingRulesTest::plainBitmapSize()
-{
-    QFETCH(QByteArray, file);
-    QFETCH(QSize, expected);
-    QCOMPARE(PlainBitmapSize(file.left(PlainBitmapHeadBytes), file.size()), expected);
-    // The program's bitmap reader reads exactly these files, at this size.
-    const QImage read = controls::readPlainBitmap(file);
-    QCOMPARE(read.isNull(), expected.isEmpty());
-    if (!read.isNull())
-        QCOMPARE(read.size(), expected);
 }
 
 void OrderingRulesTest::presidentPanelText()

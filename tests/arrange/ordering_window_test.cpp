@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QtTest>
@@ -113,8 +112,6 @@ private slots:
     void introPictures();
     void missingPictureKeepsTheOthers();
     void presidentPicturesWhenFirstNeeded();
-    void titlePictureAsDrawn_data();
-    void titlePictureAsDrawn();
     void galleryPages_data();
     void galleryPages();
     void newPresidentEmptyDeleteHelpAndExit();
@@ -864,60 +861,6 @@ void OrderingWindowTest::presidentPicturesWhenFirstNeeded()
     fx.writeFile(QStringLiteral("NameTxt.Fil"), QByteArray("\"THOMAS S. MONSON\",\"FEB. 3 2008   AGE - 80\"\r\n"));
     Form5 &sixteen = open(fx, 1);
     QTRY_COMPARE(read(sixteen), 16);
-}
-
-void OrderingWindowTest::titlePictureAsDrawn_data()
-{
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<float>("draw");
-    QTest::addColumn<QString>("stem");
-    QTest::addColumn<QString>("kind"); // how the file is changed: "", "png", "32 bits", "cut"
-    QTest::newRow("Book of Mormon, first draw") << 2 << 0.2f << "sia1" << "";
-    QTest::newRow("Book of Mormon, second draw") << 2 << 0.7f << "Lai" << "";
-    QTest::newRow("New Testament, first draw") << 3 << 0.2f << "ntb1" << "";
-    QTest::newRow("New Testament, second draw") << 3 << 0.7f << "ntb2" << "";
-    QTest::newRow("a PNG picture under the name") << 2 << 0.7f << "Lai" << "png";
-    QTest::newRow("a bitmap of 32 bits") << 3 << 0.7f << "ntb2" << "32 bits";
-    QTest::newRow("a bitmap cut short") << 3 << 0.2f << "ntb1" << "cut";
-}
-
-void OrderingWindowTest::titlePictureAsDrawn()
-{
-    QFETCH(int, mode);
-    QFETCH(float, draw);
-    QFETCH(QString, stem);
-    QFETCH(QString, kind);
-    ProgramFixture fx;
-    fx.copyAllFromBuild({QStringLiteral("*.bmp"), QStringLiteral("*.ico"), QStringLiteral("*.Ico")});
-    const QString file = fx.path(stem + QStringLiteral(".bmp"));
-    const QImage original(file);
-    QVERIFY(!original.isNull());
-    if (kind == QLatin1String("png")) {
-        QVERIFY(original.save(file, "PNG"));
-    } else if (kind == QLatin1String("32 bits")) {
-        QVERIFY(original.convertToFormat(QImage::Format_ARGB32).save(file, "BMP"));
-    } else if (kind == QLatin1String("cut")) {
-        QFile cut(file);
-        QVERIFY(cut.resize(cut.size() - 1000));
-    }
-    // Whatever the file, the window shows what the picture reader makes of it, drawn into the
-    // picture's place as a label scales it.
-    const QPixmap expected = QPixmap(file);
-    fx.services.random.fallback = draw;
-    Form5 &w = open(fx, mode);
-    QCOMPARE(w.IntroPictureStem, stem);
-    QCOMPARE(w.Image1->pixmap().isNull(), expected.isNull());
-    QCOMPARE(!w.Panel3D22->isHidden(), !expected.isNull());
-    if (!expected.isNull()) {
-        QCOMPARE(w.Image1->pixmap().size(), expected.size());
-        QLabel drawn;
-        drawn.setScaledContents(true);
-        drawn.setPixmap(expected);
-        drawn.resize(w.Image1->size());
-        QCOMPARE(w.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32),
-                 drawn.grab().toImage().convertToFormat(QImage::Format_RGB32));
-    }
-    w.runCommand(QStringLiteral("mOE"));
 }
 
 void OrderingWindowTest::galleryPages_data()
