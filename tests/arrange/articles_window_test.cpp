@@ -6,6 +6,7 @@
 #include "activities/arrange/articles_window.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
+#include "tests/support/event_counter.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/real_message_box.h"
 
@@ -1027,24 +1028,12 @@ void ArticlesWindowTest::enterKeepsTheHallOfFame()
     QCOMPARE(QuotHallOfFame().Read(HallOfFameRecordOf(2, 3)).name, QStringLiteral("PLAYER"));
 }
 
-// Counts the changes of a widget's palette.
-class PaletteChanges : public QObject {
-public:
-    int count = 0;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::PaletteChange)
-            ++count;
-        return false;
-    }
-};
-
 void ArticlesWindowTest::wordBoxColours()
 {
     // A word box shows the console colours it holds; a colour it already has changes nothing.
     QWidget panel;
     WordBox box(QStringLiteral("Label1(0)"), &panel);
-    PaletteChanges changes;
+    EventCounter changes(QEvent::PaletteChange);
     box.installEventFilter(&changes);
     struct Step {
         char which; // 'b' back, 'f' fore

@@ -3,6 +3,7 @@
 #include "platform/controls/grid.h"
 #include "platform/controls/panels.h"
 #include "platform/forms/fit_check.h"
+#include "tests/support/event_counter.h"
 
 #include <QtTest>
 
@@ -90,19 +91,6 @@ void ControlKitTest::disabledTextStaysGrey()
     QCOMPARE(button.palette().color(QPalette::Disabled, QPalette::ButtonText), grey);
 }
 
-namespace {
-// Counts the palette changes a widget hears.
-struct PaletteChanges : QObject {
-    int count = 0;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::PaletteChange)
-            ++count;
-        return false;
-    }
-};
-} // namespace
-
 void ControlKitTest::colourAgainChangesNothing_data()
 {
     // A container with a label inside; the label may have been given the colours before, the
@@ -135,7 +123,7 @@ void ControlKitTest::colourAgainChangesNothing()
         controls::setBackColor(&container, rt::ColorNum(containerBack));
     if (before >= 0)
         controls::setColors(label, rt::ColorNum(before), 0);
-    PaletteChanges heard;
+    EventCounter heard(QEvent::PaletteChange);
     label->installEventFilter(&heard);
     if (fore >= 0)
         controls::setColors(label, rt::ColorNum(back), rt::ColorNum(fore));

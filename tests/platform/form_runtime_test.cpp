@@ -2,6 +2,7 @@
 // key preview and geometry in twips.
 #include "platform/forms/form.h"
 #include "platform/services/production.h"
+#include "tests/support/event_counter.h"
 #include "tests/support/program_fixture.h"
 
 #include <QApplication>
@@ -678,20 +679,6 @@ void FormRuntimeTest::keyboardBackToTheBoxUnderneath()
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&m));
 }
 
-namespace {
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-} // namespace
-
 void FormRuntimeTest::yieldLeavesOneWindowsRepaintForLater()
 {
     ProgramFixture fx;
@@ -702,7 +689,7 @@ void FormRuntimeTest::yieldLeavesOneWindowsRepaintForLater()
     QVERIFY(QTest::qWaitForWindowExposed(&m));
     QVERIFY(QTest::qWaitForWindowExposed(&a));
     forms::doEvents();
-    PaintCounter mainPaints, otherPaints;
+    EventCounter mainPaints(QEvent::Paint), otherPaints(QEvent::Paint);
     m.centralWidget()->installEventFilter(&mainPaints);
     a.centralWidget()->installEventFilter(&otherPaints);
 
@@ -711,30 +698,30 @@ void FormRuntimeTest::yieldLeavesOneWindowsRepaintForLater()
     m.centralWidget()->update();
     a.centralWidget()->update();
     forms::doEventsLeavingRepaint(&m);
-    QCOMPARE(mainPaints.paints, 0);
-    QCOMPARE(otherPaints.paints, 1);
+    QCOMPARE(mainPaints.count, 0);
+    QCOMPARE(otherPaints.count, 1);
     forms::doEventsLeavingRepaint(&m);
-    QCOMPARE(mainPaints.paints, 0);
+    QCOMPARE(mainPaints.count, 0);
     forms::doEvents();
-    QCOMPARE(mainPaints.paints, 1);
+    QCOMPARE(mainPaints.count, 1);
 
     // The same when the window system says to show the window again meanwhile.
     m.centralWidget()->update();
     QCoreApplication::postEvent(m.windowHandle(), new QExposeEvent(QRect(QPoint(), m.size())));
     forms::doEventsLeavingRepaint(&m);
-    QCOMPARE(mainPaints.paints, 1);
+    QCOMPARE(mainPaints.count, 1);
     forms::doEvents();
-    QCOMPARE(mainPaints.paints, 2);
+    QCOMPARE(mainPaints.count, 2);
 
     // A window hidden while its repaint waits is drawn whole when it shows again.
     m.centralWidget()->update();
     forms::doEventsLeavingRepaint(&m);
     m.hideForm();
     forms::doEvents();
-    QCOMPARE(mainPaints.paints, 2);
+    QCOMPARE(mainPaints.count, 2);
     m.showForm();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
-    QTRY_VERIFY(mainPaints.paints >= 3);
+    QTRY_VERIFY(mainPaints.count >= 3);
 }
 
 QTEST_MAIN(FormRuntimeTest)
