@@ -6,6 +6,8 @@
 // waits behind one step at most.
 #pragma once
 
+#include "platform/controls/elastic.h"
+
 #include <QFont>
 #include <QList>
 #include <QObject>
@@ -18,12 +20,7 @@ class QWidget;
 namespace frame {
 
 // A font the activity windows' designs use; an empty family is the program's own face.
-struct DesignedFont {
-    QString family;
-    double points;
-    bool bold;
-    QFont::StyleHint styleHint = QFont::AnyStyle;
-};
+using DesignedFont = controls::ElasticResize::DesignFont;
 
 // The designed fonts, the ones most windows share first.
 const QList<DesignedFont> &designedFonts();

@@ -5,15 +5,13 @@
 // again, which takes the changes on into the header, the compressed pixels and the row filters.
 #include "fuzz/fuzz_check.h"
 #include "platform/controls/plain_png.h"
+#include "platform/controls/png_chunk.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QtEndian>
 
 #include <cstddef>
 #include <cstdint>
-
-#include <zlib.h>
 
 namespace {
 
@@ -32,27 +30,12 @@ void check(const QByteArray &bytes)
     FUZZ_CHECK(qt.dotsPerMeterX() == mine.dotsPerMeterX() && qt.dotsPerMeterY() == mine.dotsPerMeterY());
 }
 
-// The bytes with each whole chunk's check sum written anew.
-QByteArray withSumsRight(QByteArray bytes)
-{
-    qsizetype at = 8;
-    while (at + 12 <= bytes.size()) {
-        const qint64 size = qFromBigEndian<quint32>(bytes.constData() + at);
-        if (size > bytes.size() - at - 12)
-            break;
-        auto *chunk = reinterpret_cast<uchar *>(bytes.data()) + at + 4;
-        qToBigEndian<quint32>(quint32(crc32(0, chunk, uInt(size + 4))), chunk + size + 4);
-        at += size + 12;
-    }
-    return bytes;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     check(bytes);
-    check(withSumsRight(bytes));
+    check(pngfile::withSumsRight(bytes));
     return 0;
 }

@@ -4,32 +4,17 @@
 // filters had been most of the start's picture decoding, for files of two kilobytes instead of
 // half of one. The pixels are those Qt's own PNG writer writes.
 #include "media.h"
+#include "platform/controls/png_chunk.h"
 
 #include <QSaveFile>
 #include <QImage>
-#include <QtEndian>
 
 #include <zlib.h>
 
 namespace gen {
 
-namespace {
-
-QByteArray be32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToBigEndian<quint32>(v, b.data());
-    return b;
-}
-
-QByteArray chunk(const char *type, const QByteArray &data)
-{
-    const QByteArray body = QByteArray(type, 4) + data;
-    const uLong sum = crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()));
-    return be32(quint32(data.size())) + body + be32(quint32(sum));
-}
-
-} // namespace
+using pngfile::be32;
+using pngfile::chunk;
 
 bool writeStoredPng(const QImage &picture, const QString &path, QString *error)
 {

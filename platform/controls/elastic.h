@@ -30,14 +30,16 @@ public:
     // `designSizePx` (1 while off), and the size a designed size is shown at.
     static double fontScaleFor(bool enabled, const QSizeF &designSizePx, const QSizeF &windowSizePx);
     static double scaledPoints(double designPoints, double scale);
-    // The fonts the noted widgets are designed with: their face and weight as they stand, in
-    // their designed size.
+    // A font a design uses: its face (in a table of designs, empty for the program's own),
+    // designed size, weight and hint.
     struct DesignFont {
         QString family;
         double points;
         bool bold;
-        QFont::StyleHint styleHint;
+        QFont::StyleHint styleHint = QFont::AnyStyle;
     };
+    // The fonts the noted widgets are designed with: their face and weight as they stand, in
+    // their designed size.
     QList<DesignFont> designFonts() const;
     // Gives a noted widget a new designed font size, which it shows at once and keeps through
     // every later layout, scaled like the rest. A widget that was not noted just takes the size.

@@ -1,6 +1,8 @@
 // Finds bare names in the program folder, ignoring letter case.
 #include "platform/files/program_folder.h"
 
+#include "platform/files/file_stamp.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,9 +10,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <ctime>
-
-#include <sys/stat.h>
 
 namespace files {
 
@@ -27,15 +26,12 @@ QStringList filesIn(const QDir &dir)
     return dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// The folder's listing, kept while the folder is seen unchanged: the same folder (device and
-// inode) with the same modification time. A change made in the same tick of the file system's
-// clock as the listing would leave that time as it was, so a listing is kept only once the
-// folder's last change lies a while before it was taken. The program's own saves forget it.
+// The folder's listing, kept while the folder is seen unchanged (its stamp), and only once the
+// folder's last change lies a while before the listing was taken. The program's own saves forget
+// it.
 struct Listing {
     QString path;
-    dev_t device = 0;
-    ino_t inode = 0;
-    struct timespec modified = {};
+    FileStamp stamp;
     bool kept = false;
     QStringList names;
 };
@@ -52,8 +48,6 @@ int &listingReads()
     return n;
 }
 
-constexpr time_t SettledSeconds = 2;
-
 QStringList filesInFolder(const QString &path)
 {
     Listing &l = listing();
@@ -63,18 +57,14 @@ QStringList filesInFolder(const QString &path)
         l = Listing();
         return filesIn(QDir(path));
     }
-    if (l.kept && l.path == path && l.device == st.st_dev && l.inode == st.st_ino
-        && l.modified.tv_sec == st.st_mtim.tv_sec && l.modified.tv_nsec == st.st_mtim.tv_nsec)
+    const FileStamp stamp = FileStamp::of(st);
+    if (l.kept && l.path == path && l.stamp == stamp)
         return l.names;
     ++listingReads();
-    struct timespec now = {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
     l.path = path;
-    l.device = st.st_dev;
-    l.inode = st.st_ino;
-    l.modified = st.st_mtim;
+    l.stamp = stamp;
     l.names = filesIn(QDir(path));
-    l.kept = now.tv_sec - st.st_mtim.tv_sec >= SettledSeconds;
+    l.kept = stamp.modifiedLongAgo();
     return l.names;
 }
 

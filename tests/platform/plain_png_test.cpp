@@ -3,32 +3,21 @@
 // Qt decodes them, by Qt's reader), and every PNG picture of the program's of the plain kind.
 #include "platform/controls/plain_bitmap.h"
 #include "platform/controls/plain_png.h"
+#include "platform/controls/png_chunk.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 #include <zlib.h>
 
 namespace {
 
-QByteArray be32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToBigEndian<quint32>(v, b.data());
-    return b;
-}
-
-QByteArray chunk(const char *type, const QByteArray &data)
-{
-    const QByteArray body = QByteArray(type, 4) + data;
-    return be32(quint32(data.size())) + body
-           + be32(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))));
-}
+using pngfile::be32;
+using pngfile::chunk;
 
 QByteArray deflated(const QByteArray &raw)
 {
@@ -250,16 +239,8 @@ void PlainPngTest::survivesDamage()
         // Changes past the signature, and the sums of every chunk written anew after them.
         for (int n = random.bounded(1, 3); n > 0; --n)
             bytes[8 + random.bounded(int(bytes.size() - 8))] = char(random.bounded(256));
-        if (round % 2) {
-            for (qsizetype at = 8; at + 12 <= bytes.size();) {
-                const qint64 size = qFromBigEndian<quint32>(bytes.constData() + at);
-                if (size > bytes.size() - at - 12)
-                    break;
-                auto *body = reinterpret_cast<Bytef *>(bytes.data()) + at + 4;
-                qToBigEndian<quint32>(quint32(crc32(0, body, uInt(size + 4))), body + size + 4);
-                at += size + 12;
-            }
-        }
+        if (round % 2)
+            bytes = pngfile::withSumsRight(bytes);
         const QImage mine = controls::readPlainPng(bytes);
         if (mine.isNull())
             continue;
