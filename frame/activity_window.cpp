@@ -131,16 +131,10 @@ void ActivityWindow::createControls()
     }
     keptTopToolbar() = Toolbar1;
 
-    if (Toolbar2) {
+    if (Toolbar2)
         Toolbar2->restoreDesign();
-    } else {
-        Toolbar2 = new controls::Toolbar(QStringLiteral("Toolbar2"), this, controls::Align::Left);
-        QList<controls::ToolButtonRow> side;
-        for (int i = 0; i < row_.side.size(); ++i)
-            side.append({QStringLiteral("S%1").arg(i + 1), QString(), row_.side.at(i).tip, row_.side.at(i).picture});
-        Toolbar2->setButtons(side);
-        connect(Toolbar2, &controls::Toolbar::buttonClick, this, &ActivityWindow::DispatchSideToolbar);
-    }
+    else
+        buildSideToolbar();
     for (int i = 0; i < row_.side.size(); ++i)
         Toolbar2->setButtonEnabled(i + 1, row_.side.at(i).enabled);
 
@@ -148,12 +142,10 @@ void ActivityWindow::createControls()
         Toolbar3->restoreDesign();
     else
         Toolbar3 = app::createRightToolbar(this);
-    if (StatusBar1 && statusBar() == StatusBar1) {
+    if (StatusBar1 && statusBar() == StatusBar1)
         StatusBar1->restoreDesign();
-    } else {
-        StatusBar1 = app::createStatusBar(this);
-        connect(StatusBar1, &controls::StatusBar::panelClick, this, &ActivityWindow::RestoreToolbars);
-    }
+    else
+        buildStatusBar();
 
     auto *surface = new QWidget(this);
     surface->setObjectName(QStringLiteral("surface"));
@@ -172,6 +164,36 @@ void ActivityWindow::createControls()
     elastic.capture(mainPanel, QSizeF(rt::twipsToPixels(row_.designSize.width()),
                                       rt::twipsToPixels(row_.designSize.height())));
     HelpContextID = row_.helpContextId;
+}
+
+void ActivityWindow::buildFurnitureAhead()
+{
+    if (isLoaded())
+        return;
+    if (!menuWidget() || !menus.hasDesign())
+        buildMenus();
+    if (!Toolbar2)
+        buildSideToolbar();
+    if (!Toolbar3)
+        Toolbar3 = app::createRightToolbar(this);
+    if (!StatusBar1 || statusBar() != StatusBar1)
+        buildStatusBar();
+}
+
+void ActivityWindow::buildSideToolbar()
+{
+    Toolbar2 = new controls::Toolbar(QStringLiteral("Toolbar2"), this, controls::Align::Left);
+    QList<controls::ToolButtonRow> side;
+    for (int i = 0; i < row_.side.size(); ++i)
+        side.append({QStringLiteral("S%1").arg(i + 1), QString(), row_.side.at(i).tip, row_.side.at(i).picture});
+    Toolbar2->setButtons(side);
+    connect(Toolbar2, &controls::Toolbar::buttonClick, this, &ActivityWindow::DispatchSideToolbar);
+}
+
+void ActivityWindow::buildStatusBar()
+{
+    StatusBar1 = app::createStatusBar(this);
+    connect(StatusBar1, &controls::StatusBar::panelClick, this, &ActivityWindow::RestoreToolbars);
 }
 
 void ActivityWindow::buildMenus()

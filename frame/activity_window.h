@@ -44,6 +44,11 @@ public:
 
     const WindowRow &tableRow() const { return row_; }
 
+    // Builds the furniture the window keeps from one load to the next (its menus, side and
+    // right toolbars and status bar) ahead of its first load, as that load would: the load then
+    // only puts it back as designed. Nothing while the window is loaded, nor what is built already.
+    void buildFurnitureAhead();
+
     // Furniture.
     QPointer<controls::Toolbar> Toolbar1;
     QPointer<controls::Toolbar> Toolbar2;
@@ -153,6 +158,8 @@ protected:
 
 private:
     void buildMenus();
+    void buildSideToolbar();
+    void buildStatusBar();
     void applyBackground();
     void showSoundDialog();
     bool wallpaperSet() const;

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/zelmact.h"
+#include "frame/activity_window.h"
 #include "frame/window_table.h"
 #include "platform/basic/basic.h"
 #include "platform/controls/elastic.h"
@@ -36,7 +37,7 @@ const QList<DesignedFont> &designedFonts()
     return fonts;
 }
 
-QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx)
+QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx, const QList<WindowReference> &windows)
 {
     QList<AheadStep> steps = {{AheadStep::WaitPointer, {}}};
     auto add = [&](const DesignedFont &f, double points, bool letters) {
@@ -60,6 +61,13 @@ QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx)
             if (!b.picture.isEmpty()
                 && std::none_of(steps.cbegin(), steps.cend(), [&](const AheadStep &s) { return s.kind == AheadStep::Picture && s.family == b.picture; }))
                 steps.append({AheadStep::Picture, b.picture});
+    // A window's furniture is built with its side toolbar's pictures, read by then.
+    for (WindowReference window : windows)
+        if (std::none_of(steps.cbegin(), steps.cend(), [&](const AheadStep &s) { return s.kind == AheadStep::Furniture && s.window == window; })) {
+            AheadStep step{AheadStep::Furniture, {}};
+            step.window = window;
+            steps.append(step);
+        }
     // At its designed size a control that measures its caption as it is made (a frame, a text
     // box) loads the font before the window is scaled.
     for (const DesignedFont &f : designedFonts())
@@ -67,8 +75,8 @@ QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx)
     return steps;
 }
 
-OpenAhead::OpenAhead(QWidget *mainWindow, Plan plan, Runner runner)
-    : QObject(mainWindow), main_(mainWindow), plan_(plan), runner_(runner ? runner : &OpenAhead::run)
+OpenAhead::OpenAhead(QWidget *mainWindow, Plan plan, Runner runner, const QList<WindowReference> &windows)
+    : QObject(mainWindow), main_(mainWindow), plan_(plan), runner_(runner ? runner : &OpenAhead::run), windows_(windows)
 {
     if (!mainWindow)
         return;
@@ -86,6 +94,11 @@ void OpenAhead::run(const AheadStep &step)
     if (step.kind == AheadStep::Picture) {
         // Decoded once and kept, as a window's toolbar asks for it.
         controls::programIcon(step.family);
+        return;
+    }
+    if (step.kind == AheadStep::Furniture) {
+        if (auto *window = qobject_cast<ActivityWindow *>(&step.window()))
+            window->buildFurnitureAhead();
         return;
     }
     if (step.kind == AheadStep::WaitPointer) {
@@ -139,7 +152,7 @@ void OpenAhead::start()
         if (plan_)
             steps_ = plan_();
         else if (main_)
-            steps_ = stepsAhead(Z.DisplayMode != 9, QSizeF(main_->size()));
+            steps_ = stepsAhead(Z.DisplayMode != 9, QSizeF(main_->size()), windows_);
         next();
     });
 }
@@ -154,10 +167,10 @@ void OpenAhead::next()
     QTimer::singleShot(0, this, &OpenAhead::next);
 }
 
-void prepareFirstOpens()
+void prepareFirstOpens(const QList<WindowReference> &windows)
 {
     if (Startfrm::exists())
-        new OpenAhead(&Startfrm::instance());
+        new OpenAhead(&Startfrm::instance(), nullptr, nullptr, windows);
 }
 
 } // namespace frame

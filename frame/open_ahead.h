@@ -1,7 +1,8 @@
-// What the first open of a window would otherwise stop to fetch, made ready while the program
-// waits at its main window: the wait pointer (its picture read from the pointer theme) and the
-// fonts the activity windows are designed with, at the size they show at on this screen (each
-// new size loads a font of its own). The work is done in small steps through the event loop,
+// What the first open of a window would otherwise stop to fetch or build, made ready while the
+// program waits at its main window: the wait pointer (its picture read from the pointer theme),
+// the fonts the activity windows are designed with, at the size they show at on this screen (each
+// new size loads a font of its own), and each activity window's furniture (menus, toolbars,
+// status bar), which it keeps from one load to the next. The work is done in small steps through the event loop,
 // after the main window has first been drawn, so start-up is not longer and a key or click
 // waits behind one step at most.
 #pragma once
@@ -17,7 +18,14 @@
 
 class QWidget;
 
+namespace forms {
+class Form;
+}
+
 namespace frame {
+
+// An activity window, made on first reference.
+using WindowReference = forms::Form &(*)();
 
 // A font the activity windows' designs use; an empty family is the program's own face.
 using DesignedFont = controls::ElasticResize::DesignFont;
@@ -26,21 +34,22 @@ using DesignedFont = controls::ElasticResize::DesignFont;
 const QList<DesignedFont> &designedFonts();
 
 struct AheadStep {
-    enum Kind { WaitPointer, Font, Picture };
+    enum Kind { WaitPointer, Font, Picture, Furniture };
     Kind kind;
     QString family; // a font's face, empty: the program's own; a picture's bare name
     double points = 0;
     bool bold = false;
     QFont::StyleHint styleHint = QFont::AnyStyle;
     bool letters = false; // a font's measures of every printable ASCII letter too
+    WindowReference window = nullptr; // the window whose furniture is built
 };
 
 // The steps, in order, for activity windows of `windowSizePx` (the main window's size, which
 // they take) while elastic resizing is on or off: the wait pointer first, then each designed
 // font at the size the windows show it at, with its letters' measures, the pictures of the
-// windows' side toolbars, then each designed font at its designed size; each font and picture
-// once.
-QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx);
+// windows' side toolbars, the furniture of each of `windows` in turn, then each designed font at
+// its designed size; each font, picture and window once.
+QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx, const QList<WindowReference> &windows = {});
 
 // Runs the steps for `mainWindow` once it has been drawn the first time, one step per turn of
 // the event loop; gone when done.
@@ -49,9 +58,10 @@ class OpenAhead : public QObject {
 public:
     using Plan = QList<AheadStep> (*)();
     using Runner = void (*)(const AheadStep &);
-    // Without a plan: the steps for the main window as it stands when drawn; without a runner:
-    // each step done for real.
-    explicit OpenAhead(QWidget *mainWindow, Plan plan = nullptr, Runner runner = nullptr);
+    // Without a plan: the steps for the main window as it stands when drawn and for `windows`;
+    // without a runner: each step done for real.
+    explicit OpenAhead(QWidget *mainWindow, Plan plan = nullptr, Runner runner = nullptr,
+                       const QList<WindowReference> &windows = {});
     static void run(const AheadStep &step);
     // From the main window's first paint to the first step.
     static constexpr int PauseMs = 100;
@@ -66,11 +76,12 @@ private:
     QPointer<QWidget> main_;
     Plan plan_;
     Runner runner_;
+    QList<WindowReference> windows_;
     QList<AheadStep> steps_;
     bool started_ = false;
 };
 
-// Sets the preparation going for the program's main window.
-void prepareFirstOpens();
+// Sets the preparation going for the program's main window and its activity windows.
+void prepareFirstOpens(const QList<WindowReference> &windows);
 
 } // namespace frame

@@ -107,6 +107,15 @@ template <std::size_t... I> void registerAll(std::index_sequence<I...>)
 
 } // namespace
 
+QList<frame::WindowReference> openedWindows()
+{
+    QList<frame::WindowReference> windows;
+    for (const LaunchRow &row : rows)
+        if (!row.modal && !windows.contains(row.window))
+            windows.append(row.window);
+    return windows;
+}
+
 void registerLaunchers()
 {
     registerAll(std::make_index_sequence<std::size(rows)>{});

@@ -2,6 +2,10 @@
 // window, gives it its caption where one window serves several activities, and shows it.
 #pragma once
 
+#include "frame/open_ahead.h"
+
+#include <QList>
+
 namespace app {
 // Puts every launching handler in the main window's table of menu items.
 void registerLaunchers();
@@ -10,4 +14,7 @@ void registerLaunchers();
 // meanwhile, so the program does not respond while it runs; it lasts as long as the counting
 // takes on this machine. Gives the number the count reached.
 int countHumorousPause();
+
+// The windows the menu items open that are not dialogs, each once, in the menus' order.
+QList<frame::WindowReference> openedWindows();
 } // namespace app

@@ -23,6 +23,6 @@ int main(int argc, char *argv[])
     app::registerLaunchers();
     app::startProgram();
     // Once the main window is drawn, what first opens of windows need is made ready meanwhile.
-    frame::prepareFirstOpens();
+    frame::prepareFirstOpens(app::openedWindows());
     return application.exec();
 }

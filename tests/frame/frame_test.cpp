@@ -135,6 +135,7 @@ private slots:
     void reopenedMenusAndStatusBarAsBuilt();
     void reopeningLeavesNothingBehind();
     void designedFontsPreparedAhead();
+    void furnitureBuiltAheadAsAtLoad();
     void reopeningReadsNothingAgain();
 };
 
@@ -1253,6 +1254,82 @@ void FrameTest::designedFontsPreparedAhead()
         w->unload();
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+}
+
+// What a window's furniture shows, as the user meets it: the menus, the side and right toolbars
+// and the status bar, their places and their pixels.
+QStringList furnitureState(frame::ActivityWindow *w)
+{
+    QStringList state = menuState(qobject_cast<QMenuBar *>(w->menuWidget()));
+    state << toolbarState(w->Toolbar2) << toolbarState(w->Toolbar3) << statusState(w->StatusBar1);
+    // A picture's key is the run's own; what it shows is compared instead.
+    state.replaceInStrings(QRegularExpression(QStringLiteral("picture \\d+")), QStringLiteral("picture"));
+    for (controls::Toolbar *bar : {w->Toolbar2.data(), w->Toolbar3.data()})
+        for (int i = 1; i <= bar->buttonCount(); ++i) {
+            const QImage picture = bar->buttonAction(i)->icon().pixmap(bar->iconSize()).toImage();
+            state << QStringLiteral("%1 %2: picture %3").arg(bar->objectName()).arg(i).arg(qHashBits(picture.constBits(), size_t(picture.sizeInBytes())));
+        }
+    for (QWidget *part : QList<QWidget *>{w->menuWidget(), w->Toolbar1, w->Toolbar2, w->Toolbar3, w->StatusBar1}) {
+        const QImage pixels = part->grab().toImage();
+        const QRect at = part->geometry();
+        state << QStringLiteral("%1 at %2,%3 %4x%5, pixels %6")
+                     .arg(part->objectName())
+                     .arg(at.x())
+                     .arg(at.y())
+                     .arg(at.width())
+                     .arg(at.height())
+                     .arg(qHashBits(pixels.constBits(), size_t(pixels.sizeInBytes())));
+    }
+    return state;
+}
+
+void FrameTest::furnitureBuiltAheadAsAtLoad()
+{
+    // The furniture built while the program waits at its main window is what the window's first
+    // load would have built: every window opens with the same menus, toolbars and status bar, to
+    // the pixel, and its menu and side toolbar commands reach it.
+    QHash<QString, QStringList> atLoad;
+    {
+        ProgramFixture fx;
+        fx.linkAllFromBuild({QStringLiteral("*.png")});
+        startProgram(fx);
+        for (const auto &[window, item] : OpeningItems) {
+            frame::ActivityWindow *w = open(item);
+            QVERIFY2(w, item);
+            atLoad.insert(QString::fromLatin1(item), furnitureState(w));
+            w->ExitActivityWindow();
+        }
+    }
+    ProgramFixture fx;
+    fx.linkAllFromBuild({QStringLiteral("*.png")});
+    startProgram(fx);
+    const QList<frame::WindowReference> windows = app::openedWindows();
+    QCOMPARE(windows.size(), OpeningItems.size());
+    for (frame::WindowReference window : windows) {
+        frame::AheadStep step{frame::AheadStep::Furniture, {}};
+        step.window = window;
+        frame::OpenAhead::run(step);
+        // Built, out of sight: the window is neither loaded nor shown.
+        QVERIFY(!window().isLoaded());
+        QVERIFY(!window().isVisible());
+        QVERIFY(window().menuWidget());
+    }
+    for (const auto &[window, item] : OpeningItems) {
+        frame::ActivityWindow *w = open(item);
+        QVERIFY2(w, item);
+        const QPointer<QWidget> menuBar = w->menuWidget();
+        const QPointer<controls::Toolbar> side = w->Toolbar2;
+        QCOMPARE(furnitureState(w), atLoad.value(QString::fromLatin1(item)));
+        // Built ahead again while the window is open: nothing is built anew.
+        w->buildFurnitureAhead();
+        QCOMPARE(w->menuWidget(), menuBar.data());
+        QCOMPARE(w->Toolbar2, side);
+        const qsizetype helpShown = fx.services.help.calls.size();
+        w->menus.action(frame::HelpMenuItem)->trigger();
+        QCOMPARE(fx.services.help.calls.size(), helpShown + 1);
+        w->ExitActivityWindow();
+        QVERIFY2(Startfrm::instance().isVisible(), item);
+    }
 }
 
 QTEST_MAIN(FrameTest)

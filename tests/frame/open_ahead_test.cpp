@@ -2,6 +2,7 @@
 #include "frame/open_ahead.h"
 #include "frame/window_table.h"
 #include "platform/basic/basic.h"
+#include "platform/forms/form.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -15,6 +16,9 @@ QList<frame::AheadStep> threeSteps()
 {
     return {{frame::AheadStep::WaitPointer, {}}, {frame::AheadStep::Font, {}, 9, false}, {frame::AheadStep::Font, QStringLiteral("Serif"), 20, true}};
 }
+// Two windows' references; the plan only names them.
+forms::Form &windowA() { static forms::Form a; return a; }
+forms::Form &windowB() { static forms::Form b; return b; }
 } // namespace
 
 class OpenAheadTest : public QObject {
@@ -69,12 +73,27 @@ void OpenAheadTest::sizesAsShown()
 void OpenAheadTest::eachFontAndPictureOnce()
 {
     // One font per face, size, weight and hint, however many designs share it; every side
-    // toolbar picture of every window, once.
-    const QList<frame::AheadStep> steps = frame::stepsAhead(true, QSizeF(1280, 1024));
+    // toolbar picture of every window, once; each window's furniture once, in the order given,
+    // once the pictures its side toolbar shows are read.
+    const QList<frame::AheadStep> steps = frame::stepsAhead(true, QSizeF(1280, 1024), {&windowA, &windowB, &windowA});
+    QList<frame::WindowReference> built;
+    qsizetype lastPicture = -1, firstFurniture = -1;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        if (steps[i].kind == frame::AheadStep::Picture)
+            lastPicture = i;
+        if (steps[i].kind == frame::AheadStep::Furniture) {
+            built << steps[i].window;
+            if (firstFurniture < 0)
+                firstFurniture = i;
+        }
+    }
+    QCOMPARE(built, (QList<frame::WindowReference>{&windowA, &windowB}));
+    QVERIFY(lastPicture >= 0 && firstFurniture > lastPicture);
     QCOMPARE(std::count_if(steps.cbegin(), steps.cend(), [](const frame::AheadStep &s) { return s.kind == frame::AheadStep::WaitPointer; }), 1);
     for (int i = 0; i < steps.size(); ++i)
         for (int j = i + 1; j < steps.size(); ++j)
-            QVERIFY(!(steps[i].kind == steps[j].kind && steps[i].family == steps[j].family && steps[i].bold == steps[j].bold
+            QVERIFY(steps[i].kind == frame::AheadStep::Furniture
+                    || !(steps[i].kind == steps[j].kind && steps[i].family == steps[j].family && steps[i].bold == steps[j].bold
                       && steps[i].styleHint == steps[j].styleHint && qFuzzyCompare(steps[i].points, steps[j].points)));
     for (int w = 0; w < frame::WindowCount; ++w)
         for (const frame::SideButton &b : frame::windowRow(frame::Window(w)).side)
