@@ -64,10 +64,13 @@ QLabel *plainLabel(const QString &name, QWidget *parent)
     return l;
 }
 
-// A president's face, decoded once a run while the file is unchanged.
+// A president's face. The sixteen faces come to about a megabyte decoded, and they show only in
+// this window, so they live with the window's pictures and go when it closes; the next open reads
+// them again while it waits for the user.
 QPixmap loadPicture(const QString &stem)
 {
-    return controls::sharedPicture(Form29::pictureFile(stem));
+    const QString path = Form29::pictureFile(stem);
+    return path.isEmpty() ? QPixmap() : controls::decodePicture(path);
 }
 
 // A book's title picture: large, and each book's window shows one of two, so it is decoded at
