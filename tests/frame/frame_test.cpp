@@ -43,6 +43,13 @@ Startfrm &startProgram(ProgramFixture &fx)
     return Startfrm::instance();
 }
 
+// The same with the toolbars' and windows' pictures, for what compares them.
+Startfrm &startProgramWithPictures(ProgramFixture &fx)
+{
+    fx.linkAllFromBuild({QStringLiteral("*.png")});
+    return startProgram(fx);
+}
+
 frame::ActivityWindow *active() { return qobject_cast<frame::ActivityWindow *>(forms::Runtime::activeForm()); }
 
 // Opens a window the way its menu item does.
@@ -886,8 +893,7 @@ void FrameTest::reopenedToolbarsAsBuilt()
     // Whatever a window did to its toolbars while it was open, the next open shows them as the
     // first one did.
     ProgramFixture fx;
-    fx.linkAllFromBuild({QStringLiteral("*.png")});
-    startProgram(fx);
+    startProgramWithPictures(fx);
     for (const auto &[window, item] : OpeningItems) {
         frame::ActivityWindow *w = open(item);
         QVERIFY2(w, item);
@@ -1118,8 +1124,7 @@ void FrameTest::reopenedMenusAndStatusBarAsBuilt()
     // them as the first one did: what its load sets, it sets again on the menus as built.
     QFETCH(int, change);
     ProgramFixture fx;
-    fx.linkAllFromBuild({QStringLiteral("*.png")});
-    startProgram(fx);
+    startProgramWithPictures(fx);
     for (const auto &[window, item] : OpeningItems) {
         frame::ActivityWindow *w = open(item);
         QVERIFY2(w, item);
@@ -1291,8 +1296,7 @@ void FrameTest::furnitureBuiltAheadAsAtLoad()
     QHash<QString, QStringList> atLoad;
     {
         ProgramFixture fx;
-        fx.linkAllFromBuild({QStringLiteral("*.png")});
-        startProgram(fx);
+        startProgramWithPictures(fx);
         for (const auto &[window, item] : OpeningItems) {
             frame::ActivityWindow *w = open(item);
             QVERIFY2(w, item);
@@ -1301,8 +1305,7 @@ void FrameTest::furnitureBuiltAheadAsAtLoad()
         }
     }
     ProgramFixture fx;
-    fx.linkAllFromBuild({QStringLiteral("*.png")});
-    startProgram(fx);
+    startProgramWithPictures(fx);
     const QList<frame::WindowReference> windows = app::openedWindows();
     QCOMPARE(windows.size(), OpeningItems.size());
     for (frame::WindowReference window : windows) {
