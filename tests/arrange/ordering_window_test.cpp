@@ -794,7 +794,7 @@ void OrderingWindowTest::introPictures()
     QCOMPARE(int(Z.ShowMode), showMode);
     QCOMPARE(w.NewPresidentTermYear, termYear);
     QCOMPARE(!w.Panel3D22->isHidden(), panelShown);
-    QCOMPARE(w.Image1->pixmap().isNull(), !pictures);
+    QCOMPARE(w.Image1->picture().isNull(), !pictures);
     QVERIFY(w.Panel3D22->caption().endsWith(w.IntroPictureCaption.right(8)));
     // Esc on Start hides only the panel; Exit takes Esc back.
     if (panelShown) {
