@@ -2,6 +2,7 @@
 // the timer, the report, the hall of fame and the pictures to them.
 #include "activities/arrange/ordering_window.h"
 #include "platform/controls/pictures.h"
+#include "platform/controls/picture_label.h"
 #include "platform/controls/plain_bitmap.h"
 
 #include "activities/arrange/ordering_deal.h"
@@ -71,15 +72,6 @@ QPixmap loadPicture(const QString &stem)
 {
     const QString path = Form29::pictureFile(stem);
     return path.isEmpty() ? QPixmap() : controls::decodePicture(path);
-}
-
-// A book's title picture: large, and each book's window shows one of two, so it is decoded at
-// every open rather than kept; by the program's own bitmap reader, which copies its rows straight
-// into the picture, in large pages of memory that go back to the system when the window closes.
-QPixmap loadLargePicture(const QString &stem)
-{
-    const QString path = Form29::pictureFile(stem);
-    return path.isEmpty() ? QPixmap() : controls::decodePicture(path, controls::PictureMemory::LargePages);
 }
 
 } // namespace
@@ -247,8 +239,7 @@ void Form5::createPictures(QFrame *panel)
     Panel3D22 = new Panel3D(QStringLiteral("Panel3D22"), panel, Qt::AlignHCenter | Qt::AlignTop);
     Panel3D22->hide();
     controls::setFontSize(Panel3D22, 8, true);
-    Image1 = plainLabel(QStringLiteral("Image1"), Panel3D22);
-    Image1->setScaledContents(true);
+    Image1 = new controls::PictureLabel(QStringLiteral("Image1"), Panel3D22);
     Image1->installEventFilter(this);
 
     Panel3D24 = new Panel3D(QStringLiteral("Panel3D24"), panel, Qt::AlignHCenter | Qt::AlignTop);
@@ -459,9 +450,13 @@ void Form5::chooseIntroPicture()
     introShowsBand = intro.popupBand;
     Image1->setProperty("inset", intro.inset);
     Image1->setProperty("raise", intro.raise);
-    const QPixmap picture = mode == arrange::PresidentsList ? loadPicture(intro.stem) : loadLargePicture(intro.stem);
-    Image1->setPixmap(picture);
-    Image1->setProperty("loaded", !picture.isNull());
+    // A book's title picture is large, and each book's window shows one of two: it is decoded at
+    // every open rather than kept, when the window first draws it, in large pages of memory that
+    // go back to the system when the window closes.
+    if (mode == arrange::PresidentsList)
+        Image1->setPicture(loadPicture(intro.stem));
+    else
+        Image1->setPictureFile(Form29::pictureFile(intro.stem), controls::PictureMemory::LargePages);
 }
 
 void Form5::placeIntroPicture()
@@ -472,7 +467,7 @@ void Form5::placeIntroPicture()
     const double sy = elastic.isEnabled() ? elastic.scaleY() : 1.0;
     const int inset = Image1->property("inset").toInt();
     const int raise = Image1->property("raise").toInt();
-    const QPixmap picture = Image1->pixmap();
+    const QSize picture = Image1->pictureSize();
     const int w = qMax(0, rt::twipsToPixels((rt::pixelsToTwips(picture.width()) - inset) * sx));
     const int h = qMax(0, rt::twipsToPixels((rt::pixelsToTwips(picture.height()) - inset) * sy));
     Image1->setGeometry(rt::twipsToPixels(50 * sx), rt::twipsToPixels(300 * sy), w, h);
@@ -492,7 +487,7 @@ void Form5::SizeIntroPicture()
     placeIntroPicture();
     Panel3D22->setCaption(IntroPictureCaption);
     // Books show their intro picture only when it was found; the presidents' panel always shows.
-    const bool loaded = Image1->property("loaded").toBool();
+    const bool loaded = Image1->hasPicture();
     if (loaded || Z.ActivityMode == arrange::PresidentsList) {
         Panel3D22->show();
         Panel3D22->raise();

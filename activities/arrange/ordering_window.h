@@ -11,6 +11,7 @@
 #include "frame/activity_window.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/panels.h"
+#include "platform/controls/picture_label.h"
 
 #include <QPointer>
 #include <array>
@@ -43,7 +44,7 @@ public:
     QPointer<controls::CommandButton> Command1, Command2, Command3, Command4;
     QPointer<controls::CheckButton> Check3D1; // picture switch
     QPointer<controls::Panel3D> Panel3D22;    // intro picture panel
-    QPointer<QLabel> Image1;
+    QPointer<controls::PictureLabel> Image1;
     QPointer<controls::Panel3D> Panel3D24, Panel3D25; // picture area / gallery, and its cover
     std::array<QPointer<QLabel>, 16> Image3;
     std::array<QPointer<QLabel>, 16> Label2;

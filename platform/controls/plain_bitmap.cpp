@@ -123,31 +123,54 @@ void copyRow(const uchar *in, QRgb *out, int width)
 // bytes stay good until the next call.
 using Slice = std::function<const uchar *(qint64 offset, qint64 count)>;
 
-// The reader itself: the header from the source's first bytes, then the rows in slices of at most
-// PlainBitmapSliceBytes (a row at least), in the file's order.
-QImage readPlain(qint64 size, const Slice &slice, PictureMemory memory = PictureMemory::Ordinary)
+// What a plain bitmap's header tells: where its rows are and how they lie.
+struct PlainHeader {
+    qint64 width = 0, height = 0;
+    bool topDown = false;
+    qint64 dataAt = 0, stride = 0;
+    qint64 dpmX = 0, dpmY = 0;
+};
+
+// The header of a source of `size` bytes, from its first HeaderBytes: false unless it is a plain
+// bitmap whose rows are all there.
+bool readHeader(qint64 size, const uchar *header, PlainHeader *out)
 {
-    const uchar *header = size >= HeaderBytes ? slice(0, HeaderBytes) : nullptr;
     if (!header || header[0] != 'B' || header[1] != 'M')
-        return QImage();
-    const qint64 dataAt = le32(header, 10);
+        return false;
+    PlainHeader h;
+    h.dataAt = le32(header, 10);
     const qint64 infoSize = le32(header, 14);
     // The plain information header and its two later, longer forms; the older core header
     // and anything else go to Qt.
     if (infoSize != 40 && infoSize != 108 && infoSize != 124)
-        return QImage();
-    const qint64 width = le32(header, 18);
+        return false;
+    h.width = le32(header, 18);
     const qint64 rawHeight = le32(header, 22);
-    const bool topDown = rawHeight < 0;
-    const qint64 height = std::llabs(rawHeight);
+    h.topDown = rawHeight < 0;
+    h.height = std::llabs(rawHeight);
     if (le16(header, 26) != 1 || le16(header, 28) != 24 || le32(header, 30) != 0)
+        return false;
+    if (h.width <= 0 || h.height <= 0 || h.width > MaxPictureSide || h.height > MaxPictureSide)
+        return false;
+    h.dpmX = le32(header, 38);
+    h.dpmY = le32(header, 42);
+    h.stride = (h.width * 3 + 3) / 4 * 4;
+    if (h.dataAt < FileHeader + infoSize || h.dataAt + h.stride * h.height > size)
+        return false;
+    *out = h;
+    return true;
+}
+
+// The reader itself: the header from the source's first bytes, then the rows in slices of at most
+// PlainBitmapSliceBytes (a row at least), in the file's order.
+QImage readPlain(qint64 size, const Slice &slice, PictureMemory memory = PictureMemory::Ordinary)
+{
+    PlainHeader h;
+    if (!readHeader(size, size >= HeaderBytes ? slice(0, HeaderBytes) : nullptr, &h))
         return QImage();
-    if (width <= 0 || height <= 0 || width > MaxPictureSide || height > MaxPictureSide)
-        return QImage();
-    const qint64 dpmX = le32(header, 38), dpmY = le32(header, 42);
-    const qint64 stride = (width * 3 + 3) / 4 * 4;
-    if (dataAt < FileHeader + infoSize || dataAt + stride * height > size)
-        return QImage();
+    const qint64 width = h.width, height = h.height, stride = h.stride, dataAt = h.dataAt;
+    const bool topDown = h.topDown;
+    const qint64 dpmX = h.dpmX, dpmY = h.dpmY;
 
     QImage image = blankPicture(int(width), int(height), memory);
     if (image.isNull())
@@ -205,6 +228,18 @@ QImage readPlainBitmap(QIODevice &device, PictureMemory memory)
             return nullptr;
         return buffer.get();
     }, memory);
+}
+
+QSize plainBitmapSize(QIODevice &device)
+{
+    if (!device.isOpen() || device.isSequential() || !device.seek(0))
+        return QSize();
+    uchar header[HeaderBytes];
+    PlainHeader h;
+    if (device.read(reinterpret_cast<char *>(header), HeaderBytes) != HeaderBytes
+        || !readHeader(device.size(), header, &h))
+        return QSize();
+    return QSize(int(h.width), int(h.height));
 }
 
 QImage readPngPicture(const QString &path)

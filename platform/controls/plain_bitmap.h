@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 namespace controls {
@@ -32,6 +33,10 @@ QImage readPlainBitmap(const QByteArray &bytes);
 // The same from an open file (or any device that can seek), read a slice of rows at a time:
 // a picture's file is never held whole beside the picture.
 QImage readPlainBitmap(QIODevice &device, PictureMemory memory = PictureMemory::Ordinary);
+
+// The size of the picture in an open file (or any device that can seek) that the reader above
+// would read whole, from its header alone; an empty size for any other file.
+QSize plainBitmapSize(QIODevice &device);
 
 // Bytes a file is read by, at most, when its rows are copied.
 inline constexpr qint64 PlainBitmapSliceBytes = 64 * 1024;

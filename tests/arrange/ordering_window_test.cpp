@@ -794,7 +794,14 @@ void OrderingWindowTest::introPictures()
     QCOMPARE(int(Z.ShowMode), showMode);
     QCOMPARE(w.NewPresidentTermYear, termYear);
     QCOMPARE(!w.Panel3D22->isHidden(), panelShown);
-    QCOMPARE(w.Image1->pixmap().isNull(), !pictures);
+    // The place is sized from the picture's size, known before a book's picture is decoded.
+    const QSize placed = w.Image1->size(), size = w.Image1->pictureSize();
+    QCOMPARE(w.Image1->picture().isNull(), !pictures);
+    QVERIFY(size.isEmpty() == !pictures);
+    if (pictures) {
+        QCOMPARE(size, w.Image1->picture().size());
+        QVERIFY2(placed.width() > 50 && placed.height() > 50, qPrintable(QStringLiteral("%1x%2").arg(placed.width()).arg(placed.height())));
+    }
     QVERIFY(w.Panel3D22->caption().endsWith(w.IntroPictureCaption.right(8)));
     // Esc on Start hides only the panel; Exit takes Esc back.
     if (panelShown) {
