@@ -251,7 +251,9 @@ void Form2::formLoad()
     // The panels take the button-face colour of the hidden frame.
     for (QWidget *panel : {Panel3D1.data(), Panel3D2.data(), SSPanel1.data()})
         controls::setBackColor(panel, rt::SysButtonFace);
-    forms::doEvents();
+    // The window the dialog opens over (the main window, its menu just closed) is drawn again
+    // once the dialog is on the screen, not before it: the yield leaves its repaint.
+    forms::doEventsLeavingRepaint(forms::Runtime::activeForm());
 }
 
 void Form2::formActivate() { SetDefaultPointer(); }

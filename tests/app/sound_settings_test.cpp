@@ -6,6 +6,7 @@
 #include "app/sound_settings.h"
 #include "platform/files/codepage.h"
 #include "app/zelmact.h"
+#include "tests/support/event_counter.h"
 #include "tests/support/program_fixture.h"
 
 #include <QApplication>
@@ -91,6 +92,7 @@ class SoundSettingsTest : public QObject {
     Q_OBJECT
 private slots:
     void layoutAndPlace();
+    void openerDrawnOnceDialogShows();
     void opensOnSavedChoices_data();
     void opensOnSavedChoices();
     void optionRules();
@@ -139,6 +141,25 @@ void SoundSettingsTest::layoutAndPlace()
         QCOMPARE(d.menus.action(QStringLiteral("mOSE"))->text(), QStringLiteral("Save &New Settings && Exit"));
         QCOMPARE(d.menus.action(QStringLiteral("mOE"))->text(), QStringLiteral("E&xit Without Saving"));
     });
+}
+
+void SoundSettingsTest::openerDrawnOnceDialogShows()
+{
+    // The main window's repaint due when the dialog opens (its menu just closed) is not drawn by
+    // the dialog's load; it is drawn once the dialog is on the screen.
+    ProgramFixture fx;
+    Startfrm &main = Startfrm::instance();
+    main.showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    forms::doEvents();
+    EventCounter paints(QEvent::Paint);
+    main.centralWidget()->installEventFilter(&paints);
+    main.centralWidget()->update();
+    runDialog([&](Form2 &d) {
+        QVERIFY(d.isVisible());
+        QCOMPARE(paints.count, 0);
+    });
+    QTRY_VERIFY(paints.count >= 1);
 }
 
 void SoundSettingsTest::opensOnSavedChoices_data()
