@@ -111,6 +111,7 @@ private slots:
     void leavingWithoutSaving();
     void optionsPopup();
     void helpAndLauncher();
+    void menusKeptFromOneOpenToTheNext();
 };
 
 void SoundSettingsTest::layoutAndPlace()
@@ -673,6 +674,33 @@ void SoundSettingsTest::helpAndLauncher()
     QCOMPARE(fx.services.help.calls.size(), 1);
     QCOMPARE(fx.services.help.calls.first().file, QStringLiteral("ZelmAct.hlp"));
     QCOMPARE(fx.services.help.calls.first().context, 1010);
+}
+
+void SoundSettingsTest::menusKeptFromOneOpenToTheNext()
+{
+    // The menu bar built at the first open comes back at every later one, as built, and each of
+    // its commands runs once.
+    ProgramFixture fx;
+    QPointer<QMenuBar> first;
+    for (int open = 0; open < 3; ++open) {
+        const bool leftOpen = runDialog([&](Form2 &d) {
+            if (open == 0)
+                first = d.menuBar();
+            QCOMPARE(d.menuBar(), first.data());
+            QStringList titles, items;
+            for (QAction *a : d.menuBar()->actions())
+                titles << a->text();
+            for (QAction *a : d.menus.menu(QStringLiteral("mO"))->actions())
+                items << a->text();
+            QCOMPARE(titles, (QStringList{"&Options", "&Help"}));
+            QCOMPARE(items, (QStringList{"Save &New Settings && Exit", "E&xit Without Saving"}));
+            d.menus.action(QStringLiteral("mH"))->trigger();
+            QCOMPARE(fx.services.help.calls.size(), open + 1);
+            d.menus.action(QStringLiteral("mOE"))->trigger();
+        });
+        QVERIFY(!leftOpen);
+    }
+    QVERIFY(first);
 }
 
 QTEST_MAIN(SoundSettingsTest)
