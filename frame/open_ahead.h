@@ -1,7 +1,7 @@
 // What the first open of a window would otherwise stop to fetch, made ready while the program
-// waits at its main window: the wait pointer (its picture read from the pointer theme) and the
+// waits at its main window: the wait pointer (its picture read from the pointer theme), the
 // fonts the activity windows are designed with, at the size they show at on this screen (each
-// new size loads a font of its own). The work is done in small steps through the event loop,
+// new size loads a font of its own), and the program folder's listing with a file list's code. The work is done in small steps through the event loop,
 // after the main window has first been drawn, so start-up is not longer and a key or click
 // waits behind one step at most.
 #pragma once
@@ -26,9 +26,9 @@ using DesignedFont = controls::ElasticResize::DesignFont;
 const QList<DesignedFont> &designedFonts();
 
 struct AheadStep {
-    enum Kind { WaitPointer, Font, Picture };
+    enum Kind { WaitPointer, Font, Picture, FileList };
     Kind kind;
-    QString family; // a font's face, empty: the program's own; a picture's bare name
+    QString family; // a font's face, empty: the program's own; a picture's bare name; a file list's pattern
     double points = 0;
     bool bold = false;
     QFont::StyleHint styleHint = QFont::AnyStyle;
@@ -39,7 +39,7 @@ struct AheadStep {
 // they take) while elastic resizing is on or off: the wait pointer first, then each designed
 // font at the size the windows show it at, with its letters' measures, the pictures of the
 // windows' side toolbars, then each designed font at its designed size; each font and picture
-// once.
+// once; last a list of the program folder's sound files, as the sound dialog shows.
 QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx);
 
 // Runs the steps for `mainWindow` once it has been drawn the first time, one step per turn of
