@@ -1,7 +1,6 @@
-// What the small modal dialogs share: a fixed border, centring on the main window, and a plain
-// body with a Close button for the dialogs whose content is still to come; and what the two entry
-// dialogs (new president, family names) share: their menus, the marked field and the right-button
-// Options pop-up.
+// What the small modal dialogs share: a fixed border, centring on the main window, a plain body,
+// and an Options and Help menu bar kept from one open to the next; and what the two entry dialogs
+// (new president, family names) share: the marked field and the right-button Options pop-up.
 #pragma once
 
 #include "platform/basic/basic.h"
