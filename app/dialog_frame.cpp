@@ -34,13 +34,25 @@ void setEntryDialogFlags(QWidget *dialog)
                            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 }
 
-controls::MenuSet buildEntryMenus(forms::Form *dialog, const QList<controls::MenuRow> &options)
+bool buildDialogMenus(forms::Form *dialog, controls::MenuSet &menus, const QList<controls::MenuRow> &options)
 {
+    if (dialog->menuWidget() && menus.hasDesign() && menus.restoreDesign())
+        return false;
     const QList<controls::MenuRow> bar = {
         {QStringLiteral("mO"), QStringLiteral("&Options"), options},
         {QStringLiteral("mH"), QStringLiteral("&Help"), {}},
     };
-    return controls::buildMenus(dialog->menuBar(), bar);
+    // A menu bar left from menus that can no longer be put back goes with this.
+    auto *menuBar = new QMenuBar(dialog);
+    dialog->setMenuBar(menuBar);
+    menus = controls::buildMenus(menuBar, bar);
+    menus.noteDesign(menuBar);
+    return true;
+}
+
+bool isKeptMenuBar(const forms::Form *dialog, const controls::MenuSet &menus, const QWidget *part)
+{
+    return part && part == dialog->menuWidget() && menus.hasDesign();
 }
 
 QWidget *createEntryBody(forms::Form *dialog)

@@ -1,7 +1,6 @@
-// What the small modal dialogs share: a fixed border, centring on the main window, and a plain
-// body with a Close button for the dialogs whose content is still to come; and what the two entry
-// dialogs (new president, family names) share: their menus, the marked field and the right-button
-// Options pop-up.
+// What the small modal dialogs share: a fixed border, centring on the main window, a plain body,
+// and an Options and Help menu bar kept from one open to the next; and what the two entry dialogs
+// (new president, family names) share: the marked field and the right-button Options pop-up.
 #pragma once
 
 #include "platform/basic/basic.h"
@@ -25,8 +24,13 @@ void centreOnMainWindow(forms::Form *dialog);
 
 // An entry dialog's window: a fixed border without minimise and maximise boxes.
 void setEntryDialogFlags(QWidget *dialog);
-// An entry dialog's menu bar: "&Options" with the given items, and "&Help".
-controls::MenuSet buildEntryMenus(forms::Form *dialog, const QList<controls::MenuRow> &options);
+// A dialog's menu bar: "&Options" with the given items, and "&Help" straight on the bar. The
+// menus are built at the dialog's first load and kept from one load to the next (the dialog's
+// keepsFurniture names its menu bar once they are built); a later load puts them back as first
+// built. True when they were built now: the caller then links their items to its commands.
+bool buildDialogMenus(forms::Form *dialog, controls::MenuSet &menus, const QList<controls::MenuRow> &options);
+// Whether `part` is the dialog's menu bar, kept with its menus.
+bool isKeptMenuBar(const forms::Form *dialog, const controls::MenuSet &menus, const QWidget *part);
 // The body every control of an entry dialog stands on.
 QWidget *createEntryBody(forms::Form *dialog);
 

@@ -2,6 +2,7 @@
 
 #include "platform/files/codepage.h"
 
+#include "app/dialog_frame.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/settings_records.h"
@@ -189,15 +190,12 @@ void Form2::createControls()
     controls::placeTwips(Frame1, 2789, 76, 185, 325);
     Frame1->hide();
 
-    menus = controls::buildMenus(menuBar(), {{QStringLiteral("mO"), QStringLiteral("&Options"),
-                                              {{QStringLiteral("mOSE"), QStringLiteral("Save &New Settings && Exit"), {}},
-                                               {QStringLiteral("mOE"), QStringLiteral("E&xit Without Saving"), {}}}}});
-    connect(menus.action(QStringLiteral("mOSE")), &QAction::triggered, this, [this] { runMenuCommand(&Form2::mOSE_Click); });
-    connect(menus.action(QStringLiteral("mOE")), &QAction::triggered, this, [this] { runMenuCommand(&Form2::mOE_Click); });
-    QAction *help = menuBar()->addAction(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mH"));
-    menus.actions_.insert(QStringLiteral("mH"), help);
-    connect(help, &QAction::triggered, this, &Form2::mH_Click);
+    if (app::buildDialogMenus(this, menus, {{QStringLiteral("mOSE"), QStringLiteral("Save &New Settings && Exit"), {}},
+                                            {QStringLiteral("mOE"), QStringLiteral("E&xit Without Saving"), {}}})) {
+        connect(menus.action(QStringLiteral("mOSE")), &QAction::triggered, this, [this] { runMenuCommand(&Form2::mOSE_Click); });
+        connect(menus.action(QStringLiteral("mOE")), &QAction::triggered, this, [this] { runMenuCommand(&Form2::mOE_Click); });
+        connect(menus.action(QStringLiteral("mH")), &QAction::triggered, this, &Form2::mH_Click);
+    }
 
     // Which controls open the Options menu on a right-button release; the welcome/exit choice
     // and its panel do not. The file lists open it from their own MouseUp.
@@ -215,10 +213,6 @@ void Form2::createControls()
     SSOption1[1]->installEventFilter(silent);
 }
 
-void Form2::resetWindowVariables()
-{
-    menus = {};
-}
 
 void Form2::formLoad()
 {
@@ -251,10 +245,14 @@ void Form2::formLoad()
     // The panels take the button-face colour of the hidden frame.
     for (QWidget *panel : {Panel3D1.data(), Panel3D2.data(), SSPanel1.data()})
         controls::setBackColor(panel, rt::SysButtonFace);
-    forms::doEvents();
+    // The window the dialog opens over (the main window, its menu just closed) is drawn again
+    // once the dialog is on the screen, not before it: the yield leaves its repaint.
+    forms::doEventsLeavingRepaint(forms::Runtime::activeForm());
 }
 
 void Form2::formActivate() { SetDefaultPointer(); }
+
+bool Form2::keepsFurniture(const QWidget *part) const { return app::isKeptMenuBar(this, menus, part); }
 
 void Form2::formUnload(bool &)
 {

@@ -86,7 +86,9 @@ protected:
     void formActivate() override;
     void formUnload(bool &cancel) override;
     void formMouseUp(Qt::MouseButton button, const QPoint &pos) override;
-    void resetWindowVariables() override;
+    // The menus, the same at every load, are built at the first load only.
+    bool keepsFurniture(const QWidget *part) const override;
+    void releaseKeptWindows() override { menus.releaseWindows(); }
 
 private:
     Form2();

@@ -6,6 +6,7 @@
 #include "frame/window_table.h"
 #include "platform/basic/basic.h"
 #include "platform/controls/elastic.h"
+#include "platform/controls/file_list.h"
 #include "platform/controls/pictures.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx, const QLis
     // box) loads the font before the window is scaled.
     for (const DesignedFont &f : designedFonts())
         add(f, f.points, false);
+    steps.append({AheadStep::FileList, QStringLiteral("*.wav")});
     return steps;
 }
 
@@ -99,6 +101,13 @@ void OpenAhead::run(const AheadStep &step)
     if (step.kind == AheadStep::Furniture) {
         if (auto *window = qobject_cast<ActivityWindow *>(&step.window()))
             window->buildFurnitureAhead();
+        return;
+    }
+    if (step.kind == AheadStep::FileList) {
+        // The folder is listed (the listing is kept while the folder stays unchanged) and a list
+        // made, as the sound dialog's first open would; the list goes at once.
+        controls::FileList list;
+        list.setPattern(step.family);
         return;
     }
     if (step.kind == AheadStep::WaitPointer) {

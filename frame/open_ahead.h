@@ -1,8 +1,9 @@
 // What the first open of a window would otherwise stop to fetch or build, made ready while the
 // program waits at its main window: the wait pointer (its picture read from the pointer theme),
 // the fonts the activity windows are designed with, at the size they show at on this screen (each
-// new size loads a font of its own), and each activity window's furniture (menus, toolbars,
-// status bar), which it keeps from one load to the next. The work is done in small steps through the event loop,
+// new size loads a font of its own), each activity window's furniture (menus, toolbars, status
+// bar), which it keeps from one load to the next, and the program folder's listing with a file
+// list's code. The work is done in small steps through the event loop,
 // after the main window has first been drawn, so start-up is not longer and a key or click
 // waits behind one step at most.
 #pragma once
@@ -34,9 +35,9 @@ using DesignedFont = controls::ElasticResize::DesignFont;
 const QList<DesignedFont> &designedFonts();
 
 struct AheadStep {
-    enum Kind { WaitPointer, Font, Picture, Furniture };
+    enum Kind { WaitPointer, Font, Picture, Furniture, FileList };
     Kind kind;
-    QString family; // a font's face, empty: the program's own; a picture's bare name
+    QString family; // a font's face, empty: the program's own; a picture's bare name; a file list's pattern
     double points = 0;
     bool bold = false;
     QFont::StyleHint styleHint = QFont::AnyStyle;
@@ -48,7 +49,8 @@ struct AheadStep {
 // they take) while elastic resizing is on or off: the wait pointer first, then each designed
 // font at the size the windows show it at, with its letters' measures, the pictures of the
 // windows' side toolbars, the furniture of each of `windows` in turn, then each designed font at
-// its designed size; each font, picture and window once.
+// its designed size; each font, picture and window once; last a list of the program folder's
+// sound files, as the sound dialog shows.
 QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx, const QList<WindowReference> &windows = {});
 
 // Runs the steps for `mainWindow` once it has been drawn the first time, one step per turn of

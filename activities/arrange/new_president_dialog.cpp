@@ -48,17 +48,18 @@ void Form27::createControls()
     setWindowTitle(QStringLiteral("New President Entry"));
     setKeyPreview(true);
     setDesignSizeTwips(DialogWidth, DialogHeight);
-    menus = app::buildEntryMenus(this, {{QStringLiteral("mOS"), QStringLiteral("&Save and Exit"), {}},
-                                        {QStringLiteral("mOD"), QStringLiteral("&Delete"), {}},
-                                        {QString(), QStringLiteral("-"), {}},
-                                        {QStringLiteral("mOE"), QStringLiteral("E&xit"), {}}});
-    connect(menus.action(QStringLiteral("mOS")), &QAction::triggered, this, [this] { Command1_Click(); });
-    connect(menus.action(QStringLiteral("mOD")), &QAction::triggered, this, [this] { Command3_Click(); });
-    connect(menus.action(QStringLiteral("mOE")), &QAction::triggered, this, [this] { Command2_Click(); });
-    connect(menus.action(QStringLiteral("mH")), &QAction::triggered, this, [this] {
-        SetHourglassPointer();
-        ShowNewPresidentHelp();
-    });
+    if (app::buildDialogMenus(this, menus, {{QStringLiteral("mOS"), QStringLiteral("&Save and Exit"), {}},
+                                            {QStringLiteral("mOD"), QStringLiteral("&Delete"), {}},
+                                            {QString(), QStringLiteral("-"), {}},
+                                            {QStringLiteral("mOE"), QStringLiteral("E&xit"), {}}})) {
+        connect(menus.action(QStringLiteral("mOS")), &QAction::triggered, this, [this] { Command1_Click(); });
+        connect(menus.action(QStringLiteral("mOD")), &QAction::triggered, this, [this] { Command3_Click(); });
+        connect(menus.action(QStringLiteral("mOE")), &QAction::triggered, this, [this] { Command2_Click(); });
+        connect(menus.action(QStringLiteral("mH")), &QAction::triggered, this, [this] {
+            SetHourglassPointer();
+            ShowNewPresidentHelp();
+        });
+    }
 
     QWidget *body = app::createEntryBody(this);
     // The panel colour's label covers the dialog and carries the right-button pop-up.
@@ -146,6 +147,8 @@ void Form27::formLoad()
         controls::setBackColor(t, rt::fromQColor(Text2->palette().color(QPalette::Base)));
     SetDefaultPointer();
 }
+
+bool Form27::keepsFurniture(const QWidget *part) const { return app::isKeptMenuBar(this, menus, part); }
 
 void Form27::formUnload(bool &)
 {

@@ -49,6 +49,9 @@ protected:
     void formKeyDown(int &key, Qt::KeyboardModifiers mods) override;
     void formMouseUp(Qt::MouseButton button, const QPoint &pos) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The menus, the same at every load, are built at the first load only.
+    bool keepsFurniture(const QWidget *part) const override;
+    void releaseKeptWindows() override { menus.releaseWindows(); }
 
 private:
     Form27();

@@ -37,12 +37,13 @@ void Form12::createControls()
 {
     setWindowTitle(QStringLiteral("Family Names Entry"));
     setDesignSizeTwips(DesignWidth, DesignHeight);
-    menus = app::buildEntryMenus(this, {{QStringLiteral("mOS"), QStringLiteral("&Save and Exit"), {}},
-                                        {QStringLiteral("mO1"), QStringLiteral("-"), {}},
-                                        {QStringLiteral("mOE"), QStringLiteral("E&xit"), {}}});
-    connect(menus.action(QStringLiteral("mOS")), &QAction::triggered, this, [this] { Command1_Click(); });
-    connect(menus.action(QStringLiteral("mOE")), &QAction::triggered, this, [this] { Command2_Click(); });
-    connect(menus.action(QStringLiteral("mH")), &QAction::triggered, this, [this] { mH_Click(); });
+    if (app::buildDialogMenus(this, menus, {{QStringLiteral("mOS"), QStringLiteral("&Save and Exit"), {}},
+                                            {QStringLiteral("mO1"), QStringLiteral("-"), {}},
+                                            {QStringLiteral("mOE"), QStringLiteral("E&xit"), {}}})) {
+        connect(menus.action(QStringLiteral("mOS")), &QAction::triggered, this, [this] { Command1_Click(); });
+        connect(menus.action(QStringLiteral("mOE")), &QAction::triggered, this, [this] { Command2_Click(); });
+        connect(menus.action(QStringLiteral("mH")), &QAction::triggered, this, [this] { mH_Click(); });
+    }
 
     QWidget *body = app::createEntryBody(this);
     // Unlike the new president's, this dialog's colour label is never seen.
@@ -134,6 +135,8 @@ void Form12::formLoad()
 }
 
 void Form12::formActivate() { SetDefaultPointer(); }
+
+bool Form12::keepsFurniture(const QWidget *part) const { return app::isKeptMenuBar(this, menus, part); }
 
 void Form12::formUnload(bool &)
 {

@@ -11,6 +11,9 @@
 
 #include <algorithm>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 namespace files {
 
 namespace {
@@ -21,9 +24,30 @@ QString &storedPath()
     return p;
 }
 
-QStringList filesIn(const QDir &dir)
+// The names of the files in the folder (a link counts as what it leads to), hidden ones too,
+// sorted. Read straight from the folder: the entry's type comes with its name, so only a link,
+// or an entry of a file system that does not say, costs a look at the file itself.
+QStringList filesIn(const QString &path)
 {
-    return dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QStringList names;
+    DIR *dir = ::opendir(QFile::encodeName(path).constData());
+    if (!dir)
+        return names;
+    while (const struct dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        bool file = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat st;
+            file = ::fstatat(::dirfd(dir), name, &st, 0) == 0 && S_ISREG(st.st_mode);
+        }
+        if (file)
+            names << QFile::decodeName(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // The folder's listing, kept while the folder is seen unchanged (its stamp), and only once the
@@ -55,7 +79,7 @@ QStringList filesInFolder(const QString &path)
     const QByteArray encoded = QFile::encodeName(path);
     if (::stat(encoded.constData(), &st) != 0) {
         l = Listing();
-        return filesIn(QDir(path));
+        return filesIn(path);
     }
     const FileStamp stamp = FileStamp::of(st);
     if (l.kept && l.path == path && l.stamp == stamp)
@@ -63,7 +87,7 @@ QStringList filesInFolder(const QString &path)
     ++listingReads();
     l.path = path;
     l.stamp = stamp;
-    l.names = filesIn(QDir(path));
+    l.names = filesIn(path);
     l.kept = stamp.modifiedLongAgo();
     return l.names;
 }

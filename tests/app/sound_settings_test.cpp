@@ -6,6 +6,7 @@
 #include "app/sound_settings.h"
 #include "platform/files/codepage.h"
 #include "app/zelmact.h"
+#include "tests/support/event_counter.h"
 #include "tests/support/program_fixture.h"
 
 #include <QApplication>
@@ -91,6 +92,7 @@ class SoundSettingsTest : public QObject {
     Q_OBJECT
 private slots:
     void layoutAndPlace();
+    void openerDrawnOnceDialogShows();
     void opensOnSavedChoices_data();
     void opensOnSavedChoices();
     void optionRules();
@@ -109,6 +111,7 @@ private slots:
     void leavingWithoutSaving();
     void optionsPopup();
     void helpAndLauncher();
+    void menusKeptFromOneOpenToTheNext();
 };
 
 void SoundSettingsTest::layoutAndPlace()
@@ -139,6 +142,25 @@ void SoundSettingsTest::layoutAndPlace()
         QCOMPARE(d.menus.action(QStringLiteral("mOSE"))->text(), QStringLiteral("Save &New Settings && Exit"));
         QCOMPARE(d.menus.action(QStringLiteral("mOE"))->text(), QStringLiteral("E&xit Without Saving"));
     });
+}
+
+void SoundSettingsTest::openerDrawnOnceDialogShows()
+{
+    // The main window's repaint due when the dialog opens (its menu just closed) is not drawn by
+    // the dialog's load; it is drawn once the dialog is on the screen.
+    ProgramFixture fx;
+    Startfrm &main = Startfrm::instance();
+    main.showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    forms::doEvents();
+    EventCounter paints(QEvent::Paint);
+    main.centralWidget()->installEventFilter(&paints);
+    main.centralWidget()->update();
+    runDialog([&](Form2 &d) {
+        QVERIFY(d.isVisible());
+        QCOMPARE(paints.count, 0);
+    });
+    QTRY_VERIFY(paints.count >= 1);
 }
 
 void SoundSettingsTest::opensOnSavedChoices_data()
@@ -652,6 +674,33 @@ void SoundSettingsTest::helpAndLauncher()
     QCOMPARE(fx.services.help.calls.size(), 1);
     QCOMPARE(fx.services.help.calls.first().file, QStringLiteral("ZelmAct.hlp"));
     QCOMPARE(fx.services.help.calls.first().context, 1010);
+}
+
+void SoundSettingsTest::menusKeptFromOneOpenToTheNext()
+{
+    // The menu bar built at the first open comes back at every later one, as built, and each of
+    // its commands runs once.
+    ProgramFixture fx;
+    QPointer<QMenuBar> first;
+    for (int open = 0; open < 3; ++open) {
+        const bool leftOpen = runDialog([&](Form2 &d) {
+            if (open == 0)
+                first = d.menuBar();
+            QCOMPARE(d.menuBar(), first.data());
+            QStringList titles, items;
+            for (QAction *a : d.menuBar()->actions())
+                titles << a->text();
+            for (QAction *a : d.menus.menu(QStringLiteral("mO"))->actions())
+                items << a->text();
+            QCOMPARE(titles, (QStringList{"&Options", "&Help"}));
+            QCOMPARE(items, (QStringList{"Save &New Settings && Exit", "E&xit Without Saving"}));
+            d.menus.action(QStringLiteral("mH"))->trigger();
+            QCOMPARE(fx.services.help.calls.size(), open + 1);
+            d.menus.action(QStringLiteral("mOE"))->trigger();
+        });
+        QVERIFY(!leftOpen);
+    }
+    QVERIFY(first);
 }
 
 QTEST_MAIN(SoundSettingsTest)

@@ -2,12 +2,18 @@
 #include "frame/open_ahead.h"
 #include "frame/window_table.h"
 #include "platform/basic/basic.h"
+#include "platform/files/program_folder.h"
 #include "platform/forms/form.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <QWidget>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 QList<frame::AheadStep> ran;
@@ -28,6 +34,7 @@ private slots:
     void sizesAsShown();
     void eachFontAndPictureOnce();
     void stepsWaitForTheMainWindowDrawn();
+    void soundFilesListedLast();
 };
 
 void OpenAheadTest::sizesAsShown_data()
@@ -133,6 +140,30 @@ void OpenAheadTest::stepsWaitForTheMainWindowDrawn()
     QCoreApplication::processEvents();
     QVERIFY(ran.size() < 3);
     QTRY_COMPARE(ran.size(), 3);
+}
+
+void OpenAheadTest::soundFilesListedLast()
+{
+    // Last, the program folder's sound files are listed as the sound dialog lists them: the
+    // dialog's first open finds the folder's listing read.
+    const QList<frame::AheadStep> steps = frame::stepsAhead(true, QSizeF(1280, 1024));
+    QCOMPARE(steps.last().kind, frame::AheadStep::FileList);
+    QCOMPARE(steps.last().family, QStringLiteral("*.wav"));
+    QCOMPARE(std::count_if(steps.cbegin(), steps.cend(), [](const frame::AheadStep &s) { return s.kind == frame::AheadStep::FileList; }), 1);
+
+    QTemporaryDir folder;
+    for (const char *name : {"Bells.wav", "Other.txt"})
+        QVERIFY(QFile(folder.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly));
+    // Unchanged for a while, as an installed program's folder is: its listing may be kept.
+    const struct timespec times[2] = {{0, UTIME_NOW}, {1700000000, 0}};
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(folder.path()).constData(), times, 0) == 0);
+    files::ProgramFolder::setPath(folder.path());
+    const int reads = files::ProgramFolder::listingsRead();
+    frame::OpenAhead::run(steps.last());
+    QCOMPARE(files::ProgramFolder::listingsRead(), reads + 1);
+    QCOMPARE(files::ProgramFolder::list(QStringLiteral("*.wav")), QStringList{QStringLiteral("Bells.wav")});
+    QCOMPARE(files::ProgramFolder::listingsRead(), reads + 1);
+    files::ProgramFolder::setPath(QString());
 }
 
 QTEST_MAIN(OpenAheadTest)

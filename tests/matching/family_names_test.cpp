@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QtTest>
 
 using namespace matching;
@@ -78,6 +80,7 @@ private slots:
     void exitLeavesTheFile();
     void fieldsTakeEightCharacters();
     void helpReturnsToTheHighlightedField();
+    void menusKeptFromOneOpenToTheNext();
 };
 
 void FamilyNamesTest::bytesOfTheFile()
@@ -258,6 +261,34 @@ void FamilyNamesTest::helpReturnsToTheHighlightedField()
     QCOMPARE(d.highlightedField(), 9);
     d.HighlightNameField(19);
     QCOMPARE(d.highlightedField(), -1);
+}
+
+void FamilyNamesTest::menusKeptFromOneOpenToTheNext()
+{
+    // The menu bar built at the first open comes back at every later one, as built, and each of
+    // its commands runs once.
+    ProgramFixture fx;
+    fx.writeFile(FamilyNamesFile, namesFile());
+    QPointer<QMenuBar> first;
+    for (int open = 0; open < 3; ++open) {
+        Form12 &d = openDialog();
+        if (open == 0)
+            first = d.menuBar();
+        QCOMPARE(d.menuBar(), first.data());
+        QStringList titles, items;
+        for (QAction *a : d.menuBar()->actions())
+            titles << a->text();
+        for (QAction *a : d.menus.menu(QStringLiteral("mO"))->actions())
+            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(titles, (QStringList{"&Options", "&Help"}));
+        QCOMPARE(items, (QStringList{"&Save and Exit", "-", "E&xit"}));
+        d.menus.action(QStringLiteral("mH"))->trigger();
+        QCOMPARE(fx.services.help.calls.size(), open + 1);
+        d.Text1[0]->setText(QStringLiteral("Open%1").arg(open));
+        d.menus.action(QStringLiteral("mOS"))->trigger();
+        QVERIFY(!d.isLoaded());
+        QCOMPARE(ReadFamilyNames().value(0), QStringLiteral("Open%1").arg(open));
+    }
 }
 
 QTEST_MAIN(FamilyNamesTest)

@@ -27,6 +27,7 @@ private slots:
     void exactSpellingFirst();
     void resolveForWrite();
     void listByPattern();
+    void listsOnlyFiles();
     void defaultPath();
     void listingKeptWhileFolderUnchanged();
 
@@ -151,6 +152,25 @@ void ProgramFolderTest::listByPattern()
     QCOMPARE(ProgramFolder::list(QStringLiteral("*.wav")), wavs);
     QCOMPARE(ProgramFolder::list(QStringLiteral("../*")), QStringList());
     QCOMPARE(ProgramFolder::list(QString()), QStringList());
+}
+
+void ProgramFolderTest::listsOnlyFiles()
+{
+    // A link counts as what it leads to; a folder, a pipe and a link to nothing are no files.
+    const QDir dir(m_tmp->path());
+    QVERIFY(QFile::link(QStringLiteral("beep.wav"), dir.filePath(QStringLiteral("Linked.wav"))));
+    QVERIFY(QFile::link(QStringLiteral("gone.wav"), dir.filePath(QStringLiteral("Dangling.wav"))));
+    QVERIFY(QFile::link(QStringLiteral("Folder.wav"), dir.filePath(QStringLiteral("ToFolder.wav"))));
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("Pipe.wav"))).constData(), 0600) == 0);
+    for (bool aged : {false, true}) {
+        if (aged)
+            ageFolder();
+        QCOMPARE(ProgramFolder::list(QStringLiteral("*.wav")),
+                 (QStringList{".hidden.wav", "beep.wav", "Linked.wav", "Sound.WAV"}));
+        QCOMPARE(ProgramFolder::resolve(QStringLiteral("LINKED.wav")), dir.absoluteFilePath("Linked.wav"));
+        for (const char *none : {"pipe.wav", "dangling.wav", "tofolder.wav", "folder.wav"})
+            QCOMPARE(ProgramFolder::resolve(QString::fromLatin1(none)), QString());
+    }
 }
 
 void ProgramFolderTest::defaultPath()
