@@ -1330,6 +1330,18 @@ void FrameTest::furnitureBuiltAheadAsAtLoad()
         const qsizetype helpShown = fx.services.help.calls.size();
         w->menus.action(frame::HelpMenuItem)->trigger();
         QCOMPARE(fx.services.help.calls.size(), helpShown + 1);
+        // So do its side toolbar's Help button, where it has one, and its status panels.
+        const QList<frame::SideButton> &buttons = w->tableRow().side;
+        for (int i = 0; i < buttons.size(); ++i)
+            if (buttons.at(i).menuItem == frame::HelpMenuItem) {
+                const qsizetype before = fx.services.help.calls.size();
+                w->Toolbar2->buttonAction(i + 1)->trigger();
+                QCOMPARE(fx.services.help.calls.size(), before + 1);
+            }
+        w->Toolbar2->hide();
+        w->StatusBar1->setPanelVisible(3, true);
+        w->StatusBar1->clickPanel(3);
+        QVERIFY2(!w->Toolbar2->isHidden(), item);
         w->ExitActivityWindow();
         QVERIFY2(Startfrm::instance().isVisible(), item);
     }
