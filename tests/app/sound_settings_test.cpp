@@ -7,6 +7,7 @@
 #include "platform/files/codepage.h"
 #include "app/zelmact.h"
 #include "tests/support/event_counter.h"
+#include "tests/support/menu_texts.h"
 #include "tests/support/program_fixture.h"
 
 #include <QApplication>
@@ -687,13 +688,9 @@ void SoundSettingsTest::menusKeptFromOneOpenToTheNext()
             if (open == 0)
                 first = d.menuBar();
             QCOMPARE(d.menuBar(), first.data());
-            QStringList titles, items;
-            for (QAction *a : d.menuBar()->actions())
-                titles << a->text();
-            for (QAction *a : d.menus.menu(QStringLiteral("mO"))->actions())
-                items << a->text();
-            QCOMPARE(titles, (QStringList{"&Options", "&Help"}));
-            QCOMPARE(items, (QStringList{"Save &New Settings && Exit", "E&xit Without Saving"}));
+            QCOMPARE(menuTexts(d.menuBar()), (QStringList{"&Options", "&Help"}));
+            QCOMPARE(menuTexts(d.menus.menu(QStringLiteral("mO"))),
+                     (QStringList{"Save &New Settings && Exit", "E&xit Without Saving"}));
             d.menus.action(QStringLiteral("mH"))->trigger();
             QCOMPARE(fx.services.help.calls.size(), open + 1);
             d.menus.action(QStringLiteral("mOE"))->trigger();

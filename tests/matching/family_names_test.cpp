@@ -5,6 +5,7 @@
 #include "activities/matching/family_names_dialog.h"
 #include "activities/matching/family_names_file.h"
 #include "app/zelmact.h"
+#include "tests/support/menu_texts.h"
 #include "tests/support/program_fixture.h"
 
 #include <QDir>
@@ -275,13 +276,8 @@ void FamilyNamesTest::menusKeptFromOneOpenToTheNext()
         if (open == 0)
             first = d.menuBar();
         QCOMPARE(d.menuBar(), first.data());
-        QStringList titles, items;
-        for (QAction *a : d.menuBar()->actions())
-            titles << a->text();
-        for (QAction *a : d.menus.menu(QStringLiteral("mO"))->actions())
-            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(titles, (QStringList{"&Options", "&Help"}));
-        QCOMPARE(items, (QStringList{"&Save and Exit", "-", "E&xit"}));
+        QCOMPARE(menuTexts(d.menuBar()), (QStringList{"&Options", "&Help"}));
+        QCOMPARE(menuTexts(d.menus.menu(QStringLiteral("mO"))), (QStringList{"&Save and Exit", "-", "E&xit"}));
         d.menus.action(QStringLiteral("mH"))->trigger();
         QCOMPARE(fx.services.help.calls.size(), open + 1);
         d.Text1[0]->setText(QStringLiteral("Open%1").arg(open));

@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/settings_records.h"
 #include "app/zelmact.h"
+#include "tests/support/menu_texts.h"
 #include "tests/support/program_fixture.h"
 
 #include <QApplication>
@@ -218,11 +219,9 @@ void HangmanWindowTest::freshOpening()
     QVERIFY(w.menus.isVisible(QStringLiteral("mOS")));
     QVERIFY(!w.menus.isVisible(QStringLiteral("mON")));
     // The Options menu in its order, with its captions.
-    QStringList captions;
-    for (QAction *a : w.menus.menu(QStringLiteral("mO"))->actions())
-        captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(captions, (QStringList{"Panel &Color", "-", "&File Options", "-", "&Word Level", "&Hangman Display", "-",
-                                    "&Start", "&Next", "-", "So&und", "-", "&Exit"}));
+    QCOMPARE(menuTexts(w.menus.menu(QStringLiteral("mO"))),
+             (QStringList{"Panel &Color", "-", "&File Options", "-", "&Word Level", "&Hangman Display", "-", "&Start",
+                          "&Next", "-", "So&und", "-", "&Exit"}));
     QStringList levels;
     for (QAction *a : w.menus.menu(QStringLiteral("mOW"))->actions())
         levels << a->text();
