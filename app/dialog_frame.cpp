@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -36,23 +35,11 @@ void setEntryDialogFlags(QWidget *dialog)
 
 bool buildDialogMenus(forms::Form *dialog, controls::MenuSet &menus, const QList<controls::MenuRow> &options)
 {
-    if (dialog->menuWidget() && menus.hasDesign() && menus.restoreDesign())
+    if (controls::restoreKeptMenus(dialog, menus))
         return false;
-    const QList<controls::MenuRow> bar = {
-        {QStringLiteral("mO"), QStringLiteral("&Options"), options},
-        {QStringLiteral("mH"), QStringLiteral("&Help"), {}},
-    };
-    // A menu bar left from menus that can no longer be put back goes with this.
-    auto *menuBar = new QMenuBar(dialog);
-    dialog->setMenuBar(menuBar);
-    menus = controls::buildMenus(menuBar, bar);
-    menus.noteDesign(menuBar);
+    menus = controls::buildKeptMenus(dialog, {{QStringLiteral("mO"), QStringLiteral("&Options"), options},
+                                              {QStringLiteral("mH"), QStringLiteral("&Help"), {}}});
     return true;
-}
-
-bool isKeptMenuBar(const forms::Form *dialog, const controls::MenuSet &menus, const QWidget *part)
-{
-    return part && part == dialog->menuWidget() && menus.hasDesign();
 }
 
 QWidget *createEntryBody(forms::Form *dialog)

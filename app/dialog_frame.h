@@ -29,8 +29,6 @@ void setEntryDialogFlags(QWidget *dialog);
 // keepsFurniture names its menu bar once they are built); a later load puts them back as first
 // built. True when they were built now: the caller then links their items to its commands.
 bool buildDialogMenus(forms::Form *dialog, controls::MenuSet &menus, const QList<controls::MenuRow> &options);
-// Whether `part` is the dialog's menu bar, kept with its menus.
-bool isKeptMenuBar(const forms::Form *dialog, const controls::MenuSet &menus, const QWidget *part);
 // The body every control of an entry dialog stands on.
 QWidget *createEntryBody(forms::Form *dialog);
 

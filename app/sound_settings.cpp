@@ -213,7 +213,6 @@ void Form2::createControls()
     SSOption1[1]->installEventFilter(silent);
 }
 
-
 void Form2::formLoad()
 {
     // The window is a fixed dialog: its size does not follow the main window's display mode.
@@ -252,7 +251,7 @@ void Form2::formLoad()
 
 void Form2::formActivate() { SetDefaultPointer(); }
 
-bool Form2::keepsFurniture(const QWidget *part) const { return app::isKeptMenuBar(this, menus, part); }
+bool Form2::keepsFurniture(const QWidget *part) const { return controls::isKeptMenuBar(this, menus, part); }
 
 void Form2::formUnload(bool &)
 {

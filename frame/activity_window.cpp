@@ -15,7 +15,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -104,7 +103,7 @@ void ActivityWindow::createControls()
     setDesignSizeTwips(row_.designSize.width(), row_.designSize.height());
 
     // The menus and the status bar kept from the last load come back as they were first built.
-    if (!menuWidget() || !menus.restoreDesign())
+    if (!controls::restoreKeptMenus(this, menus))
         buildMenus();
 
     // The toolbars kept from the last load come back as they were first built. The top toolbar,
@@ -170,7 +169,7 @@ void ActivityWindow::buildFurnitureAhead()
 {
     if (isLoaded())
         return;
-    if (!menuWidget() || !menus.hasDesign())
+    if (!controls::isKeptMenuBar(this, menus, menuWidget()))
         buildMenus();
     if (!Toolbar2)
         buildSideToolbar();
@@ -201,16 +200,12 @@ void ActivityWindow::buildMenus()
     QList<controls::MenuRow> bar = {{QStringLiteral("mO"), QStringLiteral("&Options"), row_.options}};
     bar += row_.menusAfterOptions;
     bar.append({HelpMenuItem, QStringLiteral("&Help")});
-    // A menu bar left over from a build that can no longer be put back goes with this.
-    auto *menuBar = new QMenuBar(this);
-    setMenuBar(menuBar);
-    menus = controls::buildMenus(menuBar, bar);
+    menus = controls::buildKeptMenus(this, bar);
     for (auto it = menus.actions_.cbegin(); it != menus.actions_.cend(); ++it) {
         const QString name = it.key();
         if (!menus.menu(name) || name == HelpMenuItem)
             connect(it.value(), &QAction::triggered, this, [this, name] { runCommand(name); });
     }
-    menus.noteDesign(menuBar);
     connectMenus();
 }
 

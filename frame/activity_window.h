@@ -148,7 +148,7 @@ protected:
     {
         return part
                && (part == Toolbar1.data() || part == Toolbar2.data() || part == Toolbar3.data()
-                   || part == StatusBar1.data() || (part == menuWidget() && menus.hasDesign()));
+                   || part == StatusBar1.data() || controls::isKeptMenuBar(this, menus, part));
     }
     // The menus stay, but the windows of those that dropped down go back to the window system.
     void releaseKeptWindows() override { menus.releaseWindows(); }

@@ -148,7 +148,7 @@ void Form27::formLoad()
     SetDefaultPointer();
 }
 
-bool Form27::keepsFurniture(const QWidget *part) const { return app::isKeptMenuBar(this, menus, part); }
+bool Form27::keepsFurniture(const QWidget *part) const { return controls::isKeptMenuBar(this, menus, part); }
 
 void Form27::formUnload(bool &)
 {

@@ -2,7 +2,6 @@
 // the timer, the report, the hall of fame and the pictures to them.
 #include "activities/arrange/ordering_window.h"
 #include "platform/controls/pictures.h"
-#include "platform/controls/picture_label.h"
 #include "platform/controls/plain_bitmap.h"
 
 #include "activities/arrange/ordering_deal.h"

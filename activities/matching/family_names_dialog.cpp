@@ -136,7 +136,7 @@ void Form12::formLoad()
 
 void Form12::formActivate() { SetDefaultPointer(); }
 
-bool Form12::keepsFurniture(const QWidget *part) const { return app::isKeptMenuBar(this, menus, part); }
+bool Form12::keepsFurniture(const QWidget *part) const { return controls::isKeptMenuBar(this, menus, part); }
 
 void Form12::formUnload(bool &)
 {

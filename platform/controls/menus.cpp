@@ -1,6 +1,7 @@
 #include "platform/controls/menus.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -195,6 +196,25 @@ MenuSet buildMenus(QMenuBar *bar, const QList<MenuRow> &menus)
         addItems(set, menu, top.items);
     }
     return set;
+}
+
+MenuSet buildKeptMenus(QMainWindow *window, const QList<MenuRow> &menus)
+{
+    auto *bar = new QMenuBar(window);
+    window->setMenuBar(bar);
+    MenuSet set = buildMenus(bar, menus);
+    set.noteDesign(bar);
+    return set;
+}
+
+bool restoreKeptMenus(const QMainWindow *window, const MenuSet &menus)
+{
+    return isKeptMenuBar(window, menus, window->menuWidget()) && menus.restoreDesign();
+}
+
+bool isKeptMenuBar(const QMainWindow *window, const MenuSet &menus, const QWidget *part)
+{
+    return part && part == window->menuWidget() && menus.hasDesign();
 }
 
 } // namespace controls

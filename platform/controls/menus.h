@@ -11,6 +11,7 @@
 #include <QVariant>
 
 class QAction;
+class QMainWindow;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -80,5 +81,14 @@ private:
 
 // Builds the menu bar's menus. Items carry a check mark only when the window sets one.
 MenuSet buildMenus(QMenuBar *bar, const QList<MenuRow> &menus);
+
+// Menus a window keeps from one of its loads to the next. Built into a new menu bar of the
+// window (any menu bar it had goes with that), their design noted.
+MenuSet buildKeptMenus(QMainWindow *window, const QList<MenuRow> &menus);
+// Puts the window's kept menus back as built; false, with nothing done, when it has none or they
+// can no longer be put back (they must then be built anew).
+bool restoreKeptMenus(const QMainWindow *window, const MenuSet &menus);
+// Whether `part` is the window's menu bar holding its kept menus.
+bool isKeptMenuBar(const QMainWindow *window, const MenuSet &menus, const QWidget *part);
 
 } // namespace controls
