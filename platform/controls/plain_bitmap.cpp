@@ -1,4 +1,5 @@
 #include "platform/controls/plain_bitmap.h"
+#include "platform/basic/memory_pages.h"
 #include "platform/controls/plain_png.h"
 #include "platform/files/read_whole.h"
 
@@ -27,25 +28,6 @@ constexpr int HeaderBytes = FileHeader + 40;
 
 qint64 le32(const uchar *b, int at) { return qFromLittleEndian<qint32>(b + at); }
 int le16(const uchar *b, int at) { return qFromLittleEndian<quint16>(b + at); }
-
-// The memory of a picture about to be written whole is asked of the system at once: each page
-// first written costs a trap into the system of its own, and they were most of a large picture's
-// decoding. A system without the request leaves the pages to come one by one, as before.
-void takeAllPages(uchar *bytes, qsizetype size)
-{
-#ifdef MADV_POPULATE_WRITE
-    const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    if (page == 0 || page > 1024 * 1024 || size <= 0)
-        return;
-    const quintptr first = (quintptr(bytes) + page - 1) & ~(page - 1);
-    const quintptr end = (quintptr(bytes) + quintptr(size)) & ~(page - 1);
-    if (end > first)
-        madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE);
-#else
-    Q_UNUSED(bytes);
-    Q_UNUSED(size);
-#endif
-}
 
 // A picture's pixels in memory of their own, aligned to the system's large pages and asked to be
 // given in them: the first write takes one large page where it would take a trap for each small
@@ -95,7 +77,7 @@ QImage blankPicture(int width, int height, PictureMemory memory)
 #endif
     QImage image(width, height, QImage::Format_RGB32);
     if (!image.isNull())
-        takeAllPages(image.bits(), image.sizeInBytes());
+        rt::takeAllPages(image.bits(), image.sizeInBytes());
     return image;
 }
 
@@ -222,7 +204,7 @@ QImage readPlainBitmap(QIODevice &device, PictureMemory memory)
                 return nullptr;
             }
             room = count;
-            takeAllPages(buffer.get(), count);
+            rt::takeAllPages(buffer.get(), count);
         }
         if (!device.seek(offset) || device.read(reinterpret_cast<char *>(buffer.get()), count) != count)
             return nullptr;

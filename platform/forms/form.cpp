@@ -1,11 +1,14 @@
 #include "platform/forms/form.h"
+#include "platform/basic/memory_pages.h"
 #include "platform/forms/shared_style.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -509,6 +512,24 @@ void Form::releaseNativeWindowLater()
     token->deleteLater();
 }
 
+// The picture the window is drawn into before the screen shows it has the window's size, and the
+// window's first drawing writes every page of it, each page a trap into the system of its own:
+// some 1300 for a window as large as the screen. When a native window is first shown, the picture
+// is made here at the window's size and its pages asked for in one request, before Qt draws into
+// it; Qt then finds it made at the size it wants and keeps it. Later showings leave it be.
+void Form::takePicturePages()
+{
+    QBackingStore *store = backingStore();
+    if (!store || !store->size().isEmpty() || size().isEmpty())
+        return;
+    store->resize(size());
+    const QPaintDevice *device = store->paintDevice();
+    if (device && device->devType() == QInternal::Image) {
+        const auto *picture = static_cast<const QImage *>(device);
+        rt::takeAllPages(const_cast<uchar *>(picture->constBits()), picture->sizeInBytes());
+    }
+}
+
 void Form::destroyControls()
 {
     // A control may be in the middle of an event of its own (a toolbar button whose click closed
@@ -862,6 +883,8 @@ void Form::mouseReleaseEvent(QMouseEvent *event)
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        takePicturePages();
     // Every key starts at the window system's window (not a widget) and ends with its release:
     // either tells that the next key press is a new one, even at the same address.
     if (event->type() == QEvent::KeyRelease || (event->type() == QEvent::KeyPress && !watched->isWidgetType()))

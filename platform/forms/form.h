@@ -120,6 +120,7 @@ protected:
 private:
     void destroyControls();
     void releaseNativeWindowLater();
+    void takePicturePages();
     void applyBackColor();
     // Raises Resize once for each window state and size the window takes.
     void raiseResize();

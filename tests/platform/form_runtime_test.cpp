@@ -1,16 +1,23 @@
 // The form runtime: instances, the order of a window's events, activation, modal display,
-// key preview and geometry in twips.
+// key preview, geometry in twips, and the picture a window is drawn into.
 #include "platform/forms/form.h"
 #include "platform/services/production.h"
 #include "tests/support/event_counter.h"
 #include "tests/support/program_fixture.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
+
+#include <algorithm>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 QStringList events;
@@ -119,6 +126,49 @@ protected:
         connect(open, &QPushButton::clicked, this, [this] { events << tag + QStringLiteral(":open"); });
     }
 };
+class LargeProbe : public Probe {
+    ZELM_FORM_INSTANCE(LargeProbe)
+public:
+    LargeProbe() { tag = QStringLiteral("large"); }
+};
+
+// Hears each exposure of one window after the window itself has, before Qt draws anything for
+// it, and tells whether the picture the window is drawn into was then ready: made at the
+// window's size, every page of it in memory.
+class PictureWatch : public QObject {
+public:
+    explicit PictureWatch(QWidget *window) : window_(window) {}
+    QList<bool> readyAtExposure;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && watched == window_->windowHandle())
+            readyAtExposure << ready();
+        return false;
+    }
+
+private:
+    bool ready() const
+    {
+        QBackingStore *store = window_->backingStore();
+        if (!store || store->size() != window_->size())
+            return false;
+        const QPaintDevice *device = store->paintDevice();
+        if (!device || device->devType() != QInternal::Image)
+            return false;
+        const auto *picture = static_cast<const QImage *>(device);
+        const auto page = quintptr(sysconf(_SC_PAGESIZE));
+        const quintptr first = (quintptr(picture->constBits()) + page - 1) & ~(page - 1);
+        const quintptr end = (quintptr(picture->constBits()) + quintptr(picture->sizeInBytes())) & ~(page - 1);
+        std::vector<unsigned char> held((end - first) / page);
+        if (held.empty() || mincore(reinterpret_cast<void *>(first), end - first, held.data()) != 0)
+            return false;
+        return std::all_of(held.begin(), held.end(), [](unsigned char c) { return (c & 1) != 0; });
+    }
+
+    QWidget *window_;
+};
+
 class DialogProbe : public Probe {
     ZELM_FORM_INSTANCE(DialogProbe)
 public:
@@ -155,6 +205,7 @@ private slots:
     void keyboardBackAfterABox();
     void keyboardBackToTheBoxUnderneath();
     void yieldLeavesOneWindowsRepaintForLater();
+    void pictureReadyBeforeFirstDrawing();
 };
 
 void FormRuntimeTest::oneInstancePerClass()
@@ -722,6 +773,51 @@ void FormRuntimeTest::yieldLeavesOneWindowsRepaintForLater()
     m.showForm();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
     QTRY_VERIFY(mainPaints.count >= 3);
+}
+
+// A window's first drawing finds its picture made and in memory, and draws all of it, at each
+// showing after a load (the unload gives the native window and its picture back); a window shown
+// again without an unload keeps the picture it has.
+void FormRuntimeTest::pictureReadyBeforeFirstDrawing()
+{
+    ProgramFixture fx;
+    LargeProbe &w = LargeProbe::instance();
+    PictureWatch watch(&w);
+    // Before the window's own: the watch hears each event after the window has.
+    qApp->installEventFilter(&watch);
+    for (int load = 0; load < 2; ++load) {
+        w.load();
+        w.resize(1100, 800);
+        EventCounter paints(QEvent::Paint);
+        w.centralWidget()->installEventFilter(&paints);
+        w.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(paints.count > 0);
+        QVERIFY(!watch.readyAtExposure.isEmpty());
+        QVERIFY(std::all_of(watch.readyAtExposure.begin(), watch.readyAtExposure.end(), [](bool r) { return r; }));
+        const auto *drawn = static_cast<const QImage *>(w.backingStore()->paintDevice());
+        QCOMPARE(drawn->size(), w.size());
+        // Drawn whole: all of it as the window draws itself afresh, but for the text box, whose
+        // caret blinks in one and not the other.
+        QImage picture = drawn->convertToFormat(QImage::Format_RGB32);
+        QImage afresh = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect box(w.edit->mapTo(&w, QPoint()), w.edit->size());
+        for (QImage *image : {&picture, &afresh}) {
+            QPainter blank(image);
+            blank.fillRect(box, Qt::black);
+        }
+        QCOMPARE(picture, afresh);
+
+        w.hideForm();
+        w.showForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(std::all_of(watch.readyAtExposure.begin(), watch.readyAtExposure.end(), [](bool r) { return r; }));
+        watch.readyAtExposure.clear();
+        w.unload();
+        // The native window goes once the unload's event is over.
+        QTRY_VERIFY(!w.testAttribute(Qt::WA_WState_Created));
+    }
+    qApp->removeEventFilter(&watch);
 }
 
 QTEST_MAIN(FormRuntimeTest)
