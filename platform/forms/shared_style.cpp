@@ -103,6 +103,55 @@ QIcon extensionPicture(bool horizontal, bool rightToLeft)
 
 namespace {
 
+// An extension button's picture, read at its first use: the buttons show only when a toolbar or
+// the menu bar runs out of room, and every bar makes one (the main window's menu bar and its
+// toolbars read the pictures at the start for nothing). The icon is not null to the button that
+// asks: the pictures are Qt's own, and where they could not be read the style's own icon, read
+// from the same files, would show nothing either.
+class ExtensionPictureEngine : public QIconEngine {
+public:
+    ExtensionPictureEngine(bool horizontal, bool rightToLeft) : horizontal_(horizontal), rightToLeft_(rightToLeft) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        pictures().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return pictures().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return pictures().pixmap(size / scale, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return pictures().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return pictures().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QIconEngine *clone() const override { return new ExtensionPictureEngine(*this); }
+    QString key() const override { return QStringLiteral("ExtensionPictureEngine"); }
+
+private:
+    const QIcon &pictures()
+    {
+        if (!read_) {
+            pictures_ = extensionPicture(horizontal_, rightToLeft_);
+            read_ = true;
+        }
+        return pictures_;
+    }
+
+    bool horizontal_;
+    bool rightToLeft_;
+    bool read_ = false;
+    QIcon pictures_;
+};
+
 class IconSharingStyle : public QProxyStyle {
 public:
     explicit IconSharingStyle(QStyle *base) : QProxyStyle(base) {}
@@ -133,8 +182,8 @@ public:
         QIcon icon;
         if ((picture == SP_ToolBarHorizontalExtensionButton || picture == SP_ToolBarVerticalExtensionButton)
             && baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
-            icon = extensionPicture(picture == SP_ToolBarHorizontalExtensionButton, rightToLeft);
-        if (icon.isNull())
+            icon = QIcon(new ExtensionPictureEngine(picture == SP_ToolBarHorizontalExtensionButton, rightToLeft));
+        else
             icon = QProxyStyle::standardIcon(picture, option, widget);
         icons_.insert(key, icon);
         return icon;

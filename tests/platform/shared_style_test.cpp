@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QImage>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QToolButton>
@@ -245,13 +246,30 @@ void SharedStyleTest::extensionPicturesAsFusion()
     const QIcon mine = forms::extensionPicture(sp == QStyle::SP_ToolBarHorizontalExtensionButton,
                                                direction == Qt::RightToLeft);
     QVERIFY(!mine.isNull());
-    QCOMPARE(mine.availableSizes(), theirs.availableSizes());
-    for (int side : {5, 8, 10, 12, 14, 16, 20, 24, 32, 48}) {
-        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
-            const QImage a = mine.pixmap(QSize(side, side), mode).toImage().convertToFormat(QImage::Format_ARGB32);
-            const QImage b = theirs.pixmap(QSize(side, side), mode).toImage().convertToFormat(QImage::Format_ARGB32);
-            QVERIFY2(a == b, qPrintable(QStringLiteral("side %1, mode %2").arg(side).arg(int(mode))));
+    // The shared style's icon reads them at its first use, and gives the same.
+    forms::shareStandardIcons();
+    const QIcon shared = QApplication::style()->standardIcon(sp, &option);
+    QVERIFY(!shared.isNull());
+    for (const QIcon &icon : {mine, shared}) {
+        QCOMPARE(icon.availableSizes(), theirs.availableSizes());
+        for (int side : {5, 8, 10, 12, 14, 16, 20, 24, 32, 48}) {
+            QCOMPARE(icon.actualSize(QSize(side, side)), theirs.actualSize(QSize(side, side)));
+            for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+                const QImage a = icon.pixmap(QSize(side, side), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+                const QImage b = theirs.pixmap(QSize(side, side), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+                QVERIFY2(a == b, qPrintable(QStringLiteral("side %1, mode %2").arg(side).arg(int(mode))));
+            }
         }
+        // Drawn straight into a picture, as a button draws it.
+        QImage a(24, 24, QImage::Format_ARGB32_Premultiplied), b(24, 24, QImage::Format_ARGB32_Premultiplied);
+        a.fill(Qt::transparent);
+        b.fill(Qt::transparent);
+        {
+            QPainter pa(&a), pb(&b);
+            icon.paint(&pa, a.rect());
+            theirs.paint(&pb, b.rect());
+        }
+        QCOMPARE(a, b);
     }
 }
 
