@@ -33,14 +33,16 @@ void setEntryDialogFlags(QWidget *dialog)
                            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 }
 
-bool buildDialogMenus(forms::Form *dialog, controls::MenuSet &menus, const QList<controls::MenuRow> &options)
+bool MenuDialog::buildMenus(const QList<controls::MenuRow> &options)
 {
-    if (controls::restoreKeptMenus(dialog, menus))
+    if (controls::restoreKeptMenus(this, menus))
         return false;
-    menus = controls::buildKeptMenus(dialog, {{QStringLiteral("mO"), QStringLiteral("&Options"), options},
-                                              {QStringLiteral("mH"), QStringLiteral("&Help"), {}}});
+    menus = controls::buildKeptMenus(this, {{QStringLiteral("mO"), QStringLiteral("&Options"), options},
+                                            {QStringLiteral("mH"), QStringLiteral("&Help"), {}}});
     return true;
 }
+
+bool MenuDialog::keepsFurniture(const QWidget *part) const { return controls::isKeptMenuBar(this, menus, part); }
 
 QWidget *createEntryBody(forms::Form *dialog)
 {

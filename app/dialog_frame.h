@@ -5,6 +5,7 @@
 
 #include "platform/basic/basic.h"
 #include "platform/controls/menus.h"
+#include "platform/forms/form.h"
 
 #include <QString>
 
@@ -14,21 +15,31 @@ class QLineEdit;
 class QObject;
 class QWidget;
 
-namespace forms {
-class Form;
-}
-
 namespace app {
+
+// A small dialog with a menu bar: "&Options" with the dialog's items, and "&Help" straight on the
+// bar. The menus are built at the dialog's first load and kept from one load to the next; a later
+// load puts them back as first built.
+class MenuDialog : public forms::Form {
+    Q_OBJECT
+
+public:
+    controls::MenuSet menus;
+
+protected:
+    // Builds the menu bar, or puts it back. True when it was built now: the caller then links its
+    // items to the dialog's commands.
+    bool buildMenus(const QList<controls::MenuRow> &options);
+    bool keepsFurniture(const QWidget *part) const override;
+    // The menus stay, but the windows of those that dropped down go back to the window system.
+    void releaseKeptWindows() override { menus.releaseWindows(); }
+};
+
 // Centres the dialog on the main window's size, as the dialogs of the program do.
 void centreOnMainWindow(forms::Form *dialog);
 
 // An entry dialog's window: a fixed border without minimise and maximise boxes.
 void setEntryDialogFlags(QWidget *dialog);
-// A dialog's menu bar: "&Options" with the given items, and "&Help" straight on the bar. The
-// menus are built at the dialog's first load and kept from one load to the next (the dialog's
-// keepsFurniture names its menu bar once they are built); a later load puts them back as first
-// built. True when they were built now: the caller then links their items to its commands.
-bool buildDialogMenus(forms::Form *dialog, controls::MenuSet &menus, const QList<controls::MenuRow> &options);
 // The body every control of an entry dialog stands on.
 QWidget *createEntryBody(forms::Form *dialog);
 

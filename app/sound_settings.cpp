@@ -190,8 +190,8 @@ void Form2::createControls()
     controls::placeTwips(Frame1, 2789, 76, 185, 325);
     Frame1->hide();
 
-    if (app::buildDialogMenus(this, menus, {{QStringLiteral("mOSE"), QStringLiteral("Save &New Settings && Exit"), {}},
-                                            {QStringLiteral("mOE"), QStringLiteral("E&xit Without Saving"), {}}})) {
+    if (buildMenus({{QStringLiteral("mOSE"), QStringLiteral("Save &New Settings && Exit"), {}},
+                   {QStringLiteral("mOE"), QStringLiteral("E&xit Without Saving"), {}}})) {
         connect(menus.action(QStringLiteral("mOSE")), &QAction::triggered, this, [this] { runMenuCommand(&Form2::mOSE_Click); });
         connect(menus.action(QStringLiteral("mOE")), &QAction::triggered, this, [this] { runMenuCommand(&Form2::mOE_Click); });
         connect(menus.action(QStringLiteral("mH")), &QAction::triggered, this, &Form2::mH_Click);
@@ -250,8 +250,6 @@ void Form2::formLoad()
 }
 
 void Form2::formActivate() { SetDefaultPointer(); }
-
-bool Form2::keepsFurniture(const QWidget *part) const { return controls::isKeptMenuBar(this, menus, part); }
 
 void Form2::formUnload(bool &)
 {

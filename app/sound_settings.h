@@ -3,8 +3,8 @@
 // It works on drafts of the two answer sounds; only Save puts them in force and stores them.
 #pragma once
 
+#include "app/dialog_frame.h"
 #include "platform/controls/file_list.h"
-#include "platform/controls/menus.h"
 #include "platform/controls/panels.h"
 #include "platform/forms/form.h"
 
@@ -12,7 +12,7 @@
 
 class QFrame;
 
-class Form2 : public forms::Form {
+class Form2 : public app::MenuDialog {
     Q_OBJECT
     ZELM_FORM_INSTANCE(Form2)
 public:
@@ -45,7 +45,6 @@ public:
     QPointer<controls::CommandButton> Command1;  // "Save &New Settings && Exit"
     QPointer<controls::CommandButton> Command2;  // "E&xit Without Saving"
     QPointer<QFrame> Frame1;                     // hidden: holds the button-face colour
-    controls::MenuSet menus;
 
     // Form-level state.
     qint16 CorrectFileChosen = 0;
@@ -86,9 +85,6 @@ protected:
     void formActivate() override;
     void formUnload(bool &cancel) override;
     void formMouseUp(Qt::MouseButton button, const QPoint &pos) override;
-    // The menus, the same at every load, are built at the first load only.
-    bool keepsFurniture(const QWidget *part) const override;
-    void releaseKeptWindows() override { menus.releaseWindows(); }
 
 private:
     Form2();

@@ -48,10 +48,10 @@ void Form27::createControls()
     setWindowTitle(QStringLiteral("New President Entry"));
     setKeyPreview(true);
     setDesignSizeTwips(DialogWidth, DialogHeight);
-    if (app::buildDialogMenus(this, menus, {{QStringLiteral("mOS"), QStringLiteral("&Save and Exit"), {}},
-                                            {QStringLiteral("mOD"), QStringLiteral("&Delete"), {}},
-                                            {QString(), QStringLiteral("-"), {}},
-                                            {QStringLiteral("mOE"), QStringLiteral("E&xit"), {}}})) {
+    if (buildMenus({{QStringLiteral("mOS"), QStringLiteral("&Save and Exit"), {}},
+                   {QStringLiteral("mOD"), QStringLiteral("&Delete"), {}},
+                   {QString(), QStringLiteral("-"), {}},
+                   {QStringLiteral("mOE"), QStringLiteral("E&xit"), {}}})) {
         connect(menus.action(QStringLiteral("mOS")), &QAction::triggered, this, [this] { Command1_Click(); });
         connect(menus.action(QStringLiteral("mOD")), &QAction::triggered, this, [this] { Command3_Click(); });
         connect(menus.action(QStringLiteral("mOE")), &QAction::triggered, this, [this] { Command2_Click(); });
@@ -147,8 +147,6 @@ void Form27::formLoad()
         controls::setBackColor(t, rt::fromQColor(Text2->palette().color(QPalette::Base)));
     SetDefaultPointer();
 }
-
-bool Form27::keepsFurniture(const QWidget *part) const { return controls::isKeptMenuBar(this, menus, part); }
 
 void Form27::formUnload(bool &)
 {

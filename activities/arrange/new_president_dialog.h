@@ -2,7 +2,7 @@
 // with the month, day and year he was sustained and his age then, kept in "NameTxt.Fil".
 #pragma once
 
-#include "platform/controls/menus.h"
+#include "app/dialog_frame.h"
 #include "platform/controls/panels.h"
 #include "platform/forms/form.h"
 
@@ -11,7 +11,7 @@
 
 class QLineEdit;
 
-class Form27 : public forms::Form {
+class Form27 : public app::MenuDialog {
     Q_OBJECT
     ZELM_FORM_INSTANCE(Form27)
 
@@ -25,7 +25,6 @@ public:
     QPointer<controls::CommandButton> Command1; // Save and Exit
     QPointer<controls::CommandButton> Command3; // Delete
     QPointer<controls::CommandButton> Command2; // Exit
-    controls::MenuSet menus;
 
     // ---- window-level state ----
     QString PresidentName;
@@ -49,9 +48,6 @@ protected:
     void formKeyDown(int &key, Qt::KeyboardModifiers mods) override;
     void formMouseUp(Qt::MouseButton button, const QPoint &pos) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // The menus, the same at every load, are built at the first load only.
-    bool keepsFurniture(const QWidget *part) const override;
-    void releaseKeptWindows() override { menus.releaseWindows(); }
 
 private:
     Form27();

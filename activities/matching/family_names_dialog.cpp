@@ -37,9 +37,9 @@ void Form12::createControls()
 {
     setWindowTitle(QStringLiteral("Family Names Entry"));
     setDesignSizeTwips(DesignWidth, DesignHeight);
-    if (app::buildDialogMenus(this, menus, {{QStringLiteral("mOS"), QStringLiteral("&Save and Exit"), {}},
-                                            {QStringLiteral("mO1"), QStringLiteral("-"), {}},
-                                            {QStringLiteral("mOE"), QStringLiteral("E&xit"), {}}})) {
+    if (buildMenus({{QStringLiteral("mOS"), QStringLiteral("&Save and Exit"), {}},
+                   {QStringLiteral("mO1"), QStringLiteral("-"), {}},
+                   {QStringLiteral("mOE"), QStringLiteral("E&xit"), {}}})) {
         connect(menus.action(QStringLiteral("mOS")), &QAction::triggered, this, [this] { Command1_Click(); });
         connect(menus.action(QStringLiteral("mOE")), &QAction::triggered, this, [this] { Command2_Click(); });
         connect(menus.action(QStringLiteral("mH")), &QAction::triggered, this, [this] { mH_Click(); });
@@ -135,8 +135,6 @@ void Form12::formLoad()
 }
 
 void Form12::formActivate() { SetDefaultPointer(); }
-
-bool Form12::keepsFurniture(const QWidget *part) const { return controls::isKeptMenuBar(this, menus, part); }
 
 void Form12::formUnload(bool &)
 {

@@ -2,8 +2,8 @@
 // can deal in place of its built-in words, kept in "FNames.Fil".
 #pragma once
 
+#include "app/dialog_frame.h"
 #include "platform/controls/elastic.h"
-#include "platform/controls/menus.h"
 #include "platform/controls/panels.h"
 #include "platform/forms/form.h"
 
@@ -13,7 +13,7 @@
 class QLabel;
 class QLineEdit;
 
-class Form12 : public forms::Form {
+class Form12 : public app::MenuDialog {
     Q_OBJECT
     ZELM_FORM_INSTANCE(Form12)
 
@@ -28,7 +28,6 @@ public:
     QPointer<controls::CommandButton> Command2;      // Exit
     QPointer<QLineEdit> Text2;                       // hidden: a field's normal background
     QPointer<QLabel> Label2;                         // hidden: the panel's colour
-    controls::MenuSet menus;
     controls::ElasticResize elastic;
 
     // ---- handlers ----
@@ -47,9 +46,6 @@ protected:
     void formUnload(bool &cancel) override;
     void formMouseUp(Qt::MouseButton button, const QPoint &pos) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // The menus, the same at every load, are built at the first load only.
-    bool keepsFurniture(const QWidget *part) const override;
-    void releaseKeptWindows() override { menus.releaseWindows(); }
 
 private:
     Form12();
