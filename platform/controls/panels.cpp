@@ -4,6 +4,7 @@
 #include "platform/forms/fit_check.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -45,22 +46,49 @@ Kind kindOf(const QWidget *widget)
     return qobject_cast<const QAbstractButton *>(widget) ? Kind::Button : Kind::Plain;
 }
 
-// A property the kit keeps on a widget, looked for among the widget's own names first: asking
-// for a name the widget's classes do not declare looks through every property of every class it
-// comes from, which a widget without the name is spared.
-QVariant keptValue(const QObject *object, const char *name)
+// What the kit keeps on a widget: its place and its design size in twips, the colour numbers it
+// was given and whether it keeps its live look. They are kept beside the widget, not as named
+// properties on it: a named property is looked for through every property of every class the
+// widget comes from, at each setting and each reading, and every load places and colours its
+// controls by the score. A widget's entry goes when the widget does.
+struct Kept {
+    std::optional<QRectF> place;
+    std::optional<QSizeF> design;
+    std::optional<rt::ColorNum> back;
+    std::optional<rt::ColorNum> fore;
+    bool liveLook = false;
+};
+
+QHash<const QObject *, Kept> &keptTable()
 {
-    const QList<QByteArray> names = object->dynamicPropertyNames();
-    for (const QByteArray &n : names)
-        if (n == name)
-            return object->property(name);
-    return QVariant();
+    // Made once and never destroyed, so that a widget destroyed at exit still finds it.
+    static auto *table = new QHash<const QObject *, Kept>;
+    return *table;
+}
+
+const Kept *findKept(const QObject *object)
+{
+    const QHash<const QObject *, Kept> &table = keptTable();
+    const auto it = table.constFind(object);
+    return it == table.cend() ? nullptr : &it.value();
+}
+
+Kept &keptFor(QObject *object)
+{
+    QHash<const QObject *, Kept> &table = keptTable();
+    auto it = table.find(object);
+    if (it == table.end()) {
+        it = table.insert(object, Kept{});
+        QObject::connect(object, &QObject::destroyed, [](QObject *gone) { keptTable().remove(gone); });
+    }
+    return it.value();
 }
 
 // A widget keeps its live look when keepLiveLook gave it that.
 bool keepsLiveLook(const QWidget *widget)
 {
-    return keptValue(widget, "zelmLiveLook").toBool();
+    const Kept *kept = findKept(widget);
+    return kept && kept->liveLook;
 }
 
 constexpr QPalette::ColorGroup AllGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
@@ -176,26 +204,32 @@ void setBackColor(QWidget *widget, rt::ColorNum color)
 {
     if (!widget)
         return;
-    widget->setProperty("zelmColor", color);
+    keptFor(widget).back = color;
     Change change;
     change.kind = kindOf(widget);
     change.back = rt::toQColor(color);
     applyColors(widget, change);
 }
 
+bool hasBackColor(const QWidget *widget)
+{
+    const Kept *kept = widget ? findKept(widget) : nullptr;
+    return kept && kept->back;
+}
+
 rt::ColorNum backColor(const QWidget *widget)
 {
     if (!widget)
         return 0;
-    const QVariant stored = widget->property("zelmColor");
-    return stored.isValid() ? rt::ColorNum(stored.toInt()) : rt::fromQColor(widget->palette().color(QPalette::Window));
+    const Kept *kept = findKept(widget);
+    return kept && kept->back ? *kept->back : rt::fromQColor(widget->palette().color(QPalette::Window));
 }
 
 void setForeColor(QWidget *widget, rt::ColorNum color)
 {
     if (!widget)
         return;
-    widget->setProperty("zelmForeColor", color);
+    keptFor(widget).fore = color;
     Change change;
     change.kind = kindOf(widget);
     change.live = keepsLiveLook(widget);
@@ -207,8 +241,9 @@ void setColors(QWidget *widget, rt::ColorNum back, rt::ColorNum fore)
 {
     if (!widget)
         return;
-    widget->setProperty("zelmColor", back);
-    widget->setProperty("zelmForeColor", fore);
+    Kept &kept = keptFor(widget);
+    kept.back = back;
+    kept.fore = fore;
     Change change;
     change.kind = kindOf(widget);
     change.live = keepsLiveLook(widget);
@@ -221,16 +256,15 @@ rt::ColorNum foreColor(const QWidget *widget)
 {
     if (!widget)
         return 0;
-    const QVariant stored = widget->property("zelmForeColor");
-    return stored.isValid() ? rt::ColorNum(stored.toInt())
-                            : rt::fromQColor(widget->palette().color(QPalette::WindowText));
+    const Kept *kept = findKept(widget);
+    return kept && kept->fore ? *kept->fore : rt::fromQColor(widget->palette().color(QPalette::WindowText));
 }
 
 void keepLiveLook(QWidget *widget)
 {
     if (!widget)
         return;
-    widget->setProperty("zelmLiveLook", true);
+    keptFor(widget).liveLook = true;
     QPalette pal = widget->palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Window,
                                      QPalette::Base, QPalette::Button})
@@ -263,27 +297,30 @@ void setFontSize(QWidget *widget, double points, bool bold)
 void setDesignTwips(QWidget *container, const QSizeF &twips)
 {
     if (container)
-        container->setProperty("designTwips", twips);
+        keptFor(container).design = twips;
 }
 
 QSizeF designTwips(const QWidget *container)
 {
-    return container ? keptValue(container, "designTwips").toSizeF() : QSizeF();
+    const Kept *kept = container ? findKept(container) : nullptr;
+    return kept && kept->design ? *kept->design : QSizeF();
 }
 
 QRectF placedTwips(const QWidget *widget)
 {
-    return widget ? keptValue(widget, "placeTwips").toRectF() : QRectF();
+    const Kept *kept = widget ? findKept(widget) : nullptr;
+    return kept && kept->place ? *kept->place : QRectF();
 }
 
 bool isPlaced(const QWidget *widget)
 {
-    return widget && keptValue(widget, "placeTwips").isValid();
+    const Kept *kept = widget ? findKept(widget) : nullptr;
+    return kept && kept->place;
 }
 
 QString indexedName(const char *name, int index)
 {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+    return QLatin1String(name) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
 QRect withRoomForCaption(const QWidget *w, QRect place)
@@ -310,7 +347,7 @@ void placeScaled(QWidget *w)
     const int designHeight = rt::twipsToPixels(design.height());
     const double sx = designWidth > 0 ? double(parent->width()) / designWidth : 1.0;
     const double sy = designHeight > 0 ? double(parent->height()) / designHeight : 1.0;
-    const QRectF t = keptValue(w, "placeTwips").toRectF();
+    const QRectF t = placedTwips(w);
     const QRect place(rt::twipsToPixels(t.x() * sx), rt::twipsToPixels(t.y() * sy), rt::twipsToPixels(t.width() * sx),
                       rt::twipsToPixels(t.height() * sy));
     w->setGeometry(withRoomForCaption(w, place));
@@ -323,7 +360,7 @@ void placeTwips(QWidget *w, const QRectF &twips)
 {
     if (!w)
         return;
-    w->setProperty("placeTwips", twips);
+    keptFor(w).place = twips;
     placeScaled(w);
 }
 

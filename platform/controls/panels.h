@@ -21,6 +21,9 @@ namespace controls {
 // ground its text is typed on.
 void setBackColor(QWidget *widget, rt::ColorNum color);
 rt::ColorNum backColor(const QWidget *widget);
+// Whether the widget was given a back colour number; backColor reads a widget without one from
+// its palette.
+bool hasBackColor(const QWidget *widget);
 // The colour of a widget's text (window text and button text alike). A disabled control keeps
 // its greyed text.
 void setForeColor(QWidget *widget, rt::ColorNum color);

@@ -503,7 +503,7 @@ void FrameTest::colourRecordRead()
         fx.writeFile(QStringLiteral("GColor1.Fil"), recordBytes(20, {{64, stored}}));
     startProgram(fx);
     frame::ActivityWindow *w = open("mCHA");
-    QCOMPARE(w->colorPanels(0).first()->property("zelmColor").toInt(), color);
+    QCOMPARE(int(controls::backColor(w->colorPanels(0).first())), color);
 }
 
 void FrameTest::everyColourRecord_data()
@@ -544,7 +544,7 @@ void FrameTest::everyColourRecord()
         startProgram(fx);
         frame::ActivityWindow *w = open(menuItem.toLatin1().constData());
         const int expected = stored == text("255") ? 255 : stored == text("Default") ? int(rt::SysButtonFace) : fallback;
-        QCOMPARE(w->colorPanels(0).first()->property("zelmColor").toInt(), expected);
+        QCOMPARE(int(controls::backColor(w->colorPanels(0).first())), expected);
     }
 }
 
@@ -586,19 +586,19 @@ void FrameTest::refusedColour()
     ProgramFixture fx;
     startProgram(fx);
     frame::ActivityWindow *w = open("mCHM");
-    const int before = w->colorPanels(0).first()->property("zelmColor").toInt();
+    const int before = int(controls::backColor(w->colorPanels(0).first()));
     for (const QColor &c : {QColor(0, 0, 0), QColor(0x80, 0, 0), QColor(0xFF, 0, 0)}) {
         fx.services.dialogs.answers = {svc::AnswerYes};
         fx.services.dialogs.colorAnswers = {c};
         w->menus.action(QStringLiteral("mOM"))->trigger();
         QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Color Conflict"));
-        QCOMPARE(w->colorPanels(0).first()->property("zelmColor").toInt(), before);
+        QCOMPARE(int(controls::backColor(w->colorPanels(0).first())), before);
         QCOMPARE(w->ColorChanged, qint16(0));
     }
     fx.services.dialogs.answers = {svc::AnswerYes};
     fx.services.dialogs.colorAnswers = {QColor(1, 0, 0)};
     w->menus.action(QStringLiteral("mOM"))->trigger();
-    QCOMPARE(w->colorPanels(0).first()->property("zelmColor").toInt(), 1);
+    QCOMPARE(int(controls::backColor(w->colorPanels(0).first())), 1);
     QCOMPARE(fx.services.dialogs.messages.first().text.left(45), QStringLiteral("Select New Color or Use System Default Color?"));
 }
 

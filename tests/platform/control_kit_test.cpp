@@ -19,6 +19,7 @@ private slots:
     void placeTwips_data();
     void placeTwips();
     void placingAContainerPlacesItsControls();
+    void whatIsKeptGoesWithTheWidget();
     void panelShrinksALongCaptionToFit();
     void gridRows();
     void gridSelection();
@@ -207,6 +208,40 @@ void ControlKitTest::placingAContainerPlacesItsControls()
     controls::placeScaled(group);
     QCOMPARE(group->geometry(), QRect(0, 0, 400, 200));
     QCOMPARE(inside->geometry(), QRect(200, 100, 200, 100));
+}
+
+void ControlKitTest::whatIsKeptGoesWithTheWidget()
+{
+    // Windows make and destroy their controls at every load, and a new control often takes the
+    // memory of one just destroyed: it must start with no place, design size or colours of its
+    // own. Both labels are made in the same memory here.
+    QWidget window;
+    window.resize(400, 300);
+    auto *group = new QWidget(&window);
+    controls::placeTwips(group, 0, 0, 6000, 4500);
+    alignas(QLabel) unsigned char memory[sizeof(QLabel)];
+    auto *old = new (memory) QLabel(QStringLiteral("Old"), group);
+    const QPalette fresh = old->palette();
+    controls::setDesignTwips(old, QSizeF(3000, 1500));
+    controls::placeTwips(old, 300, 150, 1500, 450);
+    controls::setColors(old, 255, 65280);
+    controls::keepLiveLook(old);
+    const bool kept = controls::isPlaced(old) && controls::hasBackColor(old);
+    old->~QLabel();
+    QVERIFY(kept);
+
+    auto *again = new (memory) QLabel(QStringLiteral("New"), group);
+    const auto destroy = qScopeGuard([again] { again->~QLabel(); });
+    QVERIFY(!controls::isPlaced(again));
+    QCOMPARE(controls::placedTwips(again), QRectF());
+    QCOMPARE(controls::designTwips(again), QSizeF());
+    QVERIFY(!controls::hasBackColor(again));
+    QCOMPARE(controls::backColor(again), rt::fromQColor(fresh.color(QPalette::Window)));
+    QCOMPARE(controls::foreColor(again), rt::fromQColor(fresh.color(QPalette::WindowText)));
+    // Placing its container again leaves a control that was given no place where it is.
+    again->setGeometry(5, 6, 7, 8);
+    controls::placeScaled(group);
+    QCOMPARE(again->geometry(), QRect(5, 6, 7, 8));
 }
 
 void ControlKitTest::panelShrinksALongCaptionToFit()

@@ -40,7 +40,7 @@ Hangman &open(ProgramFixture &fx, bool smallerDisplay = true)
 QString shown(const QLabel *label) { return label ? label->text() : QStringLiteral("<gone>"); }
 QColor textColour(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
 QColor console(int n) { return rt::toQColor(rt::QBColor(n)); }
-rt::ColorNum colourOf(const QWidget *w) { return rt::ColorNum(w->property("zelmColor").toInt()); }
+rt::ColorNum colourOf(const QWidget *w) { return controls::backColor(w); }
 
 QString word(const Hangman &w) { return w.game().GetRound().CurrentWord(); }
 

@@ -890,7 +890,7 @@ void ScramblerWindowTest::panelColourRecord()
         QVERIFY(records::gcolor1(36).write(stored));
     Form6 &w = open(fx);
     QCOMPARE(controls::backColor(w.Panel3D4), mainPanel);
-    QCOMPARE(w.SSPanel1->property("zelmColor").isValid(), outerPanelColoured);
+    QCOMPARE(controls::hasBackColor(w.SSPanel1), outerPanelColoured);
     if (outerPanelColoured)
         QCOMPARE(controls::backColor(w.SSPanel1), mainPanel);
 }
