@@ -48,6 +48,9 @@ public:
     // right toolbars and status bar) ahead of its first load, as that load would: the load then
     // only puts it back as designed. Nothing while the window is loaded, nor what is built already.
     void buildFurnitureAhead();
+    // Reads ahead of the first load the data files the load reads where their reader keeps what
+    // it read for the run while the file stays the same: the first load finds them read.
+    virtual void readAhead() {}
 
     // Furniture.
     QPointer<controls::Toolbar> Toolbar1;

@@ -99,8 +99,10 @@ void OpenAhead::run(const AheadStep &step)
         return;
     }
     if (step.kind == AheadStep::Furniture) {
-        if (auto *window = qobject_cast<ActivityWindow *>(&step.window()))
+        if (auto *window = qobject_cast<ActivityWindow *>(&step.window())) {
             window->buildFurnitureAhead();
+            window->readAhead();
+        }
         return;
     }
     if (step.kind == AheadStep::FileList) {

@@ -48,7 +48,8 @@ struct AheadStep {
 // The steps, in order, for activity windows of `windowSizePx` (the main window's size, which
 // they take) while elastic resizing is on or off: the wait pointer first, then each designed
 // font at the size the windows show it at, with its letters' measures, the pictures of the
-// windows' side toolbars, the furniture of each of `windows` in turn, then each designed font at
+// windows' side toolbars, the furniture of each of `windows` in turn (with the data files its
+// load reads, where they are kept), then each designed font at
 // its designed size; each font, picture and window once; last a list of the program folder's
 // sound files, as the sound dialog shows.
 QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx, const QList<WindowReference> &windows = {});

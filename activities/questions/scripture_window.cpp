@@ -277,6 +277,13 @@ void Form9a::selectOption(int group, int index)
 
 // ---- load, activation, keys, unload -------------------------------------------------------
 
+void Form9a::readAhead()
+{
+    for (int book = 1; book <= 4; ++book)
+        questions::readQuestionFile(questions::scriptureBank(book));
+    questions::readQuestionFile(questions::discussionBank());
+}
+
 bool Form9a::loadBooks()
 {
     // The Standard Works reads every book; a book quiz its own.

@@ -89,6 +89,7 @@ public:
     void ResetFormState();
 
     QList<QWidget *> colorPanels(int slot) const override;
+    void readAhead() override;
 
 protected:
     void createContent(QFrame *panel) override;

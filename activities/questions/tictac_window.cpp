@@ -246,6 +246,12 @@ void TicTacToeWindow::createCommands()
 
 // ---- load, activation, keys, unload -------------------------------------------------------
 
+void TicTacToeWindow::readAhead()
+{
+    for (int topic = 1; topic <= 4; ++topic)
+        questions::readQuestionFile(profile_.bank(topic));
+}
+
 bool TicTacToeWindow::loadBanks()
 {
     // Topic order 1 to 4; a file that cannot be read whole stops the window.

@@ -95,6 +95,7 @@ public:
     void ResetFormState();
 
     QList<QWidget *> colorPanels(int slot) const override;
+    void readAhead() override;
 
 protected:
     explicit TicTacToeWindow(const TicTacToeProfile &profile);

@@ -144,6 +144,7 @@ private slots:
     void designedFontsPreparedAhead();
     void furnitureBuiltAheadAsAtLoad();
     void reopeningReadsNothingAgain();
+    void questionFilesReadAhead();
 };
 
 void FrameTest::handOver()
@@ -1230,6 +1231,30 @@ void FrameTest::reopeningReadsNothingAgain()
         QVERIFY2(controls::picturesDecoded() == pictures, item);
         QVERIFY2(questions::questionFilesParsed() == parsed, item);
         QVERIFY2(files::ProgramFolder::listingsRead() == listings, item);
+    }
+}
+
+void FrameTest::questionFilesReadAhead()
+{
+    // The question files the windows' loads read are read while the program waits at its main
+    // window: no question window's first open reads one.
+    ProgramFixture fx;
+    startProgram(fx);
+    const struct timespec installed[2] = {{0, UTIME_NOW}, {1700000000, 0}};
+    for (const QString &name : QDir(fx.folder()).entryList({QStringLiteral("*.fil")}, QDir::Files))
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(fx.path(name)).constData(), installed, 0) == 0);
+    for (frame::WindowReference window : app::openedWindows()) {
+        frame::AheadStep step{frame::AheadStep::Furniture, {}};
+        step.window = window;
+        frame::OpenAhead::run(step);
+    }
+    const int parsed = questions::questionFilesParsed();
+    QVERIFY(parsed > 0);
+    for (const char *item : {"mAG", "mAGTTT", "mSS", "mSBM", "mSDA", "mSDR"}) {
+        frame::ActivityWindow *w = open(item);
+        QVERIFY2(w, item);
+        QVERIFY2(questions::questionFilesParsed() == parsed, item);
+        w->ExitActivityWindow();
     }
 }
 
