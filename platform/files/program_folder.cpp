@@ -92,6 +92,27 @@ QStringList filesInFolder(const QString &path)
     return l.names;
 }
 
+// The name of an entry of any kind (a folder, a pipe, a link that leads nowhere) that is
+// `bareName` in another letter case; of several, the first in the order of their names, letter
+// case counting. Read straight from the folder, unsorted: only the names that match are compared.
+QString entryInAnyCase(const QString &path, const QString &bareName)
+{
+    QString found;
+    DIR *dir = ::opendir(QFile::encodeName(path).constData());
+    if (!dir)
+        return found;
+    while (const struct dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        const QString n = QFile::decodeName(name);
+        if (QString::compare(n, bareName, Qt::CaseInsensitive) == 0 && (found.isNull() || n < found))
+            found = n;
+    }
+    ::closedir(dir);
+    return found;
+}
+
 void sortNames(QStringList &names)
 {
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
@@ -169,10 +190,8 @@ QString ProgramFolder::resolveForWrite(const QString &bareName)
     const QString exact = dir.absoluteFilePath(bareName);
     if (QFileInfo(exact).exists() || QFileInfo(exact).isSymLink())
         return exact;
-    for (const QString &n : dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
-        if (QString::compare(n, bareName, Qt::CaseInsensitive) == 0)
-            return dir.absoluteFilePath(n);
-    return exact;
+    const QString other = entryInAnyCase(dir.absolutePath(), bareName);
+    return other.isNull() ? exact : dir.absoluteFilePath(other);
 }
 
 QStringList ProgramFolder::list(const QString &pattern)

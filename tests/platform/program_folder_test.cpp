@@ -25,6 +25,7 @@ private slots:
     void resolveIgnoresCase_data();
     void resolveIgnoresCase();
     void exactSpellingFirst();
+    void resolveForWrite_data();
     void resolveForWrite();
     void listByPattern();
     void listsOnlyFiles();
@@ -128,11 +129,41 @@ void ProgramFolderTest::exactSpellingFirst()
     QCOMPARE(ProgramFolder::resolve(QStringLiteral("GCOLOR1.FIL")), other); // and always the same one
 }
 
+void ProgramFolderTest::resolveForWrite_data()
+{
+    // What stands in the folder besides the setup's files (a trailing slash: a folder; a bar: a
+    // pipe; an arrow: a link to nothing), the name asked for, and the name written to.
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a file in another case") << QStringList() << "gcolor1.FIL" << "GColor1.Fil";
+    QTest::newRow("nothing there") << QStringList() << "New.Fil" << "New.Fil";
+    QTest::newRow("a folder in another case") << QStringList{"NAMES.DAT/"} << "names.dat" << "NAMES.DAT";
+    QTest::newRow("a pipe in another case") << QStringList{"Names.Dat|"} << "names.dat" << "Names.Dat";
+    QTest::newRow("a link to nothing in another case") << QStringList{"Names.dat>"} << "NAMES.DAT" << "Names.dat";
+    QTest::newRow("of several, the first by name") << QStringList{"names.DAT/", "NAMES.dat/", "Names.dat/"} << "names.dat"
+                                                   << "NAMES.dat";
+    QTest::newRow("hidden, in another case") << QStringList{".Names/"} << ".names" << ".Names";
+    QTest::newRow("only the whole name") << QStringList{"names.dat.old/", "xnames.dat/"} << "Names.dat" << "Names.dat";
+}
+
 void ProgramFolderTest::resolveForWrite()
 {
+    QFETCH(QStringList, entries);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
     const QDir dir(m_tmp->path());
-    QCOMPARE(ProgramFolder::resolveForWrite(QStringLiteral("gcolor1.FIL")), dir.absoluteFilePath("GColor1.Fil"));
-    QCOMPARE(ProgramFolder::resolveForWrite(QStringLiteral("New.Fil")), dir.absoluteFilePath("New.Fil"));
+    for (const QString &e : entries) {
+        const QString bare = e.chopped(1);
+        const QByteArray where = QFile::encodeName(dir.absoluteFilePath(bare));
+        if (e.endsWith(QLatin1Char('/')))
+            QVERIFY(dir.mkdir(bare));
+        else if (e.endsWith(QLatin1Char('|')))
+            QVERIFY(::mkfifo(where.constData(), 0600) == 0);
+        else
+            QVERIFY(::symlink("nowhere", where.constData()) == 0);
+    }
+    QCOMPARE(ProgramFolder::resolveForWrite(name), dir.absoluteFilePath(expected));
 }
 
 void ProgramFolderTest::listByPattern()
