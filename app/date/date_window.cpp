@@ -202,10 +202,13 @@ void DateF::loadContent()
     setCalendar(today());
     // The years go in at once, as a plain list of texts: one by one, each was a change of the
     // list told to all its parts, and as items of the list's own kind each of the 748 was an
-    // object of its own, made at every open.
-    QStringList years;
-    for (int year = datef::MinimumYear; year <= datef::MaximumYear; ++year)
-        years << QString::number(year);
+    // object of its own, made at every open. The texts themselves are written once a run.
+    static const QStringList years = [] {
+        QStringList all;
+        for (int year = datef::MinimumYear; year <= datef::MaximumYear; ++year)
+            all << QString::number(year);
+        return all;
+    }();
     Combo3->setModel(new QStringListModel(years, Combo3));
     const QDate date = shownDate();
     Text1->setText(datef::monthText(date));
