@@ -24,28 +24,37 @@ QString &storedPath()
     return p;
 }
 
-// The names of the files in the folder (a link counts as what it leads to), hidden ones too,
-// sorted. Read straight from the folder: the entry's type comes with its name, so only a link,
-// or an entry of a file system that does not say, costs a look at the file itself.
-QStringList filesIn(const QString &path)
+// Calls `each` with every entry of the folder but "." and "..", read straight from the folder,
+// unsorted; nothing when the folder cannot be read.
+template <typename Each> void forEachEntry(const QString &path, Each each)
 {
-    QStringList names;
     DIR *dir = ::opendir(QFile::encodeName(path).constData());
     if (!dir)
-        return names;
+        return;
     while (const struct dirent *entry = ::readdir(dir)) {
         const char *name = entry->d_name;
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
             continue;
+        each(dir, entry);
+    }
+    ::closedir(dir);
+}
+
+// The names of the files in the folder (a link counts as what it leads to), hidden ones too,
+// sorted. The entry's type comes with its name, so only a link, or an entry of a file system
+// that does not say, costs a look at the file itself.
+QStringList filesIn(const QString &path)
+{
+    QStringList names;
+    forEachEntry(path, [&names](DIR *dir, const struct dirent *entry) {
         bool file = entry->d_type == DT_REG;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
             struct stat st;
-            file = ::fstatat(::dirfd(dir), name, &st, 0) == 0 && S_ISREG(st.st_mode);
+            file = ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
         }
         if (file)
-            names << QFile::decodeName(name);
-    }
-    ::closedir(dir);
+            names << QFile::decodeName(entry->d_name);
+    });
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -94,22 +103,15 @@ QStringList filesInFolder(const QString &path)
 
 // The name of an entry of any kind (a folder, a pipe, a link that leads nowhere) that is
 // `bareName` in another letter case; of several, the first in the order of their names, letter
-// case counting. Read straight from the folder, unsorted: only the names that match are compared.
+// case counting. The folder is read unsorted: only the names that match are compared.
 QString entryInAnyCase(const QString &path, const QString &bareName)
 {
     QString found;
-    DIR *dir = ::opendir(QFile::encodeName(path).constData());
-    if (!dir)
-        return found;
-    while (const struct dirent *entry = ::readdir(dir)) {
-        const char *name = entry->d_name;
-        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-            continue;
-        const QString n = QFile::decodeName(name);
+    forEachEntry(path, [&](DIR *, const struct dirent *entry) {
+        const QString n = QFile::decodeName(entry->d_name);
         if (QString::compare(n, bareName, Qt::CaseInsensitive) == 0 && (found.isNull() || n < found))
             found = n;
-    }
-    ::closedir(dir);
+    });
     return found;
 }
 
