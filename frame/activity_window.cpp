@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "app/zelmact.h"
 #include "frame/popup_exclusions.h"
+#include "platform/controls/panels.h"
 #include "platform/controls/pictures.h"
 #include "platform/files/plain_number.h"
 #include "platform/files/program_folder.h"
@@ -159,7 +160,10 @@ void ActivityWindow::createControls()
     mainPanel->setLineWidth(2);
     mainPanel->resize(rt::twipsToPixels(row_.panelSize.width()), rt::twipsToPixels(row_.panelSize.height()));
     mainPanel->hide();
-    createContent(mainPanel);
+    {
+        const controls::CaptionRoomLater measuredAtLoad;
+        createContent(mainPanel);
+    }
     elastic.capture(mainPanel, QSizeF(rt::twipsToPixels(row_.designSize.width()),
                                       rt::twipsToPixels(row_.designSize.height())));
     HelpContextID = row_.helpContextId;

@@ -323,18 +323,57 @@ QString indexedName(const char *name, int index)
     return QLatin1String(name) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
+namespace {
+// The width an option or check button needs for its caption. The same captions come back in the
+// same fonts at every open of a window, and each measuring lays the text out anew: a button
+// without a picture is measured once a run for each caption and font.
+struct Caption {
+    const QMetaObject *kind;
+    QFont font;
+    QString text;
+    bool operator==(const Caption &) const = default;
+};
+
+size_t qHash(const Caption &c, size_t seed = 0) { return qHashMulti(seed, c.kind, c.font, c.text); }
+
+int buttonWidth(const QAbstractButton *button)
+{
+    if (!button->icon().isNull())
+        return button->sizeHint().width();
+    button->ensurePolished();
+    static QHash<Caption, int> widths;
+    const Caption key{button->metaObject(), button->font(), button->text()};
+    auto found = widths.constFind(key);
+    if (found == widths.cend())
+        found = widths.insert(key, button->sizeHint().width());
+    return *found;
+}
+} // namespace
+
 QRect withRoomForCaption(const QWidget *w, QRect place)
 {
-    const auto *label = qobject_cast<const QLabel *>(w);
-    if (!w->parentWidget()
-        || !((label && !label->wordWrap() && label->pixmap().isNull()) || qobject_cast<const QRadioButton *>(w)
-             || qobject_cast<const QCheckBox *>(w)))
+    if (!w->parentWidget())
         return place;
-    const int needed = w->sizeHint().width();
+    int needed = 0;
+    if (qobject_cast<const QRadioButton *>(w) || qobject_cast<const QCheckBox *>(w)) {
+        needed = buttonWidth(static_cast<const QAbstractButton *>(w));
+    } else {
+        const auto *label = qobject_cast<const QLabel *>(w);
+        if (!label || label->wordWrap() || !label->pixmap().isNull())
+            return place;
+        needed = label->sizeHint().width();
+    }
     if (needed > place.width())
         place.setWidth(qMax(place.width(), qMin(needed, w->parentWidget()->width() - place.x())));
     return place;
 }
+
+namespace {
+int captionRoomLater = 0;
+} // namespace
+
+CaptionRoomLater::CaptionRoomLater() { ++captionRoomLater; }
+CaptionRoomLater::~CaptionRoomLater() { --captionRoomLater; }
 
 void placeScaled(QWidget *w)
 {
@@ -350,7 +389,7 @@ void placeScaled(QWidget *w)
     const QRectF t = placedTwips(w);
     const QRect place(rt::twipsToPixels(t.x() * sx), rt::twipsToPixels(t.y() * sy), rt::twipsToPixels(t.width() * sx),
                       rt::twipsToPixels(t.height() * sy));
-    w->setGeometry(withRoomForCaption(w, place));
+    w->setGeometry(captionRoomLater > 0 ? place : withRoomForCaption(w, place));
     for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (isPlaced(child))
             placeScaled(child);

@@ -54,6 +54,16 @@ void placeScaled(QWidget *widget);
 // caption (a label or panel, an option or check button), `place` grows to the right as far as
 // the control's container allows.
 QRect withRoomForCaption(const QWidget *widget, QRect place);
+// While one lives, placing a control leaves its caption unmeasured: the window that is making its
+// controls lays them all out at its own size and font straight after (ElasticResize::apply), and
+// gives each caption its room then, measured once in the font it is shown in.
+class CaptionRoomLater {
+public:
+    CaptionRoomLater();
+    ~CaptionRoomLater();
+    CaptionRoomLater(const CaptionRoomLater &) = delete;
+    CaptionRoomLater &operator=(const CaptionRoomLater &) = delete;
+};
 void setDesignTwips(QWidget *container, const QSizeF &twips);
 // The design size setDesignTwips gave the container (empty when none).
 QSizeF designTwips(const QWidget *container);

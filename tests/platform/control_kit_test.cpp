@@ -1,5 +1,6 @@
 // The shared control kit: colour numbers kept exactly, what a colour reaches, places in twips at
 // the design size and scaled, and the report grid's fixed rows and selected row.
+#include "platform/controls/elastic.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/panels.h"
 #include "platform/forms/fit_check.h"
@@ -20,6 +21,8 @@ private slots:
     void placeTwips();
     void placingAContainerPlacesItsControls();
     void whatIsKeptGoesWithTheWidget();
+    void captionsGetRoomInTheFontShown();
+    void captionsMadeWithTheWindowAreMeasuredWhenItIsLaidOut();
     void panelShrinksALongCaptionToFit();
     void gridRows();
     void gridSelection();
@@ -242,6 +245,73 @@ void ControlKitTest::whatIsKeptGoesWithTheWidget()
     again->setGeometry(5, 6, 7, 8);
     controls::placeScaled(group);
     QCOMPARE(again->geometry(), QRect(5, 6, 7, 8));
+}
+
+void ControlKitTest::captionsGetRoomInTheFontShown()
+{
+    // One caption, longer than the place given, on controls of each kind that grows for it and in
+    // two sizes of type: each grows to what its caption needs in its own font, as far as its
+    // container allows.
+    QWidget window;
+    window.resize(800, 300);
+    const QString caption = QStringLiteral("A caption longer than its place");
+    const QList<QWidget *> controlsMade = {
+        new controls::OptionButton(QStringLiteral("Option"), caption, &window),
+        new controls::CheckButton(QStringLiteral("Check"), caption, &window),
+        new QLabel(caption, &window),
+    };
+    for (QWidget *control : controlsMade) {
+        int smallWidth = 0;
+        for (double points : {8.0, 16.0}) {
+            controls::setFontSize(control, points, false);
+            controls::placeTwips(control, 0, 0, 600, 450);
+            QCOMPARE(control->width(), control->sizeHint().width());
+            QVERIFY2(control->width() > 40, qPrintable(control->objectName()));
+            if (smallWidth == 0)
+                smallWidth = control->width();
+        }
+        QVERIFY2(control->width() > smallWidth, qPrintable(control->objectName()));
+        // Near the container's right edge the room ends at the edge.
+        controls::placeTwips(control, 11700, 0, 300, 450);
+        QCOMPARE(control->geometry(), QRect(780, 0, 20, 30));
+    }
+    // A word-wrapped label keeps its place: its caption takes more lines instead.
+    auto *wrapped = new QLabel(caption, &window);
+    wrapped->setWordWrap(true);
+    controls::placeTwips(wrapped, 0, 0, 600, 450);
+    QCOMPARE(wrapped->width(), 40);
+}
+
+void ControlKitTest::captionsMadeWithTheWindowAreMeasuredWhenItIsLaidOut()
+{
+    // A window makes its controls at its design size and then lays them out at its own size,
+    // fonts scaled with it: a caption gets its room then, in the font it is shown in.
+    QWidget window;
+    auto *panel = new QWidget(&window);
+    panel->resize(400, 300);
+    controls::setDesignTwips(panel, QSizeF(6000, 4500));
+    const QString caption = QStringLiteral("A caption longer than its place");
+    QList<QWidget *> made;
+    {
+        const controls::CaptionRoomLater laidOutLater;
+        made = {new controls::OptionButton(QStringLiteral("Option"), caption, panel),
+                new controls::CheckButton(QStringLiteral("Check"), caption, panel), new QLabel(caption, panel)};
+        for (int i = 0; i < made.size(); ++i) {
+            controls::setFontSize(made.at(i), 8, false);
+            controls::placeTwips(made.at(i), 300, 300 + 600 * i, 600, 450);
+            QCOMPARE(made.at(i)->geometry(), QRect(20, 20 + 40 * i, 40, 30));
+        }
+    }
+    controls::ElasticResize elastic;
+    elastic.setEnabled(true);
+    elastic.capture(panel, QSizeF(400, 300));
+    elastic.apply(QSizeF(800, 600));
+    for (int i = 0; i < made.size(); ++i) {
+        QWidget *control = made.at(i);
+        QCOMPARE(control->font().pointSizeF(), 16.0);
+        QCOMPARE(control->pos(), QPoint(40, 40 + 80 * i));
+        QCOMPARE(control->width(), control->sizeHint().width());
+    }
 }
 
 void ControlKitTest::panelShrinksALongCaptionToFit()
