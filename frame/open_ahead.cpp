@@ -91,6 +91,16 @@ OpenAhead::OpenAhead(QWidget *mainWindow, Plan plan, Runner runner, const QList<
         mainWindow->installEventFilter(this);
 }
 
+namespace {
+QList<QFont> &keptFonts()
+{
+    static QList<QFont> fonts;
+    return fonts;
+}
+} // namespace
+
+const QList<QFont> &preparedFonts() { return keptFonts(); }
+
 void OpenAhead::run(const AheadStep &step)
 {
     if (step.kind == AheadStep::Picture) {
@@ -128,7 +138,9 @@ void OpenAhead::run(const AheadStep &step)
     font.setBold(step.bold);
     font.setStyleHint(step.styleHint);
     // Measuring loads the font, as laying out a control's caption does; the letters' measures,
-    // read from the font file one by one, are kept with it for every later caption.
+    // read from the font file one by one, are kept with it for every later caption. The font is
+    // held for the run: the font cache lets go within seconds of a loaded font that nothing
+    // holds, and the window's first open would load it again.
     const QFontMetricsF metrics(font);
     metrics.height();
     if (step.letters) {
@@ -142,6 +154,7 @@ void OpenAhead::run(const AheadStep &step)
     } else {
         metrics.horizontalAdvance(QStringLiteral("Ag"));
     }
+    keptFonts().append(font);
 }
 
 bool OpenAhead::eventFilter(QObject *watched, QEvent *event)

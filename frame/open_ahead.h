@@ -34,6 +34,9 @@ using DesignedFont = controls::ElasticResize::DesignFont;
 // The designed fonts, the ones most windows share first.
 const QList<DesignedFont> &designedFonts();
 
+// The fonts the steps have made ready so far, held for the run.
+const QList<QFont> &preparedFonts();
+
 struct AheadStep {
     enum Kind { WaitPointer, Font, Picture, Furniture, FileList };
     Kind kind;

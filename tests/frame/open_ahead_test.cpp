@@ -2,11 +2,13 @@
 #include "frame/open_ahead.h"
 #include "frame/window_table.h"
 #include "platform/basic/basic.h"
+#include "platform/controls/panels.h"
 #include "platform/files/program_folder.h"
 #include "platform/forms/form.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,6 +35,7 @@ private slots:
     void sizesAsShown_data();
     void sizesAsShown();
     void eachFontAndPictureOnce();
+    void fontsMadeReadyAreHeldAsControlsHaveThem();
     void stepsWaitForTheMainWindowDrawn();
     void soundFilesListedLast();
 };
@@ -107,6 +110,31 @@ void OpenAheadTest::eachFontAndPictureOnce()
             QVERIFY2(b.picture.isEmpty() || std::any_of(steps.cbegin(), steps.cend(), [&](const frame::AheadStep &s) {
                          return s.kind == frame::AheadStep::Picture && s.family == b.picture;
                      }), qPrintable(b.picture));
+}
+
+void OpenAheadTest::fontsMadeReadyAreHeldAsControlsHaveThem()
+{
+    // The font cache lets go, within seconds, of a loaded font that nothing holds: each font made
+    // ready is held for the run, and held as a control given its face, size and weight has it
+    // (the cache knows a font by all it asks for).
+    QWidget window;
+    int fonts = 0;
+    for (const frame::AheadStep &step : frame::stepsAhead(true, QSizeF(1280, 1024))) {
+        if (step.kind != frame::AheadStep::Font)
+            continue;
+        frame::OpenAhead::run(step);
+        ++fonts;
+        auto *control = new QLabel(&window);
+        controls::setFontSpec(control, step.family, step.points, step.bold);
+        if (step.styleHint != QFont::AnyStyle) {
+            QFont hinted = control->font();
+            hinted.setStyleHint(step.styleHint);
+            control->setFont(hinted);
+        }
+        QVERIFY2(frame::preparedFonts().contains(control->font()), qPrintable(control->font().toString()));
+    }
+    QVERIFY(fonts > 20);
+    QCOMPARE(frame::preparedFonts().size(), fonts);
 }
 
 void OpenAheadTest::stepsWaitForTheMainWindowDrawn()
