@@ -234,10 +234,11 @@ void ActivityWindow::PrepareActivityWindow()
     Startfrm &main = Startfrm::instance();
     moveTwips(main.twipsLeft(), main.twipsTop(), main.twipsWidth(), main.twipsHeight());
     applyBackground();
-    // The main window, which this one is about to cover and then hide, is not drawn again
-    // meanwhile (its menu bar once the menu that opened this window has closed): its repaint
-    // waits, and goes with it when it hides.
-    forms::doEventsLeavingRepaint(&main);
+    // The main window, which this one is about to cover and then hide, is not drawn again while
+    // this one loads (its menu bar once the menu that opened this window has closed), at the
+    // load's own yields too: its repaint waits, and goes with it when it hides.
+    const forms::RepaintHold mainWaits(&main);
+    forms::doEvents();
     if (row_.disabledButtons)
         for (int index : row_.disabledButtons())
             Toolbar1->setButtonEnabled(index, false);
@@ -254,7 +255,7 @@ void ActivityWindow::PrepareActivityWindow()
     // The side toolbars go back to their sides, wherever they had been docked.
     Toolbar2->setAlign(controls::Align::Left);
     Toolbar3->setAlign(controls::Align::Right);
-    forms::doEventsLeavingRepaint(&main);
+    forms::doEvents();
     elastic.apply(QSizeF(size()));
     afterElasticResize();
     laidOutAtLoad_ = size();

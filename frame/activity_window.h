@@ -51,6 +51,10 @@ public:
     // Reads ahead of the first load the data files the load reads where their reader keeps what
     // it read for the run while the file stays the same: the first load finds them read.
     virtual void readAhead() {}
+    // Makes ahead of the first load, off the screen, one of each control of a kind that only this
+    // window uses, lays it out and draws it, and drops it: the first load then does not run that
+    // kind's code and its one-time setup for the first time. Nothing while the window is loaded.
+    virtual void makeControlsAhead() {}
 
     // Furniture.
     QPointer<controls::Toolbar> Toolbar1;

@@ -112,6 +112,7 @@ void OpenAhead::run(const AheadStep &step)
         if (auto *window = qobject_cast<ActivityWindow *>(&step.window())) {
             window->buildFurnitureAhead();
             window->readAhead();
+            window->makeControlsAhead();
         }
         return;
     }

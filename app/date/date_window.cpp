@@ -55,6 +55,34 @@ DateList *makeList(QWidget *parent, const char *name, double left, double top, d
 
 QDate today() { return svc::clock().now().date(); }
 
+// The calendar as the window shows it: Sunday first, single-letter day names, no week numbers.
+QCalendarWidget *makeCalendar(QWidget *parent)
+{
+    auto *calendar = new QCalendarWidget(parent);
+    calendar->setObjectName(QStringLiteral("MonthView1"));
+    calendar->setDateRange(datef::FirstCalendarDate, datef::LastCalendarDate);
+    calendar->setFirstDayOfWeek(Qt::Sunday);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    calendar->setGridVisible(false);
+    calendar->setGeometry(rt::twipsRect(120, 114, 3510, 2910));
+    return calendar;
+}
+
+// The year list's entries. Each of the 748 went in at once, as a plain list of texts: one by one,
+// each was a change of the list told to all its parts, and as items of the list's own kind each
+// was an object of its own, made at every open. The texts themselves are written once a run.
+const QStringList &yearTexts()
+{
+    static const QStringList years = [] {
+        QStringList all;
+        for (int year = datef::MinimumYear; year <= datef::MaximumYear; ++year)
+            all << QString::number(year);
+        return all;
+    }();
+    return years;
+}
+
 // The side toolbar's Print button, drawn when no picture is installed for it.
 QIcon printIcon()
 {
@@ -123,14 +151,7 @@ void DateF::createContent(QFrame *panel)
 
     SSPanel1 = new controls::Panel3D(QStringLiteral("SSPanel1"), panel);
     controls::placeTwips(SSPanel1, 3060, 730, 3750, 3138);
-    MonthView1 = new QCalendarWidget(SSPanel1);
-    MonthView1->setObjectName(QStringLiteral("MonthView1"));
-    MonthView1->setDateRange(datef::FirstCalendarDate, datef::LastCalendarDate);
-    MonthView1->setFirstDayOfWeek(Qt::Sunday);
-    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    MonthView1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    MonthView1->setGridVisible(false);
-    MonthView1->setGeometry(rt::twipsRect(120, 114, 3510, 2910));
+    MonthView1 = makeCalendar(SSPanel1);
     centreCalendar();
 
     SSPanel2 = new controls::Panel3D(QStringLiteral("SSPanel2"), panel);
@@ -188,6 +209,24 @@ void DateF::createContent(QFrame *panel)
 
 QList<QWidget *> DateF::colorPanels(int) const { return {Label2.data()}; }
 
+void DateF::makeControlsAhead()
+{
+    // No other window has a calendar or a list the user types in. Their first making sets up
+    // what Qt keeps for every later one (the calendar's month and day names, its table's parts,
+    // the typed list's completion), and their code runs for the first time.
+    if (isLoaded())
+        return;
+    QWidget holder;
+    holder.resize(rt::twipsRect(0, 0, 3750, 3138).size());
+    QCalendarWidget *calendar = makeCalendar(&holder);
+    calendar->setSelectedDate(today());
+    DateList *years = makeList(&holder, "Combo3", 0, 3138 - ListHeight, 1150, true);
+    years->setModel(new QStringListModel(yearTexts(), years));
+    years->setEditText(yearTexts().constFirst());
+    QPixmap picture(holder.size());
+    holder.render(&picture);
+}
+
 void DateF::centreCalendar()
 {
     if (!MonthView1 || !SSPanel1)
@@ -200,16 +239,7 @@ void DateF::centreCalendar()
 void DateF::loadContent()
 {
     setCalendar(today());
-    // The years go in at once, as a plain list of texts: one by one, each was a change of the
-    // list told to all its parts, and as items of the list's own kind each of the 748 was an
-    // object of its own, made at every open. The texts themselves are written once a run.
-    static const QStringList years = [] {
-        QStringList all;
-        for (int year = datef::MinimumYear; year <= datef::MaximumYear; ++year)
-            all << QString::number(year);
-        return all;
-    }();
-    Combo3->setModel(new QStringListModel(years, Combo3));
+    Combo3->setModel(new QStringListModel(yearTexts(), Combo3));
     const QDate date = shownDate();
     Text1->setText(datef::monthText(date));
     Text2->setText(datef::dayText(date));

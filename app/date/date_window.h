@@ -79,6 +79,7 @@ public:
     void ShowMaximumYear();
 
     QList<QWidget *> colorPanels(int slot) const override;
+    void makeControlsAhead() override;
 
 protected:
     void createContent(QFrame *panel) override;

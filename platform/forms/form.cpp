@@ -371,53 +371,51 @@ void doEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-namespace {
-// Keeps a window from being drawn: its repaint request, and the window system's word that part of
-// it is to be shown again, are noted instead, to be made again afterwards.
-class RepaintHold : public QObject {
-public:
-    explicit RepaintHold(QWidget *window) : window_(window), handle_(window->windowHandle())
-    {
+RepaintHold::RepaintHold(QWidget *window) : window_(window), handle_(window ? window->windowHandle() : nullptr)
+{
+    if (window_)
         window_->installEventFilter(this);
-        if (handle_)
-            handle_->installEventFilter(this);
-    }
-    ~RepaintHold() override
-    {
-        if (window_)
-            window_->removeEventFilter(this);
-        if (handle_)
-            handle_->removeEventFilter(this);
-        // Qt asks for a window's repaint once until the repaint is done: the request held back
-        // is made again; the window is shown again whole.
-        if (window_ && updateHeld_)
-            QCoreApplication::postEvent(window_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
-        if (handle_ && exposeHeld_)
-            QCoreApplication::postEvent(handle_, new QExposeEvent(QRect(QPoint(), handle_->size())));
-    }
+    if (handle_)
+        handle_->installEventFilter(this);
+}
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == window_ && event->type() == QEvent::UpdateRequest) {
-            updateHeld_ = true;
-            return true;
-        }
-        // Only a part to show again waits; the word that the window left the screen does not.
-        if (watched == handle_ && event->type() == QEvent::Expose && handle_->isExposed()) {
-            exposeHeld_ = true;
-            return true;
-        }
+RepaintHold::~RepaintHold() { release(); }
+
+void RepaintHold::release()
+{
+    if (released_)
+        return;
+    released_ = true;
+    if (window_)
+        window_->removeEventFilter(this);
+    if (handle_)
+        handle_->removeEventFilter(this);
+    // Qt asks for a window's repaint once until the repaint is done: the request held back
+    // is made again; the window is shown again whole.
+    if (window_ && updateHeld_)
+        QCoreApplication::postEvent(window_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    if (handle_ && exposeHeld_)
+        QCoreApplication::postEvent(handle_, new QExposeEvent(QRect(QPoint(), handle_->size())));
+}
+
+bool RepaintHold::eventFilter(QObject *watched, QEvent *event)
+{
+    // A modal box shown meanwhile: the window is drawn under it.
+    if (event->type() == QEvent::WindowBlocked) {
+        release();
         return false;
     }
-
-private:
-    QPointer<QWidget> window_;
-    QPointer<QWindow> handle_;
-    bool updateHeld_ = false;
-    bool exposeHeld_ = false;
-};
-} // namespace
+    if (watched == window_ && event->type() == QEvent::UpdateRequest) {
+        updateHeld_ = true;
+        return true;
+    }
+    // Only a part to show again waits; the word that the window left the screen does not.
+    if (watched == handle_ && event->type() == QEvent::Expose && handle_->isExposed()) {
+        exposeHeld_ = true;
+        return true;
+    }
+    return false;
+}
 
 void doEventsLeavingRepaint(QWidget *window)
 {

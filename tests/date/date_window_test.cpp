@@ -5,15 +5,20 @@
 #include "app/main_window.h"
 #include "app/settings_records.h"
 #include "app/zelmact.h"
+#include "tests/support/event_counter.h"
 #include "tests/support/program_fixture.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <functional>
+#include <utility>
 
 namespace {
 QByteArray text(const QByteArray &s) { return QByteArray(1, char(s.size())) + QByteArray(1, '\0') + s; }
@@ -79,6 +84,8 @@ private slots:
     void colorQuestionAtUnload_data();
     void colorQuestionAtUnload();
     void furniture();
+    void mainWindowWaitsForTheLoad();
+    void controlsMadeAheadLeaveNothing();
 };
 
 void DateWindowTest::load()
@@ -359,6 +366,56 @@ void DateWindowTest::furniture()
     QVERIFY(!w.isLoaded());
     QVERIFY(fx.services.dialogs.messages.isEmpty());
     QVERIFY(Startfrm::instance().isVisible());
+}
+
+void DateWindowTest::mainWindowWaitsForTheLoad()
+{
+    // The year box's change handling yields during the load. The main window, about to be covered
+    // (its menu just closed), is not drawn by that yield: only once this window is on the screen.
+    ProgramFixture fx;
+    fx.services.clock.fixed = QDateTime(QDate(2026, 3, 14), QTime(10, 30));
+    Startfrm &main = Startfrm::instance();
+    main.showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    forms::doEvents();
+    EventCounter mainPaints(QEvent::Paint);
+    main.centralWidget()->installEventFilter(&mainPaints);
+    DateF &w = DateF::instance();
+    int paintsWhenShown = -1;
+    struct AtShow : QObject {
+        std::function<void()> then;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && then)
+                std::exchange(then, nullptr)();
+            return false;
+        }
+    } atShow;
+    atShow.then = [&] { paintsWhenShown = mainPaints.count; };
+    w.installEventFilter(&atShow);
+    main.centralWidget()->update();
+    w.showForm();
+    QVERIFY(w.isLoaded());
+    QCOMPARE(paintsWhenShown, 0);
+    QCOMPARE(w.Text3->text(), QStringLiteral("2026"));
+}
+
+void DateWindowTest::controlsMadeAheadLeaveNothing()
+{
+    // Made ahead of the first load, off the screen: the window stays unloaded, nothing made stays
+    // behind, and the load after is as any other. A loaded window makes none.
+    ProgramFixture fx;
+    DateF &w = DateF::instance();
+    const qsizetype before = QApplication::allWidgets().size();
+    w.makeControlsAhead();
+    QVERIFY(!w.isLoaded());
+    QVERIFY(!w.isVisible());
+    QCOMPARE(QApplication::allWidgets().size(), before);
+    openDate(fx, QDate(2026, 3, 14));
+    checkAgreement(w, QStringLiteral("load after"));
+    const qsizetype loaded = QApplication::allWidgets().size();
+    w.makeControlsAhead();
+    QCOMPARE(QApplication::allWidgets().size(), loaded);
 }
 
 QTEST_MAIN(DateWindowTest)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -773,6 +774,27 @@ void FormRuntimeTest::yieldLeavesOneWindowsRepaintForLater()
     m.showForm();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
     QTRY_VERIFY(mainPaints.count >= 3);
+
+    // Held across yields, the repaint is drawn once the hold ends; a modal box shown meanwhile
+    // ends it at once: the window is drawn under the box.
+    for (const bool box : {false, true}) {
+        const int before = mainPaints.count;
+        {
+            const forms::RepaintHold hold(&m);
+            m.centralWidget()->update();
+            forms::doEvents();
+            forms::doEvents();
+            QCOMPARE(mainPaints.count, before);
+            if (box) {
+                QDialog modal(&a);
+                modal.setModal(true);
+                modal.show();
+                QTRY_VERIFY(mainPaints.count > before);
+                modal.hide();
+            }
+        }
+        QTRY_VERIFY2(mainPaints.count >= before + 1, box ? "with a box" : "without a box");
+    }
 }
 
 // A window's first drawing finds its picture made and in memory, and draws all of it, at each
