@@ -47,8 +47,12 @@ DateList *makeList(QWidget *parent, const char *name, double left, double top, d
     // instead of measuring each of the hundreds of years again at every change of font.
     if (auto *view = qobject_cast<QListView *>(list->view()))
         view->setUniformItemSizes(true);
-    if (editable)
+    if (editable) {
         list->setInsertPolicy(QComboBox::NoInsert);
+        // Typing in the list does not finish the word from the entries, and each new set of
+        // entries is not handed on to a completer at every load.
+        list->setCompleter(nullptr);
+    }
     list->setGeometry(rt::twipsRect(left, top, width, ListHeight));
     return list;
 }

@@ -86,6 +86,7 @@ private slots:
     void furniture();
     void mainWindowWaitsForTheLoad();
     void controlsMadeAheadLeaveNothing();
+    void yearListLeavesTypingAsTyped();
 };
 
 void DateWindowTest::load()
@@ -416,6 +417,22 @@ void DateWindowTest::controlsMadeAheadLeaveNothing()
     const qsizetype loaded = QApplication::allWidgets().size();
     w.makeControlsAhead();
     QCOMPARE(QApplication::allWidgets().size(), loaded);
+}
+
+void DateWindowTest::yearListLeavesTypingAsTyped()
+{
+    // Typed into the year list itself, a start of a year stays as typed: not finished from the list.
+    ProgramFixture fx;
+    DateF &w = openDate(fx, QDate(2026, 3, 14));
+    QLineEdit *edit = w.Combo3->lineEdit();
+    QVERIFY(edit);
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("19"));
+    QCOMPARE(edit->text(), QStringLiteral("19"));
+    QVERIFY(!edit->hasSelectedText());
 }
 
 QTEST_MAIN(DateWindowTest)
