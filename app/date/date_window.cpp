@@ -217,7 +217,7 @@ void DateF::makeControlsAhead()
 {
     // No other window has a calendar or a list the user types in. Their first making sets up
     // what Qt keeps for every later one (the calendar's month and day names, its table's parts,
-    // the typed list's completion), and their code runs for the first time.
+    // the typed list's edit box), and their code runs for the first time.
     if (isLoaded())
         return;
     QWidget holder;
