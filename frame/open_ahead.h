@@ -3,9 +3,9 @@
 // the fonts the activity windows are designed with, at the size they show at on this screen (each
 // new size loads a font of its own), each activity window's furniture (menus, toolbars, status
 // bar), which it keeps from one load to the next, with the data files its load reads and a
-// control of each kind only it uses, and the program folder's listing with a file list's code. The work is done in small steps through the event loop,
-// after the main window has first been drawn, so start-up is not longer and a key or click
-// waits behind one step at most.
+// control of each kind only it uses, and the program folder's listing with a file list's code.
+// The work is done in small steps through the event loop, after the main window has first been
+// drawn, so start-up is not longer and a key or click waits behind one step at most.
 #pragma once
 
 #include "platform/controls/elastic.h"

@@ -26,6 +26,9 @@ namespace {
 // Design places in twips, inside the main panel (the fields inside their own panel).
 constexpr double FieldHeight = 311;
 constexpr double ListHeight = 315;
+// The panel that holds the calendar.
+constexpr double CalendarPanelWidth = 3750;
+constexpr double CalendarPanelHeight = 3138;
 
 // A date field: read-only but for the year, its text centred, in the window's bold face.
 controls::TextBox *dateField(QWidget *parent, const char *name, double left, double top, double width, bool readOnly)
@@ -154,7 +157,7 @@ void DateF::createContent(QFrame *panel)
     Label2->setAutoFillBackground(true);
 
     SSPanel1 = new controls::Panel3D(QStringLiteral("SSPanel1"), panel);
-    controls::placeTwips(SSPanel1, 3060, 730, 3750, 3138);
+    controls::placeTwips(SSPanel1, 3060, 730, CalendarPanelWidth, CalendarPanelHeight);
     MonthView1 = makeCalendar(SSPanel1);
     centreCalendar();
 
@@ -221,10 +224,10 @@ void DateF::makeControlsAhead()
     if (isLoaded())
         return;
     QWidget holder;
-    holder.resize(rt::twipsRect(0, 0, 3750, 3138).size());
+    holder.resize(rt::twipsRect(0, 0, CalendarPanelWidth, CalendarPanelHeight).size());
     QCalendarWidget *calendar = makeCalendar(&holder);
     calendar->setSelectedDate(today());
-    DateList *years = makeList(&holder, "Combo3", 0, 3138 - ListHeight, 1150, true);
+    DateList *years = makeList(&holder, "Combo3", 0, 0, 1150, true);
     years->setModel(new QStringListModel(yearTexts(), years));
     years->setEditText(yearTexts().constFirst());
     QPixmap picture(holder.size());
