@@ -1,11 +1,8 @@
 #include "platform/services/printer.h"
+#include "platform/services/printing_module.h"
 
-#include <QApplication>
-#include <QCursor>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <dlfcn.h>
+#include <string>
 
 namespace svc {
 
@@ -25,46 +22,62 @@ Printer &printer()
 void setPrinter(Printer *p) { gPrinter = p; }
 
 namespace {
-bool paintOn(QPrinter &device, const std::function<void(QPainter &, const QRectF &)> &paint)
+
+struct PrintingModule {
+    printing::PrintPage printPage = nullptr;
+    printing::PageSetup pageSetup = nullptr;
+};
+
+// The printing module's folder: the one this library was loaded from. Nothing from outside the
+// program (a setting, the working folder, a search path) steers where the module is found.
+std::string libraryFolder()
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    // The painter's origin is the top left corner of the printable area.
-    const QRectF page(QPointF(0, 0), device.pageRect(QPrinter::DevicePixel).size());
-    paint(painter, page);
-    return painter.end();
+    Dl_info self{};
+    if (!::dladdr(reinterpret_cast<const void *>(&libraryFolder), &self) || !self.dli_fname)
+        return {};
+    const std::string file = self.dli_fname;
+    const std::string::size_type slash = file.rfind('/');
+    return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
 }
+
+// Opened at the first print or page set-up; null where it cannot be, and then nothing prints, as
+// with no printer.
+const PrintingModule *printingModule()
+{
+    static const PrintingModule *const module = []() -> const PrintingModule * {
+        const std::string folder = libraryFolder();
+        if (folder.empty())
+            return nullptr;
+        void *handle = ::dlopen((folder + printing::ModuleFile).c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return nullptr;
+        static PrintingModule found;
+        found.printPage = reinterpret_cast<printing::PrintPage>(::dlsym(handle, printing::PrintPageName));
+        found.pageSetup = reinterpret_cast<printing::PageSetup>(::dlsym(handle, printing::PageSetupName));
+        return found.printPage && found.pageSetup ? &found : nullptr;
+    }();
+    return module;
+}
+
 } // namespace
 
 bool DialogPrinter::printPage(const QString &documentName, const std::function<void(QPainter &, const QRectF &)> &paint)
 {
-    QPrinter device(QPrinter::HighResolution);
-    device.setDocName(documentName);
-    {
-        // The caller may be showing the hourglass; the user picks the printer with the arrow.
-        QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
-        QPrintDialog dialog(&device, QApplication::activeWindow());
-        dialog.setWindowTitle(documentName);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-        dialog.setMinMax(1, 1);
-        const int result = dialog.exec();
-        QApplication::restoreOverrideCursor();
-        if (result != QDialog::Accepted)
-            return false;
-    }
-    return paintOn(device, paint);
+    const PrintingModule *module = printingModule();
+    return module && module->printPage(documentName, false, paint);
 }
 
 bool DialogPrinter::printPageOnDefault(const QString &documentName,
                                        const std::function<void(QPainter &, const QRectF &)> &paint)
 {
-    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (target.isNull())
-        return false;
-    QPrinter device(target, QPrinter::HighResolution);
-    device.setDocName(documentName);
-    return paintOn(device, paint);
+    const PrintingModule *module = printingModule();
+    return module && module->printPage(documentName, true, paint);
+}
+
+bool showPageSetup(QPageLayout *layout)
+{
+    const PrintingModule *module = printingModule();
+    return module && module->pageSetup(layout);
 }
 
 } // namespace svc

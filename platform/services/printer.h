@@ -7,6 +7,7 @@
 #include <functional>
 
 class QPainter;
+class QPageLayout;
 
 namespace svc {
 
@@ -30,11 +31,16 @@ Printer &printer();
 void setPrinter(Printer *);
 
 // The production printer: the print dialog chooses the printer, then the page is printed on it.
+// Both it and the page set-up below are in the printing module (printing_module.h), opened at the
+// first call; where it cannot be opened, nothing prints and the page set-up is as if cancelled.
 class DialogPrinter : public Printer {
 public:
     bool printPage(const QString &documentName, const std::function<void(QPainter &, const QRectF &)> &paint) override;
     bool printPageOnDefault(const QString &documentName,
                             const std::function<void(QPainter &, const QRectF &)> &paint) override;
 };
+
+// The page set-up dialog on `layout`: paper, orientation, margins; false when cancelled.
+bool showPageSetup(QPageLayout *layout);
 
 } // namespace svc

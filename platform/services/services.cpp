@@ -1,5 +1,6 @@
 // Holds the services in force and the production implementations of the small ones.
 #include "platform/services/services.h"
+#include "platform/services/printer.h"
 #include "platform/services/production.h"
 #include "platform/basic/basic.h"
 
@@ -10,9 +11,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QPageSetupDialog>
 #include <QPixmap>
-#include <QPrinter>
 #include <QVBoxLayout>
 #include <QDesktopServices>
 #include <QFontDialog>
@@ -278,18 +277,7 @@ bool QtDialogs::chooseFontAndColor(const QFont &initial, const QColor &initialCo
     return true;
 }
 
-bool QtDialogs::pageSetup(QPageLayout *layout)
-{
-    QPrinter printer;
-    if (layout)
-        printer.setPageLayout(*layout);
-    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    if (layout)
-        *layout = printer.pageLayout();
-    return true;
-}
+bool QtDialogs::pageSetup(QPageLayout *layout) { return showPageSetup(layout); }
 
 // ---- waits, clock, random numbers ---------------------------------------------------------
 

@@ -1,5 +1,7 @@
 // The desktop's own input box and web link: a prompt keeps its line breaks and the box stays
-// within the screen; an address no browser can be found for is told to the user.
+// within the screen; an address no browser can be found for is told to the user. The print and
+// page set-up dialogs come from the printing library, which the program opens only for them.
+#include "platform/services/printer.h"
 #include "platform/services/production.h"
 #include "tests/support/program_fixture.h"
 
@@ -45,6 +47,34 @@ Seen showInputBox(const QString &prompt, const QPointF *twips = nullptr)
     return seen;
 }
 
+// Whether a library whose file name holds `name` is in this process's memory.
+bool libraryLoaded(const QByteArray &name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+// Answers the next modal box, by OK or Cancel, and keeps its caption; a choice it offers by the
+// name `choose` is clicked first.
+struct Answered {
+    QString caption;
+};
+void answerNextBox(Answered &answered, bool ok, const QString &choose = QString())
+{
+    QTimer::singleShot(0, [&answered, ok, choose] {
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        answered.caption = box->windowTitle();
+        if (auto *choice = box->findChild<QAbstractButton *>(choose); choice && !choose.isEmpty())
+            choice->click();
+        if (ok)
+            box->accept();
+        else
+            box->reject();
+    });
+}
+
 // Takes the addresses handed to the desktop, as a browser would.
 class Browser : public QObject {
     Q_OBJECT
@@ -58,11 +88,62 @@ public slots:
 class DesktopDialogsTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void printDialogs_data();
+    void printDialogs();
     void inputBoxKeepsLineBreaks_data();
     void inputBoxKeepsLineBreaks();
     void placedInputBoxStaysOnScreen();
     void webLinkWithoutBrowser();
 };
+
+void DesktopDialogsTest::initTestCase()
+{
+    // The program, like this test, starts without the printing library and what it brings.
+    QVERIFY(!libraryLoaded("libQt6PrintSupport"));
+    QVERIFY(!libraryLoaded("libzelm_printing"));
+}
+
+void DesktopDialogsTest::printDialogs_data()
+{
+    QTest::addColumn<bool>("print");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("page set-up, OK") << false << true;
+    QTest::newRow("page set-up, Cancel") << false << false;
+    QTest::newRow("print, Cancel") << true << false;
+}
+
+void DesktopDialogsTest::printDialogs()
+{
+    QFETCH(bool, print);
+    QFETCH(bool, ok);
+    ProgramFixture fx;
+    Answered answered;
+    answerNextBox(answered, ok, QStringLiteral("portrait"));
+    if (print) {
+        // The document's name is the print dialog's caption; cancelled, nothing is drawn.
+        bool painted = false;
+        svc::DialogPrinter printer;
+        QVERIFY(!printer.printPage(QStringLiteral("Thought"), [&](QPainter &, const QRectF &) { painted = true; }));
+        QCOMPARE(answered.caption, QStringLiteral("Thought"));
+        QVERIFY(!painted);
+    } else {
+        // The layout goes in and comes back as the user leaves it, here turned upright; cancelled,
+        // as it was.
+        const QPageLayout given(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 12, 14, 16),
+                                QPageLayout::Millimeter);
+        QPageLayout layout = given;
+        svc::QtDialogs dialogs;
+        QCOMPARE(dialogs.pageSetup(&layout), ok);
+        QVERIFY(!answered.caption.isEmpty());
+        QCOMPARE(layout.pageSize().id(), QPageSize::A5);
+        if (ok)
+            QCOMPARE(layout.orientation(), QPageLayout::Portrait);
+        else
+            QVERIFY(layout.isEquivalentTo(given));
+    }
+    QVERIFY(libraryLoaded("libzelm_printing"));
+}
 
 void DesktopDialogsTest::inputBoxKeepsLineBreaks_data()
 {

@@ -1,0 +1,78 @@
+// The printing module: everything that takes Qt's print support (see printing_module.h).
+#include "platform/services/printing_module.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <type_traits>
+
+namespace {
+
+bool paintOn(QPrinter &device, const svc::printing::PagePainter &paint)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // The painter's origin is the top left corner of the printable area.
+    const QRectF page(QPointF(0, 0), device.pageRect(QPrinter::DevicePixel).size());
+    paint(painter, page);
+    return painter.end();
+}
+
+bool printChosen(const QString &documentName, const svc::printing::PagePainter &paint)
+{
+    QPrinter device(QPrinter::HighResolution);
+    device.setDocName(documentName);
+    {
+        // The caller may be showing the hourglass; the user picks the printer with the arrow.
+        QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+        QPrintDialog dialog(&device, QApplication::activeWindow());
+        dialog.setWindowTitle(documentName);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        dialog.setMinMax(1, 1);
+        const int result = dialog.exec();
+        QApplication::restoreOverrideCursor();
+        if (result != QDialog::Accepted)
+            return false;
+    }
+    return paintOn(device, paint);
+}
+
+bool printOnDefault(const QString &documentName, const svc::printing::PagePainter &paint)
+{
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (target.isNull())
+        return false;
+    QPrinter device(target, QPrinter::HighResolution);
+    device.setDocName(documentName);
+    return paintOn(device, paint);
+}
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT bool zelmPrintPage(const QString &documentName, bool onDefault,
+                                            const svc::printing::PagePainter &paint)
+{
+    return onDefault ? printOnDefault(documentName, paint) : printChosen(documentName, paint);
+}
+
+extern "C" Q_DECL_EXPORT bool zelmPageSetup(QPageLayout *layout)
+{
+    QPrinter printer;
+    if (layout)
+        printer.setPageLayout(*layout);
+    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (layout)
+        *layout = printer.pageLayout();
+    return true;
+}
+
+static_assert(std::is_same_v<decltype(&zelmPrintPage), svc::printing::PrintPage>);
+static_assert(std::is_same_v<decltype(&zelmPageSetup), svc::printing::PageSetup>);
