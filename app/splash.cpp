@@ -47,7 +47,9 @@ void Splash1::createControls()
     Image1 = new QLabel(panel);
     Image1->setGeometry(rt::twipsRect(90, 90, 6990, 5700));
     Image1->setScaledContents(true);
-    QPixmap picture = controls::decodePicture(files::ProgramFolder::resolve(QStringLiteral("Splash1.bmp")));
+    // The picture lives as long as the splash, which lets it go when it closes.
+    QPixmap picture = controls::decodePicture(files::ProgramFolder::resolve(QStringLiteral("Splash1.bmp")),
+                                              controls::PictureMemory::LargePages);
     // A wallpaper chosen as background shows behind the title instead.
     const QString setting = Z.BackgroundSetting.typeId() == QMetaType::QString ? Z.BackgroundSetting.toString() : QString();
     if (setting.left(2).compare(QLatin1String("WP"), Qt::CaseInsensitive) == 0) {
