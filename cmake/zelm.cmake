@@ -65,7 +65,7 @@ set(ZELM_TEST_CODE_OPTIONS -O0)
 function(zelm_qt_headers)
   add_library(zelm_qt_headers OBJECT ${CMAKE_SOURCE_DIR}/cmake/qt_headers.cpp)
   target_compile_options(zelm_qt_headers PRIVATE ${ZELM_TEST_CODE_OPTIONS})
-  target_link_libraries(zelm_qt_headers PRIVATE Qt6::Widgets Qt6::PrintSupport)
+  target_link_libraries(zelm_qt_headers PRIVATE Qt6::Widgets)
   target_precompile_headers(zelm_qt_headers PRIVATE <QtWidgets/QtWidgets> <QtCore/QtCore> <QtGui/QtGui>)
   set(ZELM_QT_HEADERS_PCH ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/zelm_qt_headers.dir/cmake_pch.hxx
       CACHE INTERNAL "the header zelm_qt_headers precompiles")

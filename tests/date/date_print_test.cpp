@@ -13,7 +13,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QPrinterInfo>
 #include <QTimer>
 #include <QtTest>
 
@@ -197,7 +196,7 @@ void DatePrintTest::cancelled()
 void DatePrintTest::noPrinterAsksNothing()
 {
     // The production printer with no printer on the machine: nothing printed, no dialog, no word.
-    if (!QPrinterInfo::defaultPrinter().isNull())
+    if (fake::machineHasDefaultPrinter())
         QSKIP("this machine has a default printer");
     bool dialogShown = false;
     QTimer::singleShot(500, [&] {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 
 namespace fake {
@@ -58,5 +59,7 @@ int pdfPageCount(const QString &path)
         ++pages;
     return pages;
 }
+
+bool machineHasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
 
 } // namespace fake

@@ -40,4 +40,8 @@ public:
 // The number of pages of a PDF file as its page objects count them; -1 when it is no PDF.
 int pdfPageCount(const QString &path);
 
+// Whether this machine has a default printer: a test of the production printer that expects none
+// is skipped where there is one.
+bool machineHasDefaultPrinter();
+
 } // namespace fake
