@@ -129,7 +129,7 @@ void Form2::createControls()
     // Starts where "Select Sound:" ends in this desktop's font (the design's narrower font left
     // it at 1665); its right edge stays where it was.
     controls::placeTwips(Label3, 1965, 908, 3210, 345);
-    File1 = new controls::FileList(Frame3D1);
+    File1 = controls::FileList::take(Frame3D1);
     File1->setObjectName(QStringLiteral("File1"));
     controls::placeTwips(File1, 585, 1410, 2970, 810);
     File1->setPattern(QStringLiteral("*.wav"));
@@ -154,7 +154,7 @@ void Form2::createControls()
     }
     Label1 = soundNameBox(Frame3D2, "Label1");
     controls::placeTwips(Label1, 1965, 908, 3195, 345);
-    File2 = new controls::FileList(Frame3D2);
+    File2 = controls::FileList::take(Frame3D2);
     File2->setObjectName(QStringLiteral("File2"));
     controls::placeTwips(File2, 585, 1410, 2970, 810);
     File2->setPattern(QStringLiteral("*.waw"));
@@ -259,6 +259,11 @@ void Form2::formUnload(bool &)
     IncorrectFileChosen = 0;
     Z.AnswerSoundFlag = 0;
     Z.ActivityMode = 0;
+    // The file lists are kept for the next open; the rest of the controls go.
+    controls::FileList::keep(File1);
+    controls::FileList::keep(File2);
+    File1 = nullptr;
+    File2 = nullptr;
 }
 
 void Form2::formMouseUp(Qt::MouseButton button, const QPoint &)

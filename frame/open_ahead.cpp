@@ -74,6 +74,7 @@ QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx, const QLis
     for (const DesignedFont &f : designedFonts())
         add(f, f.points, false);
     steps.append({AheadStep::FileList, QStringLiteral("*.wav")});
+    steps.append({AheadStep::FileList, QStringLiteral("*.waw")});
     return steps;
 }
 
@@ -118,9 +119,10 @@ void OpenAhead::run(const AheadStep &step)
     }
     if (step.kind == AheadStep::FileList) {
         // The folder is listed (the listing is kept while the folder stays unchanged) and a list
-        // made, as the sound dialog's first open would; the list goes at once.
-        controls::FileList list;
-        list.setPattern(step.family);
+        // made, as the sound dialog's first open would; the list is kept for that open.
+        auto *list = new controls::FileList;
+        list->setPattern(step.family);
+        controls::FileList::keep(list);
         return;
     }
     if (step.kind == AheadStep::WaitPointer) {

@@ -3,7 +3,8 @@
 // the fonts the activity windows are designed with, at the size they show at on this screen (each
 // new size loads a font of its own), each activity window's furniture (menus, toolbars, status
 // bar), which it keeps from one load to the next, with the data files its load reads and a
-// control of each kind only it uses, and the program folder's listing with a file list's code.
+// control of each kind only it uses, and the sound dialog's two file lists, with the program
+// folder's listing.
 // The work is done in small steps through the event loop, after the main window has first been
 // drawn, so start-up is not longer and a key or click waits behind one step at most.
 #pragma once
@@ -53,8 +54,8 @@ struct AheadStep {
 // font at the size the windows show it at, with its letters' measures, the pictures of the
 // windows' side toolbars, the furniture of each of `windows` in turn (with the data files its
 // load reads, where they are kept, and the controls only it uses), then each designed font at
-// its designed size; each font, picture and window once; last a list of the program folder's
-// sound files, as the sound dialog shows.
+// its designed size; each font, picture and window once; last the sound dialog's two file lists,
+// each made and filled as the dialog's first open would, and kept for it.
 QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx, const QList<WindowReference> &windows = {});
 
 // Runs the steps for `mainWindow` once it has been drawn the first time, one step per turn of

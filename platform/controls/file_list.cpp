@@ -4,8 +4,18 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace controls {
+
+namespace {
+// The lists windows have handed back, oldest first, for the next windows that ask for one.
+QList<QPointer<FileList>> &shelf()
+{
+    static QList<QPointer<FileList>> lists;
+    return lists;
+}
+} // namespace
 
 FileList::FileList(QWidget *parent) : QListWidget(parent)
 {
@@ -13,6 +23,36 @@ FileList::FileList(QWidget *parent) : QListWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
     setUniformItemSizes(true);
+}
+
+FileList *FileList::take(QWidget *parent)
+{
+    while (!shelf().isEmpty())
+        if (FileList *list = shelf().takeFirst()) {
+            list->setParent(parent);
+            return list;
+        }
+    return new FileList(parent);
+}
+
+void FileList::keep(FileList *list)
+{
+    if (!list)
+        return;
+    // The window's handlers go with the window; what the list showed goes with them.
+    disconnect(list, &FileList::click, nullptr, nullptr);
+    disconnect(list, &FileList::keyUp, nullptr, nullptr);
+    disconnect(list, &FileList::mouseUp, nullptr, nullptr);
+    {
+        const QSignalBlocker block(list);
+        list->clear();
+    }
+    list->pattern_.clear();
+    list->setObjectName(QString());
+    list->setEnabled(true);
+    // Out of its window it is hidden, and no window of its own is made for it.
+    list->setParent(nullptr);
+    shelf().append(list);
 }
 
 void FileList::setPattern(const QString &pattern)

@@ -2,6 +2,8 @@
 // names only. It raises the events a window expects of such a list: Click when the user moves the
 // selection (mouse or keys) or clicks an item, KeyUp for every key released while it has the focus,
 // and MouseUp for every button released over it. The right button never moves the selection.
+// A list is the costliest control a dialog makes (a Qt list view, half a million instructions):
+// a window that closes hands its lists back, and its next open takes them again.
 #pragma once
 
 #include <QListWidget>
@@ -12,6 +14,12 @@ class FileList : public QListWidget {
     Q_OBJECT
 public:
     explicit FileList(QWidget *parent = nullptr);
+
+    // A list for `parent`: one handed back by a window that closed, or a new one. Either way it
+    // comes as a new one does: no pattern and no entries, enabled, nothing heard of its events.
+    static FileList *take(QWidget *parent);
+    // Takes `list` out of its window and keeps it for the next take().
+    static void keep(FileList *list);
 
     // Sets the pattern and reads the folder again; the selection is cleared.
     void setPattern(const QString &pattern);

@@ -113,6 +113,7 @@ private slots:
     void optionsPopup();
     void helpAndLauncher();
     void menusKeptFromOneOpenToTheNext();
+    void fileListsKeptFromOneOpenToTheNext();
 };
 
 void SoundSettingsTest::layoutAndPlace()
@@ -698,6 +699,50 @@ void SoundSettingsTest::menusKeptFromOneOpenToTheNext()
         QVERIFY(!leftOpen);
     }
     QVERIFY(first);
+}
+
+void SoundSettingsTest::fileListsKeptFromOneOpenToTheNext()
+{
+    // The file lists made at the first open come back at every later one as new lists come: in
+    // their places and in the same order of keys, the folder read again, nothing chosen.
+    ProgramFixture fx;
+    copySamples(fx);
+    Z.CorrectSound = QStringLiteral("Chime.wav");
+    Z.IncorrectSound = QStringLiteral("99");
+    QPointer<controls::FileList> first1, first2;
+    QStringList firstOrder;
+    for (int open = 0; open < 3; ++open) {
+        const bool leftOpen = runDialog([&](Form2 &d) {
+            QStringList order;
+            for (QWidget *w = d.nextInFocusChain(); w && w != &d; w = w->nextInFocusChain())
+                if (d.centralWidget()->isAncestorOf(w))
+                    order << w->objectName();
+            if (open == 0) {
+                first1 = d.File1;
+                first2 = d.File2;
+                firstOrder = order;
+            }
+            QCOMPARE(d.File1.data(), first1.data());
+            QCOMPARE(d.File2.data(), first2.data());
+            QCOMPARE(order, firstOrder);
+            QCOMPARE(d.File1->parentWidget(), static_cast<QWidget *>(d.Frame3D1));
+            QCOMPARE(d.File2->parentWidget(), static_cast<QWidget *>(d.Frame3D2));
+            QCOMPARE(d.File2->geometry(), rt::twipsRect(585, 1410, 2970, 810));
+            QVERIFY(d.File1->isVisible());
+            QVERIFY(d.File1->isEnabled());
+            QVERIFY(!d.File2->isEnabled());
+            QCOMPARE(d.File1->count(), 4 + open);
+            QCOMPARE(d.File1->listIndex(), -1);
+            QCOMPARE(d.File2->count(), 3);
+            clickItem(d.File1, QStringLiteral("Bells.wav"));
+            QCOMPARE(Z.CorrectSoundDraft, QStringLiteral("Bells.wav"));
+            QCOMPARE(d.Label3->text(), QStringLiteral("Bells.wav"));
+            d.menus.action(QStringLiteral("mOE"))->trigger();
+        });
+        QVERIFY(!leftOpen);
+        fx.writeFile(QStringLiteral("Zing%1.wav").arg(open), "RIFF");
+    }
+    QVERIFY(first1 && first2);
 }
 
 QTEST_MAIN(SoundSettingsTest)

@@ -2,6 +2,7 @@
 #include "frame/open_ahead.h"
 #include "frame/window_table.h"
 #include "platform/basic/basic.h"
+#include "platform/controls/file_list.h"
 #include "platform/controls/panels.h"
 #include "platform/files/program_folder.h"
 #include "platform/forms/form.h"
@@ -172,12 +173,16 @@ void OpenAheadTest::stepsWaitForTheMainWindowDrawn()
 
 void OpenAheadTest::soundFilesListedLast()
 {
-    // Last, the program folder's sound files are listed as the sound dialog lists them: the
-    // dialog's first open finds the folder's listing read.
+    // Last, the sound dialog's two lists are made and filled as its first open would: that open
+    // finds them made and the folder's listing read.
     const QList<frame::AheadStep> steps = frame::stepsAhead(true, QSizeF(1280, 1024));
+    QStringList patterns;
+    for (const frame::AheadStep &s : steps)
+        if (s.kind == frame::AheadStep::FileList)
+            patterns << s.family;
+    QCOMPARE(patterns, (QStringList{"*.wav", "*.waw"}));
     QCOMPARE(steps.last().kind, frame::AheadStep::FileList);
-    QCOMPARE(steps.last().family, QStringLiteral("*.wav"));
-    QCOMPARE(std::count_if(steps.cbegin(), steps.cend(), [](const frame::AheadStep &s) { return s.kind == frame::AheadStep::FileList; }), 1);
+    QCOMPARE(steps.at(steps.size() - 2).kind, frame::AheadStep::FileList);
 
     QTemporaryDir folder;
     for (const char *name : {"Bells.wav", "Other.txt"})
@@ -187,10 +192,25 @@ void OpenAheadTest::soundFilesListedLast()
     QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(folder.path()).constData(), times, 0) == 0);
     files::ProgramFolder::setPath(folder.path());
     const int reads = files::ProgramFolder::listingsRead();
+    frame::OpenAhead::run(steps.at(steps.size() - 2));
     frame::OpenAhead::run(steps.last());
     QCOMPARE(files::ProgramFolder::listingsRead(), reads + 1);
-    QCOMPARE(files::ProgramFolder::list(QStringLiteral("*.wav")), QStringList{QStringLiteral("Bells.wav")});
+
+    // The dialog's two lists are those: asking for them makes no widget; a third is new.
+    QWidget dialog;
+    const qsizetype made = QApplication::allWidgets().size();
+    controls::FileList *correct = controls::FileList::take(&dialog);
+    controls::FileList *incorrect = controls::FileList::take(&dialog);
+    QCOMPARE(QApplication::allWidgets().size(), made);
+    QVERIFY(correct != incorrect);
+    correct->setPattern(QStringLiteral("*.wav"));
+    QCOMPARE(correct->count(), 1);
+    QCOMPARE(correct->fileName(), QString());
+    correct->setListIndex(0);
+    QCOMPARE(correct->fileName(), QStringLiteral("Bells.wav"));
     QCOMPARE(files::ProgramFolder::listingsRead(), reads + 1);
+    controls::FileList::take(&dialog);
+    QVERIFY(QApplication::allWidgets().size() > made);
     files::ProgramFolder::setPath(QString());
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support/program_fixture.h"
 
 #include <QDir>
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -27,6 +28,7 @@ private slots:
     void keysMoveAndConfirm();
     void mouseSelectsWithLeftButtonOnly();
     void selectionByCode();
+    void handedBackListComesAsNew();
 };
 
 void FileListTest::listsMatchingFilesOnly()
@@ -135,6 +137,74 @@ void FileListTest::selectionByCode()
     list.setListIndex(-1);
     QCOMPARE(clicks.size(), 2);
     QCOMPARE(list.fileName(), QString());
+}
+
+void FileListTest::handedBackListComesAsNew()
+{
+    ProgramFixture fx;
+    for (const char *name : {"a.wav", "b.wav", "c.waw"})
+        fx.writeFile(QString::fromLatin1(name), "RIFF");
+    QWidget first, second;
+    first.resize(300, 200);
+    second.resize(300, 200);
+    first.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+
+    // Used in one window as a dialog uses it: filled, an item chosen, disabled, its events heard.
+    controls::FileList *list = controls::FileList::take(&first);
+    list->setObjectName(QStringLiteral("File1"));
+    list->setGeometry(10, 10, 200, 100);
+    list->setPattern(QStringLiteral("*.wav"));
+    list->setFocus();
+    int heard = 0;
+    connect(list, &controls::FileList::click, &first, [&] { ++heard; });
+    connect(list, &controls::FileList::keyUp, &first, [&] { ++heard; });
+    connect(list, &controls::FileList::mouseUp, &first, [&] { ++heard; });
+    list->setListIndex(1);
+    list->setEnabled(false);
+    QCOMPARE(heard, 1);
+
+    controls::FileList::keep(list);
+    QCOMPARE(list->parentWidget(), nullptr);
+    QVERIFY(!list->isVisible());
+    QVERIFY(!list->testAttribute(Qt::WA_WState_Created));
+
+    // The next window gets the same list, as new: empty, enabled, nothing selected, deaf to the
+    // first window; shown with its new window, filled from the folder as it stands now.
+    fx.writeFile(QStringLiteral("d.wav"), "RIFF");
+    QCOMPARE(controls::FileList::take(&second), list);
+    QCOMPARE(list->parentWidget(), &second);
+    QCOMPARE(list->count(), 0);
+    QCOMPARE(list->pattern(), QString());
+    QCOMPARE(list->objectName(), QString());
+    QVERIFY(list->isEnabled());
+    QCOMPARE(list->listIndex(), -1);
+    list->setPattern(QStringLiteral("*.wav"));
+    QCOMPARE(entries(*list), (QStringList{"a.wav", "b.wav", "d.wav"}));
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    QVERIFY(list->isVisible());
+    list->setListIndex(2);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemCenter(*list, 0));
+    QCOMPARE(heard, 1);
+    QCOMPARE(list->fileName(), QStringLiteral("a.wav"));
+
+    // With the shelf empty again, a window gets a list of its own; lists handed back come out in
+    // turn, each once.
+    controls::FileList *other = controls::FileList::take(&first);
+    QVERIFY(other != list);
+    controls::FileList::keep(list);
+    controls::FileList::keep(other);
+    QList<controls::FileList *> taken{controls::FileList::take(&first), controls::FileList::take(&first)};
+    QCOMPARE(QSet<controls::FileList *>(taken.cbegin(), taken.cend()), (QSet<controls::FileList *>{list, other}));
+    controls::FileList *fresh = controls::FileList::take(&first);
+    QVERIFY(!taken.contains(fresh));
+
+    // A list handed back and then deleted with nothing else is passed over.
+    controls::FileList::keep(fresh);
+    delete fresh;
+    QVERIFY(!taken.contains(controls::FileList::take(&first)));
 }
 
 QTEST_MAIN(FileListTest)
