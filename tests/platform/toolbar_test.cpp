@@ -258,7 +258,7 @@ void ToolbarTest::everyButtonOnTheBar()
 void ToolbarTest::statusPanels()
 {
     controls::StatusBar bar;
-    bar.setPanels({{QStringLiteral("Main Menu")}, {QStringLiteral("Click to Restore Top Toolbar"), QString(), false}});
+    bar.setPanels({{QStringLiteral("Main Menu"), QString()}, {QStringLiteral("Click to Restore Top Toolbar"), QString(), false}});
     QCOMPARE(bar.panelCount(), 2);
     QCOMPARE(bar.panelText(1), QStringLiteral("Main Menu"));
     QCOMPARE(bar.panelText(3), QString());
