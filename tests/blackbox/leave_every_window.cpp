@@ -4,7 +4,8 @@
 // it again, and checks each time that the program lives and that the main window is back with the
 // keyboard. Then the keys of the windows' platform in the windows that need them: Enter on a
 // focused button, Enter in a question whose default is No, a letter typed into an open menu, a
-// menu title's access key that a button shares.
+// menu title's access key that a button shares; and the sound dialog's file list, chosen in by
+// mouse and keys at two opens.
 //
 // The program runs with its fit check on: a caption it shows that does not fit its control is
 // written to its log, listed at the end and fails the run (ZELM_FIT_CHECK=list only lists). With
@@ -463,6 +464,29 @@ void keyChecks(const std::vector<std::string> &only)
         expectStill(what, window);
         key("Escape");
         expectHome(what);
+    }
+    if (wanted("Sound Information")) {
+        // The dialog keeps its file lists from one open to the next: at each open the right-answer
+        // list takes a click and then the arrow keys, as a new list would. The point lies in the
+        // list, below the menu bar whatever its height, over one of the four sounds it offers.
+        const int listX = 73, listY = 138;
+        for (int time = 1; time <= 2; ++time) {
+            const std::string what = "Sound Information, a sound chosen by mouse and keys, open " + std::to_string(time);
+            const Shown window = open(entryNamed("Sound Information"), what);
+            const std::vector<unsigned long> opened = settledPicture(window.id);
+            if (opened.empty())
+                fail(what + ": the window gave no picture");
+            click(window.id, listX, listY);
+            const std::vector<unsigned long> chosen = settledPicture(window.id);
+            if (chosen == opened)
+                fail(what + ": a click in the list chose nothing");
+            key("Down");
+            if (settledPicture(window.id) == chosen)
+                fail(what + ": Down did not move the choice in the list");
+            expectStill(what, window);
+            key("Escape");
+            expectHome(what);
+        }
     }
     if (wanted("Crossword Puzzles")) {
         const std::string what = "Crossword Puzzles, Enter on Use Puzzle, Enter in View Puzzle Words";
