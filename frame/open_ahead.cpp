@@ -8,6 +8,7 @@
 #include "platform/controls/elastic.h"
 #include "platform/controls/file_list.h"
 #include "platform/controls/pictures.h"
+#include "platform/files/program_folder.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -118,11 +119,10 @@ void OpenAhead::run(const AheadStep &step)
         return;
     }
     if (step.kind == AheadStep::FileList) {
-        // The folder is listed (the listing is kept while the folder stays unchanged) and a list
-        // made, as the sound dialog's first open would; the list is kept for that open.
-        auto *list = new controls::FileList;
-        list->setPattern(step.family);
-        controls::FileList::keep(list);
+        // A list is made and kept for the sound dialog's first open, and the folder listed as that
+        // open lists it (the listing is kept while the folder stays unchanged).
+        controls::FileList::keep(new controls::FileList);
+        files::ProgramFolder::list(step.family);
         return;
     }
     if (step.kind == AheadStep::WaitPointer) {

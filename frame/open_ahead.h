@@ -55,7 +55,7 @@ struct AheadStep {
 // windows' side toolbars, the furniture of each of `windows` in turn (with the data files its
 // load reads, where they are kept, and the controls only it uses), then each designed font at
 // its designed size; each font, picture and window once; last the sound dialog's two file lists,
-// each made and filled as the dialog's first open would, and kept for it.
+// made and kept for its first open, with the folder listed for each.
 QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx, const QList<WindowReference> &windows = {});
 
 // Runs the steps for `mainWindow` once it has been drawn the first time, one step per turn of
