@@ -181,6 +181,13 @@ void ActivityWindow::buildFurnitureAhead()
         Toolbar3 = app::createRightToolbar(this);
     if (!StatusBar1 || statusBar() != StatusBar1)
         buildStatusBar();
+    // The top toolbar is one for all the activity windows, each taking it from the last: the first
+    // window built ahead makes it, and the first one opened takes it from there.
+    if (!keptTopToolbar()) {
+        Toolbar1 = app::createTopToolbar(this);
+        connect(Toolbar1, &controls::Toolbar::buttonClick, this, &ActivityWindow::NavigateToActivity);
+        keptTopToolbar() = Toolbar1;
+    }
 }
 
 void ActivityWindow::buildSideToolbar()

@@ -45,8 +45,9 @@ public:
     const WindowRow &tableRow() const { return row_; }
 
     // Builds the furniture the window keeps from one load to the next (its menus, side and
-    // right toolbars and status bar) ahead of its first load, as that load would: the load then
-    // only puts it back as designed. Nothing while the window is loaded, nor what is built already.
+    // right toolbars and status bar, and the top toolbar the windows pass on, where none has made
+    // it yet) ahead of its first load, as that load would: the load then only puts it back as
+    // designed. Nothing while the window is loaded, nor what is built already.
     void buildFurnitureAhead();
     // Reads ahead of the first load the data files the load reads where their reader keeps what
     // it read for the run while the file stays the same: the first load finds them read.

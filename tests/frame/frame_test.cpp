@@ -1342,9 +1342,17 @@ void FrameTest::furnitureBuiltAheadAsAtLoad()
         QVERIFY(!window().isVisible());
         QVERIFY(window().menuWidget());
     }
+    // One top toolbar is made ahead, for all the windows: each open takes it from the last.
+    QList<controls::Toolbar *> topToolbars;
+    for (frame::WindowReference window : windows)
+        if (auto *w = qobject_cast<frame::ActivityWindow *>(&window()); w && w->Toolbar1)
+            topToolbars << w->Toolbar1;
+    QCOMPARE(topToolbars.size(), 1);
+    const QPointer<controls::Toolbar> top = topToolbars.constFirst();
     for (const auto &[window, item] : OpeningItems) {
         frame::ActivityWindow *w = open(item);
         QVERIFY2(w, item);
+        QCOMPARE(w->Toolbar1, top);
         const QPointer<QWidget> menuBar = w->menuWidget();
         const QPointer<controls::Toolbar> side = w->Toolbar2;
         QCOMPARE(furnitureState(w), atLoad.value(QString::fromLatin1(item)));
