@@ -143,16 +143,19 @@ long residentKb(pid_t pid)
     return -1;
 }
 
-// Waits until the process has used under 2 ms of processor time in 100 ms, at most 1.5 s: what a
-// window does after it appears (deferred work, a last repaint) is not counted to the next key.
-void settle(pid_t pid)
+// Waits until the process has used under 2 ms of processor time in each of `quietSpells` 100 ms
+// spells in a row, at most `limitMs`: what a window does after it appears (deferred work, a last
+// repaint) is not counted to the next key.
+void settle(pid_t pid, int quietSpells = 1, int limitMs = 1500)
 {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(1500);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
     double before = cpuMs(pid);
+    int quiet = 0;
     while (Clock::now() < deadline) {
         xdrive::waitFor(100, [] { return false; });
         const double now = cpuMs(pid);
-        if (now - before < 2.0)
+        quiet = now - before < 2.0 ? quiet + 1 : 0;
+        if (quiet >= quietSpells)
             return;
         before = now;
     }
@@ -375,7 +378,10 @@ void tourRun(const Side &side, Gathered &g, int tours, double idleSeconds)
 {
     Session s = start(side);
     const pid_t pid = s.child.pid;
-    settle(pid);
+    // The program pauses 100 ms after its main window's first paint before it makes ready for
+    // first opens: a single quiet spell may fall in that pause, and the first key would come
+    // while it makes them.
+    settle(pid, 4, 3000);
     std::vector<long> rss{residentKb(pid)};
     g.rssMain.push_back(rss.back() / 1024.0);
     for (int tour = 1; tour <= tours; ++tour) {
