@@ -32,7 +32,7 @@ public:
         }
         QFile out(QString::fromLocal8Bit(qgetenv("ZELM_WIDGET_SURVEY")));
         if (out.open(QIODevice::Append | QIODevice::Text)) {
-            const int widgets = qMax(now, countsWhenShown_.value(w, 0));
+            const int widgets = qMax(now, countsWhenShown_.take(w));
             out.write(QStringLiteral("%1 %2 %3 %4\n")
                           .arg(w->width())
                           .arg(w->height())

@@ -123,12 +123,10 @@ void ActivityWindow::createControls()
             connect(Toolbar1, &controls::Toolbar::buttonClick, this, &ActivityWindow::NavigateToActivity);
         }
     }
-    if (Toolbar1) {
+    if (Toolbar1)
         Toolbar1->restoreDesign();
-    } else {
-        Toolbar1 = app::createTopToolbar(this);
-        connect(Toolbar1, &controls::Toolbar::buttonClick, this, &ActivityWindow::NavigateToActivity);
-    }
+    else
+        buildTopToolbar();
     keptTopToolbar() = Toolbar1;
 
     if (Toolbar2)
@@ -184,10 +182,15 @@ void ActivityWindow::buildFurnitureAhead()
     // The top toolbar is one for all the activity windows, each taking it from the last: the first
     // window built ahead makes it, and the first one opened takes it from there.
     if (!keptTopToolbar()) {
-        Toolbar1 = app::createTopToolbar(this);
-        connect(Toolbar1, &controls::Toolbar::buttonClick, this, &ActivityWindow::NavigateToActivity);
+        buildTopToolbar();
         keptTopToolbar() = Toolbar1;
     }
+}
+
+void ActivityWindow::buildTopToolbar()
+{
+    Toolbar1 = app::createTopToolbar(this);
+    connect(Toolbar1, &controls::Toolbar::buttonClick, this, &ActivityWindow::NavigateToActivity);
 }
 
 void ActivityWindow::buildSideToolbar()

@@ -166,6 +166,7 @@ protected:
 
 private:
     void buildMenus();
+    void buildTopToolbar();
     void buildSideToolbar();
     void buildStatusBar();
     void applyBackground();
