@@ -204,6 +204,8 @@ QAbstractButton *Form8a::startButton() const { return Command1; }
 
 // ---- load, activation, unload --------------------------------------------------------------
 
+void Form8a::readAhead() { readTimelineFile(); }
+
 void Form8a::loadContent()
 {
     Z.PicturesOff = 0;

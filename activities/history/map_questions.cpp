@@ -1,5 +1,6 @@
 #include "activities/history/map_questions.h"
 
+#include "platform/files/kept_reading.h"
 #include "platform/files/list_file.h"
 #include "platform/files/plain_number.h"
 
@@ -52,10 +53,8 @@ MapContents readMapBytes(const QByteArray &bytes)
 
 MapContents readMapFile(const QString &bareName)
 {
-    files::ListReader reader;
-    if (!reader.open(bareName))
-        return {};
-    return readMapFrom(reader);
+    static files::KeptReading<MapContents> kept;
+    return kept.read(bareName, files::ListReader::MaxFileSize, readMapBytes).value_or(MapContents());
 }
 
 QString placeButtonCaption(int index)

@@ -190,6 +190,8 @@ bool Form7::refusesColor(rt::ColorNum color, int) const
 
 // ---- load, activation, unload --------------------------------------------------------------
 
+void Form7::readAhead() { readMapFile(); }
+
 void Form7::loadContent()
 {
     resetState();

@@ -1,5 +1,6 @@
 #include "activities/history/timeline_file.h"
 
+#include "platform/files/kept_reading.h"
 #include "platform/files/list_file.h"
 #include "platform/files/plain_number.h"
 
@@ -59,10 +60,8 @@ TimelineContents readTimelineBytes(const QByteArray &bytes)
 
 TimelineContents readTimelineFile(const QString &bareName)
 {
-    files::ListReader reader;
-    if (!reader.open(bareName))
-        return {};
-    return readTimelineFrom(reader);
+    static files::KeptReading<TimelineContents> kept;
+    return kept.read(bareName, files::ListReader::MaxFileSize, readTimelineBytes).value_or(TimelineContents());
 }
 
 } // namespace history

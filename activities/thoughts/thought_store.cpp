@@ -1,5 +1,7 @@
 #include "activities/thoughts/thought_store.h"
 
+#include "platform/files/kept_reading.h"
+
 namespace thoughts {
 
 namespace {
@@ -36,12 +38,18 @@ void ThoughtStore::clear()
 
 bool ThoughtStore::load(Kind kind)
 {
+    static files::KeptReading<ThoughtStore> kept;
+    const std::optional<ThoughtStore> read = kept.read(fileName(kind), files::ListReader::MaxFileSize, [kind](const QByteArray &bytes) {
+        ThoughtStore store;
+        store.loadBytes(kind, bytes);
+        return store;
+    });
     clear();
     kind_ = kind;
-    files::ListReader reader;
-    if (!reader.open(fileName(kind)))
+    if (!read)
         return false;
-    return readItems(kind, reader);
+    *this = *read;
+    return count() > 0;
 }
 
 bool ThoughtStore::loadBytes(Kind kind, const QByteArray &bytes)

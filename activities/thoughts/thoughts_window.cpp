@@ -257,6 +257,13 @@ void Form10::prepareModes()
     setWindowTitle(kind() == Kind::Humorous ? QStringLiteral("Humorous Thoughts") : QStringLiteral("General Thoughts"));
 }
 
+void Form10::readAhead()
+{
+    thoughts::ThoughtStore store;
+    store.load(Kind::General);
+    store.load(Kind::Humorous);
+}
+
 void Form10::loadContent()
 {
     controls::setBackColor(SSPanel1, controls::backColor(Label2));

@@ -90,6 +90,7 @@ public:
 protected:
     void createContent(QFrame *panel) override;
     void prepareModes() override;
+    void readAhead() override;
     void loadContent() override;
     void activateContent() override;
     void unloadContent() override;

@@ -354,6 +354,8 @@ void Form6::createCommands()
 
 // ---- load, activation, unload -------------------------------------------------------------
 
+void Form6::readAhead() { scrambler::WordStore().LoadWordFile(game_.WordListFlag()); }
+
 void Form6::loadContent()
 {
     createLateControls();

@@ -100,6 +100,7 @@ public:
 
 protected:
     void createContent(QFrame *panel) override;
+    void readAhead() override;
     void loadContent() override;
     void activateContent() override;
     void unloadContent() override;

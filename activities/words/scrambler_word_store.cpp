@@ -2,7 +2,7 @@
 #include "activities/words/scrambler_word_store.h"
 
 #include "platform/basic/basic.h"
-#include "platform/files/file_stamp.h"
+#include "platform/files/kept_reading.h"
 #include "platform/files/list_file.h"
 #include "platform/files/program_folder.h"
 #include "platform/services/services.h"
@@ -11,17 +11,10 @@ namespace scrambler {
 
 namespace {
 
-// The last word file read, kept while the file on the disk is the same: opening the window again
-// reads it twice, and it is the same each time.
-struct KeptWords {
-    QString path;
-    files::FileStamp stamp;
-    WordFileContents contents;
-};
-
-KeptWords &keptWords()
+// Opening the window again reads the word file twice, and it is the same each time.
+files::KeptReading<WordFileContents> &keptWords()
 {
-    static KeptWords kept;
+    static files::KeptReading<WordFileContents> kept;
     return kept;
 }
 
@@ -65,23 +58,16 @@ LoadResult WordStore::LoadWordFile(int wordListFlag)
     ResetToStart();
     currentLevel_ = 1;
     loadFailed_ = false;
-    // The file's times are taken before it is read: a change after them shows at the next load.
-    const QString path = files::ProgramFolder::resolve(wordFileName(wordListFlag));
-    const std::optional<files::FileStamp> stamp = files::FileStamp::ofFile(path);
-    KeptWords &kept = keptWords();
-    if (stamp && !kept.path.isEmpty() && kept.path == path && kept.stamp == *stamp)
-        return LoadContents(kept.contents);
-    kept = KeptWords();
-    files::ListReader reader;
-    if (!reader.open(wordFileName(wordListFlag))) {
+    const std::optional<WordFileContents> contents =
+        keptWords().read(wordFileName(wordListFlag), files::ListReader::MaxFileSize, [](const QByteArray &bytes) {
+            ++wordFileReads();
+            return readWordFileBytes(bytes);
+        });
+    if (!contents) {
         loadFailed_ = true;
         return LoadResult::LoadingError;
     }
-    ++wordFileReads();
-    WordFileContents contents = readWordFile(reader);
-    if (stamp && stamp->settled())
-        kept = {path, *stamp, contents};
-    return LoadContents(contents);
+    return LoadContents(*contents);
 }
 
 int WordStore::wordFilesRead()

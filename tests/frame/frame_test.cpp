@@ -19,6 +19,7 @@
 #include "frame/activity_window.h"
 #include "frame/open_ahead.h"
 #include "platform/controls/pictures.h"
+#include "platform/files/kept_reading.h"
 #include "platform/files/program_folder.h"
 #include "tests/support/program_fixture.h"
 
@@ -144,7 +145,7 @@ private slots:
     void designedFontsPreparedAhead();
     void furnitureBuiltAheadAsAtLoad();
     void reopeningReadsNothingAgain();
-    void questionFilesReadAhead();
+    void dataFilesReadAhead();
 };
 
 void FrameTest::handOver()
@@ -1210,9 +1211,11 @@ void FrameTest::reopeningReadsNothingAgain()
     };
     for (const QString &name : QDir(fx.folder()).entryList({QStringLiteral("*.fil")}, QDir::Files))
         QVERIFY(age(fx.path(name)));
+    // A reading is kept only of a file whose last change of any kind lies a while back.
+    QTest::qSleep(2100);
     for (const char *item : {"mAP", "mAA", "mAW", "mCHM", "mCHA", "mSS", "mSDA", "mTG", "mTH", "mAC", "mAG", "mAGTTT",
                              "mAH", "mAG1", "mTDate"}) {
-        int pictures = 0, parsed = 0, listings = 0;
+        int pictures = 0, parsed = 0, kept = 0, listings = 0;
         for (int round = 1; round <= 3; ++round) {
             if (round < 3) {
                 ++installed;
@@ -1225,35 +1228,42 @@ void FrameTest::reopeningReadsNothingAgain()
             if (round == 2) {
                 pictures = controls::picturesDecoded();
                 parsed = questions::questionFilesParsed();
+                kept = files::keptReadingsParsed();
                 listings = files::ProgramFolder::listingsRead();
             }
         }
         QVERIFY2(controls::picturesDecoded() == pictures, item);
         QVERIFY2(questions::questionFilesParsed() == parsed, item);
+        QVERIFY2(files::keptReadingsParsed() == kept, item);
         QVERIFY2(files::ProgramFolder::listingsRead() == listings, item);
     }
 }
 
-void FrameTest::questionFilesReadAhead()
+void FrameTest::dataFilesReadAhead()
 {
-    // The question files the windows' loads read are read while the program waits at its main
-    // window: no question window's first open reads one.
+    // The data files the windows' loads read are read while the program waits at its main
+    // window: no first open of a window reads one.
     ProgramFixture fx;
     startProgram(fx);
     const struct timespec installed[2] = {{0, UTIME_NOW}, {1700000000, 0}};
     for (const QString &name : QDir(fx.folder()).entryList({QStringLiteral("*.fil")}, QDir::Files))
         QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(fx.path(name)).constData(), installed, 0) == 0);
+    QTest::qSleep(2100);
     for (frame::WindowReference window : app::openedWindows()) {
         frame::AheadStep step{frame::AheadStep::Furniture, {}};
         step.window = window;
         frame::OpenAhead::run(step);
     }
     const int parsed = questions::questionFilesParsed();
+    const int kept = files::keptReadingsParsed();
     QVERIFY(parsed > 0);
-    for (const char *item : {"mAG", "mAGTTT", "mSS", "mSBM", "mSDA", "mSDR"}) {
+    QVERIFY(kept > 0);
+    for (const char *item : {"mAG", "mAGTTT", "mSS", "mSBM", "mSDA", "mSDR", "mCHA", "mCHR", "mCHM", "mTG", "mTH", "mAW"}) {
         frame::ActivityWindow *w = open(item);
         QVERIFY2(w, item);
+        QVERIFY2(Z.ActivityMode != zelm::LoadFailed, item);
         QVERIFY2(questions::questionFilesParsed() == parsed, item);
+        QVERIFY2(files::keptReadingsParsed() == kept, item);
         w->ExitActivityWindow();
     }
 }

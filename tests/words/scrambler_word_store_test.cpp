@@ -310,8 +310,8 @@ void ScramblerWordStoreTest::keptWordsForgottenWhenTheFileChanges()
             QVERIFY(QFile::rename(fixture.path(QStringLiteral("new")), fixture.path(name)));
             break;
         case OtherList:
-            // Once settled, the file is kept again; the other word list is another file, and
-            // reading it forgets the first.
+            // Once settled, the file is kept again; the other word list is another file, kept
+            // beside it.
             QTest::qSleep(2100);
             fixture.writeFile(wordFileName(1), fileWith("OTHWL"));
             QCOMPARE(store.LoadWordFile(1), LoadResult::Loaded);
