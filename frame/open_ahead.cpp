@@ -7,6 +7,7 @@
 #include "platform/basic/basic.h"
 #include "platform/controls/elastic.h"
 #include "platform/controls/file_list.h"
+#include "platform/controls/grid.h"
 #include "platform/controls/pictures.h"
 #include "platform/files/program_folder.h"
 
@@ -70,6 +71,9 @@ QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx, const QLis
             step.window = window;
             steps.append(step);
         }
+    // The grids the windows with reports take.
+    for (int i = 0; i < controls::Grid::KeptSpares; ++i)
+        steps.append(AheadStep{AheadStep::Grid, {}});
     // At its designed size a control that measures its caption as it is made (a frame, a text
     // box) loads the font before the window is scaled.
     for (const DesignedFont &f : designedFonts())
@@ -116,6 +120,10 @@ void OpenAhead::run(const AheadStep &step)
             window->readAhead();
             window->makeControlsAhead();
         }
+        return;
+    }
+    if (step.kind == AheadStep::Grid) {
+        controls::Grid::makeSpare();
         return;
     }
     if (step.kind == AheadStep::FileList) {

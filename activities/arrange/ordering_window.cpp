@@ -277,7 +277,7 @@ void Form5::createReport(QFrame *panel)
     Panel3D17->setCaption(QStringLiteral("Performance Report"));
     controls::setFontSize(Panel3D17, 11, true);
     Panel3D17->hide();
-    Grid1 = new controls::Grid(QStringLiteral("Grid1"), Panel3D17, 5);
+    Grid1 = controls::Grid::take(QStringLiteral("Grid1"), Panel3D17, 5);
     controls::setGeometryTwips(Grid1, 150, 420, 7860, 3600);
     Command5 = new CommandButton(QStringLiteral("Command5"), QStringLiteral("&Close"), Panel3D17);
     Command8 = new CommandButton(QStringLiteral("Command8"), QStringLiteral("&View Hall of Fame"), Panel3D17);

@@ -3,19 +3,85 @@
 #include "platform/basic/basic.h"
 #include "platform/forms/fit_check.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace controls {
 
-Grid::Grid(const QString &name, QWidget *parent, int columns, int fixedRows)
-    : QTableWidget(parent), fixed_(qMax(0, fixedRows))
+namespace {
+// The grids made ahead, oldest first. Out of any window they are hidden, and no window of their
+// own is made for them.
+QList<QPointer<Grid>> &spareGrids()
 {
+    static QList<QPointer<Grid>> grids;
+    return grids;
+}
+
+void remakeSparesLater()
+{
+    static bool pending = false;
+    if (pending)
+        return;
+    pending = true;
+    QTimer::singleShot(Grid::RemakeDelayMs, qApp, [] {
+        pending = false;
+        while (Grid::spares() < Grid::KeptSpares)
+            Grid::makeSpare();
+    });
+}
+} // namespace
+
+Grid::Grid() : QTableWidget(nullptr), fixed_(0) {}
+
+Grid::Grid(const QString &name, QWidget *parent, int columns, int fixedRows) : QTableWidget(parent), fixed_(0)
+{
+    setUp(name, columns, fixedRows);
+}
+
+Grid *Grid::take(const QString &name, QWidget *parent, int columns, int fixedRows)
+{
+    remakeSparesLater();
+    while (!spareGrids().isEmpty())
+        if (Grid *grid = spareGrids().takeFirst()) {
+            // Put in its window as it would have been made in it: last in the window's order of
+            // focus, with the window's font and colours.
+            grid->setParent(parent);
+            grid->setUp(name, columns, fixedRows);
+            return grid;
+        }
+    return new Grid(name, parent, columns, fixedRows);
+}
+
+void Grid::makeSpare()
+{
+    spareGrids().removeAll(nullptr);
+    if (spareGrids().size() < KeptSpares)
+        spareGrids().append(new Grid);
+}
+
+int Grid::spares()
+{
+    spareGrids().removeAll(nullptr);
+    return int(spareGrids().size());
+}
+
+bool Grid::isSpare(const QObject *object)
+{
+    return std::any_of(spareGrids().cbegin(), spareGrids().cend(), [object](const QPointer<Grid> &g) { return g == object; });
+}
+
+void Grid::setUp(const QString &name, int columns, int fixedRows)
+{
+    fixed_ = qMax(0, fixedRows);
     setObjectName(name);
     // The headers go before the columns come: a hidden header is not measured for them.
     horizontalHeader()->hide();

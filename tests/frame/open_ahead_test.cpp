@@ -3,6 +3,7 @@
 #include "frame/window_table.h"
 #include "platform/basic/basic.h"
 #include "platform/controls/file_list.h"
+#include "platform/controls/grid.h"
 #include "platform/controls/panels.h"
 #include "platform/files/program_folder.h"
 #include "platform/forms/form.h"
@@ -38,6 +39,7 @@ private slots:
     void eachFontAndPictureOnce();
     void fontsMadeReadyAreHeldAsControlsHaveThem();
     void stepsWaitForTheMainWindowDrawn();
+    void gridsMadeAhead();
     void soundFilesListedLast();
 };
 
@@ -103,7 +105,7 @@ void OpenAheadTest::eachFontAndPictureOnce()
     QCOMPARE(std::count_if(steps.cbegin(), steps.cend(), [](const frame::AheadStep &s) { return s.kind == frame::AheadStep::WaitPointer; }), 1);
     for (int i = 0; i < steps.size(); ++i)
         for (int j = i + 1; j < steps.size(); ++j)
-            QVERIFY(steps[i].kind == frame::AheadStep::Furniture
+            QVERIFY(steps[i].kind == frame::AheadStep::Furniture || steps[i].kind == frame::AheadStep::Grid
                     || !(steps[i].kind == steps[j].kind && steps[i].family == steps[j].family && steps[i].bold == steps[j].bold
                       && steps[i].styleHint == steps[j].styleHint && qFuzzyCompare(steps[i].points, steps[j].points)));
     for (int w = 0; w < frame::WindowCount; ++w)
@@ -169,6 +171,26 @@ void OpenAheadTest::stepsWaitForTheMainWindowDrawn()
     QCoreApplication::processEvents();
     QVERIFY(ran.size() < 3);
     QTRY_COMPARE(ran.size(), 3);
+}
+
+void OpenAheadTest::gridsMadeAhead()
+{
+    // The grids the windows with reports take are made among the steps, one a step, as many as
+    // are kept, once the windows' furniture is built.
+    const QList<frame::AheadStep> steps = frame::stepsAhead(true, QSizeF(1280, 1024), {&windowA});
+    QList<qsizetype> grids;
+    for (qsizetype i = 0; i < steps.size(); ++i)
+        if (steps[i].kind == frame::AheadStep::Grid)
+            grids << i;
+    QCOMPARE(grids.size(), controls::Grid::KeptSpares);
+    QVERIFY(std::any_of(steps.cbegin(), steps.cbegin() + grids.first(), [](const frame::AheadStep &s) { return s.kind == frame::AheadStep::Furniture; }));
+    QVERIFY(std::none_of(steps.cbegin() + grids.first(), steps.cend(), [](const frame::AheadStep &s) { return s.kind == frame::AheadStep::Furniture; }));
+    QCOMPARE(controls::Grid::spares(), 0);
+    for (qsizetype i : grids) {
+        const int before = controls::Grid::spares();
+        frame::OpenAhead::run(steps[i]);
+        QCOMPARE(controls::Grid::spares(), before + 1);
+    }
 }
 
 void OpenAheadTest::soundFilesListedLast()
