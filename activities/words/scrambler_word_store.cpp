@@ -4,7 +4,6 @@
 #include "platform/basic/basic.h"
 #include "platform/files/kept_reading.h"
 #include "platform/files/list_file.h"
-#include "platform/files/program_folder.h"
 #include "platform/services/services.h"
 
 namespace scrambler {
