@@ -1,18 +1,19 @@
 #include "platform/controls/file_list.h"
 
+#include "platform/controls/shelf.h"
+
 #include "platform/files/program_folder.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 
 namespace controls {
 
 namespace {
-// The lists windows have handed back, oldest first, for the next windows that ask for one.
-QList<QPointer<FileList>> &shelf()
+// The lists windows have handed back, for the next windows that ask for one.
+Shelf<FileList> &shelf()
 {
-    static QList<QPointer<FileList>> lists;
+    static Shelf<FileList> lists;
     return lists;
 }
 } // namespace
@@ -27,11 +28,8 @@ FileList::FileList(QWidget *parent) : QListWidget(parent)
 
 FileList *FileList::take(QWidget *parent)
 {
-    while (!shelf().isEmpty())
-        if (FileList *list = shelf().takeFirst()) {
-            list->setParent(parent);
-            return list;
-        }
+    if (FileList *list = shelf().take(parent))
+        return list;
     return new FileList(parent);
 }
 
@@ -50,9 +48,7 @@ void FileList::keep(FileList *list)
     list->pattern_.clear();
     list->setObjectName(QString());
     list->setEnabled(true);
-    // Out of its window it is hidden, and no window of its own is made for it.
-    list->setParent(nullptr);
-    shelf().append(list);
+    shelf().put(list);
 }
 
 void FileList::setPattern(const QString &pattern)

@@ -1,28 +1,26 @@
 #include "platform/controls/grid.h"
 
 #include "platform/basic/basic.h"
+#include "platform/controls/shelf.h"
 #include "platform/forms/fit_check.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 
-#include <algorithm>
 #include <cmath>
 
 namespace controls {
 
 namespace {
-// The grids made ahead, oldest first. Out of any window they are hidden, and no window of their
-// own is made for them.
-QList<QPointer<Grid>> &spareGrids()
+// The grids made ahead.
+Shelf<Grid> &spareGrids()
 {
-    static QList<QPointer<Grid>> grids;
+    static Shelf<Grid> grids;
     return grids;
 }
 
@@ -50,34 +48,22 @@ Grid::Grid(const QString &name, QWidget *parent, int columns, int fixedRows) : Q
 Grid *Grid::take(const QString &name, QWidget *parent, int columns, int fixedRows)
 {
     remakeSparesLater();
-    while (!spareGrids().isEmpty())
-        if (Grid *grid = spareGrids().takeFirst()) {
-            // Put in its window as it would have been made in it: last in the window's order of
-            // focus, with the window's font and colours.
-            grid->setParent(parent);
-            grid->setUp(name, columns, fixedRows);
-            return grid;
-        }
+    if (Grid *grid = spareGrids().take(parent)) {
+        grid->setUp(name, columns, fixedRows);
+        return grid;
+    }
     return new Grid(name, parent, columns, fixedRows);
 }
 
 void Grid::makeSpare()
 {
-    spareGrids().removeAll(nullptr);
     if (spareGrids().size() < KeptSpares)
-        spareGrids().append(new Grid);
+        spareGrids().put(new Grid);
 }
 
-int Grid::spares()
-{
-    spareGrids().removeAll(nullptr);
-    return int(spareGrids().size());
-}
+int Grid::spares() { return spareGrids().size(); }
 
-bool Grid::isSpare(const QObject *object)
-{
-    return std::any_of(spareGrids().cbegin(), spareGrids().cend(), [object](const QPointer<Grid> &g) { return g == object; });
-}
+bool Grid::isSpare(const QObject *object) { return spareGrids().holds(object); }
 
 void Grid::setUp(const QString &name, int columns, int fixedRows)
 {
