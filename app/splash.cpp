@@ -49,7 +49,7 @@ void Splash1::createControls()
     Image1->setScaledContents(true);
     // The picture lives as long as the splash, which lets it go when it closes.
     QPixmap picture = controls::decodePicture(files::ProgramFolder::resolve(QStringLiteral("Splash1.bmp")),
-                                              controls::PictureMemory::LargePages);
+                                              controls::PictureMemory::Mapped);
     // A wallpaper chosen as background shows behind the title instead.
     const QString setting = Z.BackgroundSetting.typeId() == QMetaType::QString ? Z.BackgroundSetting.toString() : QString();
     if (setting.left(2).compare(QLatin1String("WP"), Qt::CaseInsensitive) == 0) {

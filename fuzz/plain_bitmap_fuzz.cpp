@@ -1,6 +1,6 @@
 // Fuzz target for the plain bitmap reader that decodes the splash and the shared pictures: any
-// bytes give nothing, or exactly the picture Qt's own reader gives for them, read whole or a slice
-// at a time from a file.
+// bytes give nothing, or exactly the picture Qt's own reader gives for them, read whole, a slice
+// at a time from a file, or shown over the bytes themselves.
 #include "fuzz/fuzz_check.h"
 #include "platform/controls/plain_bitmap.h"
 
@@ -18,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     file.setData(bytes);
     file.open(QIODevice::ReadOnly);
     FUZZ_CHECK(controls::readPlainBitmap(file) == mine);
+    // Shown over the bytes themselves, the same picture; never where the reader reads none.
+    const QImage inPlace = controls::plainBitmapInPlace(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
+    FUZZ_CHECK(inPlace.isNull() || inPlace == mine);
     if (mine.isNull())
         return 0;
     FUZZ_CHECK(mine.format() == QImage::Format_RGB32);

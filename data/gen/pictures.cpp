@@ -4,8 +4,9 @@
 
 #include "book.h"
 
+#include <QDataStream>
+#include <QFile>
 #include <QImage>
-#include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -195,11 +196,29 @@ QImage icon()
     return img;
 }
 
-bool save(const QImage &img, const QString &path, const char *format, QString *error)
+// A bitmap of 32 bits a pixel with the plain information header, its rows from the top down and
+// every fourth byte 0xff: the bytes a picture keeps on the screen, so that the program shows the
+// picture from the file itself (a bitmap reader takes the fourth byte as unused). The pixels begin
+// at byte 64, where a picture's rows may lie, not right behind the 54 bytes of headers.
+bool saveScreenBitmap(const QImage &img, const QString &path, QString *error)
 {
-    QImageWriter writer(path, format);
-    if (!writer.write(img)) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, writer.errorString());
+    const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
+    const qint32 pixelBytes = qint32(rgb.width()) * rgb.height() * 4;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    constexpr qint32 PixelsAt = 64;
+    out << qint32(PixelsAt + pixelBytes) << qint32(0) << PixelsAt;
+    out << qint32(40) << qint32(rgb.width()) << qint32(-rgb.height()) << qint16(1) << qint16(32) << qint32(0)
+        << pixelBytes << qint32(3780) << qint32(3780) << qint32(0) << qint32(0);
+    const QByteArray gap(PixelsAt - 54, '\0');
+    out.writeRawData(gap.constData(), int(gap.size()));
+    for (int y = 0; y < rgb.height(); ++y)
+        out.writeRawData(reinterpret_cast<const char *>(rgb.constScanLine(y)), rgb.width() * 4);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;
@@ -209,9 +228,7 @@ bool save(const QImage &img, const QString &path, const char *format, QString *e
 
 QStringList writePictures(const QString &dir, QString *error)
 {
-    // The splash is a plain 24-bit picture, which every BMP reader understands.
-    const QImage splashImage = splash().convertToFormat(QImage::Format_RGB888);
-    if (!save(splashImage, dir + QStringLiteral("/Splash1.bmp"), "bmp", error))
+    if (!saveScreenBitmap(splash(), dir + QStringLiteral("/Splash1.bmp"), error))
         return {};
     if (!writeStoredPng(icon(), dir + QStringLiteral("/ZelmAct.png"), error))
         return {};

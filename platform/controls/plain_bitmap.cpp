@@ -81,6 +81,19 @@ QImage blankPicture(int width, int height, PictureMemory memory)
     return image;
 }
 
+// A file mapped into memory for as long as a picture over its bytes lives.
+struct MappedFile {
+    void *start = nullptr;
+    size_t length = 0;
+};
+
+void unmapFile(void *info)
+{
+    auto *file = static_cast<MappedFile *>(info);
+    munmap(file->start, file->length);
+    delete file;
+}
+
 // One row of the file's pixels (blue, green, red) into the picture's (0xffRRGGBB). Four pixels
 // are twelve bytes, read as three words and taken apart: the file's byte order is the picture's
 // but for the fourth byte, so each pixel is a word's bytes in place. A byte at a time costs three
@@ -101,6 +114,14 @@ void copyRow(const uchar *in, QRgb *out, int width)
         out[x] = qRgb(in[2], in[1], in[0]);
 }
 
+// The same for a row of four bytes a pixel (blue, green, red and one unused): the fourth byte is
+// set, as Qt's reader sets it.
+void copyRow32(const uchar *in, QRgb *out, int width)
+{
+    for (int x = 0; x < width; ++x, in += 4)
+        out[x] = 0xff000000u | (qFromLittleEndian<quint32>(in) & 0xffffffu);
+}
+
 // Hands out `count` bytes from `offset` on, or nothing when the source has not got them all. The
 // bytes stay good until the next call.
 using Slice = std::function<const uchar *(qint64 offset, qint64 count)>;
@@ -108,6 +129,7 @@ using Slice = std::function<const uchar *(qint64 offset, qint64 count)>;
 // What a plain bitmap's header tells: where its rows are and how they lie.
 struct PlainHeader {
     qint64 width = 0, height = 0;
+    int bytesPerPixel = 3;
     bool topDown = false;
     qint64 dataAt = 0, stride = 0;
     qint64 dpmX = 0, dpmY = 0;
@@ -130,13 +152,17 @@ bool readHeader(qint64 size, const uchar *header, PlainHeader *out)
     const qint64 rawHeight = le32(header, 22);
     h.topDown = rawHeight < 0;
     h.height = std::llabs(rawHeight);
-    if (le16(header, 26) != 1 || le16(header, 28) != 24 || le32(header, 30) != 0)
+    // Three bytes a pixel, or four with the plain information header (the longer ones can give
+    // the fourth byte a meaning).
+    const int bits = le16(header, 28);
+    if (le16(header, 26) != 1 || le32(header, 30) != 0 || !(bits == 24 || (bits == 32 && infoSize == 40)))
         return false;
+    h.bytesPerPixel = bits / 8;
     if (h.width <= 0 || h.height <= 0 || h.width > MaxPictureSide || h.height > MaxPictureSide)
         return false;
     h.dpmX = le32(header, 38);
     h.dpmY = le32(header, 42);
-    h.stride = (h.width * 3 + 3) / 4 * 4;
+    h.stride = (h.width * h.bytesPerPixel + 3) / 4 * 4;
     if (h.dataAt < FileHeader + infoSize || h.dataAt + h.stride * h.height > size)
         return false;
     *out = h;
@@ -153,6 +179,7 @@ QImage readPlain(qint64 size, const Slice &slice, PictureMemory memory = Picture
     const qint64 width = h.width, height = h.height, stride = h.stride, dataAt = h.dataAt;
     const bool topDown = h.topDown;
     const qint64 dpmX = h.dpmX, dpmY = h.dpmY;
+    const auto copy = h.bytesPerPixel == 4 ? copyRow32 : copyRow;
 
     QImage image = blankPicture(int(width), int(height), memory);
     if (image.isNull())
@@ -165,7 +192,7 @@ QImage readPlain(qint64 size, const Slice &slice, PictureMemory memory = Picture
             return QImage();
         for (qint64 r = first; r < first + rows; ++r, in += stride) {
             const int y = int(topDown ? r : height - 1 - r);
-            copyRow(in, reinterpret_cast<QRgb *>(image.scanLine(y)), int(width));
+            copy(in, reinterpret_cast<QRgb *>(image.scanLine(y)), int(width));
         }
     }
     if (dpmX > 0)
@@ -177,6 +204,32 @@ QImage readPlain(qint64 size, const Slice &slice, PictureMemory memory = Picture
 
 const QByteArray PngSignature = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
 
+// The picture of a plain bitmap file shown from the file itself (plainBitmapInPlace), which stays
+// mapped until the picture's last copy is gone; a null image for a file of any other kind.
+QImage mapPlainBitmap(const QString &path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QImage();
+    const qint64 size = file.size();
+    if (size < HeaderBytes)
+        return QImage();
+    void *start = mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE, file.handle(), 0);
+    if (start == MAP_FAILED)
+        return QImage();
+    auto *mapped = new MappedFile{start, size_t(size)};
+    const QImage inPlace = plainBitmapInPlace(static_cast<const uchar *>(start), size);
+    if (inPlace.isNull()) {
+        unmapFile(mapped);
+        return QImage();
+    }
+    QImage image(inPlace.constBits(), inPlace.width(), inPlace.height(), inPlace.bytesPerLine(), QImage::Format_RGB32,
+                 unmapFile, mapped);
+    image.setDotsPerMeterX(inPlace.dotsPerMeterX());
+    image.setDotsPerMeterY(inPlace.dotsPerMeterY());
+    return image;
+}
+
 } // namespace
 
 QImage readPlainBitmap(const QByteArray &bytes)
@@ -185,6 +238,26 @@ QImage readPlainBitmap(const QByteArray &bytes)
     return readPlain(bytes.size(), [&](qint64 offset, qint64 count) -> const uchar * {
         return offset >= 0 && count >= 0 && offset + count <= bytes.size() ? data + offset : nullptr;
     });
+}
+
+QImage plainBitmapInPlace(const uchar *bytes, qint64 size)
+{
+    PlainHeader h;
+    if (!bytes || !readHeader(size, size >= HeaderBytes ? bytes : nullptr, &h))
+        return QImage();
+    // Four bytes a pixel from the top down, each row on a four-byte boundary, as a picture's rows.
+    if (h.bytesPerPixel != 4 || !h.topDown || (quintptr(bytes) + quintptr(h.dataAt)) % 4 != 0)
+        return QImage();
+    const uchar *pixels = bytes + h.dataAt;
+    for (qint64 at = 3; at < h.stride * h.height; at += 4)
+        if (pixels[at] != 0xff)
+            return QImage();
+    QImage image(pixels, int(h.width), int(h.height), qsizetype(h.stride), QImage::Format_RGB32);
+    if (h.dpmX > 0)
+        image.setDotsPerMeterX(int(h.dpmX));
+    if (h.dpmY > 0)
+        image.setDotsPerMeterY(int(h.dpmY));
+    return image;
 }
 
 QImage readPlainBitmap(QIODevice &device, PictureMemory memory)
@@ -243,6 +316,12 @@ QImage readPngPicture(const QString &path)
 
 QPixmap decodePicture(const QString &path, PictureMemory memory)
 {
+    if (memory == PictureMemory::Mapped) {
+        QImage mapped = mapPlainBitmap(path);
+        if (!mapped.isNull())
+            return QPixmap::fromImage(std::move(mapped));
+        memory = PictureMemory::Ordinary;
+    }
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return QPixmap();

@@ -23,16 +23,29 @@ namespace controls {
 // millisecond in one large page (where the system gives large pages on request; elsewhere the
 // picture takes small pages as any other). It holds up to a large page more than its pixels while
 // it lives, so a picture kept for long takes the ordinary memory.
-enum class PictureMemory { Ordinary, LargePages };
+//
+// A picture whose file holds its pixels just as the screen takes them (32 bits, opaque, rows from
+// the top down) can be shown from the file itself, mapped into memory: nothing is copied and no
+// fresh memory is taken, where large pages took 1 to 7 ms at the start and ordinary pages about 2.
+// The file stays mapped while the picture lives, so this is for the program's own pictures: a
+// file cut short by another program meanwhile would fault where it no longer reaches. A file of
+// any other kind is read as Ordinary.
+enum class PictureMemory { Ordinary, LargePages, Mapped };
 // Pictures smaller than this take the ordinary memory all the same.
 inline constexpr qint64 LargePagePictureBytes = 256 * 1024;
 
-// The picture in a file's bytes when they are a whole plain bitmap (24 bits, uncompressed, either
-// row order), as Qt's reader would give it; a null image for anything else, however broken.
+// The picture in a file's bytes when they are a whole plain bitmap (24 or 32 bits, uncompressed,
+// either row order), as Qt's reader would give it; a null image for anything else, however broken.
 QImage readPlainBitmap(const QByteArray &bytes);
 // The same from an open file (or any device that can seek), read a slice of rows at a time:
 // a picture's file is never held whole beside the picture.
 QImage readPlainBitmap(QIODevice &device, PictureMemory memory = PictureMemory::Ordinary);
+
+// The picture in `size` bytes of a plain bitmap whose pixels are already as the picture keeps
+// them (32 bits, every pixel opaque, rows from the top down, each row where a picture's row may
+// lie): an image over the bytes themselves, read-only, good while they are; a null image for any
+// other bytes. Read whole, such a file gives the same picture.
+QImage plainBitmapInPlace(const uchar *bytes, qint64 size);
 
 // The size of the picture in an open file (or any device that can seek) that the reader above
 // would read whole, from its header alone; an empty size for any other file.

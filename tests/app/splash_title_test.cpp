@@ -1,8 +1,9 @@
 // The splash title's face: the first face of its list that the system has is asked for by name,
 // in the order the system's font matching prefers them, and the title draws exactly as it did when
 // the whole list was asked for and the font matching searched for the stand-in itself. The
-// splash's picture is the bitmap's own, and its memory goes back to the system with the splash.
+// splash's picture is the bitmap's own, shown from the file itself, which is let go with the splash.
 #include "app/splash.h"
+#include "tests/support/memory_maps.h"
 #include "tests/support/program_fixture.h"
 
 #include <QFile>
@@ -10,38 +11,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QtTest>
-
-#include <sys/mman.h>
-
-namespace {
-// The process's memory in large pages, in kB (0 where the system gives none).
-qint64 largePageKb()
-{
-    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
-    if (!rollup.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : rollup.readAll().split('\n'))
-        if (line.startsWith("AnonHugePages:"))
-            return line.mid(14).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
-
-// Whether the system gives a large page, now, to a program that asks for one.
-bool largePagesOnRequest()
-{
-    constexpr size_t Large = 2 * 1024 * 1024;
-    void *mapped = mmap(nullptr, 2 * Large, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
-        return false;
-    auto *start = reinterpret_cast<char *>((quintptr(mapped) + Large - 1) & ~quintptr(Large - 1));
-    const qint64 before = largePageKb();
-    madvise(start, Large, MADV_HUGEPAGE);
-    start[0] = 1;
-    const bool given = largePageKb() > before;
-    munmap(mapped, 2 * Large);
-    return given;
-}
-} // namespace
 
 class SplashTitleTest : public QObject {
     Q_OBJECT
@@ -112,21 +81,20 @@ void SplashTitleTest::pictureLivesWithTheSplash()
 {
     ProgramFixture fx;
     QVERIFY(fx.copyFromBuild(QStringLiteral("Splash1.bmp")));
-    const qint64 before = largePageKb();
+    const QString file = fx.path(QStringLiteral("Splash1.bmp"));
     Splash1 &splash = Splash1::instance();
     splash.load();
     QVERIFY(splash.Image1);
-    const QImage expected(fx.path(QStringLiteral("Splash1.bmp")));
-    QVERIFY(!expected.isNull());
-    QCOMPARE(splash.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-             expected.convertToFormat(QImage::Format_RGB32));
-    if (!largePagesOnRequest()) {
-        splash.unload();
-        QSKIP("this system gives no large pages: the picture takes the ordinary kind");
+    {
+        const QImage expected(file);
+        QVERIFY(!expected.isNull());
+        const QImage shown = splash.Image1->pixmap().toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+        // Shown from the file itself, which is let go with the splash.
+        QCOMPARE(fileMappedAt(shown.constBits()), file);
     }
-    QVERIFY(largePageKb() > before);
     splash.unload();
-    QTRY_COMPARE(largePageKb(), before);
+    QTRY_VERIFY(!fileMapped(file));
 }
 
 QTEST_MAIN(SplashTitleTest)

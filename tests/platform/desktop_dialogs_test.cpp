@@ -3,6 +3,7 @@
 // page set-up dialogs come from the printing library, which the program opens only for them.
 #include "platform/services/printer.h"
 #include "platform/services/production.h"
+#include "tests/support/memory_maps.h"
 #include "tests/support/program_fixture.h"
 
 #include <QApplication>
@@ -48,11 +49,7 @@ Seen showInputBox(const QString &prompt, const QPointF *twips = nullptr)
 }
 
 // Whether a library whose file name holds `name` is in this process's memory.
-bool libraryLoaded(const QByteArray &name)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
-}
+bool libraryLoaded(const QByteArray &name) { return fileMapped(QString::fromLatin1(name)); }
 
 // Answers the next modal box, by OK or Cancel, and keeps its caption; a choice it offers by the
 // name `choose` is clicked first.

@@ -5,6 +5,7 @@
 #include "platform/controls/pictures.h"
 #include "platform/controls/plain_bitmap.h"
 #include "platform/forms/shared_style.h"
+#include "tests/support/memory_maps.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,17 +23,11 @@ namespace {
 // The image plug-ins this process has loaded, by their file names.
 QStringList loadedImagePlugins()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return {QStringLiteral("(no map)")};
     QStringList found;
-    for (const QByteArray &line : maps.readAll().split('\n')) {
-        const int at = line.indexOf("/imageformats/");
-        if (at >= 0) {
-            const QString name = QString::fromLocal8Bit(line.mid(at + 14));
-            if (!found.contains(name))
-                found << name;
-        }
+    for (const MemoryMapping &m : memoryMappings()) {
+        const qsizetype at = m.file.indexOf(QLatin1String("/imageformats/"));
+        if (at >= 0 && !found.contains(m.file.mid(at + 14)))
+            found << m.file.mid(at + 14);
     }
     return found;
 }

@@ -1,7 +1,9 @@
 // The plain bitmap reader against Qt's own reader: the same pixels for every plain bitmap, nothing
 // for any other kind or any damage, and the program's own pictures read alike; read from a file a
-// slice at a time, exactly what it reads from the file's bytes.
+// slice at a time, exactly what it reads from the file's bytes; shown from the file itself when
+// the file holds the pixels as the picture keeps them.
 #include "platform/controls/plain_bitmap.h"
+#include "tests/support/memory_maps.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -11,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -50,6 +55,30 @@ QByteArray bitmap(int width, int height, int bits = 24, int compression = 0, int
     return "BM" + le32(dataAt + pixels.size()) + le32(0) + le32(dataAt) + info + pixels;
 }
 
+// A bitmap of 32 bits a pixel as a picture keeps its pixels (`height` below zero for rows from the
+// top down), every fourth byte `fourth`, its pixels `gap` bytes behind the 54 of its headers.
+QByteArray screenBitmap(int width, int height, int gap = 10, char fourth = char(0xff))
+{
+    QByteArray bytes = bitmap(width, height, 32);
+    for (qsizetype at = 54 + 3; at < bytes.size(); at += 4)
+        bytes[at] = fourth;
+    bytes.insert(54, QByteArray(gap, '\0'));
+    return bytes.left(2) + le32(qint32(bytes.size())) + bytes.mid(6, 4) + le32(54 + gap) + bytes.mid(14);
+}
+
+// Whether every pixel's fourth byte is 0xff, as the picture's format promises: comparing pictures
+// of that format passes over it.
+bool fourthBytesSet(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 0xff)
+                return false;
+    }
+    return true;
+}
+
 QImage byQt(const QByteArray &bytes)
 {
     QBuffer buffer;
@@ -74,6 +103,8 @@ class PlainBitmapTest : public QObject {
 private slots:
     void sameAsQt_data();
     void sameAsQt();
+    void shownFromTheFile_data();
+    void shownFromTheFile();
     void othersLeftToQt_data();
     void othersLeftToQt();
     void survivesDamage();
@@ -95,6 +126,10 @@ void PlainBitmapTest::sameAsQt_data()
     QTest::newRow("one row to a slice") << bitmap(16000, 3);
     // Over two megabytes of pixels: two large pages where a picture may take them.
     QTest::newRow("over a large page") << bitmap(800, -700);
+    // Four bytes a pixel: the fourth is not shown, whatever it holds.
+    QTest::newRow("32 bits, bottom-up") << bitmap(3, 4, 32);
+    QTest::newRow("32 bits, top-down") << bitmap(5, -3, 32);
+    QTest::newRow("32 bits, several slices") << bitmap(150, -400, 32);
 }
 
 void PlainBitmapTest::sameAsQt()
@@ -106,6 +141,7 @@ void PlainBitmapTest::sameAsQt()
     QVERIFY(!mine.isNull());
     QCOMPARE(mine.format(), QImage::Format_RGB32);
     QCOMPARE(mine, qt);
+    QVERIFY(fourthBytesSet(mine));
     QCOMPARE(mine.dotsPerMeterX(), 3780);
     QCOMPARE(bySlices(bytes), mine);
     QCOMPARE(bySlices(bytes).dotsPerMeterY(), 3780);
@@ -130,11 +166,65 @@ void PlainBitmapTest::sameAsQt()
     QCOMPARE(copy, qt);
 }
 
+// A file whose pixels are already as the picture keeps them is shown from the file itself, which
+// stays mapped while the picture lives; any other file is read as before. Either way, the same
+// picture.
+void PlainBitmapTest::shownFromTheFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("mapped");
+    QTest::newRow("32 bits, top-down, opaque") << screenBitmap(5, -3) << true;
+    QTest::newRow("one pixel") << screenBitmap(1, -1) << true;
+    QTest::newRow("pixels right behind the headers") << screenBitmap(6, -2, 2) << true;
+    QTest::newRow("pixels off a row's boundary") << screenBitmap(5, -3, 1) << false;
+    QTest::newRow("bottom-up") << screenBitmap(5, 3) << false;
+    QTest::newRow("a fourth byte not 0xff") << screenBitmap(5, -3, 10, char(0xfe)) << false;
+    QTest::newRow("24 bits") << bitmap(5, -3) << false;
+    QTest::newRow("32 bits, longer header") << bitmap(2, -2, 32, 0, 108) << false;
+    QTest::newRow("last row cut short") << screenBitmap(5, -3).chopped(1) << false;
+    QTest::newRow("not a bitmap") << QByteArray("GIF89a") << false;
+}
+
+void PlainBitmapTest::shownFromTheFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, mapped);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shown.bmp"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QImage copy;
+    {
+        const QPixmap picture = controls::decodePicture(path, controls::PictureMemory::Mapped);
+        QCOMPARE(picture.toImage(), controls::decodePicture(path).toImage());
+        QCOMPARE(fileMappedAt(picture.toImage().constBits()) == path, mapped);
+        copy = picture.toImage();
+    }
+    // The file stays mapped while a copy of the picture lives, and no longer.
+    QCOMPARE(fileMapped(path), mapped);
+    copy = QImage();
+    QVERIFY(!fileMapped(path));
+    // Over the bytes in memory (from a word's boundary, as a mapped file's), the same picture over
+    // the very bytes, or none where the file is not mapped.
+    std::vector<quint32> words(std::size_t(bytes.size() + 3) / 4);
+    auto *memory = reinterpret_cast<uchar *>(words.data());
+    std::memcpy(memory, bytes.constData(), std::size_t(bytes.size()));
+    const QImage inPlace = controls::plainBitmapInPlace(memory, bytes.size());
+    QCOMPARE(!inPlace.isNull(), mapped);
+    if (mapped) {
+        QCOMPARE(inPlace.constBits(), memory + qFromLittleEndian<qint32>(memory + 10));
+        QCOMPARE(inPlace, controls::readPlainBitmap(bytes));
+        QCOMPARE(inPlace, byQt(bytes));
+    }
+}
+
 void PlainBitmapTest::othersLeftToQt_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray good = bitmap(3, 4);
-    QTest::newRow("32 bits") << bitmap(2, 2, 32);
+    QTest::newRow("32 bits, longer header") << bitmap(2, 2, 32, 0, 108);
     QTest::newRow("8 bits") << bitmap(4, 2, 8);
     QTest::newRow("compressed") << bitmap(2, 2, 24, 1);
     QTest::newRow("core header") << bitmap(2, 2, 24, 0, 12);
@@ -205,6 +295,7 @@ void PlainBitmapTest::programPictures()
         QVERIFY2(!mine.isNull(), qPrintable(name));
         QVERIFY2(mine == byQt(bytes), qPrintable(name));
         QCOMPARE(controls::decodePicture(dir.filePath(name)).toImage().convertToFormat(QImage::Format_RGB32), mine);
+        QCOMPARE(controls::decodePicture(dir.filePath(name), controls::PictureMemory::Mapped).toImage(), mine);
     }
 }
 
