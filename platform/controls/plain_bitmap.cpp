@@ -29,21 +29,23 @@ constexpr int HeaderBytes = FileHeader + 40;
 qint64 le32(const uchar *b, int at) { return qFromLittleEndian<qint32>(b + at); }
 int le16(const uchar *b, int at) { return qFromLittleEndian<quint16>(b + at); }
 
-// A picture's pixels in memory of their own, aligned to the system's large pages and asked to be
-// given in them: the first write takes one large page where it would take a trap for each small
-// page. The memory goes back to the system whole when the last copy of the picture is gone.
-struct LargePages {
+// Memory mapped for a picture's pixels alone: large pages of its own, or the picture's file. The
+// mapping goes back to the system whole when the last copy of the picture is gone.
+struct Mapping {
     void *start = nullptr;
     size_t length = 0;
 };
 
-void giveBackLargePages(void *info)
+void unmap(void *info)
 {
-    auto *pages = static_cast<LargePages *>(info);
-    munmap(pages->start, pages->length);
-    delete pages;
+    auto *mapping = static_cast<Mapping *>(info);
+    munmap(mapping->start, mapping->length);
+    delete mapping;
 }
 
+// A picture's pixels in memory of their own, aligned to the system's large pages and asked to be
+// given in them: the first write takes one large page where it would take a trap for each small
+// page.
 QImage blankPicture(int width, int height, PictureMemory memory)
 {
 #ifdef MADV_HUGEPAGE
@@ -64,12 +66,12 @@ QImage blankPicture(int width, int height, PictureMemory memory)
             if (to > start + length)
                 munmap(reinterpret_cast<void *>(start + length), to - (start + length));
             madvise(reinterpret_cast<void *>(start), length, MADV_HUGEPAGE);
-            auto *pages = new LargePages{reinterpret_cast<void *>(start), length};
-            QImage image(static_cast<uchar *>(pages->start), width, height, bytesPerLine, QImage::Format_RGB32,
-                         giveBackLargePages, pages);
+            auto *pages = new Mapping{reinterpret_cast<void *>(start), length};
+            QImage image(static_cast<uchar *>(pages->start), width, height, bytesPerLine, QImage::Format_RGB32, unmap,
+                         pages);
             if (!image.isNull())
                 return image;
-            giveBackLargePages(pages);
+            unmap(pages);
         }
     }
 #else
@@ -79,19 +81,6 @@ QImage blankPicture(int width, int height, PictureMemory memory)
     if (!image.isNull())
         rt::takeAllPages(image.bits(), image.sizeInBytes());
     return image;
-}
-
-// A file mapped into memory for as long as a picture over its bytes lives.
-struct MappedFile {
-    void *start = nullptr;
-    size_t length = 0;
-};
-
-void unmapFile(void *info)
-{
-    auto *file = static_cast<MappedFile *>(info);
-    munmap(file->start, file->length);
-    delete file;
 }
 
 // One row of the file's pixels (blue, green, red) into the picture's (0xffRRGGBB). Four pixels
@@ -217,14 +206,14 @@ QImage mapPlainBitmap(const QString &path)
     void *start = mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE, file.handle(), 0);
     if (start == MAP_FAILED)
         return QImage();
-    auto *mapped = new MappedFile{start, size_t(size)};
+    auto *mapped = new Mapping{start, size_t(size)};
     const QImage inPlace = plainBitmapInPlace(static_cast<const uchar *>(start), size);
     if (inPlace.isNull()) {
-        unmapFile(mapped);
+        unmap(mapped);
         return QImage();
     }
     QImage image(inPlace.constBits(), inPlace.width(), inPlace.height(), inPlace.bytesPerLine(), QImage::Format_RGB32,
-                 unmapFile, mapped);
+                 unmap, mapped);
     image.setDotsPerMeterX(inPlace.dotsPerMeterX());
     image.setDotsPerMeterY(inPlace.dotsPerMeterY());
     return image;
