@@ -20,9 +20,10 @@ namespace controls {
 // Where a picture's pixels are kept. A picture a window shows while it is open and lets go with it
 // can take large pages of memory: its first writes cost a trap for each 4 KB page otherwise, and
 // on a virtual machine a fresh megabyte took 4 to 7 ms that way, against a fraction of a
-// millisecond in one large page (where the system gives large pages on request; elsewhere the
-// picture takes small pages as any other). It holds up to a large page more than its pixels while
-// it lives, so a picture kept for long takes the ordinary memory.
+// millisecond in one large page that the system had at hand (where the system gives large pages on
+// request; elsewhere the picture takes small pages as any other). A large page the system must
+// clear anew, after other programs' use of memory, took 4 to 5 ms. It holds up to a large page
+// more than its pixels while it lives, so a picture kept for long takes the ordinary memory.
 //
 // A picture whose file holds its pixels just as the screen takes them (32 bits, opaque, rows from
 // the top down) can be shown from the file itself, mapped into memory: nothing is copied and no
