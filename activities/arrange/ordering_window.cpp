@@ -279,6 +279,9 @@ void Form5::createReport(QFrame *panel)
     Panel3D17->hide();
     Grid1 = controls::Grid::take(QStringLiteral("Grid1"), Panel3D17, 5);
     controls::setGeometryTwips(Grid1, 150, 420, 7860, 3600);
+    // The rows keep the grid's own size, not the panel's title size: with the title's, the titles
+    // took the Time column's room and "Timer Not Used" was cut short.
+    controls::setFontSize(Grid1, 9, false);
     Command5 = new CommandButton(QStringLiteral("Command5"), QStringLiteral("&Close"), Panel3D17);
     Command8 = new CommandButton(QStringLiteral("Command8"), QStringLiteral("&View Hall of Fame"), Panel3D17);
     Command9 = new CommandButton(QStringLiteral("Command9"), QStringLiteral("&Delete All Entries"), Panel3D17);

@@ -372,22 +372,14 @@ void checkGroupBox(const QGroupBox *box, QList<Report> &out)
 void checkGrid(const QTableWidget *grid, QList<Report> &out)
 {
     const int fixed = grid->property("fixedRows").toInt();
-    if (fixed <= 0)
-        return;
-    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
     for (int r = 0; r < fixed && r < grid->rowCount(); ++r) {
         for (int c = 0; c < grid->columnCount(); ++c) {
-            const QTableWidgetItem *item = grid->item(r, c);
-            if (!item || item->text().isEmpty() || grid->isColumnHidden(c))
+            if (grid->isColumnHidden(c))
                 continue;
-            // As the view draws it: the item's own font over the grid's.
-            const QFont font = item->data(Qt::FontRole).isValid() ? item->font().resolve(grid->font()) : grid->font();
-            // The text's fractional width, the cell's margins and the grid line the cell gives up.
-            const int needed = int(std::ceil(QFontMetricsF(font).horizontalAdvance(item->text()))) + 2 * margin
-                               + (grid->showGrid() ? 1 : 0);
+            const int needed = cellWidthNeeded(grid, r, c);
             const int room = grid->columnWidth(c);
             if (needed > room)
-                Found{out, grid}.add(item->text(), QStringLiteral("elided"), needed, room);
+                Found{out, grid}.add(grid->item(r, c)->text(), QStringLiteral("elided"), needed, room);
         }
     }
 }
@@ -539,6 +531,18 @@ QString describe(const QList<Report> &reports)
     for (const Report &r : reports)
         lines << r.line();
     return lines.join(QLatin1Char('\n'));
+}
+
+int cellWidthNeeded(const QTableWidget *grid, int row, int column)
+{
+    const QTableWidgetItem *item = grid ? grid->item(row, column) : nullptr;
+    if (!item || item->text().isEmpty())
+        return 0;
+    // As the view draws it: the item's own font over the grid's.
+    const QFont font = item->data(Qt::FontRole).isValid() ? item->font().resolve(grid->font()) : grid->font();
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    // The text's fractional width, the cell's margins and the grid line the cell gives up.
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(item->text()))) + 2 * margin + (grid->showGrid() ? 1 : 0);
 }
 
 QList<Report> measureAll(const QWidget *root)

@@ -27,6 +27,7 @@
 #include <QString>
 #include <functional>
 
+class QTableWidget;
 class QWidget;
 
 namespace forms::fit {
@@ -63,5 +64,9 @@ QList<Report> measure(const QWidget *control);
 QList<Report> measureAll(const QWidget *root);
 // One line per report.
 QString describe(const QList<Report> &reports);
+// The width in pixels the text of `grid`'s cell at `row`, `column` needs before the grid elides it
+// (0 for an empty cell). The data cells are not measured by the check; a window whose cells hold
+// texts of its own can ask this of them.
+int cellWidthNeeded(const QTableWidget *grid, int row, int column);
 
 } // namespace forms::fit

@@ -7,6 +7,7 @@
 #include "app/picture_popup.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
+#include "platform/forms/fit_check.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/real_message_box.h"
 
@@ -161,6 +162,9 @@ void OrderingWindowTest::wholeRound()
     w.Command1->click();
     QVERIFY(!w.Panel3D17->isHidden());
     QCOMPARE(reportRow(w, 1), (QStringList{"1", QString::number(names), QString::number(names), "100%", "Timer Not Used"}));
+    // The report's own texts are shown whole, none cut short by its column.
+    for (int c = 0; c < 5; ++c)
+        QVERIFY2(forms::fit::cellWidthNeeded(w.Grid1, 1, c) <= w.Grid1->columnWidth(c), qPrintable(reportRow(w, 1).value(c)));
     QCOMPARE(w.Grid1->rows(), 11);
     w.Command5->click();
     QVERIFY(w.Panel3D17->isHidden());
