@@ -20,14 +20,6 @@ using namespace articles;
 
 namespace {
 
-void setPoints(QWidget *w, double points, bool bold = false)
-{
-    QFont f = w->font();
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    w->setFont(f);
-}
-
 // Design sizes (twips) of the word panels.
 constexpr double ContainerLeft = 100, ContainerTop = 100, ContainerWidth = 9760, ContainerHeight = 2950;
 
@@ -47,7 +39,7 @@ WordBox::WordBox(const QString &name, QWidget *parent) : QLabel(parent)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setMargin(0);
-    setPoints(this, 8, true);
+    controls::setFontSize(this, 8, true);
     // Read by the fit check: the box draws its word within itself (below).
     setProperty("zelmScalesText", true);
     setColours(15, 0);
@@ -119,7 +111,7 @@ void Form64::createContent(QFrame *panel)
     controls::setGeometryTwips(Panel3D2, 15, 15, ContainerWidth - 30, ContainerHeight - 30);
     for (Panel3D *p : {Panel3D1.data(), Panel3D2.data()}) {
         p->setBevel(controls::Bevel::Inset, 1);
-        setPoints(p, 12, true);
+        controls::setFontSize(p, 12, true);
         p->setForeColor(rt::QBColor(15));
         controls::setDesignTwips(p, QSizeF(ContainerWidth - 30, ContainerHeight - 30));
         p->installEventFilter(this);
@@ -135,7 +127,7 @@ void Form64::createContent(QFrame *panel)
     Panel3D10 = new Panel3D(QStringLiteral("Panel3D10"), panel);
     controls::setGeometryTwips(Panel3D10, 2350, 6020, 4000, 520);
     Panel3D10->setBevel(controls::Bevel::Inset, 2);
-    setPoints(Panel3D10, 18, true);
+    controls::setFontSize(Panel3D10, 18, true);
     Panel3D10->setWordWrap(false);
     Panel3D10->installEventFilter(this);
     Panel3D23 = new Panel3D(QStringLiteral("Panel3D23"), panel);
@@ -144,7 +136,7 @@ void Form64::createContent(QFrame *panel)
     // Activated") their height in the smaller display.
     Panel3D23->setBevel(controls::Bevel::Raised, 1);
     Panel3D23->setMargin(0);
-    setPoints(Panel3D23, 10, true);
+    controls::setFontSize(Panel3D23, 10, true);
     Panel3D23->setForeColor(0x800000);
     Panel3D23->installEventFilter(this);
 
@@ -154,7 +146,7 @@ void Form64::createContent(QFrame *panel)
         *counters[i] = new Panel3D(QString::fromLatin1(counterNames[i]), panel);
         controls::setGeometryTwips(*counters[i], 2350 + i * 1340, 6590, 1310, 300);
         // One line: a two-digit count ("Correct = 10") fits the panel's width in 8.25 point.
-        setPoints(*counters[i], 8.25, true);
+        controls::setFontSize(*counters[i], 8.25, true);
         (*counters[i])->setWordWrap(false);
         (*counters[i])->setMargin(1);
         (*counters[i])->hide();
@@ -173,7 +165,7 @@ void Form64::createContent(QFrame *panel)
     controls::setGeometryTwips(Panel3D15, 5250, 6940, 1100, 330);
     for (QWidget *w : {static_cast<QWidget *>(Panel3D11.data()), static_cast<QWidget *>(Panel3D13.data()),
                        static_cast<QWidget *>(Panel3D14.data()), static_cast<QWidget *>(Panel3D15.data())})
-        setPoints(w, 9, true);
+        controls::setFontSize(w, 9, true);
     Panel3D13->setBevel(controls::Bevel::Inset, 1);
     Panel3D11->setCaption(QStringLiteral("# Moves"));
     Panel3D14->setCaption(QStringLiteral("# Errors"));
@@ -193,12 +185,12 @@ void Form64::createContent(QFrame *panel)
     controls::setGeometryTwips(Command2, 1120, 460, 1020, 360);
     for (QWidget *b : {static_cast<QWidget *>(Command1.data()), static_cast<QWidget *>(Command3.data()),
                        static_cast<QWidget *>(Command5.data()), static_cast<QWidget *>(Command2.data())})
-        setPoints(b, 9, true);
+        controls::setFontSize(b, 9, true);
     auto *note = new Panel3D(QStringLiteral("Panel3D22"), Panel3D3);
     controls::setGeometryTwips(note, 60, 860, 2080, 330);
     note->setBevel(controls::Bevel::Inset, 1);
     note->setCaption(QStringLiteral("Articles of Faith"));
-    setPoints(note, 9, true);
+    controls::setFontSize(note, 9, true);
 
     // Timer, Words and Mode.
     Frame3D1 = new Frame3D(QStringLiteral("Frame3D1"), QStringLiteral("&Timer"), panel);
@@ -214,7 +206,7 @@ void Form64::createContent(QFrame *panel)
     Label7->setTextFormat(Qt::PlainText);
     Label7->setAlignment(Qt::AlignCenter);
     controls::setGeometryTwips(Label7, 15, 15, 1190, 550);
-    setPoints(Label7, 16, true);
+    controls::setFontSize(Label7, 16, true);
     // The clock runs while its frame is disabled for the round: it reads as live.
     controls::keepLiveLook(Panel3D5);
     controls::keepLiveLook(Label7);
@@ -237,13 +229,13 @@ void Form64::createContent(QFrame *panel)
     Option3D3[1] = new OptionButton(controls::indexedName("Option3D3", 1), QStringLiteral("Drag"), Frame3D3);
     controls::setGeometryTwips(Option3D3[1], 90, 750, 860, 300);
     for (Frame3D *f : {Frame3D1.data(), Frame3D2.data(), Frame3D3.data()})
-        setPoints(f, 9, true);
+        controls::setFontSize(f, 9, true);
     for (auto &o : Option3D1)
-        setPoints(o, 9);
+        controls::setFontSize(o, 9, false);
     for (auto &o : Option3D2)
-        setPoints(o, 9);
+        controls::setFontSize(o, 9, false);
     for (auto &o : Option3D3)
-        setPoints(o, 9);
+        controls::setFontSize(o, 9, false);
     // Two option groups in one frame each; the Mode group may have no choice at all.
     for (auto &o : Option3D3)
         o->setAutoExclusive(false);
@@ -287,15 +279,15 @@ void Form64::createDisplayPanel()
     Panel3D25 = new Panel3D(QStringLiteral("Panel3D25"), SSPanel1, Qt::AlignTop | Qt::AlignHCenter);
     controls::setGeometryTwips(Panel3D25, 2780, 600, 4400, 2950);
     Panel3D25->setCaption(QStringLiteral("Display Option"));
-    setPoints(Panel3D25, 11, true);
+    controls::setFontSize(Panel3D25, 11, true);
     Frame1 = new Frame3D(QStringLiteral("Frame1"), QStringLiteral("&Qutoes"), Panel3D25);
     controls::setGeometryTwips(Frame1, 150, 400, 4100, 1350);
-    setPoints(Frame1, 9, true);
+    controls::setFontSize(Frame1, 9, true);
     const char *captions[3] = {"In Order (1, 2, 3, ...)", "In Random Order (5, 2, 11, ...)", "Select:"};
     for (int k = 0; k < 3; ++k) {
         Option3D4[k] = new OptionButton(controls::indexedName("Option3D4", k), QString::fromLatin1(captions[k]), Frame1);
         controls::setGeometryTwips(Option3D4[k], 150, 300 + k * 330, 3800, 300);
-        setPoints(Option3D4[k], 9);
+        controls::setFontSize(Option3D4[k], 9, false);
         connect(Option3D4[k], &QRadioButton::clicked, this, [this, k] { SelectDisplayOption(k); });
         Option3D4[k]->installEventFilter(this);
     }
@@ -304,7 +296,7 @@ void Form64::createDisplayPanel()
     Panel3D26 = new Panel3D(QStringLiteral("Panel3D26"), Panel3D25);
     controls::setGeometryTwips(Panel3D26, 1600, 1880, 1200, 420);
     Panel3D26->setBevel(controls::Bevel::Inset, 1);
-    setPoints(Panel3D26, 12, true);
+    controls::setFontSize(Panel3D26, 12, true);
     Panel3D26->setCaption(QStringLiteral("1"));
     Command7 = new CommandButton(QStringLiteral("Command7"), QStringLiteral("&Increase"), Panel3D25);
     controls::setGeometryTwips(Command7, 2900, 1880, 1350, 420);
@@ -312,7 +304,7 @@ void Form64::createDisplayPanel()
     controls::setGeometryTwips(Command6, 1600, 2400, 1200, 420);
     for (QWidget *b : {static_cast<QWidget *>(Command6.data()), static_cast<QWidget *>(Command7.data()),
                        static_cast<QWidget *>(Command8.data())})
-        setPoints(b, 9, true);
+        controls::setFontSize(b, 9, true);
     connect(Command7, &QPushButton::clicked, this, [this] { IncreaseArticle(); });
     connect(Command8, &QPushButton::clicked, this, [this] { DecreaseArticle(); });
     connect(Command6, &QPushButton::clicked, this, [this] { CloseDisplayOptionPanel(); });
@@ -336,7 +328,7 @@ void Form64::createKeyboard()
             left = 75 + (k < 26 ? (k - 16) * 330 : 10 * 330 + (k < 30 ? (k - 26) * 260 : 4 * 260 + (k - 30) * 245));
         }
         controls::placeTwips(Command13[k], left, top, width, 394);
-        setPoints(Command13[k], 9, true);
+        controls::setFontSize(Command13[k], 9, true);
         Command13[k]->setAutoDefault(false);
         connect(Command13[k], &QPushButton::clicked, this, [this, k] { TypeLetter(k); });
         Command13[k]->installEventFilter(this);
@@ -353,7 +345,7 @@ void Form64::createKeyboard()
     controls::placeTwips(Command19, 75, 904, 5245, 410);
     Command19->hide();
     for (QPushButton *b : {Command14.data(), Command15.data(), Command16.data(), Command17.data(), Command19.data()}) {
-        setPoints(b, 9, true);
+        controls::setFontSize(b, 9, true);
         b->setAutoDefault(false);
     }
     connect(Command14, &QPushButton::clicked, this, [this] { EraseLastLetter(); });
@@ -368,10 +360,10 @@ void Form64::createKeyboard()
     Grid2 = controls::Grid::take(QStringLiteral("Grid2"), Panel3D7, BoxSlots, 0);
     controls::placeTwips(Grid2, 130, 150, 8930, 880);
     Grid2->setRows(2);
-    setPoints(Grid2, 8);
+    controls::setFontSize(Grid2, 8, false);
     Command18 = new CommandButton(QStringLiteral("Command18"), QStringLiteral("&Close"), Panel3D7);
     controls::placeTwips(Command18, 3990, 1060, 1230, 300);
-    setPoints(Command18, 9, true);
+    controls::setFontSize(Command18, 9, true);
     connect(Command18, &QPushButton::clicked, this, [this] { CloseErrorsPanel(); });
     Panel3D7->hide();
 }
@@ -380,12 +372,12 @@ void Form64::createReportPanel()
 {
     Panel3D12 = new Panel3D(QStringLiteral("Panel3D12"), SSPanel1, Qt::AlignTop | Qt::AlignHCenter);
     controls::setGeometryTwips(Panel3D12, 1330, 631, 7305, 4793);
-    setPoints(Panel3D12, 12, true);
+    controls::setFontSize(Panel3D12, 12, true);
     Panel3D12->setCaption(QStringLiteral("Performance Report"));
     Grid1 = controls::Grid::take(QStringLiteral("Grid1"), Panel3D12, 5, 1);
     controls::setGeometryTwips(Grid1, 225, 557, 6855, 3589);
     // The rows keep the grid's own size, not the panel's title size: "Timer Not Used" fits.
-    setPoints(Grid1, 9);
+    controls::setFontSize(Grid1, 9, false);
     Command10 = new CommandButton(QStringLiteral("Command10"), QStringLiteral("&Delete All Entries"), Panel3D12);
     // Wide enough for the caption on one line in this desktop's font.
     controls::setGeometryTwips(Command10, 240, 4299, 1950, 368);
@@ -396,7 +388,7 @@ void Form64::createReportPanel()
     controls::setGeometryTwips(Command9, 5125, 4299, 1950, 368);
     for (QWidget *b : {static_cast<QWidget *>(Command4.data()), static_cast<QWidget *>(Command9.data()),
                        static_cast<QWidget *>(Command10.data())})
-        setPoints(b, 9, true);
+        controls::setFontSize(b, 9, true);
     connect(Command4, &QPushButton::clicked, this, [this] { CloseReportPanel(); });
     connect(Command9, &QPushButton::clicked, this, [this] { ShowHallOfFame(); });
     connect(Command10, &QPushButton::clicked, this, [this] { DeleteHallOfFame(); });
