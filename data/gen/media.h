@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QByteArray;
 class QImage;
 
 namespace gen {
@@ -23,6 +24,10 @@ QStringList writeMatchingPictures(const QString &dir, QString *error);
 // The scripture question window's icons of the Standard Works, the New Testament and the
 // discussion scriptures.
 QStringList writeScriptureIcons(const QString &dir, QString *error);
+
+// Writes `bytes` as the whole of the file at `path`, replacing it only once every byte is written;
+// false, with `error` set, when it cannot.
+bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error);
 
 // Writes `picture` as a PNG file with its rows unfiltered and its pixels stored, not compressed
 // (stored_png.cpp says why); false, with `error` set, when the file cannot be written.

@@ -4,8 +4,9 @@
 
 #include "book.h"
 
+#include <QByteArray>
 #include <QDataStream>
-#include <QFile>
+#include <QIODevice>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -216,12 +217,7 @@ bool saveScreenBitmap(const QImage &img, const QString &path, QString *error)
     out.writeRawData(gap.constData(), int(gap.size()));
     for (int y = 0; y < rgb.height(); ++y)
         out.writeRawData(reinterpret_cast<const char *>(rgb.constScanLine(y)), rgb.width() * 4);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return writeWholeFile(path, bytes, error);
 }
 
 } // namespace

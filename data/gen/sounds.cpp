@@ -3,7 +3,6 @@
 #include "media.h"
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -232,11 +231,8 @@ QStringList writeSounds(const QString &dir, QString *error)
 {
     QStringList written;
     for (const Motif &m : motifs()) {
-        QSaveFile file(dir + QLatin1Char('/') + QLatin1String(m.name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(wavFile(render(m))) < 0 || !file.commit()) {
-            *error = QStringLiteral("cannot write %1").arg(file.fileName());
+        if (!writeWholeFile(dir + QLatin1Char('/') + QLatin1String(m.name), wavFile(render(m)), error))
             return {};
-        }
         written << QLatin1String(m.name);
     }
     return written;

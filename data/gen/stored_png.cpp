@@ -55,8 +55,13 @@ bool writeStoredPng(const QImage &picture, const QString &path, QString *error)
     png += chunk("IDAT", stored);
     png += chunk("IEND", {});
 
+    return writeWholeFile(path, png, error);
+}
+
+bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error)
+{
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
