@@ -74,12 +74,34 @@ void Grid::setUp(const QString &name, int columns, int fixedRows)
     verticalHeader()->hide();
     setColumnCount(qMax(1, columns));
     alignments_.fill(Qt::AlignLeft | Qt::AlignVCenter, columnCount());
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setDefaultSectionSize(rowHeightForFont());
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     setRows(fixed_);
+}
+
+int Grid::rowHeightForFont() const { return fontMetrics().height() + 6; }
+
+void Grid::changeEvent(QEvent *event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange)
+        return;
+    QHeaderView *rowsHeader = verticalHeader();
+    const int before = rowsHeader->defaultSectionSize();
+    const int now = rowHeightForFont();
+    if (now == before)
+        return;
+    // The header gives every row the new size: the rows sized by a window get theirs back.
+    QList<QPair<int, int>> own;
+    for (int r = 0; r < rowCount(); ++r)
+        if (!isRowHidden(r) && rowHeight(r) != before)
+            own.append({r, rowHeight(r)});
+    rowsHeader->setDefaultSectionSize(now);
+    for (const auto &[row, height] : own)
+        setRowHeight(row, height);
 }
 
 void Grid::setColumnWidthsTwips(const QList<int> &twips)

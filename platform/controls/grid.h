@@ -52,12 +52,17 @@ public:
 protected:
     // A click on a title row leaves the selected row as it is.
     void mousePressEvent(QMouseEvent *event) override;
+    // The rows follow the grid's font as a window sizes it (elastic resize included); a row a
+    // window gave a height of its own keeps it.
+    void changeEvent(QEvent *event) override;
 
 private:
     Grid();
     void setUp(const QString &name, int columns, int fixedRows);
     void styleRow(int row);
     int titleWidth(int column) const;
+    // The height of a row for the grid's font as it stands.
+    int rowHeightForFont() const;
 
     int fixed_;
     QList<Qt::Alignment> alignments_;

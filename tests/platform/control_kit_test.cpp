@@ -29,6 +29,7 @@ private slots:
     void panelShrinksALongCaptionToFit();
     void gridRows();
     void gridSelection();
+    void gridRowsFollowFont();
     void gridTakenAsMade();
 };
 
@@ -420,6 +421,26 @@ void ControlKitTest::gridSelection()
     QCOMPARE(grid.selectedRow(), 2);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(3, 0)).center());
     QCOMPARE(grid.selectedRow(), 3);
+}
+
+void ControlKitTest::gridRowsFollowFont()
+{
+    // A window sizes its grid's font after making it, and the elastic resize sizes it again with
+    // the window: the rows follow each time, down as well as up, rows added later included, so
+    // that the rows a grid was sized for fit in it. A row the window sized itself keeps its size.
+    controls::Grid grid(QStringLiteral("Grid2"), nullptr, 4, 0);
+    controls::setFontSize(&grid, 14, true);
+    grid.setRows(2);
+    grid.setRowHeight(1, 50);
+    for (double points : {8.0, 12.0, 8.0}) {
+        controls::setFontSize(&grid, points, false);
+        const int fitting = grid.fontMetrics().height() + 6;
+        QCOMPARE(grid.rowHeight(0), fitting);
+        QCOMPARE(grid.rowHeight(1), 50);
+        grid.setRows(4);
+        QCOMPARE(grid.rowHeight(3), fitting);
+        grid.setRows(2);
+    }
 }
 
 void ControlKitTest::gridTakenAsMade()
