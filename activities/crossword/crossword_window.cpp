@@ -2,6 +2,7 @@
 
 #include "activities/crossword/crossword_puzzle_file.h"
 #include "app/zelmact.h"
+#include "platform/controls/list_box.h"
 #include "platform/services/services.h"
 
 #include <QApplication>
@@ -135,7 +136,7 @@ void Form25::createContent(QFrame *panel)
         controls::setBackColor(heading, k == 0 ? 0x0000C0 : 0x008000);
         controls::setForeColor(heading, rt::QBColor(15));
         Label1[k] = heading;
-        auto *list = new QListWidget(Panel3D3[index]);
+        auto *list = new controls::ListBox(Panel3D3[index]);
         list->setObjectName(k == 0 ? QStringLiteral("List1") : QStringLiteral("List2"));
         controls::setGeometryTwips(list, 60, 380, 5055, 1495);
         list->installEventFilter(this);

@@ -2,6 +2,7 @@
 // the design size and scaled, and the report grid's fixed rows, selected row and grids made ahead.
 #include "platform/controls/elastic.h"
 #include "platform/controls/grid.h"
+#include "platform/controls/list_box.h"
 #include "platform/controls/panels.h"
 #include "platform/forms/fit_check.h"
 #include "tests/support/event_counter.h"
@@ -30,6 +31,7 @@ private slots:
     void gridRows();
     void gridSelection();
     void gridRowsFollowFont();
+    void listRowsHoldTheirInk();
     void gridTakenAsMade();
 };
 
@@ -440,6 +442,31 @@ void ControlKitTest::gridRowsFollowFont()
         grid.setRows(4);
         QCOMPARE(grid.rowHeight(3), fitting);
         grid.setRows(2);
+    }
+}
+
+void ControlKitTest::listRowsHoldTheirInk()
+{
+    // A clue's blank ("___") reaches the font's lowest line: at every size the elastic resize
+    // gives the clue lists, the row holds all of it, with the row's last line of pixels clear.
+    for (double points : {8.0, 9.0, 10.0, 11.0, 12.0, 13.0, 15.0, 16.5}) {
+        controls::ListBox list;
+        QFont f = list.font();
+        f.setPointSizeF(points);
+        list.setFont(f);
+        list.addItems({QStringLiteral("2 - I ___ HERE"), QStringLiteral("3 - ___ ___")});
+        list.resize(400, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QImage shot = list.viewport()->grab().toImage();
+        const QRect row = list.visualItemRect(list.item(0));
+        int lowestInk = -1;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x <= row.right(); ++x)
+                if (qGray(shot.pixel(x, y)) < 160)
+                    lowestInk = y;
+        QVERIFY2(lowestInk >= 0 && lowestInk < row.bottom(),
+                 qPrintable(QStringLiteral("%1 pt: ink to %2, row to %3").arg(points).arg(lowestInk).arg(row.bottom())));
     }
 }
 
