@@ -703,13 +703,10 @@ void Form64::LayoutGameOption()
         menus.setEnabled(QStringLiteral("mOM"), !entry);
         Frame3D3->setEnabled(!entry);
     }
-    if (mode == OnePanel) {
-        menus.setVisible(QStringLiteral("mOEr"), true);
-        setSideEnabled(3, true);
-    } else {
-        menus.setVisible(QStringLiteral("mOEr"), false);
+    // The side toolbar's Show Errors button waits for Start, which enables it in One Panel.
+    menus.setVisible(QStringLiteral("mOEr"), mode == OnePanel);
+    if (mode != OnePanel)
         setSideEnabled(3, false);
-    }
     ShowDirections();
 }
 

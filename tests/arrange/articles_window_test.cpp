@@ -128,6 +128,11 @@ void ArticlesWindowTest::freshWindow()
     QVERIFY(w.Panel3D1->caption().startsWith(QStringLiteral("In this Panel You Click or Drag")));
     QVERIFY(w.menus.isChecked(QStringLiteral("mOEr")));
     QVERIFY(!w.Panel3D20->isVisible());
+    // The side toolbar's Check and Show Errors buttons wait for Start.
+    QVERIFY(!w.Toolbar2->buttonEnabled(2));
+    QVERIFY(!w.Toolbar2->buttonEnabled(3));
+    w.Command1->click();
+    QVERIFY(w.Toolbar2->buttonEnabled(3));
     w.Command2->click();
     QVERIFY(!w.isLoaded());
     QCOMPARE(Z.ActivityMode, qint16(0));
