@@ -172,7 +172,9 @@ void TicTacScreens::revealFont()
     QFETCH(double, after);
 
     ProgramFixture fx;
-    fx.copyAllFromBuild({QStringLiteral("*.Fil"), QStringLiteral("*.FIL")});
+    // The pictures too: the smaller display's picture shows the toolbars as a user has them.
+    fx.copyAllFromBuild({QStringLiteral("*.Fil"), QStringLiteral("*.FIL"), QStringLiteral("*.png"),
+                         QStringLiteral("*.bmp"), QStringLiteral("*.ico")});
     if (smaller)
         QVERIFY(records::DisplayModeRecord.write(QStringLiteral("Yes")));
     QVERIFY(screens::showMainWindow());
