@@ -137,6 +137,9 @@ void Form10::createPreview(QWidget *panel)
         f.setPointSizeF(7);
         b->setFont(f);
     }
+    // The two buttons sit over the preview's top right corner, where its scroll bar would begin.
+    VSPrinter1->keepScrollBarClearOf(SSCommand1);
+    VSPrinter1->keepScrollBarClearOf(SSCommand2);
     connect(SSCommand1, &QPushButton::clicked, this, &Form10::SSCommand1_Click);
     connect(SSCommand2, &QPushButton::clicked, this, &Form10::SSCommand2_Click);
 

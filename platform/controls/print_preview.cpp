@@ -6,12 +6,15 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 namespace controls {
 
 namespace {
 constexpr double TwipsPerInch = 1440;
+// The grey border around the page's room, in pixels.
+constexpr int Border = 8;
 
 // Measures in twips: font metrics taken on a device of 1440 dots per inch.
 const QPaintDevice *twipsDevice()
@@ -44,6 +47,16 @@ PrintPreview::PrintPreview(const QString &name, QWidget *parent)
     font_.setStyleHint(QFont::Serif);
     font_.setPointSizeF(12);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    bar_ = new QScrollBar(Qt::Vertical, this);
+    // The bar takes no focus: Tab and the window's keys go on as they did without it. Its own
+    // wheel steps go as far as the page's.
+    bar_->setFocusPolicy(Qt::NoFocus);
+    bar_->setSingleStep(20);
+    bar_->hide();
+    connect(bar_, &QScrollBar::valueChanged, this, [this](int value) {
+        scroll_ = value;
+        update();
+    });
 }
 
 void PrintPreview::setDocumentFont(const QFont &font) { font_ = font; }
@@ -69,7 +82,7 @@ void PrintPreview::endDoc()
     lines_ = pending_;
     pending_.clear();
     open_ = false;
-    update();
+    updateScrollBar();
 }
 
 double PrintPreview::textHeight(const QString &block) const
@@ -119,14 +132,23 @@ void PrintPreview::setPageLayout(const QPageLayout &layout)
 {
     if (layout.isValid())
         layout_ = layout;
-    update();
+    updateScrollBar();
 }
 
 void PrintPreview::setZoom(int zoom)
 {
     zoom_ = zoom == PageWidth ? PageWidth : WholePage;
-    scroll_ = 0;
-    update();
+    bar_->setValue(0); // the page's scroll with it
+    updateScrollBar();
+}
+
+void PrintPreview::keepScrollBarClearOf(QWidget *widget)
+{
+    if (!widget || clearOf_.contains(widget))
+        return;
+    clearOf_.append(widget);
+    widget->installEventFilter(this);
+    updateScrollBar();
 }
 
 int PrintPreview::orientation() const { return layout_.orientation() == QPageLayout::Landscape ? 1 : 0; }
@@ -134,7 +156,7 @@ int PrintPreview::orientation() const { return layout_.orientation() == QPageLay
 void PrintPreview::setOrientation(int orientation)
 {
     layout_.setOrientation(orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    update();
+    updateScrollBar();
 }
 
 void PrintPreview::setGuideLines(int shown)
@@ -209,9 +231,33 @@ QImage PrintPreview::pageImage(double dpi) const
     return image;
 }
 
+// The control less its border, and less the scroll bar's width beside it.
+QRectF PrintPreview::room(bool besideBar) const
+{
+    QRectF r = QRectF(rect()).adjusted(Border, Border, -Border, -Border);
+    if (besideBar)
+        r.setRight(r.right() - bar_->sizeHint().width());
+    return r;
+}
+
+// How far the page at page width reaches below a room, in whole pixels.
+int PrintPreview::overhangIn(const QRectF &room) const
+{
+    if (zoom_ != PageWidth || room.width() <= 0 || room.height() <= 0)
+        return 0;
+    return qMax(0, int(room.width() * pageHeight() / pageWidth()) - int(room.height()));
+}
+
+// At page width a page that would reach below the control makes way for the scroll bar; when it
+// then fits, it stays that narrow and no bar shows, rather than go back and be cut off.
+QRectF PrintPreview::pageRoom() const
+{
+    return room(overhangIn(room(false)) > 0);
+}
+
 QRectF PrintPreview::pageOnScreen() const
 {
-    const QRectF room = QRectF(rect()).adjusted(8, 8, -8, -8);
+    const QRectF room = pageRoom();
     if (room.width() <= 0 || room.height() <= 0)
         return {};
     const double aspect = pageHeight() / pageWidth();
@@ -246,9 +292,51 @@ void PrintPreview::wheelEvent(QWheelEvent *event)
         QWidget::wheelEvent(event);
         return;
     }
-    const QRectF page = pageOnScreen();
-    const int overhang = qMax(0, int(page.height()) + 16 - height());
-    scroll_ = qBound(0, scroll_ - event->angleDelta().y() / 2, overhang);
+    // The bar holds the scroll within the page's overhang and passes it on to the page.
+    bar_->setValue(scroll_ - event->angleDelta().y() / 2);
+}
+
+void PrintPreview::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateScrollBar();
+}
+
+bool PrintPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (clearOf_.contains(qobject_cast<QWidget *>(watched)))
+            updateScrollBar();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The bar's range is the page's overhang: it shows while there is one, down the right edge below
+// the widgets laid over that edge, and a smaller range takes the scroll back within it.
+void PrintPreview::updateScrollBar()
+{
+    const int overhang = overhangIn(pageRoom());
+    bar_->setRange(0, overhang);
+    bar_->setPageStep(qMax(1, int(pageRoom().height())));
+    const int extent = bar_->sizeHint().width();
+    const QRect edge(width() - extent, 0, extent, height());
+    int top = 0;
+    for (const QPointer<QWidget> &over : std::as_const(clearOf_)) {
+        if (!over || over->isHidden())
+            continue;
+        const QRect place(mapFromGlobal(over->mapToGlobal(QPoint(0, 0))), over->size());
+        if (place.intersects(edge))
+            top = qMax(top, place.bottom() + 1);
+    }
+    bar_->setGeometry(edge.adjusted(0, top, 0, 0));
+    bar_->setVisible(overhang > 0);
     update();
 }
 

@@ -8,7 +8,10 @@
 
 #include <QFont>
 #include <QPageLayout>
+#include <QPointer>
 #include <QWidget>
+
+class QScrollBar;
 
 namespace controls {
 
@@ -55,8 +58,13 @@ public:
     QPageLayout pageLayout() const { return layout_; }
     void setPageLayout(const QPageLayout &layout);
 
+    // At page width a page taller than the control scrolls, by the wheel or by a scroll bar down
+    // the control's right edge that shows while the page reaches below the control.
     int zoom() const { return zoom_; }
     void setZoom(int zoom);
+    // A widget laid over the control's right edge (a button over its top right corner): the
+    // scroll bar starts below it, so that none of the bar is hidden.
+    void keepScrollBarClearOf(QWidget *widget);
     // 0 portrait, 1 landscape.
     int orientation() const;
     void setOrientation(int orientation);
@@ -75,6 +83,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Written {
@@ -83,7 +93,11 @@ private:
         QFont font;
         QColor color;
     };
+    QRectF room(bool besideBar) const;
+    int overhangIn(const QRectF &room) const;
+    QRectF pageRoom() const;
     QRectF pageOnScreen() const;
+    void updateScrollBar();
 
     QFont font_;
     QColor color_ = Qt::black;
@@ -96,6 +110,8 @@ private:
     int zoom_ = WholePage;
     int guides_ = 0;
     int scroll_ = 0;
+    QScrollBar *bar_ = nullptr;
+    QList<QPointer<QWidget>> clearOf_;
 };
 
 } // namespace controls

@@ -1,6 +1,6 @@
 // The thoughts window: general and humorous rounds, the end-of-cycle notice, a file that cannot
 // be read, the search panel, copy, the display settings and their save question, and the print
-// preview with its keys, guide lines and printing.
+// preview with its keys, guide lines, printing and the scroll bar of its enlarged page.
 #include "activities/thoughts/thoughts_window.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QTimer>
 #include <QRandomGenerator>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 
 namespace {
@@ -61,6 +63,48 @@ double inkMiddle(const QImage &page)
     }
     return first < 0 ? -1 : (first + last + 1) / 2.0 / page.height();
 }
+
+// The preview as it paints itself, without the widgets on it (its scroll bar).
+QImage paintedAlone(QWidget *preview)
+{
+    QImage image(preview->size(), QImage::Format_RGB32);
+    image.fill(Qt::red);
+    preview->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+}
+
+// The first row with ink between two columns; -1 when there is none.
+int inkTop(const QImage &image, int left, int right)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = left; x < right; ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                return y;
+    return -1;
+}
+
+// The first and the last row of a column that are the page's white; -1 when there are none.
+QPair<int, int> whiteRows(const QImage &image, int x)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        if (image.pixel(x, y) == qRgb(255, 255, 255)) {
+            if (first < 0)
+                first = y;
+            last = y;
+        }
+    }
+    return {first, last};
+}
+
+// The wheel turned over a widget by notches towards the user, which scrolls down.
+void turnWheel(QWidget *w, int notches)
+{
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent event(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &event);
+}
 } // namespace
 
 class ThoughtsWindowTest : public QObject {
@@ -81,6 +125,8 @@ private slots:
     void tooLongFontNameIsReported();
     void previewKeysAndGuideLines();
     void previewPrints();
+    void enlargedPageScrolls_data();
+    void enlargedPageScrolls();
     void escClosesOneThingAtATime();
     void editAccessKeyWins();
     void enterPressesTheRestOfTheStory();
@@ -560,6 +606,105 @@ void ThoughtsWindowTest::previewPrints()
     w.SSCommand80_Click(1);
     QCOMPARE(w.Panel3D80[2]->caption(), QStringLiteral(" Landscape"));
     QVERIFY(w.VSPrinter1->pageWidth() > w.VSPrinter1->pageHeight());
+}
+
+void ThoughtsWindowTest::enlargedPageScrolls_data()
+{
+    // What is done to the preview, in order: "enlarge" and "normal" press its button, "scroll"
+    // moves the bar halfway, "landscape" and "portrait" set the page up so (a landscape page fits
+    // the enlarged preview), "tall" makes the preview taller than the page.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("barShown");
+    QTest::newRow("whole page") << QStringList{} << false;
+    QTest::newRow("page width") << QStringList{"enlarge"} << true;
+    QTest::newRow("page width, set up landscape") << QStringList{"enlarge", "scroll", "landscape"} << false;
+    QTest::newRow("page width, set up portrait") << QStringList{"landscape", "enlarge", "portrait"} << true;
+    QTest::newRow("page width, room for all of it") << QStringList{"enlarge", "scroll", "tall"} << false;
+    QTest::newRow("back to whole page") << QStringList{"enlarge", "scroll", "normal"} << false;
+    QTest::newRow("page width again") << QStringList{"enlarge", "scroll", "normal", "enlarge"} << true;
+}
+
+void ThoughtsWindowTest::enlargedPageScrolls()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, barShown);
+    ProgramFixture fx;
+    Form10 &w = open(fx, 0, "\"A thought*in the middle*of the page\"\r\n");
+    w.Command1_Click();
+    w.Command2_Click();
+    controls::PrintPreview *preview = w.VSPrinter1;
+    auto *bar = preview->findChild<QScrollBar *>();
+    QVERIFY(bar);
+    for (const QString &step : steps) {
+        if (step == QLatin1String("enlarge") || step == QLatin1String("normal")) {
+            w.SSCommand1_Click();
+        } else if (step == QLatin1String("scroll")) {
+            bar->setValue(bar->maximum() / 2);
+            QVERIFY(bar->value() > 0);
+        } else if (step == QLatin1String("landscape") || step == QLatin1String("portrait")) {
+            QPageLayout chosen = preview->pageLayout();
+            chosen.setOrientation(step == QLatin1String("landscape") ? QPageLayout::Landscape : QPageLayout::Portrait);
+            fx.services.dialogs.pageAnswers = {chosen};
+            w.SSCommand80_Click(1);
+        } else if (step == QLatin1String("tall")) {
+            preview->resize(preview->width(), int(preview->width() * preview->pageHeight() / preview->pageWidth()) + 40);
+        }
+    }
+    QCOMPARE(bar->isVisible(), barShown);
+    if (!barShown) {
+        // All of the page shows from its top to its foot, and the wheel moves nothing; with no bar
+        // beside it, a page at page width takes the whole width within the border.
+        const QImage before = paintedAlone(preview);
+        const auto [pageTop, pageFoot] = whiteRows(before, before.width() / 2);
+        QVERIFY(pageTop >= 8);
+        QVERIFY(pageFoot < before.height() - 8);
+        turnWheel(preview, 1);
+        QCOMPARE(paintedAlone(preview), before);
+        if (preview->zoom() == controls::PrintPreview::PageWidth) {
+            QCOMPARE(pageTop, 8);
+            QCOMPARE(before.pixel(before.width() - 10, before.height() / 2), qRgb(255, 255, 255));
+        }
+        return;
+    }
+    if (steps.last() == QLatin1String("enlarge"))
+        QCOMPARE(bar->value(), 0);
+    // The bar runs down the right edge below the two buttons over the preview's corner, and
+    // nothing of the page is painted under it.
+    QCOMPARE(bar->geometry().right(), preview->width() - 1);
+    QCOMPARE(bar->geometry().bottom(), preview->height() - 1);
+    const QRect barOnPanel(bar->mapTo(w.SSPanel80, QPoint(0, 0)), bar->size());
+    QVERIFY(!barOnPanel.intersects(w.SSCommand1->geometry()));
+    QVERIFY(!barOnPanel.intersects(w.SSCommand2->geometry()));
+    QVERIFY(bar->height() > preview->height() / 2);
+    const QImage left = paintedAlone(preview);
+    for (int y = 0; y < left.height(); ++y)
+        for (int x = bar->x(); x < left.width(); ++x)
+            QCOMPARE(QColor(left.pixel(x, y)), QColor(128, 128, 128));
+    // The page stands where the bar says.
+    const int leftAt = bar->value();
+    bar->setValue(0);
+    const QImage top = paintedAlone(preview);
+    const int inkLeft = 20;
+    const int inkRight = bar->x() - 20;
+    const int ink = inkTop(top, inkLeft, inkRight);
+    QVERIFY(ink > 0);
+    QVERIFY(qAbs(inkTop(left, inkLeft, inkRight) - (ink - leftAt)) <= 1);
+    // The bar's far end shows the page's foot above the lower border: its range is the overhang.
+    QCOMPARE(whiteRows(top, preview->width() / 3), qMakePair(8, preview->height() - 1));
+    bar->setValue(bar->maximum());
+    QVERIFY(qAbs(whiteRows(paintedAlone(preview), preview->width() / 3).second - (preview->height() - 9)) <= 1);
+    // Moving the bar moves the page; the wheel moves the bar, 60 pixels a notch.
+    const int halfway = bar->maximum() / 2;
+    bar->setValue(halfway);
+    QVERIFY(qAbs(inkTop(paintedAlone(preview), inkLeft, inkRight) - (ink - halfway)) <= 1);
+    bar->setValue(0);
+    turnWheel(preview, 1);
+    const int wheeled = qMin(60, bar->maximum());
+    QCOMPARE(bar->value(), wheeled);
+    QVERIFY(qAbs(inkTop(paintedAlone(preview), inkLeft, inkRight) - (ink - wheeled)) <= 1);
+    turnWheel(preview, -2);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(paintedAlone(preview), top);
 }
 
 void ThoughtsWindowTest::escClosesOneThingAtATime()
