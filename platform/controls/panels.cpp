@@ -3,6 +3,7 @@
 
 #include "platform/forms/fit_check.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHash>
 #include <QLabel>
@@ -196,6 +197,49 @@ void applyColors(QWidget *widget, const Change &change)
         widget->setPalette(changedPalette(now, change));
     if (fills && !widget->autoFillBackground())
         widget->setAutoFillBackground(true);
+}
+
+// A control's text colour is its own. A colour given to a container is the colour of what the
+// container draws itself and of the plain parts inside it (a grid's headers, a picture), but the
+// controls inside it keep theirs: a players panel's result turning blue leaves the player panels
+// inside it black. Qt passes a palette role a widget sets to each child that has not set that
+// role itself, so each control of the kit starts with the desktop's text colours, in every state,
+// as its own.
+QPalette withOwnText(const QPalette &from, const QWidget *widget)
+{
+    struct Made {
+        QPalette from;
+        QPalette desktop;
+        QPalette to;
+        bool valid = false;
+    };
+    static Made last;
+    const QPalette desktop = QApplication::palette(widget);
+    if (last.valid && last.from.resolveMask() == from.resolveMask() && last.from == from && last.desktop == desktop)
+        return last.to;
+    QPalette to = from;
+    for (QPalette::ColorGroup group : AllGroups)
+        for (QPalette::ColorRole role : ForeRoles)
+            to.setColor(group, role, desktop.color(group, role));
+    last = {from, desktop, to, true};
+    return to;
+}
+
+// Gives a control of the kit, as it is made, its own text colours and its back colour when it has
+// one, in one change of the palette.
+void startColors(QWidget *widget, std::optional<rt::ColorNum> back = std::nullopt)
+{
+    QPalette pal = withOwnText(widget->palette(), widget);
+    if (back) {
+        keptFor(widget).back = *back;
+        Change change;
+        change.kind = kindOf(widget);
+        change.back = rt::toQColor(*back);
+        pal = changedPalette(pal, change);
+        if (change.kind != Kind::TextBox)
+            widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(pal);
 }
 
 } // namespace
@@ -425,7 +469,7 @@ Panel3D::Panel3D(const QString &name, QWidget *parent, Qt::Alignment alignment) 
     setAlignment(alignment);
     setWordWrap(true);
     setMargin(2);
-    setBackColor(this, rt::SysButtonFace);
+    startColors(this, rt::SysButtonFace);
 }
 
 void Panel3D::setCaption(const QString &caption)
@@ -678,24 +722,27 @@ void Gauge::paintEvent(QPaintEvent *)
 Frame3D::Frame3D(const QString &name, const QString &caption, QWidget *parent) : QGroupBox(caption, parent)
 {
     setObjectName(name);
-    setBackColor(this, rt::SysButtonFace);
+    startColors(this, rt::SysButtonFace);
 }
 
 OptionButton::OptionButton(const QString &name, const QString &caption, QWidget *parent)
     : QRadioButton(caption, parent)
 {
     setObjectName(name);
+    startColors(this);
 }
 
 CheckButton::CheckButton(const QString &name, const QString &caption, QWidget *parent) : QCheckBox(caption, parent)
 {
     setObjectName(name);
+    startColors(this);
 }
 
 CommandButton::CommandButton(const QString &name, const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
 {
     setObjectName(name);
+    startColors(this);
     setAutoDefault(false);
     // Read by the fit check, which measures such a caption by its wrapped lines.
     setProperty("zelmWrapsCaption", true);
@@ -732,6 +779,7 @@ void CommandButton::paintEvent(QPaintEvent *event)
 TextBox::TextBox(const QString &name, QWidget *parent) : QLineEdit(parent)
 {
     setObjectName(name);
+    startColors(this);
     setContextMenuPolicy(Qt::NoContextMenu);
     setTextMargins(0, 0, 0, 0);
 }

@@ -25,7 +25,7 @@ rt::ColorNum backColor(const QWidget *widget);
 // its palette.
 bool hasBackColor(const QWidget *widget);
 // The colour of a widget's text (window text and button text alike). A disabled control keeps
-// its greyed text.
+// its greyed text. The colour is the widget's own: the controls of the kit inside it keep theirs.
 void setForeColor(QWidget *widget, rt::ColorNum color);
 rt::ColorNum foreColor(const QWidget *widget);
 // Both colours at once, as setBackColor and then setForeColor give them, in one change of the

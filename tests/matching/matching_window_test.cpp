@@ -1,7 +1,8 @@
 // The matching window: both board layouts, the options and their menus kept in step, scripted
-// games of one to four players with their messages, winners, accuracy and report, the locks of a
-// running game across activation, clicks while a failed pair is being decided (and Exit then),
-// the exchange of a failed pair with its pauses, and the family names from the window's menu.
+// games of one to four players with their messages, winners (in a colour of their own, the player
+// panels keeping theirs), accuracy and report, the locks of a running game across activation,
+// clicks while a failed pair is being decided (and Exit then), the exchange of a failed pair with
+// its pauses, and the family names from the window's menu.
 #include "activities/matching/family_names_dialog.h"
 #include "activities/matching/family_names_file.h"
 #include "activities/matching/matching_window.h"
@@ -266,6 +267,14 @@ void MatchingWindowTest::scriptedGames()
     QVERIFY(w.Toolbar1->buttonEnabled(26) && w.Toolbar1->buttonEnabled(28) && w.Toolbar2->buttonEnabled(2));
     QVERIFY(enabled(w, "mOEx") && enabled(w, "mON") && enabled(w, "mOP"));
     QCOMPARE(pauses.size(), int(script.count(u'F')));
+    // The result is written in light blue; the player and score panels inside the players panel,
+    // and the accuracy bar, keep their black text.
+    QCOMPARE(w.Panel3D4->palette().color(QPalette::WindowText), rt::toQColor(rt::QBColor(9)));
+    QList<QWidget *> inside{w.Panel3D11};
+    inside << QList<QWidget *>(w.Panel3D3.begin(), w.Panel3D3.end());
+    inside << QList<QWidget *>(w.Panel3D9.begin(), w.Panel3D9.end());
+    for (QWidget *p : inside)
+        QVERIFY2(p->palette().color(QPalette::WindowText) == rt::toQColor(rt::QBColor(0)), qPrintable(p->objectName()));
     if (players > 1) {
         QCOMPARE(w.Panel3D4->caption(), result);
         QVERIFY(!w.Command4->isEnabled());

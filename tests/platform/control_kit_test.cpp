@@ -1,5 +1,6 @@
-// The shared control kit: colour numbers kept exactly, what a colour reaches, places in twips at
-// the design size and scaled, and the report grid's fixed rows, selected row and grids made ahead.
+// The shared control kit: colour numbers kept exactly, what a colour reaches (a container's text
+// colour stops at the controls inside it), places in twips at the design size and scaled, and the
+// report grid's fixed rows, selected row and grids made ahead.
 #include "platform/controls/elastic.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/list_box.h"
@@ -7,6 +8,8 @@
 #include "platform/forms/fit_check.h"
 #include "tests/support/event_counter.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QtTest>
 
@@ -19,6 +22,8 @@ private slots:
     void coloursKeptExactly();
     void backColourReachesButtonsOnlyAsTheirOwn();
     void disabledTextStaysGrey();
+    void textColourStaysWithItsControl_data();
+    void textColourStaysWithItsControl();
     void colourAgainChangesNothing_data();
     void colourAgainChangesNothing();
     void placeTwips_data();
@@ -100,6 +105,87 @@ void ControlKitTest::disabledTextStaysGrey()
     controls::setForeColor(&button, 0x0000FF);
     QCOMPARE(button.palette().color(QPalette::Active, QPalette::ButtonText), QColor(255, 0, 0));
     QCOMPARE(button.palette().color(QPalette::Disabled, QPalette::ButtonText), grey);
+}
+
+void ControlKitTest::textColourStaysWithItsControl_data()
+{
+    // A container is given a text colour; `inside` stands in it, made before the colour or after.
+    QTest::addColumn<QString>("container"); // "panel", "frame" or "grid"
+    QTest::addColumn<QString>("inside");    // what stands in it; "panel in a panel" is the inner one
+    QTest::addColumn<bool>("madeAfter");    // made after the container took its colour
+    QTest::addColumn<bool>("live");         // the container keeps its live look when disabled
+    QTest::addColumn<bool>("takesIt");      // a part of the container, not a control: takes its colour
+    QTest::newRow("player panel in the players panel") << "panel" << "panel" << false << false << false;
+    QTest::newRow("score panel in a player panel") << "panel" << "panel in a panel" << false << false << false;
+    QTest::newRow("percentage bar") << "panel" << "percent bar" << false << false << false;
+    QTest::newRow("result line made after the colour") << "panel" << "panel" << true << false << false;
+    QTest::newRow("command button") << "panel" << "command button" << false << false << false;
+    QTest::newRow("text box") << "panel" << "text box" << false << false << false;
+    QTest::newRow("option button in a frame") << "frame" << "option button" << false << false << false;
+    QTest::newRow("check button made after") << "frame" << "check button" << true << false << false;
+    QTest::newRow("frame in a live panel") << "panel" << "frame" << false << true << false;
+    QTest::newRow("a grid's header is the grid's") << "grid" << "header" << false << false << true;
+}
+
+void ControlKitTest::textColourStaysWithItsControl()
+{
+    QFETCH(QString, container);
+    QFETCH(QString, inside);
+    QFETCH(bool, madeAfter);
+    QFETCH(bool, live);
+    QFETCH(bool, takesIt);
+    std::unique_ptr<QWidget> outer;
+    if (container == u"panel")
+        outer = std::make_unique<controls::Panel3D>(QStringLiteral("Panel3D4"), nullptr);
+    else if (container == u"frame")
+        outer = std::make_unique<controls::Frame3D>(QStringLiteral("SSFrame1"), QStringLiteral("Players"), nullptr);
+    else
+        outer = std::make_unique<controls::Grid>(QStringLiteral("Grid1"), nullptr, 2, 1);
+    const auto make = [&]() -> QWidget * {
+        if (inside == u"panel")
+            return new controls::Panel3D(QStringLiteral("Panel3D3"), outer.get());
+        if (inside == u"panel in a panel")
+            return new controls::Panel3D(QStringLiteral("Panel3D9"),
+                                         new controls::Panel3D(QStringLiteral("Panel3D3"), outer.get()));
+        if (inside == u"percent bar")
+            return new controls::PercentBar(QStringLiteral("Panel3D11"), outer.get(), true);
+        if (inside == u"command button")
+            return new controls::CommandButton(QStringLiteral("Command1"), QStringLiteral("&Start"), outer.get());
+        if (inside == u"text box")
+            return new controls::TextBox(QStringLiteral("Text1"), outer.get());
+        if (inside == u"option button")
+            return new controls::OptionButton(QStringLiteral("Option3D1"), QStringLiteral("2"), outer.get());
+        if (inside == u"check button")
+            return new controls::CheckButton(QStringLiteral("Check3D1"), QStringLiteral("Sound"), outer.get());
+        if (inside == u"frame")
+            return new controls::Frame3D(QStringLiteral("Frame1"), QStringLiteral("Timer"), outer.get());
+        return static_cast<controls::Grid *>(outer.get())->horizontalHeader();
+    };
+    QWidget *child = madeAfter ? nullptr : make();
+    if (live)
+        controls::keepLiveLook(outer.get());
+    controls::setForeColor(outer.get(), 0xFF0000);
+    if (madeAfter)
+        child = make();
+    const QColor blue(0, 0, 255);
+    QCOMPARE(outer->palette().color(QPalette::WindowText), blue);
+
+    const QPalette desktop = QApplication::palette(child);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            const QColor shown = child->palette().color(group, role);
+            if (takesIt && group != QPalette::Disabled)
+                QCOMPARE(shown, blue);
+            else if (!takesIt)
+                QCOMPARE(shown, desktop.color(group, role));
+        }
+    if (!takesIt) {
+        QCOMPARE(controls::foreColor(child), rt::fromQColor(desktop.color(QPalette::WindowText)));
+        // A colour given to the control is kept through the container's next one.
+        controls::setForeColor(child, 0x00FF00);
+        controls::setForeColor(outer.get(), 0x000080);
+        QCOMPARE(child->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    }
 }
 
 void ControlKitTest::colourAgainChangesNothing_data()
