@@ -5,14 +5,10 @@
 #include "platform/forms/fit_check.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTimer>
-
-#include <cmath>
 
 namespace controls {
 
@@ -113,14 +109,10 @@ void Grid::setColumnWidthsTwips(const QList<int> &twips)
 
 int Grid::titleWidth(int column) const
 {
-    // The room a title needs before the view elides it: its bold text at its fractional width,
-    // the cell's margins and the grid line.
-    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    // The room a title needs before the view elides it, measured as the fit check measures it.
     int most = 0;
     for (int r = 0; r < fixed_ && r < rowCount(); ++r)
-        if (const QTableWidgetItem *it = item(r, column); it && !it->text().isEmpty())
-            most = qMax(most, int(std::ceil(QFontMetricsF(it->font().resolve(font())).horizontalAdvance(it->text())))
-                                  + 2 * margin + (showGrid() ? 1 : 0));
+        most = qMax(most, forms::fit::cellWidthNeeded(this, r, column));
     return most;
 }
 
