@@ -5,13 +5,16 @@
 #include "platform/files/record_file.h"
 #include "platform/services/services.h"
 
+#include <QSet>
+
 namespace app {
 
 namespace {
-bool &reported()
+// The files whose failure the user has been told of in this run.
+QSet<QString> &told()
 {
-    static bool shown = false;
-    return shown;
+    static QSet<QString> names;
+    return names;
 }
 } // namespace
 
@@ -28,19 +31,19 @@ QString settingsNotStoredText(const QString &fileName, const QString &reason)
 
 void reportSettingsNotStored(const QString &fileName, const QString &reason)
 {
-    if (reported())
+    if (told().contains(fileName))
         return;
-    reported() = true;
+    told().insert(fileName);
     svc::dialogs().msgBox(settingsNotStoredText(fileName, reason), svc::Exclamation | svc::OkOnly,
                           SettingsNotStoredTitle);
 }
 
-void forgetSettingsReport() { reported() = false; }
+void forgetSettingsReport() { told().clear(); }
 
 void prepareSettingsFiles()
 {
     (void)reportInstalled;
-    reported() = false;
+    told().clear();
     files::setSaveFailureHandler(reportSettingsNotStored);
     // What saves cut off before their rename left: the program's own temporaries, and nothing of
     // the user's.

@@ -11,6 +11,7 @@
 #include "app/program.h"
 #include "app/settings_failure.h"
 #include "app/zelmact.h"
+#include "platform/basic/basic.h"
 #include "platform/controls/toolbar.h"
 #include "platform/files/list_file.h"
 #include "platform/files/record_file.h"
@@ -189,8 +190,8 @@ class SettingsFailureTest : public QObject {
 private slots:
     void pipeInPlaceOfASettingsFile_data();
     void pipeInPlaceOfASettingsFile();
-    void failedSaveToldOncePerRun_data();
-    void failedSaveToldOncePerRun();
+    void failedSaveToldOncePerFile_data();
+    void failedSaveToldOncePerFile();
     void everyWriterEverywhere_data();
     void everyWriterEverywhere();
     void leftoversRemovedAtStart();
@@ -228,59 +229,104 @@ void SettingsFailureTest::pipeInPlaceOfASettingsFile()
     QVERIFY(S_ISFIFO(st.st_mode));
 }
 
-void SettingsFailureTest::failedSaveToldOncePerRun_data()
+void SettingsFailureTest::failedSaveToldOncePerFile_data()
 {
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("change");
-    QTest::newRow("Smaller Screen Display") << "GColor3.Fil" << "mOPS";
-    QTest::newRow("Background Color") << "HINV3.Fil" << "mOC";
-    QTest::newRow("Remove Top Toolbar") << "GColor1.Fil" << "mORB";
+    for (const char *place : {"folder in place", "read-only file"}) {
+        for (const char *change : {"Smaller Screen Display", "Background Color", "Remove Top Toolbar"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 first").arg(QLatin1String(place), QLatin1String(change))))
+                << QString::fromLatin1(place) << QString::fromLatin1(change);
+    }
 }
 
-void SettingsFailureTest::failedSaveToldOncePerRun()
+void SettingsFailureTest::failedSaveToldOncePerFile()
 {
-    QFETCH(QString, file);
+    QFETCH(QString, place);
     QFETCH(QString, change);
     ProgramFixture fx;
-    // Every settings file has a folder in its place: nothing can be stored.
-    for (const char *n : {"GColor1.Fil", "GColor3.Fil", "HINV3.Fil"})
-        QVERIFY(QDir(fx.folder()).mkdir(QString::fromLatin1(n)));
+    // The main window's three settings files, each with the change that stores into it and one
+    // that stores into it again.
+    struct Change {
+        QString caption;
+        QString file;
+        std::function<void(Startfrm &)> make;
+        std::function<void(Startfrm &)> again;
+    };
+    QList<Change> changes = {
+        {QStringLiteral("Smaller Screen Display"), QStringLiteral("GColor3.Fil"), [](Startfrm &w) { w.mOPS_Click(); },
+         [](Startfrm &w) { w.mOPF_Click(); }},
+        {QStringLiteral("Background Color"), QStringLiteral("HINV3.Fil"), [](Startfrm &w) { w.mOC_Click(); },
+         [](Startfrm &w) { w.mOC_Click(); }},
+        {QStringLiteral("Remove Top Toolbar"), QStringLiteral("GColor1.Fil"), [](Startfrm &w) { w.mORB_Click(); },
+         [](Startfrm &w) { w.mORD_Click(); }},
+    };
+    while (changes.first().caption != change)
+        changes.append(changes.takeFirst());
+    // Nothing can be stored in any of them.
+    std::unique_ptr<WithoutRootPowers> noRoot;
+    for (const Change &c : std::as_const(changes)) {
+        if (place == QLatin1String("folder in place")) {
+            QVERIFY(QDir(fx.folder()).mkdir(c.file));
+        } else {
+            fx.writeFile(c.file, QByteArray());
+            QCOMPARE(::chmod(QFile::encodeName(fx.path(c.file)).constData(), 0444), 0);
+        }
+    }
+    const QString reason = place == QLatin1String("folder in place") ? QStringLiteral("Is a directory")
+                                                                      : QStringLiteral("Permission denied");
+    if (place == QLatin1String("read-only file")) {
+        noRoot = std::make_unique<WithoutRootPowers>();
+        if (!noRoot->ok())
+            QSKIP("cannot give up root's file powers here");
+    }
     Startfrm &w = start();
     QVERIFY(w.isLoaded());
     QVERIFY(fx.services.dialogs.messages.isEmpty()); // reading is no failure: empty records
-    fx.services.dialogs.answers = {svc::AnswerNo, svc::AnswerNo};
-    auto run = [&](const QString &item) {
-        if (item == QLatin1String("mOPS"))
-            w.mOPS_Click();
-        else if (item == QLatin1String("mOC"))
-            w.mOC_Click();
-        else
-            w.mORB_Click();
+    // Every failed save still reaches the message's handler: a save that was never tried is
+    // no silence to count.
+    QStringList failed;
+    files::setSaveFailureHandler([&failed](const QString &name, const QString &why) {
+        failed << name;
+        app::reportSettingsNotStored(name, why);
+    });
+    const auto restoreHandler = qScopeGuard([] { files::setSaveFailureHandler(app::reportSettingsNotStored); });
+    auto told = [&] {
+        QList<fake::MessageCall> calls;
+        for (const fake::MessageCall &m : fx.services.dialogs.messages)
+            if (m.title == app::SettingsNotStoredTitle)
+                calls << m;
+        return calls;
     };
-    run(change);
-    QList<fake::MessageCall> told;
-    for (const fake::MessageCall &m : fx.services.dialogs.messages)
-        if (m.title == app::SettingsNotStoredTitle)
-            told << m;
-    QCOMPARE(told.size(), 1);
-    QCOMPARE(told.first().text, app::settingsNotStoredText(file, QStringLiteral("Is a directory")));
-    QVERIFY(told.first().text.contains(QLatin1Char('"') + file + QLatin1Char('"')));
-    QCOMPARE(told.first().icon(), int(svc::Exclamation));
-    QCOMPARE(told.first().buttons(), int(svc::OkOnly));
-    // The change holds for the run.
-    if (change == QLatin1String("mORB"))
-        QCOMPARE(Z.TopToolbarState, qint16(99));
-    if (change == QLatin1String("mOPS")) {
-        QCOMPARE(Z.DisplayMode, qint16(9));
-        QVERIFY(w.menus.isChecked(QStringLiteral("mOPS")));
+    // Each file is told of once, at its first failed save, and the change holds for the run;
+    // saving into it again fails quietly.
+    QStringList expected;
+    for (int round = 0; round < 2; ++round) {
+        for (const Change &c : std::as_const(changes)) {
+            failed.clear();
+            fx.services.dialogs.answers = {svc::AnswerNo}; // Background Color: the system colour
+            (round == 0 ? c.make : c.again)(w);
+            QCOMPARE(failed, QStringList{c.file});
+            if (round == 0)
+                expected << app::settingsNotStoredText(c.file, reason);
+            QStringList texts;
+            for (const fake::MessageCall &m : told()) {
+                texts << m.text;
+                QCOMPARE(m.icon(), int(svc::Exclamation));
+                QCOMPARE(m.buttons(), int(svc::OkOnly));
+            }
+            QCOMPARE(texts, expected);
+            if (round == 0 && c.file == QLatin1String("GColor1.Fil"))
+                QCOMPARE(Z.TopToolbarState, qint16(99));
+            if (round == 0 && c.file == QLatin1String("GColor3.Fil")) {
+                QCOMPARE(Z.DisplayMode, qint16(9));
+                QVERIFY(w.menus.isChecked(QStringLiteral("mOPS")));
+            }
+            if (c.file == QLatin1String("HINV3.Fil"))
+                QCOMPARE(Z.BackgroundSetting.toInt(), int(rt::SysButtonFace));
+        }
     }
-    // Later failures go on quietly.
-    const int before = fx.services.dialogs.messages.size();
-    for (const QString &other : {QStringLiteral("mOC"), QStringLiteral("mORB"), QStringLiteral("mOPS")})
-        if (other != change)
-            run(other);
-    for (int i = before; i < fx.services.dialogs.messages.size(); ++i)
-        QVERIFY(fx.services.dialogs.messages.at(i).title != app::SettingsNotStoredTitle);
+    QVERIFY(told().first().text.contains(QLatin1Char('"') + changes.first().file + QLatin1Char('"')));
 }
 
 void SettingsFailureTest::everyWriterEverywhere_data()
