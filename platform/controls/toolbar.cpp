@@ -6,17 +6,12 @@
 
 #include <QDir>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QHash>
 #include <QEvent>
 #include <QIcon>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPainter>
-
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
 
 namespace controls {
 
@@ -184,59 +179,25 @@ void Toolbar::rebuild()
         addAction(actions_.at(index - 1));
 }
 
-namespace {
-// Nothing the program writes comes near this; a larger store is not read.
-constexpr qint64 MaxStoreSize = 1024 * 1024;
-
-// Makes the folder and the folders above it that are missing; false, with errno, when one
-// cannot be made.
-bool makeFolders(const QByteArray &folder)
-{
-    struct stat st;
-    if (::stat(folder.constData(), &st) == 0) {
-        errno = ENOTDIR;
-        return S_ISDIR(st.st_mode);
-    }
-    if (errno != ENOENT)
-        return false;
-    const qsizetype slash = folder.lastIndexOf('/');
-    if (slash > 0 && !makeFolders(folder.left(slash)))
-        return false;
-    return ::mkdir(folder.constData(), 0777) == 0 || errno == EEXIST;
-}
-} // namespace
-
 bool Toolbar::saveLayout(const QString &appKey, const QString &section, const QString &value) const
 {
-    const QString path = userStorePath(appKey);
-    auto fail = [&path](const QString &reason) {
-        files::reportSaveFailure(QDir::toNativeSeparators(path), reason);
-        return false;
-    };
-    if (!makeFolders(QFile::encodeName(QFileInfo(path).path())))
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    QByteArray store;
-    QString reason;
-    if (files::readFileForSave(path, MaxStoreSize, &store, &reason) == files::ReadOutcome::Refused)
-        return fail(reason);
     QStringList keys;
     for (int index : order_)
         keys << designedButtons_.at(index - 1).key;
     // An empty layout is stored as one blank entry so that it is told apart from "nothing saved".
     if (keys.isEmpty())
         keys << QString();
-    if (!files::saveFile(path, storeWithLayout(store, section, value, keys), &reason))
-        return fail(reason);
-    return true;
+    QString reason;
+    if (storeLayout(appKey, section, value, keys, &reason))
+        return true;
+    files::reportSaveFailure(QDir::toNativeSeparators(userStorePath(appKey)), reason);
+    return false;
 }
 
 bool Toolbar::restoreLayout(const QString &appKey, const QString &section, const QString &value)
 {
-    QByteArray store;
-    if (files::readFileForSave(userStorePath(appKey), MaxStoreSize, &store) != files::ReadOutcome::Read)
-        return false;
     bool found = false;
-    const QStringList keys = layoutFromStore(store, section, value, &found);
+    const QStringList keys = storedLayout(appKey, section, value, &found);
     if (!found)
         return false;
     QStringList buttonKeys;

@@ -54,7 +54,8 @@ public:
     bool isDesignedLayout() const;
 
     // The per-user store (toolbar_store.h): application key, section and value name. A save that
-    // fails is told to the save-failure handler and leaves the store as it was; false then.
+    // fails is told to the save-failure handler and leaves the store file as it was; false then,
+    // and the layout is the run's: every restore until the program ends puts it back.
     bool saveLayout(const QString &appKey, const QString &section, const QString &value) const;
     // Leaves the current layout when nothing (or nothing usable) is saved; true when one was applied.
     bool restoreLayout(const QString &appKey, const QString &section, const QString &value);

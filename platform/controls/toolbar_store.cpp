@@ -1,13 +1,18 @@
 // Reading and writing the toolbar layouts of the per-user store.
 #include "platform/controls/toolbar_store.h"
 
+#include "platform/files/reporting.h"
 #include "platform/files/save_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 
 namespace controls {
@@ -262,6 +267,34 @@ QByteArray escapedName(const QString &name)
     return out;
 }
 
+// Nothing the program writes comes near this; a larger store is not read.
+constexpr qint64 MaxStoreSize = 1024 * 1024;
+
+// Makes the folder and the folders above it that are missing; false, with errno, when one
+// cannot be made.
+bool makeFolders(const QByteArray &folder)
+{
+    struct stat st;
+    if (::stat(folder.constData(), &st) == 0) {
+        errno = ENOTDIR;
+        return S_ISDIR(st.st_mode);
+    }
+    if (errno != ENOENT)
+        return false;
+    const qsizetype slash = folder.lastIndexOf('/');
+    if (slash > 0 && !makeFolders(folder.left(slash)))
+        return false;
+    return ::mkdir(folder.constData(), 0777) == 0 || errno == EEXIST;
+}
+
+// The layouts the store file could not take, by application key, section and value: what the
+// user chose holds in every window until the program ends.
+QHash<QStringList, QStringList> &runLayouts()
+{
+    static QHash<QStringList, QStringList> kept;
+    return kept;
+}
+
 } // namespace
 
 QString userStorePath(const QString &appKey)
@@ -329,6 +362,48 @@ QByteArray storeWithLayout(const QByteArray &store, const QString &section, cons
     }
     out += '[' + escapedName(section) + "]\n" + line + '\n';
     return out;
+}
+
+bool storeLayout(const QString &appKey, const QString &section, const QString &value, const QStringList &keys,
+                 QString *reason)
+{
+    const QStringList name{appKey, section, value};
+    const QString path = userStorePath(appKey);
+    auto keepForRun = [&](const QString &why) {
+        runLayouts().insert(name, keys);
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (!makeFolders(QFile::encodeName(QFileInfo(path).path())))
+        return keepForRun(files::systemReason(errno));
+    QByteArray store;
+    QString why;
+    if (files::readFileForSave(path, MaxStoreSize, &store, &why) == files::ReadOutcome::Refused)
+        return keepForRun(why);
+    if (!files::saveFile(path, storeWithLayout(store, section, value, keys), &why))
+        return keepForRun(why);
+    runLayouts().remove(name);
+    return true;
+}
+
+QStringList storedLayout(const QString &appKey, const QString &section, const QString &value, bool *found)
+{
+    const auto kept = runLayouts().constFind(QStringList{appKey, section, value});
+    if (kept != runLayouts().constEnd()) {
+        files::setOk(found, true);
+        return *kept;
+    }
+    files::setOk(found, false);
+    QByteArray store;
+    if (files::readFileForSave(userStorePath(appKey), MaxStoreSize, &store) != files::ReadOutcome::Read)
+        return {};
+    return layoutFromStore(store, section, value, found);
+}
+
+void forgetRunLayouts()
+{
+    runLayouts().clear();
 }
 
 QList<int> orderFromKeys(const QStringList &stored, const QStringList &buttonKeys, bool *usable)

@@ -25,6 +25,17 @@ QStringList layoutFromStore(const QByteArray &store, const QString &section, con
 QByteArray storeWithLayout(const QByteArray &store, const QString &section, const QString &value,
                            const QStringList &keys);
 
+// Puts the keys under section and value into the application's store file, through the one save
+// path. When the file cannot take them, they stay the run's layout in memory instead: false then,
+// with the system's reason.
+bool storeLayout(const QString &appKey, const QString &section, const QString &value, const QStringList &keys,
+                 QString *reason = nullptr);
+// The keys a restore puts on a bar: the run's layout where the store file could not take it,
+// else the file's. *found false (and an empty list) when there are none.
+QStringList storedLayout(const QString &appKey, const QString &section, const QString &value, bool *found = nullptr);
+// A new run: the layouts kept in memory are let go.
+void forgetRunLayouts();
+
 // The buttons (1-based indexes into `buttonKeys`) in the stored order, each once, keys the bar
 // does not have left out. *usable false when the stored keys name none of the bar's buttons and
 // are not the one empty key of an emptied toolbar.

@@ -341,6 +341,8 @@ void SettingsFailureTest::everyWriterEverywhere_data()
         for (const char *p : places)
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(w), QLatin1String(p))))
                 << QString::fromLatin1(w) << QString::fromLatin1(p);
+    // The layout's folder is the program's to make; the program folder is there as the program runs.
+    QTest::newRow("toolbar layout, file in place of its folder") << "toolbar layout" << "file in place of its folder";
 }
 
 void SettingsFailureTest::everyWriterEverywhere()
@@ -388,6 +390,14 @@ void SettingsFailureTest::everyWriterEverywhere()
     } else if (place == QLatin1String("folder in place")) {
         QVERIFY(QDir().mkdir(path));
         expectedReason = QStringLiteral("Is a directory");
+    } else if (place == QLatin1String("file in place of its folder")) {
+        QVERIFY(QDir().rmdir(folder));
+        QFile mine(folder);
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write(w.before);
+        mine.close();
+        saved = folder;
+        expectedReason = QStringLiteral("Not a directory");
     } else if (place == QLatin1String("pipe in place")) {
         QCOMPARE(::mkfifo(native.constData(), 0666), 0);
         expectedReason = files::NotRegularReason;
@@ -446,7 +456,7 @@ void SettingsFailureTest::everyWriterEverywhere()
         QVERIFY(isFifo(path));
     else
         QCOMPARE(contents(saved), expectedReason.isEmpty() ? expectedAfter : w.before);
-    if (saved != path)
+    if (place.contains(QLatin1String("link")))
         QVERIFY(QFileInfo(path).isSymLink());
     // No temporary is left behind.
     for (const QString &f : {folder, elsewhere})

@@ -14,6 +14,8 @@
 #include "activities/thoughts/thoughts_window.h"
 #include "app/launch/launching.h"
 #include "app/main_window.h"
+#include "app/program.h"
+#include "app/settings_failure.h"
 #include "app/settings_records.h"
 #include "app/zelmact.h"
 #include "frame/activity_window.h"
@@ -23,6 +25,7 @@
 #include "platform/files/kept_reading.h"
 #include "platform/files/program_folder.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/without_root_powers.h"
 
 #include <QApplication>
 #include <QImage>
@@ -138,6 +141,7 @@ private slots:
     void mainHiddenBeforeActivation();
     void keyPutsCaptionBack_data();
     void keyPutsCaptionBack();
+    void savedToolbarLayoutInEveryWindow_data();
     void savedToolbarLayoutInEveryWindow();
     void reopenedToolbarsAsBuilt();
     void reopenedMenusAndStatusBarAsBuilt_data();
@@ -843,13 +847,47 @@ void FrameTest::keyPutsCaptionBack()
     QCOMPARE(w->StatusBar1->panelText(1), captionBack ? w->caption() : QStringLiteral("Picture"));
 }
 
+void FrameTest::savedToolbarLayoutInEveryWindow_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::newRow("written") << "written";
+    // The layout the user chose is the run's even where it cannot be kept for the next start.
+    QTest::newRow("folder is a plain file") << "folder is a plain file";
+    QTest::newRow("read-only, with an earlier layout") << "read-only, with an earlier layout";
+}
+
 void FrameTest::savedToolbarLayoutInEveryWindow()
 {
+    QFETCH(QString, store);
     ProgramFixture fx;
+    const QString path = controls::userStorePath(app::ToolbarStoreKey);
+    const QString folder = QFileInfo(path).path();
+    const QByteArray earlier = "[User1]\nToolbar1=A1, A2, A3\n";
+    std::unique_ptr<WithoutRootPowers> noRoot;
+    if (store == QLatin1String("folder is a plain file")) {
+        QFile mine(folder);
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write("mine");
+    } else if (store != QLatin1String("written")) {
+        QVERIFY(QDir().mkpath(folder));
+        QFile mine(path);
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write(earlier);
+        mine.close();
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+        noRoot = std::make_unique<WithoutRootPowers>();
+        if (!noRoot->ok())
+            QSKIP("cannot give up root's file powers here");
+    }
     Startfrm &main = startProgram(fx);
     const QList<int> customised{1, 12, 9, 31};
     main.Toolbar1->setLayoutOrder(customised);
     emit main.Toolbar1->change();
+    // A layout the store cannot take is said once and used until the program ends.
+    int told = 0;
+    for (const fake::MessageCall &m : fx.services.dialogs.messages)
+        told += m.title == app::SettingsNotStoredTitle && m.text.contains(QDir::toNativeSeparators(path));
+    QCOMPARE(told, store == QLatin1String("written") ? 0 : 1);
     for (const auto &[window, item] : OpeningItems) {
         frame::ActivityWindow *w = open(item);
         QVERIFY2(w, item);
@@ -863,7 +901,14 @@ void FrameTest::savedToolbarLayoutInEveryWindow()
         QVERIFY(!w->Toolbar1->isHidden());
         QCOMPARE(w->Toolbar1->layoutOrder(), customised);
         w->ExitActivityWindow();
+        // And the main window, back in its main menu.
+        QCOMPARE(main.Toolbar1->layoutOrder(), customised);
     }
+    noRoot.reset();
+    if (store == QLatin1String("folder is a plain file"))
+        QCOMPARE(QFileInfo(folder).isFile(), true);
+    else if (store != QLatin1String("written"))
+        QCOMPARE(fx.readFile(path.mid(fx.folder().size() + 1)), earlier);
 }
 
 // What a toolbar shows, button by button, and where, in a form that says what differs.

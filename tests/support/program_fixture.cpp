@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "app/settings_failure.h"
 #include "app/zelmact.h"
+#include "platform/controls/toolbar_store.h"
 #include "platform/files/program_folder.h"
 #include "platform/forms/fit_check.h"
 #include "platform/forms/form.h"
@@ -28,6 +29,7 @@ ProgramFixture::ProgramFixture()
     forms::Runtime::setScreenSizeOverride(QSize());
     Z = {};
     app::forgetSettingsReport();
+    controls::forgetRunLayouts();
     app::setEndProgramHook([this] { ++endProgramCalls; });
     // Every caption the test shows must fit its control: the runtime's fit check reports here.
     forms::fit::switchOn();
