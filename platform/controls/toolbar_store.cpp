@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -426,29 +425,7 @@ QList<int> orderFromKeys(const QStringList &stored, const QStringList &buttonKey
 
 int removeStoreLeftovers(const QString &appKey)
 {
-    const QString folder = QFileInfo(userStorePath(appKey)).path();
-    int removed = files::removeSaveLeftovers(folder);
-    // The earlier writer's temporaries had six random letters and digits: nearly always both
-    // capitals and small letters, where a user's "ZelmAct72.ini.backup" has not.
-    const QRegularExpression earlier(QStringLiteral("^") + QRegularExpression::escape(appKey)
-                                     + QStringLiteral("\\.ini\\.([A-Za-z0-9]{6}|lock)$"));
-    const auto mixesCases = [](const QString &six) {
-        bool upper = false, lower = false;
-        for (const QChar c : six) {
-            upper = upper || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-            lower = lower || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-        }
-        return upper && lower;
-    };
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QRegularExpressionMatch m = earlier.match(name);
-        if (!m.hasMatch() || (m.captured(1) != QLatin1String("lock") && !mixesCases(m.captured(1))))
-            continue;
-        if (files::removePlainFile(dir.absoluteFilePath(name)))
-            ++removed;
-    }
-    return removed;
+    return files::removeSaveLeftovers(QFileInfo(userStorePath(appKey)).path());
 }
 
 } // namespace controls

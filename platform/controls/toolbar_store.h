@@ -41,9 +41,8 @@ void forgetRunLayouts();
 // are not the one empty key of an emptied toolbar.
 QList<int> orderFromKeys(const QStringList &stored, const QStringList &buttonKeys, bool *usable);
 
-// What a save of the store cut off, or a crash of an earlier version that wrote it another way,
-// left in the store's folder: the save path's temporaries, "<appKey>.ini.XXXXXX" and
-// "<appKey>.ini.lock". Returns how many were removed.
+// What a save of the store cut off left in the store's folder: the save path's own temporaries,
+// as in the program folder, and no other file. Returns how many were removed.
 int removeStoreLeftovers(const QString &appKey);
 
 } // namespace controls

@@ -466,35 +466,68 @@ void SettingsFailureTest::everyWriterEverywhere()
 
 void SettingsFailureTest::leftoversRemovedAtStart()
 {
-    // The user's own files that look like a saved file's name with something after it stay; the
-    // temporaries that saves cut off left, in the program folder and beside the toolbar layout,
-    // go, and so do those an earlier version left beside the layout. A temporary of a copy of the
-    // program still running (process 1 is always alive) stays.
+    // A start takes away what saves cut off before their rename left, in the program folder and
+    // beside the toolbar layout alike, and nothing else: the user's own files stay, however much
+    // their names look like a saved file's with something after it. A temporary of a copy of the
+    // program still running (process 1 is always alive) stays too.
     ProgramFixture fx;
-    const QString dead = QString::number(qint64(1) << 31);
     fx.writeFile(QStringLiteral("GColor3.Fil"), QByteArray(680, '\0') + QByteArray::fromHex("0300596573"));
-    const QStringList users{"Wsctxt.Fil.backup", "AP1.bmp.orig01", "notes.Fil.draft1", "GColor3.Fil.Ab12Cd",
-                            "QNV2.BMP.x9Y8z7", "Notes.txt", ".zelm-save-1-Ab12Cd"};
-    const QStringList leftovers{".zelm-save-" + dead + "-Ab12Cd", ".zelm-save-" + dead + "-x9Y8z7"};
-    for (const QString &name : users + leftovers)
-        fx.writeFile(name, "mine");
+    const QString program = fx.folder();
     const QString store = QFileInfo(controls::userStorePath(app::ToolbarStoreKey)).path();
     QVERIFY(QDir().mkpath(store));
-    const QStringList storeUsers{"ZelmAct72.ini", "ZelmAct72.ini.backup", "Other.ini.Qx7TzA"};
-    const QStringList storeLeftovers{"ZelmAct72.ini.Qx7TzA", "ZelmAct72.ini.lock", ".zelm-save-" + dead + "-Ab12Cd"};
-    for (const QString &name : storeUsers + storeLeftovers) {
-        QFile f(store + QLatin1Char('/') + name);
+    const QString dead = QString::number(qint64(1) << 31);
+    struct Name {
+        QString folder;
+        QString name;
+        bool stays;
+    };
+    const QList<Name> names = {
+        {program, "Wsctxt.Fil.backup", true},
+        {program, "AP1.bmp.orig01", true},
+        {program, "notes.Fil.draft1", true},
+        {program, "GColor3.Fil.Ab12Cd", true},
+        {program, "QNV2.BMP.x9Y8z7", true},
+        {program, "Notes.txt", true},
+        {program, ".zelm-save-1-Ab12Cd", true},
+        {program, ".zelm-save-" + dead + "-Ab12Cd", false},
+        {program, ".zelm-save-" + dead + "-x9Y8z7", false},
+        {store, "ZelmAct72.ini", true},
+        {store, "ZelmAct72.ini.Backup", true},
+        {store, "ZelmAct72.ini.backup", true},
+        {store, "ZelmAct72.ini.MyCopy", true},
+        {store, "ZelmAct72.ini.AbC123", true},
+        {store, "ZelmAct72.ini.v1Old2", true},
+        {store, "ZelmAct72.ini.Qx7TzA", true},
+        {store, "ZelmAct72.ini.lock", true},
+        {store, "Other.ini.Qx7TzA", true},
+        {store, ".zelm-save-1-Ab12Cd", true},
+        {store, ".zelm-save-" + dead + "-Ab12Cd", false},
+    };
+    for (const Name &n : names) {
+        QFile f(n.folder + QLatin1Char('/') + n.name);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("[User1]\n");
     }
+    // And what the save path itself leaves when a save is cut off before its rename, in each
+    // place.
+    files::setBeforeReplaceHook([](const QString &) { throw std::runtime_error("killed"); });
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, files::RecordFile(QStringLiteral("HINV3.Fil"), 10).writeInteger(10, 88));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, controls::storeLayout(app::ToolbarStoreKey, app::ToolbarStoreSection,
+                                                                       app::ToolbarStoreValue, {QStringLiteral("A9")}));
+    files::setBeforeReplaceHook(nullptr);
+    QStringList cutOff;
+    for (const QString &folder : {program, store})
+        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            if (std::none_of(names.begin(), names.end(), [&](const Name &n) { return n.folder == folder && n.name == name; })
+                && name != QLatin1String("GColor3.Fil"))
+                cutOff << folder + QLatin1Char('/') + name;
+    QCOMPARE(cutOff.size(), 2);
+
     start();
-    for (const QString &name : users)
-        QVERIFY2(fx.exists(name), qPrintable(name));
-    for (const QString &name : leftovers)
-        QVERIFY2(!fx.exists(name), qPrintable(name));
-    QStringList expected = storeUsers;
-    expected.sort();
-    QCOMPARE(filesIn(store).join(QLatin1Char(',')), expected.join(QLatin1Char(',')));
+    for (const Name &n : names)
+        QVERIFY2(QFileInfo::exists(n.folder + QLatin1Char('/') + n.name) == n.stays, qPrintable(n.name));
+    for (const QString &path : std::as_const(cutOff))
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
     QCOMPARE(Z.DisplayMode, qint16(9));
 }
 
