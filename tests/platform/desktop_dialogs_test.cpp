@@ -1,15 +1,20 @@
-// The desktop's own input box and web link: a prompt keeps its line breaks and the box stays
-// within the screen; an address no browser can be found for is told to the user. The print and
-// page set-up dialogs come from the printing library, which the program opens only for them.
+// The desktop's own input box, font dialog and web link: a prompt keeps its line breaks and the
+// box stays within the screen; Enter and Esc anywhere in the font dialog close it; an address no
+// browser can be found for is told to the user. The print and page set-up dialogs come from the
+// printing library, which the program opens only for them.
 #include "platform/services/printer.h"
 #include "platform/services/production.h"
 #include "tests/support/memory_maps.h"
 #include "tests/support/program_fixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDesktopServices>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QScreen>
 #include <QtTest>
 
@@ -91,6 +96,8 @@ private slots:
     void inputBoxKeepsLineBreaks_data();
     void inputBoxKeepsLineBreaks();
     void placedInputBoxStaysOnScreen();
+    void fontDialogKeys_data();
+    void fontDialogKeys();
     void webLinkWithoutBrowser();
 };
 
@@ -191,6 +198,74 @@ void DesktopDialogsTest::placedInputBoxStaysOnScreen()
                                                              .arg(seen.frame.y())));
     QVERIFY(seen.frame.right() > seen.room.center().x());
     QVERIFY(seen.frame.bottom() > seen.room.center().y());
+}
+
+void DesktopDialogsTest::fontDialogKeys_data()
+{
+    // Where the keyboard is in the dialog (its face, style and size lists, its size box, its
+    // underline box), the key pressed there, and whether it is the dialog's OK.
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("ok");
+    for (const char *where : {"face list", "style list", "size list", "size box", "underline"}) {
+        QTest::newRow(qPrintable(QStringLiteral("Enter in the %1").arg(QLatin1String(where))))
+            << QString::fromLatin1(where) << int(Qt::Key_Return) << true;
+        QTest::newRow(qPrintable(QStringLiteral("Esc in the %1").arg(QLatin1String(where))))
+            << QString::fromLatin1(where) << int(Qt::Key_Escape) << false;
+    }
+}
+
+void DesktopDialogsTest::fontDialogKeys()
+{
+    // Enter is OK and Esc is Cancel wherever the keyboard is: either closes the whole dialog,
+    // and none leaves it open with its face, style and size choosers gone.
+    QFETCH(QString, where);
+    QFETCH(int, key);
+    QFETCH(bool, ok);
+    ProgramFixture fx;
+    bool pressed = false;
+    bool leftOpen = false;
+    bool choosersGone = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        auto *choosers = dialog ? dialog->findChild<QFontDialog *>() : nullptr;
+        if (!choosers)
+            return;
+        const QList<QListView *> lists = choosers->findChildren<QListView *>();
+        QWidget *at = nullptr;
+        if (where == QLatin1String("face list") && lists.size() > 0)
+            at = lists.at(0);
+        else if (where == QLatin1String("style list") && lists.size() > 1)
+            at = lists.at(1);
+        else if (where == QLatin1String("size list") && lists.size() > 2)
+            at = lists.at(2);
+        else if (where == QLatin1String("size box"))
+            for (QLineEdit *box : choosers->findChildren<QLineEdit *>())
+                if (box->validator())
+                    at = box;
+        if (where == QLatin1String("underline"))
+            for (QCheckBox *box : choosers->findChildren<QCheckBox *>())
+                if (box->text().contains(QLatin1String("Underline")))
+                    at = box;
+        if (!at)
+            return;
+        at->setFocus();
+        QTest::keyClick(at, Qt::Key(key));
+        pressed = true;
+        leftOpen = dialog->isVisible();
+        choosersGone = !choosers->isVisible();
+        if (leftOpen)
+            dialog->reject();
+    });
+    svc::QtDialogs dialogs;
+    QFont chosen;
+    QColor colour;
+    const bool answered = dialogs.chooseFontAndColor(QFont(QStringLiteral("Serif"), 14), QColor(Qt::blue), &chosen, &colour);
+    QVERIFY2(pressed, "the dialog came up with its choosers");
+    QVERIFY2(!leftOpen, choosersGone ? "the dialog stayed open, empty" : "the dialog stayed open");
+    QCOMPARE(answered, ok);
+    if (ok)
+        QCOMPARE(colour, QColor(Qt::blue));
 }
 
 void DesktopDialogsTest::webLinkWithoutBrowser()
