@@ -125,6 +125,7 @@ private slots:
     void tooLongFontNameIsReported();
     void previewKeysAndGuideLines();
     void previewPrints();
+    void copyPageKeyWhileOptionsIsOff();
     void enlargedPageScrolls_data();
     void enlargedPageScrolls();
     void escClosesOneThingAtATime();
@@ -606,6 +607,26 @@ void ThoughtsWindowTest::previewPrints()
     w.SSCommand80_Click(1);
     QCOMPARE(w.Panel3D80[2]->caption(), QStringLiteral(" Landscape"));
     QVERIFY(w.VSPrinter1->pageWidth() > w.VSPrinter1->pageHeight());
+}
+
+void ThoughtsWindowTest::copyPageKeyWhileOptionsIsOff()
+{
+    // The preview turns the Options menu off; its title then leaves Alt+O to Copy Current Page,
+    // each time it is pressed.
+    ProgramFixture fx;
+    Form10 &w = open(fx, 0, "\"A thought to copy\"\r\n");
+    w.Command1_Click();
+    w.Command2_Click();
+    QVERIFY(!w.menus.action(QStringLiteral("mO"))->isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    for (int press = 1; press <= 2; ++press) {
+        fx.services.dialogs.messages.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(fx.services.dialogs.messages.size(), 1);
+        QCOMPARE(fx.services.dialogs.messages.first().title, QStringLiteral("Copy Option"));
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY2(!w.menuBar()->hasFocus(), "the menu bar took the keyboard");
+    }
 }
 
 void ThoughtsWindowTest::enlargedPageScrolls_data()
