@@ -5,6 +5,7 @@
 #include "platform/services/printer.h"
 #include "platform/services/production.h"
 #include "tests/support/memory_maps.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/program_fixture.h"
 
 #include <QApplication>
@@ -93,6 +94,8 @@ private slots:
     void initTestCase();
     void printDialogs_data();
     void printDialogs();
+    void printsOnTheSheetGiven_data();
+    void printsOnTheSheetGiven();
     void inputBoxKeepsLineBreaks_data();
     void inputBoxKeepsLineBreaks();
     void placedInputBoxStaysOnScreen();
@@ -128,7 +131,8 @@ void DesktopDialogsTest::printDialogs()
         // The document's name is the print dialog's caption; cancelled, nothing is drawn.
         bool painted = false;
         svc::DialogPrinter printer;
-        QVERIFY(!printer.printPage(QStringLiteral("Thought"), [&](QPainter &, const QRectF &) { painted = true; }));
+        QVERIFY(!printer.printPage(QStringLiteral("Thought"), QPageLayout(),
+                                   [&](QPainter &, const QRectF &) { painted = true; }));
         QCOMPARE(answered.caption, QStringLiteral("Thought"));
         QVERIFY(!painted);
     } else {
@@ -147,6 +151,58 @@ void DesktopDialogsTest::printDialogs()
             QVERIFY(layout.isEquivalentTo(given));
     }
     QVERIFY(libraryLoaded("libzelm_printing"));
+}
+
+void DesktopDialogsTest::printsOnTheSheetGiven_data()
+{
+    // The sheet the document is laid out on, and the page of the PDF file the print dialog
+    // writes, in points.
+    QTest::addColumn<QPageLayout>("sheet");
+    QTest::addColumn<QSizeF>("page");
+    const QMarginsF inch(72, 72, 72, 72);
+    QTest::newRow("Letter, landscape")
+        << QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, inch) << QSizeF(792, 612);
+    QTest::newRow("Letter, portrait")
+        << QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, inch) << QSizeF(612, 792);
+    QTest::newRow("A4, landscape") << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, inch)
+                                   << QSizeF(842, 595);
+    QTest::newRow("Legal, no margins")
+        << QPageLayout(QPageSize(QPageSize::Legal), QPageLayout::Portrait, QMarginsF()) << QSizeF(612, 1008);
+}
+
+void DesktopDialogsTest::printsOnTheSheetGiven()
+{
+    // Printed through the print dialog into a PDF file: the file's page has the sheet's paper
+    // and orientation, and the whole sheet is the page handed to the drawing, at its true size.
+    QFETCH(QPageLayout, sheet);
+    QFETCH(QSizeF, page);
+    ProgramFixture fx;
+    const QString pdf = fx.path(QStringLiteral("printed.pdf"));
+    QString dialogTitle;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialogTitle = dialog->windowTitle();
+        // The user writes the file's name and presses Print.
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+            name->setText(pdf);
+        dialog->accept();
+    });
+    svc::DialogPrinter printer;
+    QSizeF drawnInches;
+    QVERIFY(printer.printPage(QStringLiteral("Thought"), sheet, [&](QPainter &painter, const QRectF &rect) {
+        const double dpi = painter.device()->logicalDpiX();
+        drawnInches = rect.size() / dpi;
+        painter.drawText(rect.center(), QStringLiteral("Sheet"));
+    }));
+    QCOMPARE(dialogTitle, QStringLiteral("Thought"));
+    const QList<QSizeF> pages = fake::pdfPageSizes(pdf);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(qAbs(pages.first().width() - page.width()) < 1 && qAbs(pages.first().height() - page.height()) < 1,
+             qPrintable(QStringLiteral("a page of %1 x %2 points").arg(pages.first().width()).arg(pages.first().height())));
+    QVERIFY2(qAbs(drawnInches.width() * 72 - page.width()) < 1 && qAbs(drawnInches.height() * 72 - page.height()) < 1,
+             qPrintable(QStringLiteral("drawn on %1 x %2 inches").arg(drawnInches.width()).arg(drawnInches.height())));
 }
 
 void DesktopDialogsTest::inputBoxKeepsLineBreaks_data()
