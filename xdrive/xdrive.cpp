@@ -69,6 +69,27 @@ bool popupUnder(Window w, pid_t pid)
     return found;
 }
 
+void collectPopups(Window w, pid_t pid, std::vector<Popup> &out)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(dpy, w, &attributes))
+        return;
+    if (w != root && attributes.map_state != IsViewable)
+        return;
+    if (attributes.override_redirect && windowPid(w) == pid) {
+        out.push_back({w, attributes.width, attributes.height});
+        return;
+    }
+    Window r, parent, *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(dpy, w, &r, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i)
+            collectPopups(children[i], pid, out);
+        if (children)
+            XFree(children);
+    }
+}
+
 } // namespace
 
 bool connect()
@@ -124,6 +145,13 @@ std::vector<Shown> shown(pid_t pid)
 }
 
 bool popupShown(pid_t pid) { return popupUnder(root, pid); }
+
+std::vector<Popup> popups(pid_t pid)
+{
+    std::vector<Popup> out;
+    collectPopups(root, pid, out);
+    return out;
+}
 
 bool hasKeyboard(Window w)
 {

@@ -40,6 +40,14 @@ struct Shown {
 std::vector<Shown> shown(pid_t pid);
 // Whether one of the process's pop-ups (a menu) is mapped.
 bool popupShown(pid_t pid);
+// The process's mapped pop-ups (an open menu and the menus dropped down from it), with their
+// sizes in pixels.
+struct Popup {
+    Window id;
+    int width;
+    int height;
+};
+std::vector<Popup> popups(pid_t pid);
 // Whether the keyboard focus is on the window or a window inside it.
 bool hasKeyboard(Window w);
 

@@ -1,6 +1,7 @@
 #include "platform/controls/menus.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,71 @@ public:
         // A closed menu's window is no longer marked as made, though it is still there.
         if (isHidden() && windowHandle())
             destroy(true, true);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!takeAccessKey(event))
+            QMenu::keyPressEvent(event);
+    }
+
+private:
+    // An item's access key as the desktop's menus have it: a disabled item has none; a key that
+    // one item alone has chooses it at once (or drops its own menu down); a key that several
+    // share moves the selection on to the next of them, round again after the last, one press
+    // each, and chooses nothing. False for a key no shown item has: the menu's own handling.
+    bool takeAccessKey(QKeyEvent *event)
+    {
+        const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+        if ((mods & ~(Qt::AltModifier | Qt::ShiftModifier)) || event->text().size() != 1)
+            return false;
+        const QChar letter = event->text().at(0).toUpper();
+        bool anyHasIt = false;
+        QList<QAction *> sharing;
+        for (QAction *item : actions()) {
+            if (item->isSeparator() || !item->isVisible() || accessKey(item->text()) != letter)
+                continue;
+            anyHasIt = true;
+            if (item->isEnabled())
+                sharing << item;
+        }
+        if (!anyHasIt)
+            return false;
+        event->accept();
+        if (sharing.isEmpty())
+            return true;
+        const qsizetype at = sharing.indexOf(activeAction());
+        select(sharing.at(at < 0 ? 0 : (at + 1) % sharing.size()));
+        if (sharing.size() == 1) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QMenu::keyPressEvent(&enter);
+        }
+        return true;
+    }
+
+    // The letter after a single '&' of a caption, upper case; none where it has none.
+    static QChar accessKey(const QString &caption)
+    {
+        for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+            if (caption.at(i) != QLatin1Char('&'))
+                continue;
+            if (caption.at(i + 1) != QLatin1Char('&'))
+                return caption.at(i + 1).toUpper();
+            ++i;
+        }
+        return {};
+    }
+
+    // Selects an item as the arrow keys do, without dropping its own menu down.
+    void select(QAction *item)
+    {
+        const QList<QAction *> all = actions();
+        for (qsizetype step = 0; activeAction() != item && step <= all.size(); ++step) {
+            const bool down = !activeAction() || all.indexOf(item) > all.indexOf(activeAction());
+            QKeyEvent arrow(QEvent::KeyPress, down ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
+            QMenu::keyPressEvent(&arrow);
+        }
     }
 };
 

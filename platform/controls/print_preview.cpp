@@ -178,9 +178,11 @@ bool PrintPreview::action(int what)
     case CopyPage:
         return svc::shell().setClipboardImage(pageImage(96));
     case PrintDocument:
-        return svc::printer().printPage(QStringLiteral("Thought"), [this](QPainter &painter, const QRectF &page) {
-            // The page keeps its proportions inside the printable area and stands in its middle,
-            // so that what the preview centres is centred on the paper too.
+        // Printed on the paper the page is set up with, in its orientation.
+        return svc::printer().printPage(QStringLiteral("Thought"), layout_, [this](QPainter &painter, const QRectF &page) {
+            // The page keeps its proportions on the sheet and stands in its middle, so that what
+            // the preview centres is centred on the paper too, whatever paper the print dialog
+            // puts in its place.
             const double scale = qMin(page.width() / pageWidth(), page.height() / pageHeight());
             const QSizeF size(pageWidth() * scale, pageHeight() * scale);
             const QPointF corner(page.center().x() - size.width() / 2, page.center().y() - size.height() / 2);

@@ -3,6 +3,7 @@
 #include "platform/forms/shared_style.h"
 
 #include <QAbstractButton>
+#include <QActionEvent>
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -24,6 +25,10 @@
 #include <xcb/xcb.h>
 #include <cstdlib>
 #endif
+
+// Qt's switch for access keys in texts, on by default on this desktop (declared by Qt for its
+// documentation only).
+void qt_set_sequence_auto_mnemonic(bool on);
 
 namespace forms {
 
@@ -88,6 +93,43 @@ QAction *menuTitleForKey(QWidget *menuBar, const QKeyEvent *key)
             && QKeySequence::mnemonic(title->text()) == pressed)
             return title;
     return nullptr;
+}
+
+// Whether a title of the menu bar that cannot open (disabled or hidden) has this key (Alt and a
+// letter or digit) while no title that can open has it.
+bool onlyClosedTitleHasKey(QWidget *menuBar, const QKeyEvent *key)
+{
+    auto *bar = qobject_cast<QMenuBar *>(menuBar);
+    if (!bar || !bar->isVisible() || !bar->isEnabled() || menuTitleForKey(menuBar, key))
+        return false;
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods != Qt::AltModifier || key->key() < Qt::Key_0 || key->key() > Qt::Key_Z)
+        return false;
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
+    for (QAction *title : bar->actions())
+        if (!title->isSeparator() && QKeySequence::mnemonic(title->text()) == pressed)
+            return true;
+    return false;
+}
+
+// The menu bar holds a shortcut of its own for the access key of each of its titles, of a title
+// that cannot open too; where a control has the same key, the key is then ambiguous: the control
+// only takes the focus, or the bar takes the keyboard for a title it cannot open. The window takes
+// its titles' keys itself (menuTitleForKey): the bar lets its own shortcuts go. It takes them
+// anew whenever its titles change, so this is done as a key comes that a closed title has.
+void letGoMenuBarShortcuts(QWidget *menuBar)
+{
+    auto *bar = static_cast<QMenuBar *>(menuBar);
+    const QList<QAction *> titles = bar->actions();
+    if (titles.isEmpty())
+        return;
+    // The bar lays its titles out again at once, taking a shortcut for each title's access key:
+    // while it does, no text has an access key.
+    qt_set_sequence_auto_mnemonic(false);
+    QActionEvent changed(QEvent::ActionChanged, titles.first());
+    QCoreApplication::sendEvent(bar, &changed);
+    bar->actionGeometry(titles.first());
+    qt_set_sequence_auto_mnemonic(true);
 }
 
 // Opens a menu-bar title as its own access key does: the menu drops down with its first item
@@ -904,6 +946,9 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
             event->accept();
             return true;
         }
+        // A title that cannot open claims no key: a control that has it takes it.
+        if (!inMenu && onlyClosedTitleHasKey(menuWidget(), key))
+            letGoMenuBarShortcuts(menuWidget());
         return QMainWindow::eventFilter(watched, event);
     }
     // A key its first receiver leaves unused travels on to the receiver's parents; the window

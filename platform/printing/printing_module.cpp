@@ -13,21 +13,34 @@
 
 namespace {
 
-bool paintOn(QPrinter &device, const svc::printing::PagePainter &paint)
+// The paper of the document's sheet, in its orientation, offered in the print dialog.
+void takeSheet(QPrinter &device, const QPageLayout *sheet)
 {
+    if (!sheet)
+        return;
+    device.setPageSize(sheet->pageSize());
+    device.setPageOrientation(sheet->orientation());
+}
+
+bool paintOn(QPrinter &device, const QPageLayout *sheet, const svc::printing::PagePainter &paint)
+{
+    // A sheet the document lays out itself, margins and all, is painted whole.
+    if (sheet)
+        device.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    // The painter's origin is the top left corner of the printable area.
+    // The painter's origin is the top left corner of the page rectangle.
     const QRectF page(QPointF(0, 0), device.pageRect(QPrinter::DevicePixel).size());
     paint(painter, page);
     return painter.end();
 }
 
-bool printChosen(const QString &documentName, const svc::printing::PagePainter &paint)
+bool printChosen(const QString &documentName, const QPageLayout *sheet, const svc::printing::PagePainter &paint)
 {
     QPrinter device(QPrinter::HighResolution);
     device.setDocName(documentName);
+    takeSheet(device, sheet);
     {
         // The caller may be showing the hourglass; the user picks the printer with the arrow.
         QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
@@ -40,25 +53,26 @@ bool printChosen(const QString &documentName, const svc::printing::PagePainter &
         if (result != QDialog::Accepted)
             return false;
     }
-    return paintOn(device, paint);
+    return paintOn(device, sheet, paint);
 }
 
-bool printOnDefault(const QString &documentName, const svc::printing::PagePainter &paint)
+bool printOnDefault(const QString &documentName, const QPageLayout *sheet, const svc::printing::PagePainter &paint)
 {
     const QPrinterInfo target = QPrinterInfo::defaultPrinter();
     if (target.isNull())
         return false;
     QPrinter device(target, QPrinter::HighResolution);
     device.setDocName(documentName);
-    return paintOn(device, paint);
+    takeSheet(device, sheet);
+    return paintOn(device, sheet, paint);
 }
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT bool zelmPrintPage(const QString &documentName, bool onDefault,
+extern "C" Q_DECL_EXPORT bool zelmPrintPage(const QString &documentName, bool onDefault, const QPageLayout *sheet,
                                             const svc::printing::PagePainter &paint)
 {
-    return onDefault ? printOnDefault(documentName, paint) : printChosen(documentName, paint);
+    return onDefault ? printOnDefault(documentName, sheet, paint) : printChosen(documentName, sheet, paint);
 }
 
 extern "C" Q_DECL_EXPORT bool zelmPageSetup(QPageLayout *layout)

@@ -61,17 +61,18 @@ const PrintingModule *printingModule()
 
 } // namespace
 
-bool DialogPrinter::printPage(const QString &documentName, const std::function<void(QPainter &, const QRectF &)> &paint)
+bool DialogPrinter::printPage(const QString &documentName, const QPageLayout &sheet,
+                              const std::function<void(QPainter &, const QRectF &)> &paint)
 {
     const PrintingModule *module = printingModule();
-    return module && module->printPage(documentName, false, paint);
+    return module && module->printPage(documentName, false, sheet.isValid() ? &sheet : nullptr, paint);
 }
 
 bool DialogPrinter::printPageOnDefault(const QString &documentName,
                                        const std::function<void(QPainter &, const QRectF &)> &paint)
 {
     const PrintingModule *module = printingModule();
-    return module && module->printPage(documentName, true, paint);
+    return module && module->printPage(documentName, true, nullptr, paint);
 }
 
 bool showPageSetup(QPageLayout *layout)

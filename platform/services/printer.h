@@ -2,12 +2,12 @@
 // for the printer in the print dialog; tests put a fake in place that writes a PDF file.
 #pragma once
 
+#include <QPageLayout>
 #include <QRectF>
 #include <QString>
 #include <functional>
 
 class QPainter;
-class QPageLayout;
 
 namespace svc {
 
@@ -15,14 +15,17 @@ class Printer {
 public:
     virtual ~Printer() = default;
     // Prints one page: `paint` draws it on the painter within the page rectangle (device pixels);
-    // false when cancelled or failed.
-    virtual bool printPage(const QString &documentName, const std::function<void(QPainter &, const QRectF &)> &paint) = 0;
-    // Prints one page at once on the default printer, asking nothing; false, with nothing said,
-    // where there is no printer or the printing fails.
+    // false when cancelled or failed. The page is the paper `sheet` names, in its orientation, and
+    // the rectangle the whole sheet, from its corner; where `sheet` is no valid layout, the
+    // printer's own paper, and the rectangle the part of it the printer can print on.
+    virtual bool printPage(const QString &documentName, const QPageLayout &sheet,
+                           const std::function<void(QPainter &, const QRectF &)> &paint) = 0;
+    // Prints one page at once on the default printer's own paper, asking nothing; false, with
+    // nothing said, where there is no printer or the printing fails.
     virtual bool printPageOnDefault(const QString &documentName,
                                     const std::function<void(QPainter &, const QRectF &)> &paint)
     {
-        return printPage(documentName, paint);
+        return printPage(documentName, QPageLayout(), paint);
     }
 };
 
@@ -35,7 +38,8 @@ void setPrinter(Printer *);
 // first call; where it cannot be opened, nothing prints and the page set-up is as if cancelled.
 class DialogPrinter : public Printer {
 public:
-    bool printPage(const QString &documentName, const std::function<void(QPainter &, const QRectF &)> &paint) override;
+    bool printPage(const QString &documentName, const QPageLayout &sheet,
+                   const std::function<void(QPainter &, const QRectF &)> &paint) override;
     bool printPageOnDefault(const QString &documentName,
                             const std::function<void(QPainter &, const QRectF &)> &paint) override;
 };

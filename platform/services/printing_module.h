@@ -18,8 +18,11 @@ namespace svc::printing {
 using PagePainter = std::function<void(QPainter &, const QRectF &)>;
 
 // Prints one page on the printer the user picks in the print dialog, or, `onDefault`, at once on
-// the default printer (false where there is none); false when cancelled or failed.
-using PrintPage = bool (*)(const QString &documentName, bool onDefault, const PagePainter &paint);
+// the default printer (false where there is none); false when cancelled or failed. With a
+// `sheet`, on its paper in its orientation, the whole sheet handed to `paint`; without, on the
+// printer's own paper, its printable part handed over.
+using PrintPage = bool (*)(const QString &documentName, bool onDefault, const QPageLayout *sheet,
+                           const PagePainter &paint);
 // The page set-up dialog on `layout`; false when cancelled.
 using PageSetup = bool (*)(QPageLayout *layout);
 

@@ -18,6 +18,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QMessageBox>
@@ -212,6 +213,30 @@ bool QtDialogs::chooseFont(const QFont &initial, QFont *chosen)
 }
 
 namespace {
+// The face, style, size and effects chooser inside the font dialog. Its own OK and Cancel (Enter
+// in its lists, Esc anywhere in it) are the dialog's: it never closes alone, leaving the dialog
+// with nothing but its buttons.
+class FontChooser : public QFontDialog {
+public:
+    FontChooser(const QFont &start, QDialog *dialog) : QFontDialog(start, dialog), dialog_(dialog) {}
+
+protected:
+    void done(int result) override { dialog_->done(result); }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        // Enter goes on to the dialog, which presses its default button, OK (this chooser's own
+        // default button is hidden).
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->ignore();
+            return;
+        }
+        QFontDialog::keyPressEvent(event);
+    }
+
+private:
+    QDialog *dialog_;
+};
+
 // The font the font dialog starts from. The dialog lists only the faces the system has and finds
 // a style by its name: a face the system lacks (a design's screen face) is offered as the face
 // that stands in for it, in that face's own style of the same weight and slant.
@@ -232,7 +257,7 @@ bool QtDialogs::chooseFontAndColor(const QFont &initial, const QColor &initialCo
     QDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Font"));
     const QFont start = dialogStartFont(initial);
-    auto *fonts = new QFontDialog(start, &dialog);
+    auto *fonts = new FontChooser(start, &dialog);
     fonts->setWindowFlags(Qt::Widget);
     fonts->setOptions(QFontDialog::NoButtons);
     QColor colour = initialColor.isValid() ? initialColor : QColor(Qt::black);
@@ -251,6 +276,8 @@ bool QtDialogs::chooseFontAndColor(const QFont &initial, const QColor &initialCo
         }
     });
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    // Enter is OK from anywhere but a button: from the choosers too, whose own OK is hidden.
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto *row = new QHBoxLayout;
@@ -260,6 +287,9 @@ bool QtDialogs::chooseFontAndColor(const QFont &initial, const QColor &initialCo
     auto *layout = new QVBoxLayout(&dialog);
     layout->addWidget(fonts);
     layout->addLayout(row);
+    // Made at its size: a window the window manager first sees at another size can be told that
+    // size again once it shows, and its buttons are squeezed to nothing for a moment.
+    dialog.resize(dialog.sizeHint());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (chosen) {

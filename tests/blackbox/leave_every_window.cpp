@@ -4,9 +4,10 @@
 // it again, and checks each time that the program lives and that the main window is back with the
 // keyboard. Then the keys of the windows' platform in the windows that need them: Enter on a
 // focused button, Enter in a question whose default is No, a letter typed into an open menu, a
-// menu title's access key that a button shares; the sound dialog's file list, chosen in by
-// mouse and keys at two opens; and a Word Entry round's errors, opened again after the Next they
-// refused.
+// menu title's access key that a button shares, a disabled title's that a button has alone, a
+// menu key two items share, Enter and Esc in the font dialogs; the sound dialog's file list,
+// chosen in by mouse and keys at two opens; and a Word Entry round's errors, opened again after
+// the Next they refused.
 //
 // The program runs with its fit check on: a caption it shows that does not fit its control is
 // written to its log, listed at the end and fails the run (ZELM_FIT_CHECK=list only lists). With
@@ -366,6 +367,20 @@ void expectStill(const std::string &what, const Shown &window)
         fail(what + ": the window lost the keyboard");
 }
 
+// A box takes the keyboard once it shows, with or without a window manager; the user answers it
+// then, and the window under it has the keyboard again once it closes.
+void boxTakesTheKeyboard(const std::string &what, const std::string &title)
+{
+    auto boxHasIt = [&] {
+        for (const Shown &s : shown())
+            if (s.name == title)
+                return hasKeyboard(s.id);
+        return false;
+    };
+    if (!waitFor(what, 3000, boxHasIt))
+        fail(what + ": the " + title + " box did not get the keyboard");
+}
+
 const Entry &entryNamed(const char *label)
 {
     for (const Entry &e : entries)
@@ -373,6 +388,140 @@ const Entry &entryNamed(const char *label)
             return e;
     std::cerr << "no entry " << label << "\n";
     std::exit(2);
+}
+
+// A font dialog, open with the keyboard, closed by `close` (Enter or Esc): the whole dialog goes,
+// and its window has the keyboard again.
+void closeFontDialog(const std::string &what, const Shown &window, const char *close)
+{
+    if (!waitFor(what, 5000, [] { return boxShown("Font"); }))
+        fail(what + ": the font dialog did not open");
+    boxTakesTheKeyboard(what, "Font");
+    settledPicture(root); // the dialog drawn, as the user sees it before answering
+    key(close);
+    if (!waitFor(what, 3000, [] { return !boxShown("Font"); }))
+        fail(what + ": " + close + " left the font dialog open");
+    expectStill(what, window);
+}
+
+// General Thoughts: Enter and Esc in the Display Font dialog and in the print preview's Printer
+// Font dialog; in the preview, whose Options menu is off, Alt+O presses Copy Current Page.
+void thoughtsDialogKeys()
+{
+    const std::string what = "General Thoughts, Enter and Esc in the font dialogs, Alt+O in the print preview";
+    const Shown window = open(entryNamed("General Thoughts"), what);
+    key("Return"); // the default button, Start: a thought, which can be printed
+    settledPicture(root);
+    for (const char *close : {"Return", "Escape"}) {
+        key("o", true);
+        if (!waitFor(what, 3000, [] { return popupShown(); }))
+            fail(what + ": Alt+O opened no menu");
+        key("d");
+        closeFontDialog(what + ", Display Font", window, close);
+    }
+    key("p", true); // Print: the preview
+    settledPicture(root);
+    for (const char *close : {"Return", "Escape"}) {
+        key("f", true);
+        closeFontDialog(what + ", Printer Font", window, close);
+    }
+    for (int time = 1; time <= 2; ++time) {
+        key("o", true);
+        if (!waitFor(what, 5000, [] { return boxShown("Copy Option"); }))
+            fail(what + (popupShown() ? ": Alt+O opened a menu" : ": Alt+O did not press Copy Current Page"));
+        boxTakesTheKeyboard(what, "Copy Option");
+        key("Return");
+        if (!waitFor(what, 3000, [] { return !boxShown("Copy Option"); }))
+            fail(what + ": the copy notice did not close");
+        expectStill(what, window);
+    }
+    key("Escape"); // the preview closes
+    expectStill(what, window);
+    key("Escape"); // the window's Exit; the Display Font's OK changed the display, so it asks
+    if (waitFor(what, 5000, [] { return boxShown("Color Changes"); })) {
+        boxTakesTheKeyboard(what, "Color Changes");
+        key("n");
+    }
+    expectHome(what);
+}
+
+// The scripture quiz's Options menu: "P&layer Option" and "Question &Level" share L. With one
+// player Player Option is off and L opens Question Level at once; with two, each L moves between
+// the two and opens neither, and Enter opens the one reached.
+void sharedMenuKey()
+{
+    const std::string what = "Standard Works, the menu key L of Player Option and Question Level";
+    const Shown window = open(entryNamed("Standard Works"), what);
+    settledPicture(root);
+    auto menusOpen = [] { return xdrive::popups(program.pid); };
+    auto openOptions = [&](const std::string &step) {
+        key("o", true);
+        if (!waitFor(step, 3000, [&] { return menusOpen().size() == 1; }))
+            fail(step + ": Alt+O opened no menu");
+        return menusOpen().front().id;
+    };
+    // The height of the one menu dropped down from the Options menu, once it is there.
+    auto droppedDown = [&](const std::string &step, Window options) {
+        int height = 0;
+        if (!waitFor(step, 3000, [&] {
+                for (const xdrive::Popup &p : menusOpen())
+                    if (p.id != options)
+                        height = p.height;
+                return height > 0;
+            }))
+            fail(step);
+        return height;
+    };
+    auto noneDroppedDown = [&](const std::string &step) {
+        pause(300);
+        if (menusOpen().size() != 1)
+            fail(step);
+    };
+    auto closeAll = [&](const std::string &step) {
+        for (int i = 0; i < 4 && popupShown(); ++i) {
+            key("Escape");
+            pause(150);
+        }
+        if (popupShown())
+            fail(step + ": Esc did not close the menus");
+        key("Escape"); // the lit title goes out
+        expectStill(step, window);
+    };
+    {
+        const std::string step = what + ", one player";
+        const Window options = openOptions(step);
+        key("l");
+        droppedDown(step + ": L did not open Question Level", options);
+        closeAll(step);
+    }
+    {
+        const std::string step = what + ", two players";
+        openOptions(step);
+        key("p");
+        pause(300);
+        key("2");
+        if (!waitFor(step, 3000, [] { return !popupShown(); }))
+            fail(step + ": Players > 2 did not close the menu");
+        pause(300);
+        const Window options = openOptions(step);
+        key("l");
+        noneDroppedDown(step + ": the first L opened a menu");
+        key("Return");
+        const int playerOption = droppedDown(step + ": Enter on the first L's item opened nothing", options);
+        key("Escape");
+        if (!waitFor(step, 3000, [&] { return menusOpen().size() == 1; }))
+            fail(step + ": Esc did not close Player Option");
+        key("l");
+        noneDroppedDown(step + ": the second L opened a menu");
+        key("Return");
+        const int questionLevel = droppedDown(step + ": Enter on the second L's item opened nothing", options);
+        if (questionLevel <= playerOption)
+            fail(step + ": the second L did not reach Question Level (its menu, of five levels, is no taller than "
+                        "Player Option's two)");
+        closeAll(step);
+    }
+    key("Escape");
+    expectHome(what);
 }
 
 // Enter presses the focused button; a key typed into an open menu is the menu's; a menu title's
@@ -416,6 +565,10 @@ void keyChecks(const std::vector<std::string> &only)
             fail(what + ": the Edit menu did not open");
         closeMenuAndLeave(what, window);
     }
+    if (wanted("General Thoughts"))
+        thoughtsDialogKeys();
+    if (wanted("Standard Works"))
+        sharedMenuKey();
     if (wanted("Humorous Thoughts")) {
         const std::string what = "Humorous Thoughts, Enter on The Rest of the Story";
         const Shown window = open(entryNamed("Humorous Thoughts"), what);
@@ -433,18 +586,6 @@ void keyChecks(const std::vector<std::string> &only)
         key("Escape");
         expectHome(what);
     }
-    // A box takes the keyboard once it shows, with or without a window manager; the user answers
-    // it then, and the window under it has the keyboard again once it closes.
-    auto boxTakesTheKeyboard = [](const std::string &what, const std::string &title) {
-        auto boxHasIt = [&] {
-            for (const Shown &s : shown())
-                if (s.name == title)
-                    return hasKeyboard(s.id);
-            return false;
-        };
-        if (!waitFor(what, 3000, boxHasIt))
-            fail(what + ": the " + title + " box did not get the keyboard");
-    };
     // The windows' pictures are read off the screen: under a window manager a window whose frame
     // runs past the screen's edge gives no picture of its own.
     if (wanted("Church History Activity")) {

@@ -1,15 +1,18 @@
 // The shared control kit: colour numbers kept exactly, what a colour reaches (a container's text
-// colour stops at the controls inside it), places in twips at the design size and scaled, and the
-// report grid's fixed rows, selected row and grids made ahead.
+// colour stops at the controls inside it), places in twips at the design size and scaled, the
+// report grid's fixed rows, selected row and grids made ahead, and the access keys of an open menu.
 #include "platform/controls/elastic.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/list_box.h"
+#include "platform/controls/menus.h"
 #include "platform/controls/panels.h"
 #include "platform/forms/fit_check.h"
 #include "tests/support/event_counter.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -38,6 +41,8 @@ private slots:
     void gridRowsFollowFont();
     void listRowsHoldTheirInk();
     void gridTakenAsMade();
+    void menuAccessKeys_data();
+    void menuAccessKeys();
 };
 
 void ControlKitTest::coloursKeptExactly_data()
@@ -615,6 +620,88 @@ void ControlKitTest::gridTakenAsMade()
     QTRY_COMPARE_WITH_TIMEOUT(controls::Grid::spares(), controls::Grid::KeptSpares, 5 * controls::Grid::RemakeDelayMs);
     QTest::qWait(2 * controls::Grid::RemakeDelayMs);
     QCOMPARE(controls::Grid::spares(), controls::Grid::KeptSpares);
+}
+
+void ControlKitTest::menuAccessKeys_data()
+{
+    // The menu's items from the top: a caption ending in ">" has a menu of its own, one starting
+    // with "-" is disabled, one with "~" hidden. The letters typed into the open menu ("\r" is
+    // Enter), and after each what the menu shows: "at X" X selected, "opened X" X's own menu
+    // dropped down, "ran X" X chosen and the menus closed, "at -" nothing selected.
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("seen");
+    QTest::newRow("two share a key, one disabled: the other opens at once")
+        << QStringList{"-P&layer Option>", "Question &Level>", "&Start"} << "l" << QStringList{"opened Question Level"};
+    QTest::newRow("two enabled share a key: each press moves, Enter opens")
+        << QStringList{"P&layer Option>", "Question &Level>", "&Start"} << "lll\r"
+        << QStringList{"at Player Option", "at Question Level", "at Player Option", "opened Player Option"};
+    QTest::newRow("two commands share a key: moved to, then Enter runs")
+        << QStringList{"&Start", "&Save", "E&xit"} << "ss\r" << QStringList{"at Start", "at Save", "ran Save"};
+    QTest::newRow("a disabled one among three sharing is passed over")
+        << QStringList{"&Start", "-&Save", "&Stop"} << "sss" << QStringList{"at Start", "at Stop", "at Start"};
+    QTest::newRow("a command alone with its key runs at once")
+        << QStringList{"&Start", "E&xit"} << "x" << QStringList{"ran Exit"};
+    QTest::newRow("a key only a disabled item has: nothing")
+        << QStringList{"-&Start", "E&xit"} << "s" << QStringList{"at -"};
+    QTest::newRow("a hidden item shares no key")
+        << QStringList{"~&Next", "&New"} << "n" << QStringList{"ran New"};
+}
+
+void ControlKitTest::menuAccessKeys()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, seen);
+    auto plain = [](QString caption) { return caption.remove(QLatin1Char('&')); };
+    QList<controls::MenuRow> rows;
+    for (QString item : items) {
+        controls::MenuRow row;
+        row.disabled = item.startsWith(QLatin1Char('-'));
+        row.hidden = item.startsWith(QLatin1Char('~'));
+        if (row.disabled || row.hidden)
+            item.remove(0, 1);
+        if (item.endsWith(QLatin1Char('>'))) {
+            item.chop(1);
+            for (const QString &sub : {QStringLiteral("&First"), QStringLiteral("S&econd")}) {
+                controls::MenuRow subRow;
+                subRow.name = plain(sub);
+                subRow.caption = sub;
+                row.items << subRow;
+            }
+        }
+        row.name = plain(item);
+        row.caption = item;
+        rows << row;
+    }
+    QMenuBar bar;
+    controls::MenuRow top;
+    top.name = QStringLiteral("mO");
+    top.caption = QStringLiteral("&Options");
+    top.items = rows;
+    const controls::MenuSet menus = controls::buildMenus(&bar, {top});
+    QMenu *options = menus.menu(QStringLiteral("mO"));
+    QString ran;
+    for (QAction *item : options->actions())
+        if (!item->menu())
+            connect(item, &QAction::triggered, this, [&ran, item, plain] { ran = plain(item->text()); });
+    options->popup(QPoint(20, 20));
+    QVERIFY(QTest::qWaitForWindowExposed(options));
+    QStringList shown;
+    for (const QChar letter : keys) {
+        QTest::keyClick(options, letter == QLatin1Char('\r') ? Qt::Key_Return : Qt::Key(letter.toUpper().unicode()));
+        auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!ran.isEmpty())
+            shown << QStringLiteral("ran ") + ran;
+        else if (open && open != options)
+            shown << QStringLiteral("opened ") + plain(open->title());
+        else
+            shown << QStringLiteral("at ") + (options->activeAction() ? plain(options->activeAction()->text()) : QStringLiteral("-"));
+        ran.clear();
+    }
+    while (QWidget *open = QApplication::activePopupWidget())
+        open->close();
+    QCOMPARE(shown, seen);
 }
 
 QTEST_MAIN(ControlKitTest)

@@ -1,15 +1,21 @@
-// The desktop's own input box and web link: a prompt keeps its line breaks and the box stays
-// within the screen; an address no browser can be found for is told to the user. The print and
-// page set-up dialogs come from the printing library, which the program opens only for them.
+// The desktop's own input box, font dialog and web link: a prompt keeps its line breaks and the
+// box stays within the screen; Enter and Esc anywhere in the font dialog close it; an address no
+// browser can be found for is told to the user. The print and page set-up dialogs come from the
+// printing library, which the program opens only for them.
 #include "platform/services/printer.h"
 #include "platform/services/production.h"
 #include "tests/support/memory_maps.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/program_fixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDesktopServices>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QScreen>
 #include <QtTest>
 
@@ -88,9 +94,13 @@ private slots:
     void initTestCase();
     void printDialogs_data();
     void printDialogs();
+    void printsOnTheSheetGiven_data();
+    void printsOnTheSheetGiven();
     void inputBoxKeepsLineBreaks_data();
     void inputBoxKeepsLineBreaks();
     void placedInputBoxStaysOnScreen();
+    void fontDialogKeys_data();
+    void fontDialogKeys();
     void webLinkWithoutBrowser();
 };
 
@@ -121,7 +131,8 @@ void DesktopDialogsTest::printDialogs()
         // The document's name is the print dialog's caption; cancelled, nothing is drawn.
         bool painted = false;
         svc::DialogPrinter printer;
-        QVERIFY(!printer.printPage(QStringLiteral("Thought"), [&](QPainter &, const QRectF &) { painted = true; }));
+        QVERIFY(!printer.printPage(QStringLiteral("Thought"), QPageLayout(),
+                                   [&](QPainter &, const QRectF &) { painted = true; }));
         QCOMPARE(answered.caption, QStringLiteral("Thought"));
         QVERIFY(!painted);
     } else {
@@ -140,6 +151,58 @@ void DesktopDialogsTest::printDialogs()
             QVERIFY(layout.isEquivalentTo(given));
     }
     QVERIFY(libraryLoaded("libzelm_printing"));
+}
+
+void DesktopDialogsTest::printsOnTheSheetGiven_data()
+{
+    // The sheet the document is laid out on, and the page of the PDF file the print dialog
+    // writes, in points.
+    QTest::addColumn<QPageLayout>("sheet");
+    QTest::addColumn<QSizeF>("page");
+    const QMarginsF inch(72, 72, 72, 72);
+    QTest::newRow("Letter, landscape")
+        << QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, inch) << QSizeF(792, 612);
+    QTest::newRow("Letter, portrait")
+        << QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, inch) << QSizeF(612, 792);
+    QTest::newRow("A4, landscape") << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, inch)
+                                   << QSizeF(842, 595);
+    QTest::newRow("Legal, no margins")
+        << QPageLayout(QPageSize(QPageSize::Legal), QPageLayout::Portrait, QMarginsF()) << QSizeF(612, 1008);
+}
+
+void DesktopDialogsTest::printsOnTheSheetGiven()
+{
+    // Printed through the print dialog into a PDF file: the file's page has the sheet's paper
+    // and orientation, and the whole sheet is the page handed to the drawing, at its true size.
+    QFETCH(QPageLayout, sheet);
+    QFETCH(QSizeF, page);
+    ProgramFixture fx;
+    const QString pdf = fx.path(QStringLiteral("printed.pdf"));
+    QString dialogTitle;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialogTitle = dialog->windowTitle();
+        // The user writes the file's name and presses Print.
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+            name->setText(pdf);
+        dialog->accept();
+    });
+    svc::DialogPrinter printer;
+    QSizeF drawnInches;
+    QVERIFY(printer.printPage(QStringLiteral("Thought"), sheet, [&](QPainter &painter, const QRectF &rect) {
+        const double dpi = painter.device()->logicalDpiX();
+        drawnInches = rect.size() / dpi;
+        painter.drawText(rect.center(), QStringLiteral("Sheet"));
+    }));
+    QCOMPARE(dialogTitle, QStringLiteral("Thought"));
+    const QList<QSizeF> pages = fake::pdfPageSizes(pdf);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(qAbs(pages.first().width() - page.width()) < 1 && qAbs(pages.first().height() - page.height()) < 1,
+             qPrintable(QStringLiteral("a page of %1 x %2 points").arg(pages.first().width()).arg(pages.first().height())));
+    QVERIFY2(qAbs(drawnInches.width() * 72 - page.width()) < 1 && qAbs(drawnInches.height() * 72 - page.height()) < 1,
+             qPrintable(QStringLiteral("drawn on %1 x %2 inches").arg(drawnInches.width()).arg(drawnInches.height())));
 }
 
 void DesktopDialogsTest::inputBoxKeepsLineBreaks_data()
@@ -191,6 +254,74 @@ void DesktopDialogsTest::placedInputBoxStaysOnScreen()
                                                              .arg(seen.frame.y())));
     QVERIFY(seen.frame.right() > seen.room.center().x());
     QVERIFY(seen.frame.bottom() > seen.room.center().y());
+}
+
+void DesktopDialogsTest::fontDialogKeys_data()
+{
+    // Where the keyboard is in the dialog (its face, style and size lists, its size box, its
+    // underline box), the key pressed there, and whether it is the dialog's OK.
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("ok");
+    for (const char *where : {"face list", "style list", "size list", "size box", "underline"}) {
+        QTest::newRow(qPrintable(QStringLiteral("Enter in the %1").arg(QLatin1String(where))))
+            << QString::fromLatin1(where) << int(Qt::Key_Return) << true;
+        QTest::newRow(qPrintable(QStringLiteral("Esc in the %1").arg(QLatin1String(where))))
+            << QString::fromLatin1(where) << int(Qt::Key_Escape) << false;
+    }
+}
+
+void DesktopDialogsTest::fontDialogKeys()
+{
+    // Enter is OK and Esc is Cancel wherever the keyboard is: either closes the whole dialog,
+    // and none leaves it open with its face, style and size choosers gone.
+    QFETCH(QString, where);
+    QFETCH(int, key);
+    QFETCH(bool, ok);
+    ProgramFixture fx;
+    bool pressed = false;
+    bool leftOpen = false;
+    bool choosersGone = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        auto *choosers = dialog ? dialog->findChild<QFontDialog *>() : nullptr;
+        if (!choosers)
+            return;
+        const QList<QListView *> lists = choosers->findChildren<QListView *>();
+        QWidget *at = nullptr;
+        if (where == QLatin1String("face list") && lists.size() > 0)
+            at = lists.at(0);
+        else if (where == QLatin1String("style list") && lists.size() > 1)
+            at = lists.at(1);
+        else if (where == QLatin1String("size list") && lists.size() > 2)
+            at = lists.at(2);
+        else if (where == QLatin1String("size box"))
+            for (QLineEdit *box : choosers->findChildren<QLineEdit *>())
+                if (box->validator())
+                    at = box;
+        if (where == QLatin1String("underline"))
+            for (QCheckBox *box : choosers->findChildren<QCheckBox *>())
+                if (box->text().contains(QLatin1String("Underline")))
+                    at = box;
+        if (!at)
+            return;
+        at->setFocus();
+        QTest::keyClick(at, Qt::Key(key));
+        pressed = true;
+        leftOpen = dialog->isVisible();
+        choosersGone = !choosers->isVisible();
+        if (leftOpen)
+            dialog->reject();
+    });
+    svc::QtDialogs dialogs;
+    QFont chosen;
+    QColor colour;
+    const bool answered = dialogs.chooseFontAndColor(QFont(QStringLiteral("Serif"), 14), QColor(Qt::blue), &chosen, &colour);
+    QVERIFY2(pressed, "the dialog came up with its choosers");
+    QVERIFY2(!leftOpen, choosersGone ? "the dialog stayed open, empty" : "the dialog stayed open");
+    QCOMPARE(answered, ok);
+    if (ok)
+        QCOMPARE(colour, QColor(Qt::blue));
 }
 
 void DesktopDialogsTest::webLinkWithoutBrowser()

@@ -202,6 +202,8 @@ private slots:
     void oneKeyOneHandlingAcrossNestedKeys();
     void enterPressesTheFocusedButton();
     void menuKeysWinAndBelongToTheMenu();
+    void titleThatCannotOpenLeavesItsKey_data();
+    void titleThatCannotOpenLeavesItsKey();
     void keyboardBackAfterABox_data();
     void keyboardBackAfterABox();
     void keyboardBackToTheBoxUnderneath();
@@ -621,6 +623,40 @@ void FormRuntimeTest::menuKeysWinAndBelongToTheMenu()
     m.open->setText(QStringLiteral("O&pen"));
     QTest::keyClick(m.edit, Qt::Key_P, Qt::AltModifier);
     QTRY_COMPARE(events, QStringList{"menu:open"}); // an access key presses the button as a click does, a moment later
+    m.unload();
+}
+
+void FormRuntimeTest::titleThatCannotOpenLeavesItsKey_data()
+{
+    QTest::addColumn<bool>("disabled"); // else hidden
+    QTest::newRow("disabled title") << true;
+    QTest::newRow("hidden title") << false;
+}
+
+void FormRuntimeTest::titleThatCannotOpenLeavesItsKey()
+{
+    // A menu title that cannot open claims no access key: Alt+O presses the Open button, each
+    // time, and the menu bar neither opens a menu nor takes the keyboard.
+    QFETCH(bool, disabled);
+    ProgramFixture fx;
+    MenuProbe &m = MenuProbe::instance();
+    m.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    if (disabled)
+        m.options->menuAction()->setEnabled(false);
+    else
+        m.options->menuAction()->setVisible(false);
+    QCoreApplication::processEvents(); // the menu bar lays out its titles anew
+    m.edit->setFocus();
+    events.clear();
+    for (int press = 1; press <= 2; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(events.size(), press);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY2(!m.menuBar()->hasFocus(), "the menu bar took the keyboard");
+        QVERIFY(m.menuBar()->isEnabled());
+    }
+    QCOMPARE(events, (QStringList{"menu:open", "menu:open"}));
     m.unload();
 }
 

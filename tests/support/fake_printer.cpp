@@ -12,7 +12,8 @@ Printer::Printer(const QString &path) : pdfPath(path) { svc::setPrinter(this); }
 
 Printer::~Printer() { svc::setPrinter(nullptr); }
 
-bool Printer::printPage(const QString &documentName, const std::function<void(QPainter &, const QRectF &)> &paint)
+bool Printer::printPage(const QString &documentName, const QPageLayout &sheet,
+                        const std::function<void(QPainter &, const QRectF &)> &paint)
 {
     documents << documentName;
     if (onPrint)
@@ -22,7 +23,14 @@ bool Printer::printPage(const QString &documentName, const std::function<void(QP
     QPrinter device(QPrinter::HighResolution);
     device.setOutputFormat(QPrinter::PdfFormat);
     device.setOutputFileName(pdfPath);
-    device.setPageSize(paper);
+    // As the print dialog does: the document's paper is offered, and the sheet printed whole.
+    if (sheet.isValid()) {
+        device.setPageSize(chosenPaper.isValid() ? chosenPaper : sheet.pageSize());
+        device.setPageOrientation(sheet.orientation());
+        device.setFullPage(true);
+    } else {
+        device.setPageSize(paper);
+    }
     device.setDocName(documentName);
     QPainter painter;
     if (!painter.begin(&device))

@@ -25,15 +25,19 @@ public:
     double lastResolution = 0;
     std::function<void()> onPrint; // runs first in every call, to see the program as it prints
     QPageSize paper = QPageSize(QPageSize::Letter); // the paper the printer has
+    // A paper the user picks in the print dialog in place of the one the document asks for; none
+    // unless a test sets one.
+    QPageSize chosenPaper;
     QImage lastImage; // the last page printed, painted again at a tenth of the printer's resolution
 
-    bool printPage(const QString &documentName, const std::function<void(QPainter &, const QRectF &)> &paint) override;
+    bool printPage(const QString &documentName, const QPageLayout &sheet,
+                   const std::function<void(QPainter &, const QRectF &)> &paint) override;
     int pagesAtOnce = 0; // calls that print on the default printer without asking
     bool printPageOnDefault(const QString &documentName,
                             const std::function<void(QPainter &, const QRectF &)> &paint) override
     {
         ++pagesAtOnce;
-        return printPage(documentName, paint);
+        return printPage(documentName, QPageLayout(), paint);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "tests/support/fake_printer.h"
+#include "tests/support/pdf_pages.h"
 #include "platform/services/production.h"
 #include "tests/support/program_fixture.h"
 
@@ -127,6 +128,9 @@ private slots:
     void tooLongFontNameIsReported();
     void previewKeysAndGuideLines();
     void previewPrints();
+    void printedOnThePageSetUp_data();
+    void printedOnThePageSetUp();
+    void copyPageKeyWhileOptionsIsOff();
     void enlargedPageScrolls_data();
     void enlargedPageScrolls();
     void escClosesOneThingAtATime();
@@ -647,15 +651,16 @@ void ThoughtsWindowTest::previewPrints()
         QFile::copy(pdf, kept);
     }
     // The printed text stands where the preview has it, also on paper of another shape than the
-    // preview's page: centred from top to bottom.
+    // preview's page, picked in the print dialog: centred from top to bottom.
     const double shown = inkMiddle(w.VSPrinter1->pageImage(72).convertToFormat(QImage::Format_RGB32));
     for (const QPageSize::PageSizeId paper : {QPageSize::Letter, QPageSize::A4, QPageSize::Legal}) {
-        printer.paper = QPageSize(paper);
+        printer.chosenPaper = QPageSize(paper);
         w.SSCommand80_Click(4);
         const double printed = inkMiddle(printer.lastImage);
         QVERIFY2(qAbs(printed - shown) < 0.005,
-                 qPrintable(QStringLiteral("%1: printed at %2, shown at %3").arg(printer.paper.name()).arg(printed).arg(shown)));
+                 qPrintable(QStringLiteral("%1: printed at %2, shown at %3").arg(printer.chosenPaper.name()).arg(printed).arg(shown)));
     }
+    printer.chosenPaper = QPageSize();
     // A printer that fails is reported.
     printer.cancel = true;
     const int before = fx.services.dialogs.messages.size();
@@ -672,6 +677,68 @@ void ThoughtsWindowTest::previewPrints()
     w.SSCommand80_Click(1);
     QCOMPARE(w.Panel3D80[2]->caption(), QStringLiteral(" Landscape"));
     QVERIFY(w.VSPrinter1->pageWidth() > w.VSPrinter1->pageHeight());
+}
+
+void ThoughtsWindowTest::printedOnThePageSetUp_data()
+{
+    // The paper and orientation Page Setup leaves (none: the page as the preview opens), and
+    // the page of the printed file, in points. The printer's own paper is A4, upright.
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<QSizeF>("page");
+    QTest::newRow("as the preview opens") << -1 << false << QSizeF(612, 792);
+    QTest::newRow("Letter, landscape") << int(QPageSize::Letter) << true << QSizeF(792, 612);
+    QTest::newRow("Legal, upright") << int(QPageSize::Legal) << false << QSizeF(612, 1008);
+    QTest::newRow("A5, landscape") << int(QPageSize::A5) << true << QSizeF(595, 420);
+}
+
+void ThoughtsWindowTest::printedOnThePageSetUp()
+{
+    // Print makes the page the preview shows: its paper and orientation.
+    QFETCH(int, paper);
+    QFETCH(bool, landscape);
+    QFETCH(QSizeF, page);
+    ProgramFixture fx;
+    const QString pdf = fx.path(QStringLiteral("page.pdf"));
+    fake::Printer printer(pdf);
+    printer.paper = QPageSize(QPageSize::A4);
+    Form10 &w = open(fx, 0, "\"A thought*to print\"\r\n");
+    w.Command1_Click();
+    w.Command2_Click();
+    if (paper >= 0) {
+        QPageLayout setUp = w.VSPrinter1->pageLayout();
+        setUp.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
+        setUp.setOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        fx.services.dialogs.pageAnswers = {setUp};
+        w.SSCommand80_Click(1);
+        QCOMPARE(w.Panel3D80[2]->caption(), landscape ? QStringLiteral(" Landscape") : QStringLiteral(" Portrait"));
+    }
+    w.SSCommand80_Click(4);
+    QCOMPARE(printer.pagesPrinted, 1);
+    const QList<QSizeF> pages = fake::pdfPageSizes(pdf);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(qAbs(pages.first().width() - page.width()) < 1 && qAbs(pages.first().height() - page.height()) < 1,
+             qPrintable(QStringLiteral("printed on %1 x %2 points").arg(pages.first().width()).arg(pages.first().height())));
+}
+
+void ThoughtsWindowTest::copyPageKeyWhileOptionsIsOff()
+{
+    // The preview turns the Options menu off; its title then leaves Alt+O to Copy Current Page,
+    // each time it is pressed.
+    ProgramFixture fx;
+    Form10 &w = open(fx, 0, "\"A thought to copy\"\r\n");
+    w.Command1_Click();
+    w.Command2_Click();
+    QVERIFY(!w.menus.action(QStringLiteral("mO"))->isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    for (int press = 1; press <= 2; ++press) {
+        fx.services.dialogs.messages.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(fx.services.dialogs.messages.size(), 1);
+        QCOMPARE(fx.services.dialogs.messages.first().title, QStringLiteral("Copy Option"));
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY2(!w.menuBar()->hasFocus(), "the menu bar took the keyboard");
+    }
 }
 
 void ThoughtsWindowTest::enlargedPageScrolls_data()
