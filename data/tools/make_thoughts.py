@@ -5,6 +5,9 @@ Each thought is wrapped into lines of at most 27 characters (the width the displ
 to) joined by "*", the files' line-break mark; each humorous thought keeps its rest of the story
 in a field of its own, wrapped the same way, since the lower panel that shows it is no wider than
 the display area and never wraps a line itself. Records are quoted, one to a line, CR LF.
+
+A "*" in a list breaks the line there, where the even wrapping would part a phrase ("You hang
+around;*I will go on ahead."); each piece between two stars is wrapped on its own.
 """
 import os
 import sys
@@ -16,8 +19,15 @@ DISPLAY_WIDTH = 27
 
 
 def wrap(text, width):
-    if '"' in text or '*' in text:
-        sys.exit('a thought cannot hold a quotation mark or a star: %r' % text)
+    if '"' in text:
+        sys.exit('a thought cannot hold a quotation mark: %r' % text)
+    pieces = [piece.strip() for piece in text.split('*')]
+    if not all(pieces):
+        sys.exit('a star must stand between words: %r' % text)
+    return '*'.join(wrap_piece(piece, width) for piece in pieces)
+
+
+def wrap_piece(text, width):
     lines = textwrap.wrap(text, width=width, break_long_words=False, break_on_hyphens=False)
     # As even as the lines allow: the narrowest width that needs no more lines.
     for narrower in range(width - 1, 8, -1):

@@ -2,11 +2,13 @@
 // lists; and every puzzle shipped with the program, built in or in a file, keeps the rules.
 #include "activities/crossword/crossword_puzzle.h"
 #include "activities/crossword/crossword_puzzle_file.h"
+#include "tests/crossword/clue_rule.h"
 #include "tests/support/program_fixture.h"
 
 #include <QtTest>
 
 using namespace crossword;
+using cluerule::namedAnswer;
 
 namespace {
 
@@ -37,60 +39,6 @@ QByteArray many(const QByteArray &record, int n)
     for (int i = 0; i < n; ++i)
         out += record;
     return out;
-}
-
-// The words of a clue, its blank "___" filled with the given answer when one is given.
-QStringList clueWords(const QString &clue, const QString &fill = QString())
-{
-    QString text = clue;
-    if (!fill.isEmpty())
-        text.replace(QStringLiteral("___"), QLatin1Char(' ') + fill + QLatin1Char(' '));
-    static const QRegularExpression gap(QStringLiteral("[^A-Z]+"));
-    return text.split(gap, Qt::SkipEmptyParts);
-}
-
-bool holdsRun(const QStringList &words, const QStringList &run)
-{
-    for (qsizetype i = 0; i + run.size() <= words.size(); ++i)
-        if (words.mid(i, run.size()) == run)
-            return true;
-    return false;
-}
-
-// How a clue gives an answer of its puzzle away, or nothing when it does not:
-// - its own answer: a word of three letters or more anywhere in it, a two-letter word as a word
-//   of its own, or a word of four letters or more of the clue inside the answer (LAND, ISLAND);
-// - another answer of three letters or more as a word of the clue, or with S or ES (BUTTONS);
-// - another answer of two letters, short words being in every other clue, only where it fills
-//   its own blank: three words of that clue filled in ("BOOK OF MORMON", "I WILL GO") found in
-//   this clue, whose own blank is filled with its answer first ("FOR HE IS RISEN").
-QString givesAway(const Entry &e, const QList<Entry> &puzzle)
-{
-    const QStringList words = clueWords(e.clue);
-    if (e.word.size() > 2 ? e.clue.contains(e.word) : words.contains(e.word))
-        return e.word;
-    for (const QString &w : words)
-        if (w.size() >= 4 && e.word.contains(w))
-            return e.word;
-    const QStringList filled = clueWords(e.clue, e.word);
-    for (const Entry &other : puzzle) {
-        const QString &o = other.word;
-        if (o == e.word)
-            continue;
-        if (o.size() > 2) {
-            for (const QString &w : words)
-                if (w == o || w == o + QLatin1Char('S') || w == o + QStringLiteral("ES"))
-                    return o;
-        } else if (other.clue.contains(QStringLiteral("___"))) {
-            const QStringList theirs = clueWords(other.clue, o);
-            const qsizetype at = theirs.indexOf(o);
-            const qsizetype n = std::min<qsizetype>(3, theirs.size());
-            for (qsizetype first = std::max<qsizetype>(0, at - n + 1); first <= at && first + n <= theirs.size(); ++first)
-                if (holdsRun(filled, theirs.mid(first, n)))
-                    return o;
-        }
-    }
-    return QString();
 }
 
 QList<Entry> entries(const QStringList &wordsAndClues)
@@ -201,8 +149,47 @@ private slots:
         QCOMPARE(puzzleFileName(1, 20), QStringLiteral("Cwpgh20.Fil"));
     }
 
-    // A clue that tells its own answer or another answer of its puzzle is caught; a short word
-    // used the ordinary way, or two words shared with a blank clue, is not.
+    // Words of one family, and words whose letters merely run alike.
+    void wordFamilies_data()
+    {
+        QTest::addColumn<QString>("clueWord");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("family");
+        QTest::newRow("the same word") << "GO" << "GO" << true;
+        QTest::newRow("a plural") << "EARS" << "EAR" << true;
+        QTest::newRow("a past") << "EARED" << "EAR" << true;
+        QTest::newRow("an E dropped") << "LOVING" << "LOVE" << true;
+        QTest::newRow("the answer with an ending") << "SERVE" << "SERVED" << true;
+        QTest::newRow("one letter more") << "OLIVE" << "OLIVER" << true;
+        QTest::newRow("a compound") << "PANCAKES" << "CAKE" << true;
+        QTest::newRow("after BE") << "BELOVED" << "LOVE" << true;
+        QTest::newRow("the answer a compound") << "WARD" << "EASTWARD" << true;
+        QTest::newRow("root at ANT") << "SERVANT" << "SERVE" << true;
+        QTest::newRow("root at ANT and ICE") << "SERVANTS" << "SERVICE" << true;
+        QTest::newRow("root at IST and ISM") << "BAPTIST" << "BAPTISM" << true;
+        QTest::newRow("root at IZE") << "BAPTIZED" << "BAPTISM" << true;
+        QTest::newRow("a run at the start") << "MOTHER" << "MOTH" << false;
+        QTest::newRow("a run inside") << "GRACEFUL" << "RACE" << false;
+        QTest::newRow("a run after one letter") << "GRACE" << "RACE" << false;
+        QTest::newRow("a run after two letters") << "FLOATS" << "OATS" << false;
+        QTest::newRow("a short answer at the end") << "HEART" << "ART" << false;
+        QTest::newRow("a short answer at the start") << "EARTH" << "EAR" << false;
+        QTest::newRow("two letters and an ending") << "USED" << "US" << false;
+        QTest::newRow("two letters and S") << "ITS" << "IT" << false;
+        QTest::newRow("roots too short") << "NOTICE" << "NOTE" << false;
+        QTest::newRow("one side without a root") << "PLANT" << "PLANE" << false;
+    }
+    void wordFamilies()
+    {
+        QFETCH(QString, clueWord);
+        QFETCH(QString, answer);
+        QFETCH(bool, family);
+        QCOMPARE(cluerule::sameFamily(clueWord, answer), family);
+        QCOMPARE(cluerule::sameFamily(answer, clueWord), family);
+    }
+
+    // A clue that tells its own answer or names another answer of its puzzle is caught; a
+    // linking word used the ordinary way, or letters that merely run alike, are not.
     void cluesGivingAnswersAway_data()
     {
         QTest::addColumn<QStringList>("puzzle");
@@ -211,20 +198,39 @@ private slots:
                                     << QStringList{"COOKIE", "AN"};
         QTest::newRow("own answer in part") << QStringList{"ISLAND|LAND SURROUNDED BY WATER", "CAT|PET THAT PURRS"}
                                             << QStringList{"ISLAND", ""};
+        QTest::newRow("own answer's family") << QStringList{"SERVE|WHAT A SERVANT DOES", "BAPTISM|WHAT A BAPTIST PERFORMS"}
+                                             << QStringList{"SERVE", "BAPTISM"};
         QTest::newRow("each other") << QStringList{"TITHING|A TENTH", "TENTH|TITHING IS ONE ___"}
                                     << QStringList{"TENTH", "TITHING"};
         QTest::newRow("a plural") << QStringList{"SHIRT|TOP WITH BUTTONS", "BUTTON|ROUND FASTENER ON A COAT"}
                                   << QStringList{"BUTTON", ""};
         QTest::newRow("a name with 'S") << QStringList{"CAIN|ADAM'S SON", "ADAM|FIRST MAN"}
                                         << QStringList{"ADAM", ""};
+        QTest::newRow("a stem") << QStringList{"REBEKAH|WATERED A SERVANT'S CAMELS", "SERVE|WORK FOR OTHERS",
+                                               "ELISABETH|MOTHER OF JOHN THE BAPTIST", "BAPTISM|ORDINANCE BY IMMERSION"}
+                                << QStringList{"SERVE", "", "BAPTISM", ""};
+        QTest::newRow("in a longer word") << QStringList{"SYRUP|SWEET TOPPING FOR PANCAKES", "CAKE|BIRTHDAY TREAT",
+                                                         "DOVE|RETURNED WITH AN OLIVE LEAF", "OLIVER|COWDERY, A SCRIBE"}
+                                          << QStringList{"CAKE", "", "OLIVER", ""};
+        QTest::newRow("letters running alike") << QStringList{"HEN|MOTHER CHICKEN", "MOTH|NIGHT FLIER",
+                                                              "SWAN|GRACEFUL WHITE BIRD", "RACE|CONTEST OF SPEED"}
+                                               << QStringList{"", "", "", ""};
         QTest::newRow("fills a blank") << QStringList{"DESERET|HONEYBEE IN THE BOOK OF MORMON", "OF|BOOK ___ MORMON"}
                                        << QStringList{"OF", ""};
         QTest::newRow("blanks filling each other")
             << QStringList{"HE|___ IS RISEN", "IS|FOR HE ___ RISEN, AS HE SAID", "GO|I WILL ___ AND DO", "NEPHI|I WILL GO AND DO"}
             << QStringList{"IS", "HE", "", "GO"};
-        QTest::newRow("short words the ordinary way")
-            << QStringList{"OF|SON ___ MAN", "LEVI|SON OF JACOB", "IN|___ THE BEGINNING", "MANNA|FOOD IN THE WILDERNESS", "DO|MAKE ___"}
-            << QStringList{"", "", "", "", ""};
+        QTest::newRow("short words named anywhere")
+            << QStringList{"GO|___ TO BED", "FAST|GO WITHOUT FOOD", "IT|TAG, YOU'RE ___", "SUN|IT LIGHTS THE DAY",
+                           "OR|THIS ___ THAT", "CHEESE|CHEDDAR OR SWISS"}
+            << QStringList{"", "GO", "", "IT", "", "OR"};
+        QTest::newRow("linking words beside their own neighbours")
+            << QStringList{"OF|SON ___ MAN", "CALEB|SON OF JEPHUNNEH", "IN|___ THE BEGINNING", "ROD|CLUNG TO IN THE MIST"}
+            << QStringList{"", "OF", "", "IN"};
+        QTest::newRow("linking words the ordinary way")
+            << QStringList{"OF|SON ___ MAN", "LEVI|PRIESTLY TRIBE OF ISRAEL", "IN|___ THE BEGINNING",
+                           "MANNA|FOOD IN A WILDERNESS", "ON|OPPOSITE OF OFF", "CAR|DRIVES ON THE ROAD", "DO|MAKE ___"}
+            << QStringList{"", "", "", "", "", "", ""};
     }
     void cluesGivingAnswersAway()
     {
@@ -232,7 +238,7 @@ private slots:
         QFETCH(QStringList, told);
         const QList<Entry> list = entries(puzzle);
         for (qsizetype i = 0; i < list.size(); ++i)
-            QCOMPARE(givesAway(list.at(i), list), told.at(i));
+            QCOMPARE(namedAnswer(list.at(i), list), told.at(i));
     }
 
     // Every puzzle the program ships keeps the rules, and the lists keep within their room.
@@ -267,14 +273,17 @@ private slots:
                             static const QRegularExpression clue(QStringLiteral("^[A-Z0-9 %&'(),\\-./:=_]{3,36}$"));
                             if (!clue.match(e.clue).hasMatch())
                                 problems << QStringLiteral("%1: clue '%2'").arg(name, e.clue);
-                            const QString told = givesAway(e, all);
+                            const QString told = namedAnswer(e, all);
                             if (!told.isEmpty())
                                 problems << QStringLiteral("%1: %2 '%3' tells %4").arg(where, e.word, e.clue, told);
                         }
                 }
             }
         }
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        // One line each, as a long failure message would be cut short.
+        for (const QString &p : problems)
+            qWarning().noquote() << p;
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems").arg(problems.size())));
         QCOMPARE(patterns.size(), 80); // no two puzzles alike
     }
 
