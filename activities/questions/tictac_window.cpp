@@ -145,6 +145,8 @@ void TicTacToeWindow::createContent(QFrame *panel)
     controls::placeTwips(Panel3D3, 345, 3650, 8970, 1087);
     controls::setFontSize(Panel3D3, 12, true);
     Panel3D3->setWordWrap(true);
+    // A question of many words is shown a step smaller until all its lines fit the panel.
+    Panel3D3->setShrinksToFit(true);
     Label2 = questions::createQuestionLabel(Panel3D3, 12);
 
     Panel3D7 = new Panel3D(QStringLiteral("Panel3D7"), Panel3D1);
@@ -516,7 +518,12 @@ void TicTacToeWindow::showQuestion()
         Panel3D3->setCaption(QString());
         const int width = int(0.96 * Panel3D3->width());
         questions::setQuestionText(Label2, text);
-        const int height = qMin(Label2->heightForWidth(width), Panel3D3->height());
+        // The label shows the panel's text in the panel's size, stepped down as the panel steps
+        // its own captions down, until every line fits inside the panel's edges.
+        const int room = Panel3D3->contentsRect().height();
+        Label2->setFont(controls::fontToFit(Panel3D3->font(), QRect(0, 0, width, room),
+                                            int(Label2->alignment()) | Qt::TextWordWrap, Label2->text()));
+        const int height = qMin(Label2->heightForWidth(width), room);
         Label2->setGeometry((Panel3D3->width() - width) / 2, Panel3D3->height() / 2 - height / 2, width, height);
         Label2->show();
     } else {
