@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 class TicTacScreens : public QObject {
@@ -24,6 +25,8 @@ private slots:
     void game();
     void revealFont_data();
     void revealFont();
+    void optionRow_data();
+    void optionRow();
     void longQuestions_data();
     void longQuestions();
 };
@@ -65,6 +68,26 @@ void fits(TicTacToeWindow *w, const QString &where)
 {
     const QList<forms::fit::Report> bad = forms::fit::measureAll(w);
     QVERIFY2(bad.isEmpty() || !forms::fit::strict(), qPrintable(where + QStringLiteral(": ") + forms::fit::describe(bad)));
+}
+
+// An option button's mark and where its caption's ink begins and ends, in `to`'s coordinates.
+struct OptionPlace {
+    QRect mark;
+    int captionLeft = 0;
+    int captionRight = 0;
+};
+
+OptionPlace placeOf(const QRadioButton *o, const QWidget *to)
+{
+    QStyleOptionButton option;
+    option.initFrom(o);
+    option.text = o->text();
+    const QRect mark = o->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, o);
+    const QRect contents = o->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, o);
+    const QFontMetrics metrics(o->font());
+    const QRect ink = metrics.boundingRect(o->text());
+    const QPoint origin = o->mapTo(to, QPoint(0, 0));
+    return {mark.translated(origin), origin.x() + contents.left() + ink.left(), origin.x() + contents.left() + ink.right()};
 }
 
 // A question of exactly `length` characters in words, ending with a question mark.
@@ -258,6 +281,65 @@ void TicTacScreens::revealFont()
     w->menus.action(QStringLiteral("mOExit"))->trigger();
     settle();
     QVERIFY(!w->isLoaded());
+}
+
+void TicTacScreens::optionRow_data() { addWindowRows(); }
+
+// The three option frames under the board run from the question panel's left edge to its right
+// edge, and in each the captions fit: each ends inside its frame, and nearer its own mark than
+// the next option's.
+void TicTacScreens::optionRow()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(bool, smaller);
+
+    ProgramFixture fx;
+    fx.copyAllFromBuild({QStringLiteral("*.Fil"), QStringLiteral("*.FIL"), QStringLiteral("*.png"),
+                         QStringLiteral("*.bmp"), QStringLiteral("*.ico")});
+    if (smaller)
+        QVERIFY(records::DisplayModeRecord.write(QStringLiteral("Yes")));
+    QVERIFY(screens::showMainWindow());
+    TicTacToeWindow *w = openFromMenu(menuItem);
+    QVERIFY(w && QTest::qWaitForWindowExposed(w));
+    settle();
+    shot(pictureName(menuItem, QStringLiteral("options"), smaller));
+    fits(w, QStringLiteral("opened"));
+
+    QWidget *board = w->Panel3D1;
+    const QRect question(w->Panel3D3->mapTo(board, QPoint(0, 0)), w->Panel3D3->size());
+    const auto placed = [board](const QWidget *c) { return QRect(c->mapTo(board, QPoint(0, 0)), c->size()); };
+    const QString edges = QStringLiteral("question panel %1 to %2 px; holders %3 to %4 px")
+                              .arg(question.left()).arg(question.right())
+                              .arg(placed(w->Panel3D12).left()).arg(placed(w->SSPanel4).right());
+    QVERIFY2(qAbs(placed(w->Panel3D12).left() - question.left()) <= 1, qPrintable(edges));
+    QVERIFY2(qAbs(placed(w->SSPanel4).right() - question.right()) <= 1, qPrintable(edges));
+
+    const QList<QList<QRadioButton *>> groups = {
+        {w->Option3D3[0], w->Option3D3[1]},
+        {w->Option3D1[0], w->Option3D1[1], w->Option3D1[2], w->Option3D1[3], w->Option3D1[4]},
+        {w->Option3D2[0], w->Option3D2[1]}};
+    const QList<QWidget *> frames = {w->Frame3D3, w->Frame3D1, w->SSFrame1};
+    for (int g = 0; g < groups.size(); ++g) {
+        QWidget *frame = frames.at(g);
+        QVERIFY2(placed(frame).right() <= placed(frame->parentWidget()).right(), qPrintable(frame->objectName()));
+        const QList<QRadioButton *> &group = groups.at(g);
+        for (int i = 0; i < group.size(); ++i) {
+            const OptionPlace here = placeOf(group.at(i), frame);
+            const QString what = QStringLiteral("%1 \"%2\": mark %3 to %4, caption %5 to %6")
+                                     .arg(frame->objectName(), group.at(i)->text())
+                                     .arg(here.mark.left()).arg(here.mark.right())
+                                     .arg(here.captionLeft).arg(here.captionRight);
+            const int own = here.captionLeft - here.mark.right();
+            if (i + 1 < group.size()) {
+                const OptionPlace next = placeOf(group.at(i + 1), frame);
+                QVERIFY2(next.mark.left() - here.captionRight > own,
+                         qPrintable(what + QStringLiteral("; the next mark at %1").arg(next.mark.left())));
+            } else {
+                QVERIFY2(here.captionRight < frame->contentsRect().right(),
+                         qPrintable(what + QStringLiteral("; the frame's inside ends at %1").arg(frame->contentsRect().right())));
+            }
+        }
+    }
 }
 
 void TicTacScreens::longQuestions_data() { addWindowRows(); }
