@@ -47,4 +47,15 @@ QString CleanTypedName(const QString &typed, int maxLength)
     return rt::UCase(rt::LTrim(rt::Left(clean, maxLength)));
 }
 
+void PerformanceReport::addRow(const QStringList &cells)
+{
+    if (made_ < MaxRows) {
+        ++made_;
+        rows_.append(cells);
+        return;
+    }
+    if (rows_.size() == MaxRows)
+        rows_.removeLast();
+}
+
 } // namespace arrange

@@ -24,17 +24,26 @@ int TimeInSeconds(const QString &time);
 QString CleanTypedName(const QString &typed, int maxLength);
 
 // The rows of a performance report, one text per column, kept in the order they were made for
-// as long as the window is open. Nothing is dropped however many rounds are played.
+// as long as the window is open. It holds MaxRows rows at most: a round made once the report is
+// full is not kept, and the last row is emptied with it, so that a full report ends one row short
+// from then on.
 class PerformanceReport {
 public:
-    void clear() { rows_.clear(); }
-    void addRow(const QStringList &cells) { rows_.append(cells); }
+    static constexpr int MaxRows = 50;
+
+    void clear()
+    {
+        rows_.clear();
+        made_ = 0;
+    }
+    void addRow(const QStringList &cells);
     int rowCount() const { return int(rows_.size()); }
     // Row n, numbered from 1; an empty list outside 1..rowCount().
     QStringList row(int n) const { return n >= 1 && n <= rowCount() ? rows_.at(n - 1) : QStringList(); }
 
 private:
     QList<QStringList> rows_;
+    int made_ = 0; // rows made, never counted past MaxRows
 };
 
 } // namespace arrange

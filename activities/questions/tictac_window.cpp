@@ -11,6 +11,7 @@
 #include "platform/services/services.h"
 
 #include <QLabel>
+#include <QStyle>
 
 using controls::Bevel;
 using controls::CommandButton;
@@ -145,6 +146,8 @@ void TicTacToeWindow::createContent(QFrame *panel)
     controls::placeTwips(Panel3D3, 345, 3650, 8970, 1087);
     controls::setFontSize(Panel3D3, 12, true);
     Panel3D3->setWordWrap(true);
+    // A question of many words is shown a step smaller until all its lines fit the panel.
+    Panel3D3->setShrinksToFit(true);
     Label2 = questions::createQuestionLabel(Panel3D3, 12);
 
     Panel3D7 = new Panel3D(QStringLiteral("Panel3D7"), Panel3D1);
@@ -162,44 +165,43 @@ void TicTacToeWindow::createContent(QFrame *panel)
         connect(Command4[k], &QPushButton::clicked, this, [this, k] { Command4_Click(k); });
     }
 
-    // Question difficulty, level and topics.
+    // Question difficulty, level and topics: three holders from the question panel's left edge to
+    // its right edge. Each takes the room its captions need in this desktop's face, which is wider
+    // than the design's: the level frame more than its designed share, the other two less.
     Panel3D12 = new Panel3D(QStringLiteral("Panel3D12"), Panel3D1);
-    controls::setDesignTwips(Panel3D12, QSizeF(2655, 756));
-    controls::placeTwips(Panel3D12, 345, 6347, 2655, 756);
+    controls::setDesignTwips(Panel3D12, QSizeF(2520, 756));
+    controls::placeTwips(Panel3D12, 345, 6347, 2520, 756);
     Frame3D3 = new Frame3D(QStringLiteral("Frame3D3"), QStringLiteral("&Question Difficulty"), Panel3D12);
-    controls::setDesignTwips(Frame3D3, QSizeF(2565, 710));
-    controls::placeTwips(Frame3D3, 45, 15, 2565, 710);
+    controls::setDesignTwips(Frame3D3, QSizeF(2430, 710));
+    controls::placeTwips(Frame3D3, 45, 15, 2430, 710);
     const char *const difficulties[2] = {"Multiple Choice", "None"};
     for (int k = 0; k < 2; ++k) {
         Option3D3[k] = new OptionButton(indexedName("Option3D3", k), QString::fromLatin1(difficulties[k]), Frame3D3);
-        // "Multiple Choice" in this desktop's font ends past the design's 1650: "None" sits further right.
-        controls::placeTwips(Option3D3[k], k == 0 ? 90 : 1740, 330, k == 0 ? 1620 : 780, 300);
+        controls::placeTwips(Option3D3[k], k == 0 ? 60 : 1665, 330, k == 0 ? 1605 : 735, 300);
         connect(Option3D3[k], &OptionButton::clicked, this, [this, k] { Option3D3_Click(k); });
     }
     Panel3D13 = new Panel3D(QStringLiteral("Panel3D13"), Panel3D1);
-    // The level frame takes the room the board leaves on its right (the topics panel moves over),
-    // so that each level's caption keeps clear of the next button.
-    controls::setDesignTwips(Panel3D13, QSizeF(3870, 756));
-    controls::placeTwips(Panel3D13, 2985, 6347, 3870, 756);
+    controls::setDesignTwips(Panel3D13, QSizeF(3900, 756));
+    controls::placeTwips(Panel3D13, 2850, 6347, 3900, 756);
     Frame3D1 = new Frame3D(QStringLiteral("Frame3D1"), QStringLiteral("Question &Level"), Panel3D13);
-    controls::setDesignTwips(Frame3D1, QSizeF(3780, 710));
-    controls::placeTwips(Frame3D1, 45, 15, 3780, 710);
+    controls::setDesignTwips(Frame3D1, QSizeF(3810, 710));
+    controls::placeTwips(Frame3D1, 45, 15, 3810, 710);
     const char *const levels[5] = {"1", "2", "3", "4", "Computer Selects"};
     for (int k = 0; k < 5; ++k) {
         Option3D1[k] = new OptionButton(indexedName("Option3D1", k), QString::fromLatin1(levels[k]), Frame3D1);
-        controls::placeTwips(Option3D1[k], 90 + k * 450, 330, k < 4 ? 450 : 1800, 300);
+        controls::placeTwips(Option3D1[k], 60 + k * 510, 330, k < 4 ? 510 : 1680, 300);
         connect(Option3D1[k], &OptionButton::clicked, this, [this, k] { Option3D1_Click(k); });
     }
     SSPanel4 = new Panel3D(QStringLiteral("SSPanel4"), Panel3D1);
-    controls::setDesignTwips(SSPanel4, QSizeF(2760, 756));
-    controls::placeTwips(SSPanel4, 6840, 6347, 2760, 756);
+    controls::setDesignTwips(SSPanel4, QSizeF(2580, 756));
+    controls::placeTwips(SSPanel4, 6735, 6347, 2580, 756);
     SSFrame1 = new Frame3D(QStringLiteral("SSFrame1"), QStringLiteral("Question &Topics"), SSPanel4);
-    controls::setDesignTwips(SSFrame1, QSizeF(2670, 710));
-    controls::placeTwips(SSFrame1, 45, 15, 2670, 710);
+    controls::setDesignTwips(SSFrame1, QSizeF(2490, 710));
+    controls::placeTwips(SSFrame1, 45, 15, 2490, 710);
     const char *const dealing[2] = {"Once", "Between Players"};
     for (int k = 0; k < 2; ++k) {
         Option3D2[k] = new OptionButton(indexedName("Option3D2", k), QString::fromLatin1(dealing[k]), SSFrame1);
-        controls::placeTwips(Option3D2[k], k == 0 ? 90 : 950, 330, k == 0 ? 800 : 1700, 300);
+        controls::placeTwips(Option3D2[k], k == 0 ? 60 : 870, 330, k == 0 ? 810 : 1590, 300);
         connect(Option3D2[k], &OptionButton::clicked, this, [this, k] { Option3D2_Click(k); });
     }
     for (Panel3D *p : {Panel3D12.data(), Panel3D13.data(), SSPanel4.data()})
@@ -309,6 +311,50 @@ void TicTacToeWindow::activateContent()
     }
     for (auto &box : Panel3D4)
         box->raise();
+}
+
+void TicTacToeWindow::afterElasticResize() { fitOptionCaptions(); }
+
+void TicTacToeWindow::fitOptionCaptions()
+{
+    // Where the places of the options under the board are short of their captions in the size
+    // the layout gave them (at the smaller display), all of them are shown a quarter point
+    // smaller at a time, alike, until each caption fits its place and keeps further from the next
+    // option's mark than from its own.
+    const QList<QList<OptionButton *>> groups = {
+        {Option3D3[0], Option3D3[1]},
+        {Option3D1[0], Option3D1[1], Option3D1[2], Option3D1[3], Option3D1[4]},
+        {Option3D2[0], Option3D2[1]}};
+    for (const auto &group : groups)
+        if (group.contains(nullptr))
+            return;
+    {
+        // Each in its designed place, none grown for its caption.
+        controls::CaptionRoomLater designed;
+        for (const auto &group : groups)
+            for (OptionButton *o : group)
+                controls::placeScaled(o);
+    }
+    OptionButton *first = groups.first().first();
+    const int mark = first->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, first);
+    const int spacing = first->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, first);
+    const auto fits = [&](const QFont &font) {
+        const QFontMetrics metrics(font);
+        for (const auto &group : groups) {
+            for (int i = 0; i < group.size(); ++i) {
+                const int clear = i + 1 < group.size() ? spacing + 2 : 1;
+                if (mark + spacing + metrics.horizontalAdvance(group.at(i)->text()) + clear > group.at(i)->width())
+                    return false;
+            }
+        }
+        return true;
+    };
+    QFont font = first->font();
+    while (!fits(font) && font.pointSizeF() > MinOptionPoints)
+        font.setPointSizeF(std::max(MinOptionPoints, font.pointSizeF() - 0.25));
+    for (const auto &group : groups)
+        for (OptionButton *o : group)
+            o->setFont(font);
 }
 
 void TicTacToeWindow::formKeyDown(int &key, Qt::KeyboardModifiers mods)
@@ -516,7 +562,12 @@ void TicTacToeWindow::showQuestion()
         Panel3D3->setCaption(QString());
         const int width = int(0.96 * Panel3D3->width());
         questions::setQuestionText(Label2, text);
-        const int height = qMin(Label2->heightForWidth(width), Panel3D3->height());
+        // The label shows the panel's text in the panel's size, stepped down as the panel steps
+        // its own captions down, until every line fits inside the panel's edges.
+        const int room = Panel3D3->contentsRect().height();
+        Label2->setFont(controls::fontToFit(Panel3D3->font(), QRect(0, 0, width, room),
+                                            int(Label2->alignment()) | Qt::TextWordWrap, Label2->text()));
+        const int height = qMin(Label2->heightForWidth(width), room);
         Label2->setGeometry((Panel3D3->width() - width) / 2, Panel3D3->height() / 2 - height / 2, width, height);
         Label2->show();
     } else {

@@ -107,11 +107,14 @@ protected:
     void resetWindowVariables() override;
     void formKeyDown(int &key, Qt::KeyboardModifiers mods) override;
     QAbstractButton *startButton() const override;
+    void afterElasticResize() override;
 
 private:
     // The answer boxes' size, in twips.
     static constexpr double BoxWidth = 4320;
     static constexpr double BoxHeight = 745;
+    // The smallest size the options under the board are shown in, in points.
+    static constexpr double MinOptionPoints = 7;
 
     void createCommands();
     bool loadBanks();
@@ -123,6 +126,7 @@ private:
     void lockOptions(bool locked);
     void afterJudgement(const questions::TicTacBoard::Outcome &outcome);
     void setRevealFont(double points);
+    void fitOptionCaptions();
 
     const TicTacToeProfile &profile_;
     questions::TicTacBoard board_;

@@ -492,20 +492,25 @@ void Panel3D::setShrinksToFit(bool on)
     shrinkToFit();
 }
 
+QFont fontToFit(const QFont &given, const QRect &room, int flags, const QString &text)
+{
+    QFont f = given;
+    for (int step = 0; step < 8 && f.pointSizeF() > 8 && !room.isEmpty() && !text.isEmpty(); ++step) {
+        const QRect needed = QFontMetrics(f).boundingRect(room, flags, text);
+        if (needed.height() <= room.height() && needed.width() <= room.width())
+            break;
+        f.setPointSizeF(std::max(8.0, f.pointSizeF() - 1));
+    }
+    return f;
+}
+
 void Panel3D::shrinkToFit()
 {
     if (!shrinks_ || shrinking_)
         return;
     const int m = margin();
     const QRect room = contentsRect().adjusted(m, m, -m, -m);
-    QFont f = givenFont_;
-    const int flags = Qt::TextWordWrap | int(alignment());
-    for (int step = 0; step < 8 && f.pointSizeF() > 8 && !room.isEmpty() && !text().isEmpty(); ++step) {
-        const QRect needed = QFontMetrics(f).boundingRect(room, flags, text());
-        if (needed.height() <= room.height() && needed.width() <= room.width())
-            break;
-        f.setPointSizeF(std::max(8.0, f.pointSizeF() - 1));
-    }
+    const QFont f = fontToFit(givenFont_, room, Qt::TextWordWrap | int(alignment()), text());
     if (f == font())
         return;
     shrinking_ = true;

@@ -115,6 +115,11 @@ private:
     QFont givenFont_;
 };
 
+// The font `text` is shown in within `room` (drawn with `flags`): `given`, or a point smaller at a
+// time, down to 8 points, until the text fits. A 3-D panel that shrinks its caption to fit steps
+// down so; so does a label that shows a panel's text over it.
+QFont fontToFit(const QFont &given, const QRect &room, int flags, const QString &text);
+
 // A wrapped 3-D panel placed at (left, top, width, height) twips in `parent`, whose own controls
 // are placed and scaled within it, with its caption in the given size.
 Panel3D *placedPanel(const char *name, QWidget *parent, double left, double top, double width, double height,

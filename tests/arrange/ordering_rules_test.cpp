@@ -83,7 +83,8 @@ private slots:
     void timeInSeconds();
     void typedNames_data();
     void typedNames();
-    void reportKeepsEveryRow();
+    void reportKeepsFiftyRows_data();
+    void reportKeepsFiftyRows();
 
     void fameRanking();
     void fameFileBytes();
@@ -460,16 +461,37 @@ void OrderingRulesTest::typedNames()
     QCOMPARE(CleanTypedName(typed, 8), expected);
 }
 
-void OrderingRulesTest::reportKeepsEveryRow()
+void OrderingRulesTest::reportKeepsFiftyRows_data()
 {
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<int>("rows");    // rows the report holds after them
+    QTest::addColumn<int>("lastRow"); // the round whose row is the last one
+    QTest::newRow("one") << 1 << 1 << 1;
+    QTest::newRow("one short of full") << 49 << 49 << 49;
+    QTest::newRow("full") << 50 << 50 << 50;
+    // Past full the new row is not kept, and the fiftieth goes with the first of them.
+    QTest::newRow("one past full") << 51 << 49 << 49;
+    QTest::newRow("many past full") << 120 << 49 << 49;
+}
+
+void OrderingRulesTest::reportKeepsFiftyRows()
+{
+    QFETCH(int, rounds);
+    QFETCH(int, rows);
+    QFETCH(int, lastRow);
     PerformanceReport report;
-    for (int i = 1; i <= 60; ++i)
+    for (int i = 1; i <= rounds; ++i)
         report.addRow({QString::number(i), QStringLiteral("15"), QStringLiteral("15"), FormatAccuracyText(100),
                        QStringLiteral("Timer Not Used")});
-    QCOMPARE(report.rowCount(), 60);
-    QCOMPARE(report.row(51).value(0), QStringLiteral("51"));
-    QCOMPARE(report.row(60).value(0), QStringLiteral("60"));
-    QVERIFY(report.row(61).isEmpty());
+    QCOMPARE(report.rowCount(), rows);
+    QCOMPARE(report.row(1).value(0), QStringLiteral("1"));
+    QCOMPARE(report.row(rows).value(0), QString::number(lastRow));
+    QVERIFY(report.row(rows + 1).isEmpty());
+    // Emptied, the report takes fifty rows again.
+    report.clear();
+    for (int i = 1; i <= 50; ++i)
+        report.addRow({QString::number(i)});
+    QCOMPARE(report.rowCount(), 50);
 }
 
 void OrderingRulesTest::fameRanking()

@@ -105,7 +105,7 @@ private slots:
     void newPresidentFields();
     void newPresidentDelete();
 
-    void reportKeepsEveryRound();
+    void reportKeepsFiftyRows();
     void deleteAllEntries();
     void enterKeepsWhatDeleteWouldLose();
     void timeOutWhileWaiting();
@@ -664,20 +664,34 @@ void OrderingWindowTest::newPresidentDelete()
     QCOMPARE(fx.readFile(QStringLiteral("NameTxt.Fil")), QByteArray("\"\",\"\"\r\n"));
 }
 
-void OrderingWindowTest::reportKeepsEveryRound()
+void OrderingWindowTest::reportKeepsFiftyRows()
 {
-    // Rounds past the fiftieth are kept and shown like the others; the grid grows to hold them.
+    // The report holds fifty rows: the rounds after the fiftieth, finished or timed out, are not
+    // kept, and the fiftieth row goes with the first of them.
     ProgramFixture fx;
     fx.services.random.fallback = 0.37f;
     Form5 &w = open(fx, 2);
-    for (int round = 1; round <= 53; ++round)
+    for (int round = 1; round <= 50; ++round)
         playRound(w);
     w.Command1->click();
-    QCOMPARE(w.Grid1->rows(), 54);
+    QCOMPARE(w.Grid1->rows(), 51);
+    QCOMPARE(reportRow(w, 50), (QStringList{"50", "15", "15", "100%", "Timer Not Used"}));
+    w.Command5->click();
+    // Timed-out rounds: counting down from 0:10 with nothing placed.
+    w.Option3D1[1]->click();
+    fx.services.dialogs.inputAnswers.clear(); // each prompt offers the last answer, 10
+    fx.services.dialogs.inputAnswers << QStringLiteral("10");
+    for (int round = 51; round <= 54; ++round) {
+        w.Command2->click();
+        for (int tick = 0; tick < 11 && w.Timer1->isActive(); ++tick)
+            w.Timer1_Timer();
+        QCOMPARE(w.TimedOut, qint16(1));
+    }
+    QCOMPARE(w.AttemptNumber, qint16(54));
+    w.Command1->click();
+    QCOMPARE(w.Grid1->rows(), 50);
     QCOMPARE(reportRow(w, 1).value(0), QStringLiteral("1"));
-    QCOMPARE(reportRow(w, 50).value(0), QStringLiteral("50"));
-    QCOMPARE(reportRow(w, 51), (QStringList{"51", "15", "15", "100%", "Timer Not Used"}));
-    QCOMPARE(reportRow(w, 53).value(0), QStringLiteral("53"));
+    QCOMPARE(reportRow(w, 49), (QStringList{"49", "15", "15", "100%", "Timer Not Used"}));
 }
 
 void OrderingWindowTest::deleteAllEntries()

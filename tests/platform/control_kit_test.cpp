@@ -40,6 +40,8 @@ private slots:
     void gridSelection();
     void gridRowsFollowFont();
     void listRowsHoldTheirInk();
+    void listShowsWholeRows_data();
+    void listShowsWholeRows();
     void gridTakenAsMade();
     void menuAccessKeys_data();
     void menuAccessKeys();
@@ -559,6 +561,78 @@ void ControlKitTest::listRowsHoldTheirInk()
         QVERIFY2(lowestInk >= 0 && lowestInk < row.bottom(),
                  qPrintable(QStringLiteral("%1 pt: ink to %2, row to %3").arg(points).arg(lowestInk).arg(row.bottom())));
     }
+}
+
+void ControlKitTest::listShowsWholeRows_data()
+{
+    QTest::addColumn<int>("given");     // the height the window gives the box, in pixels
+    QTest::addColumn<double>("points"); // its font
+    // The crossword's clue lists at the smaller display and at full screen, and others.
+    QTest::newRow("clues, smaller display") << 100 << 8.25;
+    QTest::newRow("clues, full screen") << 130 << 10.5;
+    QTest::newRow("clues, full screen, larger font") << 137 << 12.0;
+    QTest::newRow("a row and a half") << 45 << 9.0;
+    QTest::newRow("large font") << 300 << 16.5;
+    QTest::newRow("less than a row: one row") << 12 << 10.0;
+}
+
+void ControlKitTest::listShowsWholeRows()
+{
+    QFETCH(int, given);
+    QFETCH(double, points);
+    QWidget window;
+    window.resize(400, 400);
+    auto *list = new controls::ListBox(&window);
+    for (int i = 1; i <= 30; ++i)
+        list->addItem(QStringLiteral("%1 - A CLUE ___ OF SOME LENGTH").arg(i));
+    list->setGeometry(10, 10, 300, given);
+    controls::setFontSize(list, points, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The view lays itself out after a change, and shows or hides its scroll bars then.
+    const auto laidOut = [] {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+    };
+    laidOut();
+
+    // Whole rows only, as many as the height given holds (one at least), the box no taller than
+    // it was given (unless that is less than one row).
+    const auto wholeRows = [&](const QString &when) {
+        const QString where = when + QStringLiteral(": box %1 px, viewport %2 px, row %3 px")
+                                         .arg(list->height()).arg(list->viewport()->height()).arg(list->rowHeight());
+        const int row = list->visualItemRect(list->item(0)).height();
+        QVERIFY2(row == list->rowHeight(), qPrintable(where));
+        const int edges = list->height() - list->viewport()->height();
+        const int rows = list->viewport()->height() / row;
+        QVERIFY2(rows >= 1 && list->viewport()->height() == rows * row, qPrintable(where));
+        QVERIFY2(rows == 1 || list->height() <= given, qPrintable(where));
+        QVERIFY2(given - edges < (rows + 1) * row, qPrintable(where));
+        const int bottom = list->viewport()->height();
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect r = list->visualItemRect(list->item(i));
+            const bool whole = r.top() >= 0 && r.bottom() < bottom;
+            const bool unseen = r.bottom() < 0 || r.top() >= bottom;
+            QVERIFY2(whole || unseen, qPrintable(where + QStringLiteral(", row %1 cut").arg(i)));
+        }
+    };
+    wholeRows(QStringLiteral("as placed"));
+    const int height = list->height();
+    // The elastic resize gives the font again, larger and back: the box keeps to the height it
+    // was given, not to the one it took.
+    controls::setFontSize(list, points * 1.7, false);
+    laidOut();
+    wholeRows(QStringLiteral("larger font"));
+    controls::setFontSize(list, points, false);
+    laidOut();
+    wholeRows(QStringLiteral("font back"));
+    QCOMPARE(list->height(), height);
+    // Given more room, it takes as many whole rows as fit in it.
+    given = height + 2 * list->rowHeight() + 3;
+    list->resize(300, given);
+    laidOut();
+    wholeRows(QStringLiteral("taller"));
+    QCOMPARE(list->height(), height + 2 * list->rowHeight());
 }
 
 void ControlKitTest::gridTakenAsMade()

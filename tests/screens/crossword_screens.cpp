@@ -52,6 +52,22 @@ void fits(Form25 &w, const QString &where)
     }
 }
 
+// Each clue list shows whole rows only: no row is cut by the list's lower edge.
+void clueRowsWhole(Form25 &w, const QString &where)
+{
+    for (QListWidget *list : {static_cast<QListWidget *>(w.List1.data()), static_cast<QListWidget *>(w.List2.data())}) {
+        QVERIFY(list->count() > 0);
+        const int bottom = list->viewport()->height();
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect r = list->visualItemRect(list->item(i));
+            QVERIFY2(r.bottom() < bottom || r.top() >= bottom,
+                     qPrintable(QStringLiteral("%1: %2 row %3 \"%4\" runs %5 px past the list's %6 px")
+                                    .arg(where, list->objectName()).arg(i).arg(list->item(i)->text())
+                                    .arg(r.bottom() + 1 - bottom).arg(bottom)));
+        }
+    }
+}
+
 QString suffix;
 void shot(const QString &name) { screens::shot(QStringLiteral("crossword-") + name + suffix); }
 
@@ -115,6 +131,7 @@ void startAndUse(Form25 &w, const QString &picture = QString())
     settle();
     QCOMPARE(w.PlayState, 0);
     fits(w, QStringLiteral("playing"));
+    clueRowsWhole(w, QStringLiteral("playing"));
 }
 } // namespace
 

@@ -1,17 +1,21 @@
 // Pictures of both quiz tic-tac-toe windows in a real X window, with the shipped question files:
 // opened from the main menu, a game played by mouse and keys to a win, the self-judged reveal;
 // left by Options > Exit, reopened, over to the other tic-tac-toe by the top toolbar, and left
-// by the side toolbar's Exit. The reveal panel's text size at both display sizes.
+// by the side toolbar's Exit. The reveal panel's text size, the longest questions and the
+// option frames under the board, at both display sizes.
 #include "activities/questions/gospel_tictac_window.h"
 #include "activities/questions/knowledge_tictac_window.h"
 #include "app/main_window.h"
 #include "app/settings_records.h"
 #include "app/zelmact.h"
+#include "platform/forms/fit_check.h"
 #include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/question_records.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 class TicTacScreens : public QObject {
@@ -21,6 +25,10 @@ private slots:
     void game();
     void revealFont_data();
     void revealFont();
+    void optionRow_data();
+    void optionRow();
+    void longQuestions_data();
+    void longQuestions();
 };
 
 using screens::clickOption;
@@ -35,6 +43,65 @@ TicTacToeWindow *openFromMenu(const QString &item)
     Startfrm::instance().menus.action(item)->trigger();
     settle();
     return active();
+}
+
+// The rows of a check of both windows at both display sizes.
+void addWindowRows()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("gospel, full screen") << "mAG" << false;
+    QTest::newRow("gospel, smaller display") << "mAG" << true;
+    QTest::newRow("knowledge, full screen") << "mAGTTT" << false;
+    QTest::newRow("knowledge, smaller display") << "mAGTTT" << true;
+}
+
+QString pictureName(const QString &menuItem, const QString &what, bool smaller)
+{
+    return QStringLiteral("tictac-%1-%2%3")
+        .arg(menuItem == QLatin1String("mAG") ? QStringLiteral("gospel") : QStringLiteral("knowledge"), what,
+             smaller ? QStringLiteral("-smaller") : QString());
+}
+
+// Every text of the window fits its control.
+void fits(TicTacToeWindow *w, const QString &where)
+{
+    const QList<forms::fit::Report> bad = forms::fit::measureAll(w);
+    QVERIFY2(bad.isEmpty() || !forms::fit::strict(), qPrintable(where + QStringLiteral(": ") + forms::fit::describe(bad)));
+}
+
+// An option button's mark and where its caption's ink begins and ends, in `to`'s coordinates.
+struct OptionPlace {
+    QRect mark;
+    int captionLeft = 0;
+    int captionRight = 0;
+};
+
+OptionPlace placeOf(const QRadioButton *o, const QWidget *to)
+{
+    QStyleOptionButton option;
+    option.initFrom(o);
+    option.text = o->text();
+    const QRect mark = o->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, o);
+    const QRect contents = o->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, o);
+    const QFontMetrics metrics(o->font());
+    const QRect ink = metrics.boundingRect(o->text());
+    const QPoint origin = o->mapTo(to, QPoint(0, 0));
+    return {mark.translated(origin), origin.x() + contents.left() + ink.left(), origin.x() + contents.left() + ink.right()};
+}
+
+// A question of exactly `length` characters in words, ending with a question mark.
+QByteArray questionOf(int length)
+{
+    static const QByteArray words = "Which of the men who crossed the plains with the early companies kept a journal of the "
+                                    "journey, wrote down the names of those who were lost along the way, and later read "
+                                    "it aloud to his grandchildren on winter evenings by the light of the kitchen stove ";
+    QByteArray q;
+    while (q.size() < length - 1)
+        q += words;
+    // Cut after a whole word, and made up to its length with dots.
+    q.truncate(q.lastIndexOf(' ', length - 2));
+    return q + QByteArray(length - 1 - q.size(), '.') + "?";
 }
 } // namespace
 
@@ -214,6 +281,133 @@ void TicTacScreens::revealFont()
     w->menus.action(QStringLiteral("mOExit"))->trigger();
     settle();
     QVERIFY(!w->isLoaded());
+}
+
+void TicTacScreens::optionRow_data() { addWindowRows(); }
+
+// The three option frames under the board run from the question panel's left edge to its right
+// edge, and in each the captions fit: each ends inside its frame, and nearer its own mark than
+// the next option's.
+void TicTacScreens::optionRow()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(bool, smaller);
+
+    ProgramFixture fx;
+    fx.copyAllFromBuild({QStringLiteral("*.Fil"), QStringLiteral("*.FIL"), QStringLiteral("*.png"),
+                         QStringLiteral("*.bmp"), QStringLiteral("*.ico")});
+    if (smaller)
+        QVERIFY(records::DisplayModeRecord.write(QStringLiteral("Yes")));
+    QVERIFY(screens::showMainWindow());
+    TicTacToeWindow *w = openFromMenu(menuItem);
+    QVERIFY(w && QTest::qWaitForWindowExposed(w));
+    settle();
+    shot(pictureName(menuItem, QStringLiteral("options"), smaller));
+    fits(w, QStringLiteral("opened"));
+
+    QWidget *board = w->Panel3D1;
+    const QRect question(w->Panel3D3->mapTo(board, QPoint(0, 0)), w->Panel3D3->size());
+    const auto placed = [board](const QWidget *c) { return QRect(c->mapTo(board, QPoint(0, 0)), c->size()); };
+    const QString edges = QStringLiteral("question panel %1 to %2 px; holders %3 to %4 px")
+                              .arg(question.left()).arg(question.right())
+                              .arg(placed(w->Panel3D12).left()).arg(placed(w->SSPanel4).right());
+    QVERIFY2(qAbs(placed(w->Panel3D12).left() - question.left()) <= 1, qPrintable(edges));
+    QVERIFY2(qAbs(placed(w->SSPanel4).right() - question.right()) <= 1, qPrintable(edges));
+
+    const QList<QList<QRadioButton *>> groups = {
+        {w->Option3D3[0], w->Option3D3[1]},
+        {w->Option3D1[0], w->Option3D1[1], w->Option3D1[2], w->Option3D1[3], w->Option3D1[4]},
+        {w->Option3D2[0], w->Option3D2[1]}};
+    const QList<QWidget *> frames = {w->Frame3D3, w->Frame3D1, w->SSFrame1};
+    for (int g = 0; g < groups.size(); ++g) {
+        QWidget *frame = frames.at(g);
+        QVERIFY2(placed(frame).right() <= placed(frame->parentWidget()).right(), qPrintable(frame->objectName()));
+        const QList<QRadioButton *> &group = groups.at(g);
+        for (int i = 0; i < group.size(); ++i) {
+            const OptionPlace here = placeOf(group.at(i), frame);
+            const QString what = QStringLiteral("%1 \"%2\": mark %3 to %4, caption %5 to %6")
+                                     .arg(frame->objectName(), group.at(i)->text())
+                                     .arg(here.mark.left()).arg(here.mark.right())
+                                     .arg(here.captionLeft).arg(here.captionRight);
+            const int own = here.captionLeft - here.mark.right();
+            if (i + 1 < group.size()) {
+                const OptionPlace next = placeOf(group.at(i + 1), frame);
+                QVERIFY2(next.mark.left() - here.captionRight > own,
+                         qPrintable(what + QStringLiteral("; the next mark at %1").arg(next.mark.left())));
+            } else {
+                QVERIFY2(here.captionRight < frame->contentsRect().right(),
+                         qPrintable(what + QStringLiteral("; the frame's inside ends at %1").arg(frame->contentsRect().right())));
+            }
+        }
+    }
+}
+
+void TicTacScreens::longQuestions_data() { addWindowRows(); }
+
+// The longest questions are shown whole in the question panel: one of 254 characters in the
+// panel, one of 255 in the label over it, and in the self-judged difficulty one of 255 with its
+// choices on a line of their own. A short question after them is shown in the panel's own size.
+void TicTacScreens::longQuestions()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(bool, smaller);
+
+    ProgramFixture fx;
+    fx.copyAllFromBuild({QStringLiteral("*.Fil"), QStringLiteral("*.FIL"), QStringLiteral("*.png"),
+                         QStringLiteral("*.bmp"), QStringLiteral("*.ico")});
+    if (smaller)
+        QVERIFY(records::DisplayModeRecord.write(QStringLiteral("Yes")));
+    // The first topic's first level holds the long questions, in the order they are drawn, with
+    // answers as long as an answer box holds on its line.
+    const QByteArray answers = "*Wilford Woodruff, Farmington*Heber Chase Kimball, Vermont*"
+                               "Parley P. Pratt, Burlington*Orson Hyde of Oxford, Conn.*";
+    const QList<QByteArray> asked = {questionOf(254), questionOf(255), "Who kept it?", "2" + questionOf(255)};
+    const QByteArray file = records::sectioned({4, 3, 3, 3}, [&](int level, int n) {
+        return records::rec(level == 1 ? asked.at(n - 1) : "Q " + records::tag(level, n) + "?", answers);
+    });
+    fx.writeFile(menuItem == QLatin1String("mAG") ? QStringLiteral("NTSCTXT.Fil") : QStringLiteral("NTSCTXT5.Fil"), file);
+    QVERIFY(screens::showMainWindow());
+    // The topics dealt 1, 1, 2, 2, ...: squares 0 and 1 are the first topic's. The right answer
+    // in box A.
+    fx.services.random.fallback = 0.0f;
+    TicTacToeWindow *w = openFromMenu(menuItem);
+    QVERIFY(w && QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    settle();
+    const double given = w->Panel3D3->font().pointSizeF();
+
+    const auto showWhole = [&](int square, const QString &picture, bool inLabel) {
+        QTest::mouseClick(w->SSPanel1[square], Qt::LeftButton);
+        settle();
+        QCOMPARE(w->Label2->isVisible(), inLabel);
+        QWidget *shown = inLabel ? static_cast<QWidget *>(w->Label2) : static_cast<QWidget *>(w->Panel3D3);
+        const QList<forms::fit::Report> bad = forms::fit::measure(shown);
+        QVERIFY2(bad.isEmpty(), qPrintable(picture + QStringLiteral(": ") + forms::fit::describe(bad)));
+        if (inLabel)
+            QVERIFY(QRect(QPoint(0, 0), w->Panel3D3->size()).contains(w->Label2->geometry()));
+        fits(w, picture);
+        shot(pictureName(menuItem, picture, smaller));
+    };
+    showWhole(0, QStringLiteral("question-254"), false);
+    QTest::keyClick(w, Qt::Key_A);
+    settle();
+    showWhole(1, QStringLiteral("question-255"), true);
+    QTest::keyClick(w, Qt::Key_A);
+    settle();
+    // A short question after them, on the square whose topic the program chooses (the first
+    // again): in the panel, in the panel's own size. Answered wrongly, the square stays open.
+    QTest::mouseClick(w->SSPanel1[8], Qt::LeftButton);
+    settle();
+    QCOMPARE(w->Panel3D3->caption(), QStringLiteral("Who kept it?"));
+    QCOMPARE(w->Panel3D3->font().pointSizeF(), given);
+    QTest::keyClick(w, Qt::Key_B);
+    settle();
+    // Self-judged: the question and its choices on a line of their own.
+    clickOption(w->Option3D3[1]);
+    settle();
+    showWhole(8, QStringLiteral("question-255-choices"), true);
+    const auto &choices = w->currentQuestion().choices;
+    QVERIFY(w->Label2->text().endsWith(QLatin1Char('\n') + QStringList(choices.begin(), choices.end()).join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TicTacScreens)
