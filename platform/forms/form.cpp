@@ -960,4 +960,10 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool isNamedControl(const QWidget *w)
+{
+    const QString name = w ? w->objectName() : QString();
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+}
+
 } // namespace forms
