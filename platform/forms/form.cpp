@@ -433,6 +433,9 @@ Form::Form(QWidget *parent) : QMainWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The right button over the menu bar opens nothing: Qt's main window would offer a menu there
+    // that hides and shows the toolbars behind the program's back.
+    setContextMenuPolicy(Qt::NoContextMenu);
     KeyboardKeeper::instance();
 }
 
