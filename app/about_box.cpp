@@ -112,8 +112,9 @@ void Form13::createControls()
     surface->setObjectName(QStringLiteral("surface"));
     setCentralWidget(surface);
 
-    // Created first, so that it lies beneath the others: it catches the right button only where
-    // no other control is.
+    // The transparent label over the whole upper part: it takes the right button over the notice
+    // text too, which is put beneath it below; the icon, the OK button and the web site's label
+    // lie over it and keep a click to themselves.
     Label3 = new QLabel(surface);
     Label3->setObjectName(QStringLiteral("Label3"));
     place(Label3, 60, -60, 4410, 2565);
@@ -148,6 +149,7 @@ void Form13::createControls()
     Label1->setFont(formFont(false));
     setColor(Label1, QPalette::WindowText, rt::SysWindowText);
     place(Label1, 975, 75, 4185, 2340);
+    Label1->stackUnder(Label3);
 
     Command1 = new QPushButton(QStringLiteral("OK"), surface);
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -69,12 +69,22 @@ void popUpOptions(const controls::MenuSet &menus)
         options->exec(QCursor::pos());
 }
 
-bool popUpOptionsOnRightClick(QObject *watched, QEvent *event, const controls::MenuSet &menus)
+bool popUpOptionsOnRightClick(forms::Form *dialog, QObject *watched, QEvent *event, const controls::MenuSet &menus)
 {
-    if (event->type() != QEvent::MouseButtonRelease || qobject_cast<QLineEdit *>(watched))
+    if (event->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent *>(event)->button() != Qt::RightButton)
         return false;
-    if (static_cast<QMouseEvent *>(event)->button() != Qt::RightButton)
+    // The dialog's filter hears the whole program's events, the window system's side of each
+    // window too: only a release on a control of the dialog's body counts, once, and the control
+    // under the pointer decides. A text box keeps the right button for its own edit menu.
+    auto *w = qobject_cast<QWidget *>(watched);
+    QWidget *body = dialog->centralWidget();
+    if (!w || !body || (w != body && !body->isAncestorOf(w)))
         return false;
+    const QPoint at = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+    const QWidget *under = dialog->childAt(dialog->mapFromGlobal(at));
+    for (const QWidget *c = under; c && c != dialog; c = c->parentWidget())
+        if (qobject_cast<const QLineEdit *>(c))
+            return false;
     popUpOptions(menus);
     return true;
 }

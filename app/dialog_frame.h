@@ -1,6 +1,7 @@
 // What the small modal dialogs share: a fixed border, centring on the main window, a plain body,
-// and an Options and Help menu bar kept from one open to the next; and what the two entry dialogs
-// (new president, family names) share: the marked field and the right-button Options pop-up.
+// and an Options and Help menu bar kept from one open to the next; what the two entry dialogs
+// (new president, family names) share: the marked field; and the right-button Options pop-up of
+// the new president's (the family names dialog carries none).
 #pragma once
 
 #include "platform/basic/basic.h"
@@ -51,7 +52,7 @@ bool isMarkedEntryField(const QLineEdit *field);
 
 // The dialog's Options menu popped up at the mouse.
 void popUpOptions(const controls::MenuSet &menus);
-// For an entry dialog's event filter: a right-button release on anything but a text box pops up
-// the Options menu; true when it did.
-bool popUpOptionsOnRightClick(QObject *watched, QEvent *event, const controls::MenuSet &menus);
+// For an entry dialog's event filter: a right-button release on a control of the dialog's body
+// but a text box pops up the Options menu; true when it did.
+bool popUpOptionsOnRightClick(forms::Form *dialog, QObject *watched, QEvent *event, const controls::MenuSet &menus);
 } // namespace app

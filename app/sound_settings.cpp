@@ -121,7 +121,8 @@ void Form2::createControls()
     const char *correctCaptions[] = {"None", "Beep", "Select Sound:"};
     const double correctPlaces[3][4] = {{295, 294, 1127, 382}, {295, 594, 1053, 382}, {300, 913, 1305, 376}};
     for (int i = 0; i < 3; ++i) {
-        Option3D1[i] = new controls::OptionButton(QStringLiteral("Option3D1_%1").arg(i), QString::fromLatin1(correctCaptions[i]), Frame3D1);
+        Option3D1[i] = new controls::OptionButton(controls::indexedName("Option3D1", i),
+                                                  QString::fromLatin1(correctCaptions[i]), Frame3D1);
         controls::placeTwips(Option3D1[i], correctPlaces[i][0], correctPlaces[i][1], correctPlaces[i][2], correctPlaces[i][3]);
         connect(Option3D1[i], &QRadioButton::clicked, this, [this, i] { Option3D1_Click(i); });
     }
@@ -148,7 +149,8 @@ void Form2::createControls()
     const char *incorrectCaptions[] = {"None ", "Beep", "Select Sound:"};
     const double incorrectPlaces[3][4] = {{295, 287, 1071, 382}, {295, 587, 942, 382}, {300, 893, 1290, 376}};
     for (int i = 0; i < 3; ++i) {
-        Option3D2[i] = new controls::OptionButton(QStringLiteral("Option3D2_%1").arg(i), QString::fromLatin1(incorrectCaptions[i]), Frame3D2);
+        Option3D2[i] = new controls::OptionButton(controls::indexedName("Option3D2", i),
+                                                  QString::fromLatin1(incorrectCaptions[i]), Frame3D2);
         controls::placeTwips(Option3D2[i], incorrectPlaces[i][0], incorrectPlaces[i][1], incorrectPlaces[i][2], incorrectPlaces[i][3]);
         connect(Option3D2[i], &QRadioButton::clicked, this, [this, i] { Option3D2_Click(i); });
     }
@@ -170,9 +172,9 @@ void Form2::createControls()
     controls::placeTwips(SSPanel1, 129, 5300, 5651, 812);
     SSFrame1 = new controls::Frame3D(QStringLiteral("SSFrame1"), QStringLiteral("&Welcome/Exit Program Sounds"), SSPanel1);
     controls::placeTwips(SSFrame1, 93, 46, 5485, 701);
-    SSOption1[0] = new controls::OptionButton(QStringLiteral("SSOption1_0"), QStringLiteral("On"), SSFrame1);
+    SSOption1[0] = new controls::OptionButton(controls::indexedName("SSOption1", 0), QStringLiteral("On"), SSFrame1);
     controls::placeTwips(SSOption1[0], 295, 264, 997, 335);
-    SSOption1[1] = new controls::OptionButton(QStringLiteral("SSOption1_1"), QStringLiteral("Off"), SSFrame1);
+    SSOption1[1] = new controls::OptionButton(controls::indexedName("SSOption1", 1), QStringLiteral("Off"), SSFrame1);
     controls::placeTwips(SSOption1[1], 1576, 264, 997, 335);
     for (int i = 0; i < 2; ++i)
         connect(SSOption1[i], &QRadioButton::clicked, this, [this, i] { SSOption1_Click(i); });

@@ -643,12 +643,8 @@ bool ActivityWindow::eventFilter(QObject *watched, QEvent *event)
             // A control the window leaves out would pass the release on to its parents unused:
             // the control under the pointer decides, and nothing hears the release.
             const QWidget *under = childAt(mapFromGlobal(mouse->globalPosition().toPoint()));
-            if (!under)
-                under = w;
-            const QStringList &excluded = popupExclusions(objectName());
-            for (const QWidget *c = under; c && c != this; c = c->parentWidget())
-                if (excluded.contains(c->objectName()))
-                    return true;
+            if (leftOutOfPopup(this, under ? under : w))
+                return true;
             ShowOptionsPopup();
             return true;
         }

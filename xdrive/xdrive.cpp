@@ -48,21 +48,40 @@ void collect(Window w, pid_t pid, std::vector<Shown> &out)
     }
 }
 
-bool popupUnder(Window w, pid_t pid)
+bool isTooltip(Window w)
+{
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    bool tooltip = false;
+    if (XGetWindowProperty(dpy, w, atom("_NET_WM_WINDOW_TYPE"), 0, 16, False, XA_ATOM, &type, &format, &count, &after,
+                           &data) == Success && data && format == 32) {
+        const Atom *types = reinterpret_cast<const Atom *>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            tooltip = tooltip || types[i] == atom("_NET_WM_WINDOW_TYPE_TOOLTIP");
+    }
+    if (data)
+        XFree(data);
+    return tooltip;
+}
+
+// The process's mapped pop-ups under `w`, tooltips counted or not.
+int popupsUnder(Window w, pid_t pid, bool tooltips)
 {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(dpy, w, &attributes))
-        return false;
+        return 0;
     if (w != root && attributes.map_state != IsViewable)
-        return false;
+        return 0;
     if (attributes.override_redirect && windowPid(w) == pid)
-        return true;
+        return tooltips || !isTooltip(w) ? 1 : 0;
     Window r, parent, *children = nullptr;
     unsigned int count = 0;
-    bool found = false;
+    int found = 0;
     if (XQueryTree(dpy, w, &r, &parent, &children, &count)) {
-        for (unsigned int i = 0; i < count && !found; ++i)
-            found = popupUnder(children[i], pid);
+        for (unsigned int i = 0; i < count; ++i)
+            found += popupsUnder(children[i], pid, tooltips);
         if (children)
             XFree(children);
     }
@@ -144,7 +163,9 @@ std::vector<Shown> shown(pid_t pid)
     return out;
 }
 
-bool popupShown(pid_t pid) { return popupUnder(root, pid); }
+bool popupShown(pid_t pid) { return popupsUnder(root, pid, true) > 0; }
+
+int menusShown(pid_t pid) { return popupsUnder(root, pid, false); }
 
 std::vector<Popup> popups(pid_t pid)
 {
@@ -243,6 +264,16 @@ void click(Window w, int x, int y)
     pause(30);
     XTestFakeButtonEvent(dpy, 1, True, 0);
     XTestFakeButtonEvent(dpy, 1, False, 0);
+    XSync(dpy, False);
+}
+
+void clickOnScreen(int x, int y, unsigned int button)
+{
+    XTestFakeMotionEvent(dpy, DefaultScreen(dpy), x, y, 0);
+    XSync(dpy, False);
+    pause(30);
+    XTestFakeButtonEvent(dpy, button, True, 0);
+    XTestFakeButtonEvent(dpy, button, False, 0);
     XSync(dpy, False);
 }
 

@@ -48,6 +48,8 @@ struct Popup {
     int height;
 };
 std::vector<Popup> popups(pid_t pid);
+// How many of the process's menus are mapped (its other pop-ups, tooltips, left out).
+int menusShown(pid_t pid);
 // Whether the keyboard focus is on the window or a window inside it.
 bool hasKeyboard(Window w);
 
@@ -70,6 +72,8 @@ void key(const char *name, bool withAlt = false);
 const char *keyName(char c);
 // Moves the pointer to the window's client point and clicks the first button.
 void click(Window w, int x, int y);
+// Moves the pointer to the screen's point and clicks the button (1 left, 2 middle, 3 right).
+void clickOnScreen(int x, int y, unsigned int button);
 
 // A child process started and ended by the driver.
 struct Child {

@@ -274,7 +274,7 @@ bool Form27::eventFilter(QObject *watched, QEvent *event)
         if (watched == Command1)
             HighlightPresidentField(6);
     }
-    if (isLoaded() && app::popUpOptionsOnRightClick(watched, event, menus))
+    if (isLoaded() && app::popUpOptionsOnRightClick(this, watched, event, menus))
         return true;
     return forms::Form::eventFilter(watched, event);
 }

@@ -73,7 +73,6 @@ void Form12::createControls()
         label->setAlignment((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         controls::setGeometryTwips(label, left ? 60 : 3845, top, left ? 1040 : 1100, 319);
         controls::setFontSpec(label, {}, 8.25, true);
-        label->installEventFilter(this);
         Label1[i] = label;
     }
     Command1 = new CommandButton(QStringLiteral("Command1"), QStringLiteral("&Save and Exit"), body);
@@ -81,8 +80,6 @@ void Form12::createControls()
     controls::setGeometryTwips(Command1, 945, 4365, 1450, 495);
     controls::setGeometryTwips(Command2, 2775, 4365, 1450, 495);
     Command1->installEventFilter(this);
-    Command2->installEventFilter(this);
-    Panel3D3->installEventFilter(this);
     connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QAbstractButton::clicked, this, [this] { Command2_Click(); });
     setDefaultButton(Command1);
@@ -222,12 +219,6 @@ void Form12::mH_Click()
         Command1->setFocus();
 }
 
-void Form12::formMouseUp(Qt::MouseButton button, const QPoint &)
-{
-    if (button == Qt::RightButton)
-        app::popUpOptions(menus);
-}
-
 bool Form12::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
@@ -237,7 +228,5 @@ bool Form12::eventFilter(QObject *watched, QEvent *event)
         if (watched == Command1 && event->type() == QEvent::FocusIn)
             HighlightNameField(19);
     }
-    if (isLoaded() && app::popUpOptionsOnRightClick(watched, event, menus))
-        return true;
     return forms::Form::eventFilter(watched, event);
 }

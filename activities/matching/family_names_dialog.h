@@ -44,7 +44,6 @@ protected:
     void formLoad() override;
     void formActivate() override;
     void formUnload(bool &cancel) override;
-    void formMouseUp(Qt::MouseButton button, const QPoint &pos) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

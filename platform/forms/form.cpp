@@ -475,6 +475,9 @@ Form::Form(QWidget *parent) : QMainWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The right button over the menu bar opens nothing: Qt's main window would offer a menu there
+    // that hides and shows the toolbars behind the program's back.
+    setContextMenuPolicy(Qt::NoContextMenu);
     KeyboardKeeper::instance();
 }
 
@@ -1003,6 +1006,12 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool isNamedControl(const QWidget *w)
+{
+    const QString name = w ? w->objectName() : QString();
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
 }
 
 } // namespace forms

@@ -206,6 +206,10 @@ private:
     bool released_ = false;
 };
 
+// Whether the widget is a control as the program names it: a widget with a name of the program's
+// own. Qt names the inner parts of its widgets "qt_..." or not at all.
+bool isNamedControl(const QWidget *w);
+
 } // namespace forms
 
 // One instance per window class, created on first reference.

@@ -87,6 +87,8 @@ private slots:
     void closes();
     void popupCarriers_data();
     void popupCarriers();
+    void rightButtonOverTheUpperPart_data();
+    void rightButtonOverTheUpperPart();
     void webLink();
 };
 
@@ -334,6 +336,47 @@ void AboutBoxTest::popupCarriers()
         // Closing the pop-up without a choice leaves the box open.
         QVERIFY(f.isLoaded());
         QVERIFY(fx.services.shell.urls.isEmpty());
+    });
+}
+
+void AboutBoxTest::rightButtonOverTheUpperPart_data()
+{
+    // Points of the box, as the window passes a click at them on to the control under the pointer.
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("under");
+    QTest::addColumn<bool>("popup");
+    QTest::newRow("the notice text") << "notice" << "Label3" << true;
+    QTest::newRow("the empty upper-right corner") << "corner" << "Label3" << true;
+    QTest::newRow("the left margin") << "margin" << "Label3" << true;
+    QTest::newRow("the icon") << "icon" << "Image1" << false;
+    QTest::newRow("the OK button") << "ok" << "Command1" << false;
+    QTest::newRow("the web site") << "link" << "Label6" << false;
+}
+
+void AboutBoxTest::rightButtonOverTheUpperPart()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, under);
+    QFETCH(bool, popup);
+    ProgramFixture fx;
+    withAboutBox([&](Form13 &f) {
+        const QRect upper = f.Label3->geometry();
+        const QHash<QString, QPoint> points = {
+            {QStringLiteral("notice"), f.Label1->geometry().center()},
+            {QStringLiteral("corner"), QPoint(upper.right() - 3, upper.top() + 12)},
+            {QStringLiteral("margin"), QPoint(upper.left() + 2, upper.top() + 100)},
+            {QStringLiteral("icon"), f.Image1->geometry().center()},
+            {QStringLiteral("ok"), f.Command1->geometry().center()},
+            {QStringLiteral("link"), f.Label6->geometry().center()},
+        };
+        const QPoint at = points.value(where);
+        QWidget *hit = f.centralWidget()->childAt(at);
+        QVERIFY(hit);
+        QCOMPARE(hit->objectName(), under);
+        const QPoint inHit = hit->mapFrom(f.centralWidget(), at);
+        const auto seen = popupDuring([&] { QTest::mouseClick(hit, Qt::RightButton, {}, inHit); });
+        QCOMPARE(seen.has_value(), popup);
+        QVERIFY(f.isLoaded());
     });
 }
 

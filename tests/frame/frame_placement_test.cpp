@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 #include <QtTest>
 
 namespace {
@@ -40,8 +41,9 @@ QPoint panelInWindow(frame::ActivityWindow *w)
     return w->mainPanel->mapTo(w, QPoint(0, 0));
 }
 
-// Whether a right-button release on `target` opens the window's Options menu.
-bool opensPopup(QWidget *target)
+// Whether a right-button release on `target` (at `at`, in its own coordinates) opens the window's
+// Options menu.
+bool opensPopup(QWidget *target, QPoint at = QPoint(3, 3))
 {
     QMenu *shown = nullptr;
     QTimer::singleShot(0, [&] {
@@ -49,7 +51,7 @@ bool opensPopup(QWidget *target)
         if (shown)
             shown->close();
     });
-    QTest::mouseClick(target, Qt::RightButton, {}, QPoint(3, 3));
+    QTest::mouseClick(target, Qt::RightButton, {}, at);
     QCoreApplication::processEvents();
     if (QWidget *left = QApplication::activePopupWidget())
         left->close();
@@ -66,6 +68,8 @@ private slots:
     void restoringSideToolbarsKeepsLeft_data();
     void restoringSideToolbarsKeepsLeft();
     void popupLeavesOutExcludedControls();
+    void popupControlUnderPointerDecides_data();
+    void popupControlUnderPointerDecides();
     void mainMenuForgetsSideRestoreAfterActivityRestored();
 };
 
@@ -131,6 +135,61 @@ void FramePlacementTest::popupLeavesOutExcludedControls()
     // The Start and Exit buttons are left out: a right click there opens nothing.
     QVERIFY(!opensPopup(w->Command1));
     QVERIFY(!opensPopup(w->Command2));
+}
+
+void FramePlacementTest::popupControlUnderPointerDecides_data()
+{
+    QTest::addColumn<QString>("item");     // the main window's menu item that opens the window
+    QTest::addColumn<QStringList>("first"); // Options commands run before the click
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("opens");
+    const QStringList none;
+    // The gospel game leaves out its activity panel's own face only: the squares, the question,
+    // Start and the difficulty frame on it carry the menu, as everything does in the knowledge
+    // game.
+    QTest::newRow("gospel square") << "mAG" << none << "SSPanel1(4)" << true;
+    QTest::newRow("gospel question") << "mAG" << none << "Panel3D3" << true;
+    QTest::newRow("gospel Start") << "mAG" << none << "Command2" << true;
+    QTest::newRow("gospel difficulty frame") << "mAG" << none << "Frame3D3" << true;
+    QTest::newRow("gospel panel face") << "mAG" << none << "SSPanel5" << false;
+    QTest::newRow("knowledge panel face") << "mAGTTT" << none << "SSPanel5" << true;
+    // The thoughts' print preview is left out with every control on it.
+    const QStringList preview{QStringLiteral("mOS"), QStringLiteral("mOP")};
+    QTest::newRow("preview pane") << "mTG" << preview << "SSPanel80" << false;
+    QTest::newRow("preview's Enlarge") << "mTG" << preview << "SSCommand1" << false;
+    QTest::newRow("preview's page") << "mTG" << preview << "VSPrinter1" << false;
+}
+
+void FramePlacementTest::popupControlUnderPointerDecides()
+{
+    QFETCH(QString, item);
+    QFETCH(QStringList, first);
+    QFETCH(QString, control);
+    QFETCH(bool, opens);
+    ProgramFixture fx;
+    fx.copyAllFromBuild({QStringLiteral("*.Fil"), QStringLiteral("*.FIL")});
+    startProgram(fx, false);
+    frame::ActivityWindow *w = open(item);
+    QVERIFY(w);
+    for (const QString &command : first)
+        w->runCommand(command);
+    auto *target = w->findChild<QWidget *>(control);
+    QVERIFY(target && target->isVisible());
+    // A point where the control itself is the one under the pointer: no control placed on it or
+    // over it lies there (its own unnamed parts may).
+    auto controlAt = [w](QPoint p) {
+        const QWidget *c = w->childAt(p);
+        while (c && c != w && (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_"))))
+            c = c->parentWidget();
+        return c;
+    };
+    std::optional<QPoint> spot;
+    for (int y = 1; y < target->height() && !spot; y += 4)
+        for (int x = 1; x < target->width() && !spot; x += 4)
+            if (controlAt(target->mapTo(w, QPoint(x, y))) == target)
+                spot = QPoint(x, y);
+    QVERIFY(spot);
+    QCOMPARE(opensPopup(target, *spot), opens);
 }
 
 void FramePlacementTest::mainMenuForgetsSideRestoreAfterActivityRestored()
