@@ -60,11 +60,13 @@ void Form64::StartNextEnd()
     if (!isLoaded() || !Command1)
         return;
     setStatusText(caption());
-    Command19->hide();
+    // While the errors are open a press only says to close them: the View Errors button stays,
+    // so that the errors can be opened again once they are closed.
     if (Panel3D7->isVisible()) {
         WarnCloseViewErrors();
         return;
     }
+    Command19->hide();
     setSideEnabled(3, Z.ActivityMode == OnePanel);
     Panel3D25->hide();
     setCancelButton(Command2);

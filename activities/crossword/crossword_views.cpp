@@ -54,12 +54,14 @@ void GridView::setBoard(const Board *board, int level)
 
 BoardLayout GridView::layoutPx() const
 {
-    // The layout is made in twips from the frame's size, then brought to pixels. A frame scaled
-    // unevenly is laid out at its designed size and scaled by the smaller of its two factors.
+    // The layout is made in twips from the frame's size, then brought to pixels. Level 2 takes
+    // its cells' width and height from the frame as it is. Level 1's square cells in a frame
+    // scaled unevenly are laid out at its designed size and scaled by the smaller of its two
+    // factors.
     const QSizeF frame(rt::pixelsToTwips(width()), rt::pixelsToTwips(height()));
     double scale = 1.0;
     QSizeF laidOut = frame;
-    if (design_.width() > 0 && design_.height() > 0) {
+    if (level_ == 0 && design_.width() > 0 && design_.height() > 0) {
         scale = qMin(frame.width() / design_.width(), frame.height() / design_.height());
         laidOut = design_;
     }

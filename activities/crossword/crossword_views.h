@@ -32,9 +32,10 @@ class GridView : public QWidget {
 public:
     GridView(const QString &name, QWidget *parent);
     void setBoard(const Board *board, int level);
-    // The board frame's size as designed, in twips. A frame scaled with the window more in one
-    // direction than the other holds the designed board scaled by the smaller factor, centred:
-    // the cells keep their proportions and the board its margins.
+    // The board frame's size as designed, in twips. At Level 1 a frame scaled with the window
+    // more in one direction than the other holds the designed board scaled by the smaller
+    // factor, centred: the square cells stay square and the board keeps its margins. Level 2
+    // follows the frame as scaled: cell width from its width, cell height from its height.
     void setDesignSize(const QSizeF &twips) { design_ = twips; }
     int level() const { return level_; }
     // The cell under a point of the widget, or -1.

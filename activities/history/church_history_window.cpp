@@ -163,7 +163,6 @@ void Form8a::createContent(QFrame *main)
         auto *bar = new PercentBar(controls::indexedName("Panel3D17", i), Panel3D16, true);
         controls::placeTwips(bar, 120 + i * 660, 90, 540, 990);
         bar->setFillsUpward(true);
-        bar->setOneTextColor(true);
         bar->setFillColor(fills[i]);
         bar->setFontSpec(QString(), 7.5, true);
         Panel3D17[i] = bar;
@@ -542,7 +541,7 @@ void Form8a::UpdatePercentBars()
 {
     Percents = scoreDisplay(Answers.counts());
     for (int i = 0; i < 4; ++i) {
-        Panel3D17[i]->setForeColor(rt::QBColor(Percents.textColours[i]));
+        Panel3D17[i]->setFillTextColor(rt::QBColor(Percents.textColours[i]));
         Panel3D17[i]->setFillPercent(Percents.percents[i]);
     }
 }

@@ -42,7 +42,8 @@ QString countPanelDesignText(Verdict verdict);
 
 struct ScoreDisplay {
     std::array<int, 4> percents{}; // Correct, Within 1 Year, Within 2 Years, No
-    // Text colour of each bar: 0 black or 15 bright white. The Within 1 Year bar stays black.
+    // Text colour of each bar's percentage where it lies over the fill: 0 black or 15 bright
+    // white. The Within 1 Year bar's stays black. Over the empty part the text is dark.
     std::array<int, 4> textColours{};
     int score = 0; // the first three percentages summed, 0 to 101
 };

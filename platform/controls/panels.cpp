@@ -604,9 +604,9 @@ void PercentBar::setFillsUpward(bool on)
     update();
 }
 
-void PercentBar::setOneTextColor(bool on)
+void PercentBar::setFillTextColor(rt::ColorNum color)
 {
-    oneTextColor_ = on;
+    fillText_ = color;
     update();
 }
 
@@ -619,23 +619,18 @@ void PercentBar::paintEvent(QPaintEvent *)
                                 : QRect(inside.left(), inside.top(), filled, inside.height());
     if (filled > 0)
         p.fillRect(flood, fillColor_);
-    if (showsPercent_ && oneTextColor_) {
-        QFont f = font();
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(rt::toQColor(foreColor()));
-        p.drawText(inside, Qt::AlignCenter, QString::number(fill_) + QLatin1Char('%'));
-    } else if (showsPercent_) {
+    if (showsPercent_) {
         const QString text = QString::number(fill_) + QLatin1Char('%');
         QFont f = font();
         f.setBold(true);
         p.setFont(f);
-        // Dark over the empty part, white over the fill.
+        // The panel's text colour over the empty part, the fill's text colour over the fill: a
+        // label that straddles the fill's edge reads on both sides of it.
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(inside, Qt::AlignCenter, text);
         p.save();
         p.setClipRect(flood);
-        p.setPen(Qt::white);
+        p.setPen(rt::toQColor(fillText_));
         p.drawText(inside, Qt::AlignCenter, text);
         p.restore();
     } else if (!caption().isEmpty()) {

@@ -138,9 +138,10 @@ public:
     void setFillColor(rt::ColorNum color);
     // Fills from the bottom up instead of from the left.
     void setFillsUpward(bool on);
-    // Writes the percentage in the panel's own text colour throughout, instead of dark over the
-    // empty part and white over the fill.
-    void setOneTextColor(bool on);
+    // The percentage is written in the panel's own text colour over the empty part and in this
+    // colour where it lies over the fill: white unless a window sets another.
+    void setFillTextColor(rt::ColorNum color);
+    rt::ColorNum fillTextColor() const { return fillText_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -149,7 +150,7 @@ private:
     int fill_ = 0;
     bool showsPercent_;
     bool upward_ = false;
-    bool oneTextColor_ = false;
+    rt::ColorNum fillText_ = 0xFFFFFF;
     QColor fillColor_;
 };
 

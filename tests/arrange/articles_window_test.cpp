@@ -97,6 +97,8 @@ private slots:
     void wordEntryRound();
     void wordEntryPhysicalKeys();
     void wordEntryEndShowsErrors();
+    void viewErrorsOpensAgain_data();
+    void viewErrorsOpensAgain();
     void articleOrders();
     void optionChangeStartsOver();
     void boxLayout_data();
@@ -676,6 +678,54 @@ void ArticlesWindowTest::wordEntryEndShowsErrors()
     QCOMPARE(w.Command1->text(), QStringLiteral("&Next"));
     w.Command18->click();
     QVERIFY(!w.Panel3D7->isVisible());
+}
+
+// Whatever is pressed while View Errors is open only says to close it: the View Errors button
+// stays, so that once the panel is closed the keyboard comes back with it and the errors can be
+// opened again.
+void ArticlesWindowTest::viewErrorsOpensAgain_data()
+{
+    QTest::addColumn<QString>("press");
+    for (const char *press : {"Start button", "Alt+N", "Next menu item", "Check button"})
+        QTest::newRow(press) << QString::fromLatin1(press);
+}
+
+void ArticlesWindowTest::viewErrorsOpensAgain()
+{
+    QFETCH(QString, press);
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.runCommand(QStringLiteral("mOOpt3A3"));
+    w.Command1->click();
+    typeWord(w, QStringLiteral("XX"));
+    w.Command1->click(); // End
+    const QString article = w.Panel3D26->caption();
+    for (int time = 1; time <= 2; ++time) {
+        QVERIFY2(w.Command19->isVisible(), qPrintable(QStringLiteral("open %1").arg(time)));
+        w.Command19->click();
+        QVERIFY(w.Panel3D7->isVisible());
+        fx.services.dialogs.messages.clear();
+        if (press == QLatin1String("Start button"))
+            w.Command1->click();
+        else if (press == QLatin1String("Alt+N"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        else if (press == QLatin1String("Next menu item"))
+            w.runCommand(QStringLiteral("mON"));
+        else
+            w.Command3->click();
+        QTRY_COMPARE(fx.services.dialogs.messages.size(), 1); // a button's access key presses it a moment later
+        QCOMPARE(fx.services.dialogs.messages.at(0).text, QStringLiteral("Please Close View Errors to Resume Activity"));
+        QVERIFY(w.Panel3D7->isVisible());
+        QVERIFY(!w.Command19->isHidden());
+        QCOMPARE(w.Command1->text(), QStringLiteral("&Next"));
+        QCOMPARE(w.Panel3D26->caption(), article);
+        w.Command18->click(); // Close: the focus goes to Start, which brings the keyboard back
+        QVERIFY(!w.Panel3D7->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Command1));
+        QVERIFY(w.Panel3D6->isVisible());
+    }
 }
 
 void ArticlesWindowTest::articleOrders()

@@ -4,8 +4,9 @@
 // it again, and checks each time that the program lives and that the main window is back with the
 // keyboard. Then the keys of the windows' platform in the windows that need them: Enter on a
 // focused button, Enter in a question whose default is No, a letter typed into an open menu, a
-// menu title's access key that a button shares; and the sound dialog's file list, chosen in by
-// mouse and keys at two opens.
+// menu title's access key that a button shares; the sound dialog's file list, chosen in by
+// mouse and keys at two opens; and a Word Entry round's errors, opened again after the Next they
+// refused.
 //
 // The program runs with its fit check on: a caption it shows that does not fit its control is
 // written to its log, listed at the end and fails the run (ZELM_FIT_CHECK=list only lists). With
@@ -462,6 +463,45 @@ void keyChecks(const std::vector<std::string> &only)
         if (!waitFor(what, 3000, [] { return !boxShown("Activity Directions"); }))
             fail(what + ": the directions box did not close");
         expectStill(what, window);
+        key("Escape");
+        expectHome(what);
+    }
+    if (wanted("Articles of Faith")) {
+        // A Word Entry round ended with a wrong entry: View Errors opens the errors; Next pressed
+        // meanwhile only says to close them, and once closed they open again by the same key.
+        const std::string what = "Articles of Faith, View Errors opened again after Next";
+        const Shown window = open(entryNamed("Articles of Faith"), what);
+        settledPicture(root);
+        key("o", true);
+        if (!waitFor(what, 3000, [] { return popupShown(); }))
+            fail(what + ": Alt+O opened no menu");
+        key("g"); // Game Options
+        key("w"); // Word Entry
+        key("3"); // 3 Letters or Less
+        if (!waitFor(what, 3000, [] { return !popupShown(); }))
+            fail(what + ": the length item did not close the menu");
+        settledPicture(root);
+        key("s", true); // Start: the keyboard has the focus
+        settledPicture(root);
+        key("x");
+        key("x");
+        key("e", true); // End
+        settledPicture(root);
+        for (int time = 1; time <= 2; ++time) {
+            key("v", true); // View Errors
+            settledPicture(root);
+            key("n", true); // Next
+            if (!waitFor(what, 5000, [] { return boxShown("Activity Directions"); }))
+                fail(what + (time == 1 ? ": Next while the errors are open did not say to close them"
+                                       : ": View Errors did not open again"));
+            boxTakesTheKeyboard(what, "Activity Directions");
+            key("Return");
+            if (!waitFor(what, 3000, [] { return !boxShown("Activity Directions"); }))
+                fail(what + ": the directions box did not close");
+            expectStill(what, window);
+            key("c", true); // Close
+            settledPicture(root);
+        }
         key("Escape");
         expectHome(what);
     }

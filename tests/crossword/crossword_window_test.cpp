@@ -802,33 +802,23 @@ private slots:
                                      "&Use Puzzle", "&Next Puzzle", "-", "&Start", "&View Puzzle Words", "-", "E&xit"}));
     }
 
-    // The grid keeps its design's proportions at either display: square cells at Level 1, cells
-    // 0.78 as wide as high at Level 2, and the board centred in its frame with at least the
-    // design's margins, also at full screen, where the window scales the frame more in height
-    // than in width.
-    void gridKeepsItsProportions_data()
+    // The cells as the layout gives them from the board frame, at either display and level. In
+    // the smaller display the frame has its design size. At full screen the window scales the
+    // frame more in height than in width: Level 2 takes its cells' width from the frame's width
+    // and their height from its height, so they grow taller than designed; Level 1 keeps square
+    // cells, its designed board scaled by the smaller factor. Either board is centred.
+    void gridFollowsItsFrame_data()
     {
         QTest::addColumn<bool>("smaller");
-        QTest::addColumn<int>("level");
-        QTest::addColumn<QSizeF>("board");   // the designed board, twips
-        QTest::addColumn<QSizeF>("margins"); // between it and the frame, twips
-        for (bool smaller : {true, false}) {
-            const char *display = smaller ? "smaller display" : "full screen";
-            const double w1 = (7335 - 300) / 13.0 - 15;
-            const double w2 = (7335 - 300) / 18.0 - 15;
-            const double h2 = (4399 - 400) / 8.0 - 15;
-            QTest::addRow("%s, Level 1", display) << smaller << 0 << QSizeF(13 * w1, 8 * w1)
-                                                 << QSizeF((7335 - 13 * w1) / 2, (4399 - 8 * w1) / 2);
-            QTest::addRow("%s, Level 2", display) << smaller << 1 << QSizeF(18 * w2, 8 * h2)
-                                                 << QSizeF((7335 - 18 * w2) / 2, (4399 - 8 * h2) / 2);
-        }
+        QTest::addColumn<int>("level"); // 0 Level 1, 1 Level 2
+        for (bool smaller : {true, false})
+            for (int level : {0, 1})
+                QTest::addRow("%s, Level %d", smaller ? "smaller display" : "full screen", level + 1) << smaller << level;
     }
-    void gridKeepsItsProportions()
+    void gridFollowsItsFrame()
     {
         QFETCH(bool, smaller);
         QFETCH(int, level);
-        QFETCH(QSizeF, board);
-        QFETCH(QSizeF, margins);
         ProgramFixture fx;
         Form25 &w = open(fx, smaller);
         QCOMPARE(w.elastic.isEnabled(), !smaller);
@@ -839,31 +829,37 @@ private slots:
             w.Option3D2_Click(1);
         }
         settle();
+        // The frame in twips, as the window's scaling sized it.
+        const QSize framePx = w.Board1->size();
+        const QSizeF frame(framePx.width() * 15.0, framePx.height() * 15.0);
+        if (smaller)
+            QCOMPARE(framePx, QSize(489, 293));
+        else
+            QVERIFY(frame.height() / 4399 > frame.width() / 7335 + 0.2);
         const int columns = level == 1 ? 18 : 13;
+        double cellW, cellH; // twips
+        if (level == 1) {
+            cellW = (frame.width() - 300) / 18;
+            cellH = (frame.height() - 400) / 8;
+        } else {
+            const double scale = qMin(frame.width() / 7335, frame.height() / 4399);
+            cellW = cellH = scale * (7335 - 300) / 13;
+        }
         const QRect first = w.Board1->cellRectPx(0);
         const QRect last = w.Board1->cellRectPx(8 * columns - 1);
+        const QString cells = QStringLiteral("cell %1 x %2 px, %3 x %4 by the layout")
+                                  .arg(first.width()).arg(first.height()).arg(cellW / 15).arg(cellH / 15);
+        QVERIFY2(qAbs(first.width() - cellW / 15) <= 1 && qAbs(first.height() - cellH / 15) <= 1, qPrintable(cells));
+        // The board: the cells' steps, each 15 twips short of a cell, centred in the frame.
         const QRectF shown(first.topLeft(), last.bottomRight());
-        const QSize frame = w.Board1->size();
-        // How much the frame was scaled from its design, at the least.
-        const double scale = qMin(frame.width() / (7335 / 15.0), frame.height() / (4399 / 15.0));
-        if (!smaller)
-            QVERIFY(scale > 1.2);
-        const double ratio = board.width() / board.height();
-        QVERIFY2(qAbs(shown.width() / shown.height() - ratio) < 0.02 * ratio,
+        const double scale = level == 1 ? 1.0 : qMin(frame.width() / 7335, frame.height() / 4399);
+        QVERIFY2(qAbs(shown.width() - columns * (cellW - 15 * scale) / 15) <= 3
+                     && qAbs(shown.height() - 8 * (cellH - 15 * scale) / 15) <= 3,
                  qPrintable(QStringLiteral("board %1 x %2 px").arg(shown.width()).arg(shown.height())));
-        QVERIFY2(qAbs(shown.width() - board.width() / 15 * scale) <= 3,
-                 qPrintable(QStringLiteral("board %1 px wide, %2 designed").arg(shown.width()).arg(board.width() / 15 * scale)));
-        const double cell = double(first.width()) / first.height();
-        const double designed = level == 1 ? ((7335 - 300) / 18.0) / ((4399 - 400) / 8.0) : 1.0;
-        QVERIFY2(qAbs(cell - designed) < 0.05, qPrintable(QStringLiteral("cell %1 x %2 px").arg(first.width()).arg(first.height())));
-        // Centred, with the design's margins at the least.
-        const double left = shown.left(), right = frame.width() - shown.right();
-        const double top = shown.top(), bottom = frame.height() - shown.bottom();
+        const double left = shown.left(), right = framePx.width() - shown.right();
+        const double top = shown.top(), bottom = framePx.height() - shown.bottom();
         QVERIFY2(qAbs(left - right) <= 2 && qAbs(top - bottom) <= 2,
                  qPrintable(QStringLiteral("margins %1 %2 %3 %4").arg(left).arg(top).arg(right).arg(bottom)));
-        QVERIFY2(left >= margins.width() / 15 * scale - 2 && top >= margins.height() / 15 * scale - 2,
-                 qPrintable(QStringLiteral("margins %1 and %2 px, designed %3 and %4")
-                                .arg(left).arg(top).arg(margins.width() / 15 * scale).arg(margins.height() / 15 * scale)));
     }
 
     // A new puzzle's clue lists start at their first clue, wherever the last puzzle's lists

@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "platform/controls/panels.h"
+#include "tests/support/bar_pixels.h"
 #include "tests/support/program_fixture.h"
 
 #include <QAction>
@@ -49,6 +50,8 @@ private slots:
     void cleanup();
     void yearQuizRound();
     void yearQuizByEnter();
+    void percentBarsReadOnBothSides_data();
+    void percentBarsReadOnBothSides();
     void orderRunsOutIntoTheNotice();
     void reviewHidesAllGrading();
     void eventPictureIsFittedAndOpens();
@@ -129,7 +132,7 @@ void HistoryWindowsTest::yearQuizRound()
     QCOMPARE(w.Command3D6->text(), QStringLiteral("Correct!"));
     QCOMPARE(w.Panel3D1[1]->caption(), QStringLiteral("Two"));
     QCOMPARE(w.Panel3D17[0]->fillPercent(), 50);
-    QCOMPARE(w.Panel3D17[0]->foreColor(), rt::QBColor(15));
+    QCOMPARE(w.Panel3D17[0]->fillTextColor(), rt::QBColor(15));
     QCOMPARE(w.Panel3D8->caption(), QStringLiteral("100%"));
 
     // A wrong answer with the beep as its sound holds the window for a second.
@@ -142,6 +145,55 @@ void HistoryWindowsTest::yearQuizRound()
     QCOMPARE(w.Panel3D8->caption(), QStringLiteral("66%"));
     QCOMPARE(w.Panel3D19->caption(), QStringLiteral("Good!"));
     QCOMPARE(fx.services.waits.calls.size(), 1);
+}
+
+// The percentage on a bar reads wherever it stands: white where it lies over a dark fill above
+// 45 per cent, dark over the empty part, and dark throughout on the yellow Within 1 Year bar.
+void HistoryWindowsTest::percentBarsReadOnBothSides_data()
+{
+    QTest::addColumn<QString>("answers"); // C the year, 1 a year off, W far off
+    QTest::addColumn<int>("bar");         // 0 Correct, 1 Within 1 Year, 3 No
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("whiteOverFill");
+    QTest::addColumn<bool>("darkOverFill");
+    QTest::addColumn<bool>("darkOverEmpty");
+    QTest::newRow("Correct 33, above the fill") << "CWW" << 0 << 33 << false << false << true;
+    QTest::newRow("Correct 46, white by its colour, still above the fill") << "CCCCCCWWWWWWW" << 0 << 46 << false << false << true;
+    QTest::newRow("Correct 50, across the fill's edge") << "CW" << 0 << 50 << true << false << true;
+    QTest::newRow("Correct 80, within the fill") << "CCCCW" << 0 << 80 << true << false << false;
+    QTest::newRow("No 50, across the fill's edge") << "CW" << 3 << 50 << true << false << true;
+    QTest::newRow("Within 1 Year 50, dark on the yellow fill") << "1W" << 1 << 50 << false << true << true;
+}
+
+void HistoryWindowsTest::percentBarsReadOnBothSides()
+{
+    QFETCH(QString, answers);
+    QFETCH(int, bar);
+    QFETCH(int, percent);
+    QFETCH(bool, whiteOverFill);
+    QFETCH(bool, darkOverFill);
+    QFETCH(bool, darkOverEmpty);
+    ProgramFixture fx;
+    QByteArray events;
+    for (int year = 1820; year <= 1880; year += 5)
+        events += QByteArray::number(year) + ",\"Event " + QByteArray::number(year) + "\",\"Text\"\r\n";
+    fx.writeFile(QStringLiteral("Tln10.Fil"), events);
+    Form8a &w = open<Form8a>(fx, {});
+    for (const QChar answer : answers) {
+        w.Command1->click();
+        const int year = w.Panel3D2->caption().mid(6).toInt();
+        const int typed = answer == u'C' ? year : answer == u'1' ? year + 1 : 1899;
+        QTest::keyClick(w.Command3D6, Qt::Key(Qt::Key_0 + typed / 10 % 10));
+        QTest::keyClick(w.Command3D6, Qt::Key(Qt::Key_0 + typed % 10));
+        QCOMPARE(w.Panel3D1[0]->caption(), QString::number(typed));
+        w.Command3D6->click();
+    }
+    QCOMPARE(w.Panel3D17[bar]->fillPercent(), percent);
+    const BarInk ink = barInk(w.Panel3D17[bar], true);
+    QVERIFY(!ink.whiteOverEmpty);
+    QCOMPARE(ink.whiteOverFill, whiteOverFill);
+    QCOMPARE(ink.darkOverFill, darkOverFill);
+    QCOMPARE(ink.darkOverEmpty, darkOverEmpty);
 }
 
 void HistoryWindowsTest::orderRunsOutIntoTheNotice()
