@@ -1,7 +1,7 @@
 // The date window's printout: its lines, its font, and the page itself, printed through the Print
 // button, the Options menu and the side toolbar into a PDF file.
-#include "app/date/date_page.h"
-#include "app/date/date_window.h"
+#include "activities/date/date_page.h"
+#include "activities/date/date_window.h"
 #include "app/main_window.h"
 #include "tests/support/fake_printer.h"
 #include "tests/support/program_fixture.h"

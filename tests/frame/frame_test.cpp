@@ -12,7 +12,7 @@
 #include "activities/questions/question_file.h"
 #include "activities/questions/scripture_window.h"
 #include "activities/thoughts/thoughts_window.h"
-#include "app/launch/launching.h"
+#include "entry/launching.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/settings_failure.h"

@@ -1,7 +1,7 @@
 // Launching every activity from the main window's menus, its top toolbar and the request
 // dispatch; the main window's own commands.
 #include "app/activity_index.h"
-#include "app/launch/launching.h"
+#include "entry/launching.h"
 #include "app/main_window.h"
 #include "app/settings_records.h"
 #include "app/zelmact.h"

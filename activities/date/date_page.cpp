@@ -1,4 +1,4 @@
-#include "app/date/date_page.h"
+#include "activities/date/date_page.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "app/date/date_fields.h"
+#include "activities/date/date_fields.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
-#include "app/date/date_window.h"
+#include "activities/date/date_window.h"
 
-#include "app/date/date_fields.h"
-#include "app/date/date_page.h"
+#include "activities/date/date_fields.h"
+#include "activities/date/date_page.h"
 #include "app/zelmact.h"
 #include "platform/forms/life.h"
 #include "platform/services/printer.h"
