@@ -4,7 +4,6 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/zelmact.h"
-#include "frame/popup_exclusions.h"
 #include "platform/controls/panels.h"
 #include "platform/controls/pictures.h"
 #include "platform/files/plain_number.h"
@@ -84,7 +83,7 @@ void ActivityWindow::run(Command command)
     case Command::None: break;
     case Command::PanelColor: ChoosePanelColor(0); break;
     case Command::Sound: ShowSoundSettings(); break;
-    case Command::SoundStep: NavigateToActivity(28); break;
+    case Command::SoundStep: NavigateToActivity(app::button::SoundInformation); break;
     case Command::Help: ShowActivityHelp(); break;
     case Command::Exit: ExitActivityWindow(); break;
     }
@@ -418,25 +417,25 @@ void ActivityWindow::ReturnToMainWindow()
 void ActivityWindow::NavigateToActivity(int index)
 {
     Z.RequestedActivity = qint16(index);
-    if (index >= 1 && index <= 25) {
+    if (index >= app::button::MainMenu && index <= app::button::DateFunction) {
         setStatus(QStringLiteral("Loading"));
         ExitActivityWindow();
-    } else if (index == 26 && row_.handles26) {
+    } else if (index == app::button::FamilyNameEntryScreen && row_.opensFamilyNames) {
         setStatus(QStringLiteral("Family Names Entry"));
         showFamilyNames();
         setStatus(caption());
-    } else if (index == 28 && row_.handles28) {
+    } else if (index == app::button::SoundInformation && row_.opensSoundInformation) {
         setStatus(QStringLiteral("Sound Information"));
         showSoundDialog();
         if (isLoaded())
             setStatus(caption());
-    } else if (index == 29) {
+    } else if (index == app::button::WebSite) {
         setStatus(QStringLiteral("Launching Web Site"));
         OpenWebSite();
         setStatus(caption());
-    } else if (index == 30) {
+    } else if (index == app::button::Help) {
         runCommand(HelpMenuItem);
-    } else if (index == 31) {
+    } else if (index == app::button::Exit) {
         ExitActivityWindow();
     }
 }
@@ -645,7 +644,7 @@ bool ActivityWindow::eventFilter(QObject *watched, QEvent *event)
             const QWidget *under = childAt(mapFromGlobal(mouse->globalPosition().toPoint()));
             if (!under)
                 under = w;
-            const QStringList &excluded = popupExclusions(objectName());
+            const QStringList &excluded = row_.popupExclusions;
             for (const QWidget *c = under; c && c != this; c = c->parentWidget())
                 if (excluded.contains(c->objectName()))
                     return true;

@@ -1,9 +1,9 @@
 // The furniture every activity window shares: toolbars, status bar, Options menu and pop-up,
 // panel colours, help, exit, sound, and the hand-over of the screen with the main window. A
-// window class fills in its row of the frame's tables and adds its own content.
+// window class hands the frame its row and adds its own content.
 #pragma once
 
-#include "frame/window_table.h"
+#include "frame/window_row.h"
 #include "platform/controls/elastic.h"
 #include "platform/controls/menus.h"
 #include "platform/controls/panels.h"

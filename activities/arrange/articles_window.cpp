@@ -89,7 +89,7 @@ void WordBox::setColours(int back, int fore)
 
 } // namespace articles
 
-Form64::Form64() : frame::ActivityWindow(frame::windowRow(frame::Window::Form64))
+Form64::Form64() : frame::ActivityWindow(windowRow())
 {
     createCommands();
 }

@@ -45,6 +45,10 @@ class Form64 : public frame::ActivityWindow {
     ZELM_FORM_INSTANCE(Form64)
 
 public:
+    // The window's row of the frame: its menus, side buttons, colour records, help and the
+    // controls its Options pop-up leaves out.
+    static const frame::WindowRow &windowRow();
+
     static constexpr int BoxSlots = 67; // boxes 0 to 65 carry words; 66 is a spare kept hidden
 
     // ---- controls ----

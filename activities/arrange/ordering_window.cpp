@@ -75,7 +75,7 @@ QPixmap loadPicture(const QString &stem)
 
 } // namespace
 
-Form5::Form5() : frame::ActivityWindow(frame::windowRow(frame::Window::Form5))
+Form5::Form5() : frame::ActivityWindow(windowRow())
 {
     setCommand(QStringLiteral("mOS"), [this] { Command2_Click(); });
     setCommand(QStringLiteral("mOChk"), [this] { Command4_Click(); });

@@ -26,6 +26,10 @@ class Form5 : public frame::ActivityWindow {
     ZELM_FORM_INSTANCE(Form5)
 
 public:
+    // The window's row of the frame: its menus, side buttons, colour records, help and the
+    // controls its Options pop-up leaves out.
+    static const frame::WindowRow &windowRow();
+
     // ---- controls ----
     QPointer<QFrame> Panel3D12; // the frame's main panel
     QPointer<controls::Panel3D> Panel3D11, Panel3D10, Panel3D5, Panel3D21;

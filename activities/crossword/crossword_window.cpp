@@ -29,7 +29,7 @@ void tabStop(QWidget *w, bool on)
 
 } // namespace
 
-Form25::Form25() : frame::ActivityWindow(frame::windowRow(frame::Window::Form25))
+Form25::Form25() : frame::ActivityWindow(windowRow())
 {
     setCommand(QStringLiteral("mOS"), [this] { Command1_Click(); });
     setCommand(QStringLiteral("mON"), [this] { Command1_Click(); });

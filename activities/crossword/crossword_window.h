@@ -22,6 +22,10 @@ class Form25 : public frame::ActivityWindow {
     ZELM_FORM_INSTANCE(Form25)
 
 public:
+    // The window's row of the frame: its menus, side buttons, colour records, help and the
+    // controls its Options pop-up leaves out.
+    static const frame::WindowRow &windowRow();
+
     using Panel = controls::Panel3D;
     using Button = controls::CommandButton;
 

@@ -138,7 +138,7 @@ void DateList::showPopup()
     QComboBox::showPopup();
 }
 
-DateF::DateF() : frame::ActivityWindow(frame::windowRow(frame::Window::DateF)) {}
+DateF::DateF() : frame::ActivityWindow(windowRow()) {}
 
 // ---- controls -----------------------------------------------------------------------------
 

@@ -38,7 +38,7 @@ CommandButton *button(const QString &name, const QString &caption, QWidget *pare
 
 } // namespace
 
-Form8a::Form8a() : frame::ActivityWindow(frame::windowRow(frame::Window::Form8a))
+Form8a::Form8a() : frame::ActivityWindow(windowRow())
 {
     setCommand(QStringLiteral("mOS"), [this] { StartNext(); });
     setCommand(QStringLiteral("mON"), [this] { StartNext(); });

@@ -19,6 +19,10 @@ class Form8a : public frame::ActivityWindow {
     ZELM_FORM_INSTANCE(Form8a)
 
 public:
+    // The window's row of the frame: its menus, side buttons, colour records, help and the
+    // controls its Options pop-up leaves out.
+    static const frame::WindowRow &windowRow();
+
     // Controls.
     QPointer<QFrame> Panel3D14;
     QPointer<controls::Panel3D> Panel3D2;

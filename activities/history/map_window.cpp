@@ -41,7 +41,7 @@ constexpr int LabelPlaces[11][4] = {{6990, 725, 1875, 238},  {6575, 1444, 1130, 
 
 } // namespace
 
-Form7::Form7() : frame::ActivityWindow(frame::windowRow(frame::Window::Form7))
+Form7::Form7() : frame::ActivityWindow(windowRow())
 {
     setCommand(QStringLiteral("mOS"), [this] { StartNext(); });
     setCommand(QStringLiteral("mON"), [this] { StartNext(); });

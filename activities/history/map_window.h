@@ -20,6 +20,10 @@ class Form7 : public frame::ActivityWindow {
     ZELM_FORM_INSTANCE(Form7)
 
 public:
+    // The window's row of the frame: its menus, side buttons, colour records, help and the
+    // controls its Options pop-up leaves out.
+    static const frame::WindowRow &windowRow();
+
     // Controls.
     QPointer<controls::Panel3D> Panel3D16;
     QPointer<controls::Panel3D> Panel3D15;

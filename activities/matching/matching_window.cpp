@@ -131,7 +131,7 @@ void responsiveWait(int seconds)
 
 } // namespace
 
-Form3::Form3() : frame::ActivityWindow(frame::windowRow(frame::Window::Form3))
+Form3::Form3() : frame::ActivityWindow(windowRow())
 {
     for (int i = 0; i < 3; ++i) {
         setCommand(QString::fromLatin1(ExchangeMenus[i]), [this, i] {

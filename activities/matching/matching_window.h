@@ -22,6 +22,10 @@ class Form3 : public frame::ActivityWindow {
     ZELM_FORM_INSTANCE(Form3)
 
 public:
+    // The window's row of the frame: its menus, side buttons, colour records, help and the
+    // controls its Options pop-up leaves out.
+    static const frame::WindowRow &windowRow();
+
     // ---- controls ----
     QPointer<controls::Panel3D> Panel3D1;                       // the board
     std::array<QPointer<controls::Panel3D>, matching::MaxBoxes> Panel3D6; // the boxes

@@ -49,7 +49,7 @@ BookMode bookMode(int book)
 } // namespace
 
 Form9a::Form9a()
-    : frame::ActivityWindow(frame::windowRow(frame::Window::Form9a)), discussions_(&Z.ReviewMode, &binding_)
+    : frame::ActivityWindow(windowRow()), discussions_(&Z.ReviewMode, &binding_)
 {
     createCommands();
 }

@@ -21,6 +21,10 @@ class Form9a : public frame::ActivityWindow {
     ZELM_FORM_INSTANCE(Form9a)
 
 public:
+    // The window's row of the frame: its menus, side buttons, colour records, help and the
+    // controls its Options pop-up leaves out.
+    static const frame::WindowRow &windowRow();
+
     // ---- controls ----
     QPointer<QFrame> Panel3D1;                // the activity panel (the frame's main panel)
     QPointer<controls::Panel3D> Panel3D2;     // header: the book

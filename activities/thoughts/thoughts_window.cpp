@@ -36,7 +36,7 @@ const QSizeF ButtonSize(1698, 523);
 
 } // namespace
 
-Form10::Form10() : frame::ActivityWindow(frame::windowRow(frame::Window::Form10))
+Form10::Form10() : frame::ActivityWindow(windowRow())
 {
     // One marker for the display area or upper panel, one for the lower panel.
     ColorIsDefault = {0, 0};

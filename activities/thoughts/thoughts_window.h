@@ -18,6 +18,10 @@ class Form10 : public frame::ActivityWindow {
     ZELM_FORM_INSTANCE(Form10)
 
 public:
+    // The window's row of the frame: its menus, side buttons, colour records, help and the
+    // controls its Options pop-up leaves out.
+    static const frame::WindowRow &windowRow();
+
     // ---- controls ----
     QPointer<QFrame> SSPanel1;                 // the main panel
     QPointer<controls::Panel3D> Panel3D1;      // frame of the display area

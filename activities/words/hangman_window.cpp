@@ -38,7 +38,7 @@ controls::Panel3D *boardPanel(QWidget *parent, const QString &name, const QRect 
 
 } // namespace
 
-Hangman::Hangman() : frame::ActivityWindow(frame::windowRow(frame::Window::Hangman))
+Hangman::Hangman() : frame::ActivityWindow(windowRow())
 {
     motionTimer_ = new QTimer;
     motionTimer_->setTimerType(Qt::PreciseTimer);

@@ -24,6 +24,10 @@ class Hangman : public frame::ActivityWindow {
     ZELM_FORM_INSTANCE(Hangman)
 
 public:
+    // The window's row of the frame: its menus, side buttons, colour records, help and the
+    // controls its Options pop-up leaves out.
+    static const frame::WindowRow &windowRow();
+
     ~Hangman() override;
 
     // Controls of the main panel `SSPanel19` (the frame's main panel).

@@ -37,7 +37,7 @@ const QSizeF TypeMarkerSize(1320, 420);
 
 } // namespace
 
-Form6::Form6() : frame::ActivityWindow(frame::windowRow(frame::Window::Form6))
+Form6::Form6() : frame::ActivityWindow(windowRow())
 {
     createCommands();
 }

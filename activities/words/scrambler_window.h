@@ -22,6 +22,10 @@ class Form6 : public frame::ActivityWindow {
     ZELM_FORM_INSTANCE(Form6)
 
 public:
+    // The window's row of the frame: its menus, side buttons, colour records, help and the
+    // controls its Options pop-up leaves out.
+    static const frame::WindowRow &windowRow();
+
     // ---- controls ----
     QPointer<QFrame> SSPanel1; // the frame's main panel
     QPointer<controls::Panel3D> Panel3D4;  // the board, holding everything below
