@@ -230,8 +230,10 @@ void Form2::formLoad()
     Z.ActivityMode = 0;
     SavedWelcomeExitSounds = Z.WelcomeExitSounds;
 
+    // A sound never saved (an empty record) is saved as no sound: the dialog opens on None, as its
+    // summary then describes it, rather than on a file choice with no file.
     auto optionFor = [](const QString &sound) {
-        if (sound == zelm::SoundNone)
+        if (sound == zelm::SoundNone || sound.isEmpty())
             return 0;
         if (sound == zelm::SoundBeep)
             return 1;

@@ -119,7 +119,7 @@ QList<int> saveDisplaySettings(Kind kind, const DisplaySettings &s, bool colorIs
                   {31, s.bold ? QStringLiteral("True") : QStringLiteral("False")},
                   {32, s.italic ? QStringLiteral("True") : QStringLiteral("False")}};
     } else {
-        values = {{7, colorText(s.upperColor, colorIsDefault)}, {8, colorText(s.lowerColor, s.lowerIsDefault)}};
+        values = {{7, colorText(s.upperColor, colorIsDefault)}, {8, colorText(s.lowerColor, colorIsDefault)}};
     }
     QList<int> failed;
     for (const auto &[number, text] : values)

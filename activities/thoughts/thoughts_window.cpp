@@ -38,8 +38,10 @@ const QSizeF ButtonSize(1698, 523);
 
 Form10::Form10() : frame::ActivityWindow(windowRow())
 {
-    // One marker for the display area or upper panel, one for the lower panel.
-    ColorIsDefault = {0, 0};
+    // One marker, for the display area or the upper panel: whether the last choice for it was the
+    // system default colour. A choice for the lower panel leaves it alone, reading the records
+    // does not set it, and it lasts from one opening of the window to the next.
+    ColorIsDefault = {0};
     createCommands();
 }
 
@@ -711,11 +713,6 @@ thoughts::DisplaySettings Form10::displaySettings() const
     s.italic = labelItalic_;
     s.upperColor = controls::backColor(Panel3D2);
     s.lowerColor = controls::backColor(Panel3D4);
-    // Each panel remembers whether its colour is the system default, the area or upper panel in
-    // the first marker, the lower panel in the second.
-    s.areaIsDefault = ColorIsDefault.value(0) == 1;
-    s.upperIsDefault = ColorIsDefault.value(0) == 1;
-    s.lowerIsDefault = ColorIsDefault.value(1) == 1;
     return s;
 }
 
@@ -725,7 +722,6 @@ void Form10::LoadDisplaySettings()
     const rt::ColorNum systemDefault = controls::backColor(Label2);
     if (kind() == Kind::General) {
         controls::setBackColor(Panel3D2, s.areaIsDefault ? systemDefault : s.areaColor);
-        ColorIsDefault[0] = s.areaIsDefault ? 1 : 0;
         labelColor_ = s.fontColor;
         labelFamily_ = s.fontName;
         labelBold_ = s.bold;
@@ -734,8 +730,6 @@ void Form10::LoadDisplaySettings()
     } else {
         controls::setBackColor(Panel3D2, s.upperIsDefault ? systemDefault : s.upperColor);
         controls::setBackColor(Panel3D4, s.lowerIsDefault ? systemDefault : s.lowerColor);
-        ColorIsDefault[0] = s.upperIsDefault ? 1 : 0;
-        ColorIsDefault[1] = s.lowerIsDefault ? 1 : 0;
         labelFamily_ = thoughts::DesignFontName;
         labelColor_ = rt::QBColor(0);
         labelBold_ = true;

@@ -96,6 +96,7 @@ private slots:
     void openerDrawnOnceDialogShows();
     void opensOnSavedChoices_data();
     void opensOnSavedChoices();
+    void emptySettingsFileOpensOnNone();
     void optionRules();
     void tryingSounds();
     void triedSoundsEndWithTheDialog();
@@ -176,7 +177,6 @@ void SoundSettingsTest::opensOnSavedChoices_data()
     QTest::addColumn<QString>("label1");
     QTest::addColumn<int>("welcomeOption");
     QTest::addColumn<QString>("welcomeAfter");
-    QTest::newRow("first run") << "" << "" << "" << 2 << 2 << "" << "" << 1 << "No";
     QTest::newRow("none and beep") << "99" << "10" << "Yes" << 0 << 1 << "None Selected" << "None Selected" << 0 << "Yes";
     QTest::newRow("beep and none") << "10" << "99" << "  Yes" << 1 << 0 << "None Selected" << "None Selected" << 0
                                    << "Yes";
@@ -225,6 +225,32 @@ void SoundSettingsTest::opensOnSavedChoices()
     });
     QVERIFY(fx.services.sound.events.isEmpty());
     QVERIFY(fx.services.dialogs.messages.isEmpty());
+}
+
+void SoundSettingsTest::emptySettingsFileOpensOnNone()
+{
+    // A new, empty settings file: the sounds start with no name, which Save stores as no sound.
+    // The dialog opens on None for both, as its summary describes them.
+    ProgramFixture fx;
+    copySamples(fx);
+    fx.writeFile(QStringLiteral("QNV2.BMP"), QByteArray());
+    Startfrm::instance().showForm();
+    QVERIFY(Z.CorrectSound.isEmpty() && Z.IncorrectSound.isEmpty());
+    fx.services.dialogs.answers = {svc::AnswerYes};
+    const bool leftOpen = runDialog([](Form2 &d) {
+        QCOMPARE(checkedIndex(d.Option3D1, 3), 0);
+        QCOMPARE(checkedIndex(d.Option3D2, 3), 0);
+        QCOMPARE(d.Label3->text(), QStringLiteral("None Selected"));
+        QCOMPARE(d.Label1->text(), QStringLiteral("None Selected"));
+        QVERIFY(!d.File1->isEnabled() && !d.Command3->isEnabled());
+        QVERIFY(!d.File2->isEnabled() && !d.Command4->isEnabled());
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+    });
+    QVERIFY(!leftOpen);
+    QCOMPARE(fx.services.dialogs.messages.size(), 1);
+    QCOMPARE(fx.services.dialogs.messages.first().text, question("None", "None", "Off"));
+    QVERIFY(fx.services.sound.events.isEmpty());
+    QCOMPARE(fx.readFile(QStringLiteral("QNV2.BMP")), recordBytes(20, {{3, text("99")}, {4, text("99")}, {6, text("No")}}));
 }
 
 void SoundSettingsTest::optionRules()

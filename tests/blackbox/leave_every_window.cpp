@@ -508,17 +508,23 @@ void keyChecks(const std::vector<std::string> &only)
     if (wanted("Sound Information")) {
         // The dialog keeps its file lists from one open to the next: at each open the right-answer
         // list takes a click and then the arrow keys, as a new list would. The point lies in the
-        // list, below the menu bar whatever its height, over one of the four sounds it offers.
-        const int listX = 73, listY = 138;
+        // list, below the menu bar whatever its height, over one of the four sounds it offers. With
+        // no sound saved the dialog opens on None, its list disabled: "Select Sound:", 31 pixels
+        // above that point, is chosen first.
+        const int listX = 73, listY = 138, selectSoundY = listY - 31;
         for (int time = 1; time <= 2; ++time) {
             const std::string what = "Sound Information, a sound chosen by mouse and keys, open " + std::to_string(time);
             const Shown window = open(entryNamed("Sound Information"), what);
             const std::vector<unsigned long> opened = settledPicture(window.id);
             if (opened.empty())
                 fail(what + ": the window gave no picture");
+            click(window.id, listX, selectSoundY);
+            const std::vector<unsigned long> fileChoice = settledPicture(window.id);
+            if (fileChoice == opened)
+                fail(what + ": a click on Select Sound: changed nothing");
             click(window.id, listX, listY);
             const std::vector<unsigned long> chosen = settledPicture(window.id);
-            if (chosen == opened)
+            if (chosen == fileChoice)
                 fail(what + ": a click in the list chose nothing");
             key("Down");
             if (settledPicture(window.id) == chosen)

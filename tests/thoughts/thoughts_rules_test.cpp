@@ -30,7 +30,7 @@ private slots:
     void settingsFallbacks_data();
     void settingsFallbacks();
     void fontNameTooLongKeepsTheOldRecord();
-    void humorousPanelsKeepTheirOwnDefault();
+    void humorousRecordsFollowOneMarker();
     void lines_data();
     void lines();
     void pagePlan();
@@ -355,30 +355,27 @@ void ThoughtsRulesTest::fontNameTooLongKeepsTheOldRecord()
     QCOMPARE(back.fontSize, 16.0);
 }
 
-void ThoughtsRulesTest::humorousPanelsKeepTheirOwnDefault()
+void ThoughtsRulesTest::humorousRecordsFollowOneMarker()
 {
     ProgramFixture fx;
     const QByteArray defaultRecord = QByteArray("\x07\x00" "Default", 9) + QByteArray(11, '\0');
     DisplaySettings s;
     s.upperColor = 1;
     s.lowerColor = 0x00FF00;
-    // The upper panel on the system colour, the lower one chosen: only the upper is "Default".
+    // The upper panel's last choice the system colour: both panels are stored as "Default".
     QVERIFY(saveDisplaySettings(Kind::Humorous, s, true).isEmpty());
     QByteArray bytes = fx.readFile(QStringLiteral("GColor2.Fil"));
     QCOMPARE(bytes.mid(6 * 20, 20), defaultRecord);
-    QCOMPARE(bytes.mid(7 * 20, 20), QByteArray("\x05\x00" "65280", 7) + QByteArray(13, '\0'));
+    QCOMPARE(bytes.mid(7 * 20, 20), defaultRecord);
     DisplaySettings back = loadDisplaySettings(Kind::Humorous);
-    QVERIFY(back.upperIsDefault);
-    QVERIFY(!back.lowerIsDefault);
-    QCOMPARE(back.lowerColor, 0x00FF00);
-    // The lower panel alone on the system colour.
+    QVERIFY(back.upperIsDefault && back.lowerIsDefault);
+    // Otherwise both are numbers, whatever the records held when they were read.
+    s.upperIsDefault = true;
     s.lowerIsDefault = true;
     QVERIFY(saveDisplaySettings(Kind::Humorous, s, false).isEmpty());
     bytes = fx.readFile(QStringLiteral("GColor2.Fil"));
     QCOMPARE(bytes.mid(6 * 20, 20), QByteArray("\x01\x00" "1", 3) + QByteArray(17, '\0'));
-    QCOMPARE(bytes.mid(7 * 20, 20), defaultRecord);
-    s.lowerIsDefault = false;
-    QVERIFY(saveDisplaySettings(Kind::Humorous, s, false).isEmpty());
+    QCOMPARE(bytes.mid(7 * 20, 20), QByteArray("\x05\x00" "65280", 7) + QByteArray(13, '\0'));
     back = loadDisplaySettings(Kind::Humorous);
     QCOMPARE(back.upperColor, 1);
     QCOMPARE(back.lowerColor, 0x00FF00);

@@ -122,6 +122,8 @@ private slots:
     void fontDialogOffersTheFontShown_data();
     void fontDialogOffersTheFontShown();
     void defaultColoursStayDefault();
+    void humorousColourRecords_data();
+    void humorousColourRecords();
     void tooLongFontNameIsReported();
     void previewKeysAndGuideLines();
     void previewPrints();
@@ -459,11 +461,12 @@ void ThoughtsWindowTest::defaultColoursStayDefault()
 {
     ProgramFixture fx;
     const QByteArray defaultRecord = QByteArray("\x07\x00" "Default", 9) + QByteArray(11, '\0');
-    // General: the area stored as "Default"; only the font changes; the area stays "Default".
-    fx.writeFile(QStringLiteral("GColor2.Fil"), recordBytes(20, {{1, QByteArray("\x07\x00" "Default", 9)},
-                                                                 {7, QByteArray("\x07\x00" "Default", 9)},
-                                                                 {8, QByteArray("\x03\x00" "255", 5)}}));
+    // The area stored as "Default" shows the system colour; only the font changes, and nothing
+    // chose the default in this run: the area is stored as the system colour's number, which
+    // still follows the system colour at the next opening.
+    fx.writeFile(QStringLiteral("GColor2.Fil"), recordBytes(20, {{1, QByteArray("\x07\x00" "Default", 9)}}));
     Form10 &w = open(fx, 0, "\"one\"\r\n");
+    QCOMPARE(controls::backColor(w.Panel3D2), rt::SysButtonFace);
     QFont serif(QStringLiteral("DejaVu Serif"));
     serif.setPointSizeF(12);
     fx.services.dialogs.fontColorAnswers = {fake::Dialogs::FontAndColor{serif, QColor(Qt::blue)}};
@@ -471,24 +474,87 @@ void ThoughtsWindowTest::defaultColoursStayDefault()
     fx.services.dialogs.answers = {svc::AnswerYes};
     w.runCommand(QStringLiteral("mOE"));
     QVERIFY(!w.isLoaded());
-    QCOMPARE(fx.readFile(QStringLiteral("GColor2.Fil")).mid(0, 20), defaultRecord);
-
-    // Humorous: the upper panel "Default" from its record, the lower panel chosen anew; each
-    // keeps its own: the lower is stored as its number, the upper stays "Default".
-    fx.writeFile(QStringLiteral("Thought2.Fil"), "\"Q\",\"A\"\r\n");
-    Z.ShowMode = 1;
+    const QByteArray number = QByteArray::number(rt::SysButtonFace);
+    QCOMPARE(fx.readFile(QStringLiteral("GColor2.Fil")).mid(0, 20),
+             QByteArray(1, char(number.size())) + QByteArray(1, '\0') + number + QByteArray(18 - number.size(), '\0'));
     Form10::instance().showForm();
-    QVERIFY(w.isLoaded());
-    fx.services.dialogs.answers = {svc::AnswerYes, svc::AnswerYes};
-    fx.services.dialogs.colorAnswers = {QColor(0, 128, 0)};
-    w.runCommand(QStringLiteral("mOL"));
+    QCOMPARE(controls::backColor(w.Panel3D2), rt::SysButtonFace);
+
+    // The default chosen for the area is stored as "Default".
+    fx.services.dialogs.answers = {svc::AnswerNo, svc::AnswerYes};
+    w.runCommand(QStringLiteral("mOC"));
+    w.runCommand(QStringLiteral("mOE"));
+    QCOMPARE(fx.readFile(QStringLiteral("GColor2.Fil")).mid(0, 20), defaultRecord);
+}
+
+void ThoughtsWindowTest::humorousColourRecords_data()
+{
+    // Steps: "Up" or "Low" with "Yes" (a colour from the dialog: green for the upper panel, red
+    // for the lower) or "No" (the system default colour); "Reopen" leaves without saving and
+    // opens the window again. The window is then left with Yes to the save question.
+    QTest::addColumn<QByteArray>("stored7");
+    QTest::addColumn<QByteArray>("stored8");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QByteArray>("record7");
+    QTest::addColumn<QByteArray>("record8");
+    const QByteArray def("Default");
+    const QByteArray green = QByteArray::number(0x008000);
+    const QByteArray red = QByteArray::number(0x0000FF);
+    const QByteArray system = QByteArray::number(rt::SysButtonFace);
+    const QByteArray none;
+    // The last choice for the upper panel decides both records.
+    QTest::newRow("upper default, lower chosen") << none << none << QStringList{"Up No", "Low Yes"} << def << def;
+    QTest::newRow("upper chosen, lower default") << none << none << QStringList{"Up Yes", "Low No"} << green << system;
+    QTest::newRow("both chosen") << none << none << QStringList{"Up Yes", "Low Yes"} << green << red;
+    QTest::newRow("both default") << none << none << QStringList{"Up No", "Low No"} << def << def;
+    QTest::newRow("lower chosen before the upper default") << none << none << QStringList{"Low Yes", "Up No"} << def << def;
+    QTest::newRow("upper default, then chosen") << none << none << QStringList{"Up No", "Up Yes", "Low No"} << green << system;
+    // Records that read "Default" do not count as a choice.
+    QTest::newRow("lower alone over stored defaults") << def << def << QStringList{"Low Yes"} << system << red;
+    // The choice lasts from one opening to the next, saved or not.
+    QTest::newRow("upper default in an earlier opening")
+        << green << green << QStringList{"Up No", "Reopen", "Low Yes"} << def << def;
+}
+
+void ThoughtsWindowTest::humorousColourRecords()
+{
+    QFETCH(QByteArray, stored7);
+    QFETCH(QByteArray, stored8);
+    QFETCH(QStringList, steps);
+    QFETCH(QByteArray, record7);
+    QFETCH(QByteArray, record8);
+    auto value = [](const QByteArray &text) { return QByteArray(1, char(text.size())) + QByteArray(1, '\0') + text; };
+    ProgramFixture fx;
+    QList<QPair<int, QByteArray>> stored;
+    if (!stored7.isEmpty())
+        stored.append({7, value(stored7)});
+    if (!stored8.isEmpty())
+        stored.append({8, value(stored8)});
+    fx.writeFile(QStringLiteral("GColor2.Fil"), recordBytes(20, stored));
+    Form10 &w = open(fx, 1, "\"Q\",\"A\"\r\n");
+    for (const QString &step : steps) {
+        if (step == QLatin1String("Reopen")) {
+            fx.services.dialogs.answers = {svc::AnswerNo};
+            w.runCommand(QStringLiteral("mOE"));
+            QVERIFY(!w.isLoaded());
+            Form10::instance().showForm();
+            QVERIFY(w.isLoaded());
+            continue;
+        }
+        const bool upper = step.startsWith(QLatin1String("Up"));
+        const bool chosen = step.endsWith(QLatin1String("Yes"));
+        fx.services.dialogs.answers = {chosen ? svc::AnswerYes : svc::AnswerNo};
+        fx.services.dialogs.colorAnswers = {upper ? QColor(0, 128, 0) : QColor(255, 0, 0)};
+        w.runCommand(upper ? QStringLiteral("mOUp") : QStringLiteral("mOL"));
+    }
     QCOMPARE(w.ColorChanged, 1);
+    fx.services.dialogs.answers = {svc::AnswerYes};
     w.runCommand(QStringLiteral("mOE"));
     QVERIFY(!w.isLoaded());
     QCOMPARE(fx.services.dialogs.messages.last().text, QStringLiteral("Save changes made to Panel Colors?"));
     const QByteArray bytes = fx.readFile(QStringLiteral("GColor2.Fil"));
-    QCOMPARE(bytes.mid(6 * 20, 20), defaultRecord);
-    QCOMPARE(bytes.mid(7 * 20, 20), QByteArray("\x05\x00" "32768", 7) + QByteArray(13, '\0'));
+    QCOMPARE(bytes.mid(6 * 20, 20), value(record7) + QByteArray(18 - record7.size(), '\0'));
+    QCOMPARE(bytes.mid(7 * 20, 20), value(record8) + QByteArray(18 - record8.size(), '\0'));
 }
 
 void ThoughtsWindowTest::tooLongFontNameIsReported()
