@@ -95,7 +95,7 @@ public:
 
     // ---- handlers ----
     void Command2_Click();          // Start
-    void SlotClick(int index);      // slot button or name panel, index 0..15
+    void slotClick(int index);      // slot button or name panel, index 0..15
     void Command4_Click();          // Check / Continue
     void Timer1_Timer();
     void Option3D1_Click(int index);
@@ -109,7 +109,7 @@ public:
     void mORep_Click();
     void Check3D1_Click();
     // Checks or clears the picture switch and runs its click, as a user's click would.
-    void SetPictureCheck(bool on);
+    void setPictureCheck(bool on);
     void mOP_Click();
     void Command7_Click();          // View Presidents
     void Command10_Click();         // gallery page
@@ -160,10 +160,10 @@ private:
     void chooseIntroPicture();
     void SizeIntroPicture();
     void LoadPresidentPictures();
-    bool ReadNextPresidentPicture();
+    bool readNextPresidentPicture();
     // Reads the pictures not yet read up to `lastRow`.
-    void EnsurePresidentPictures(int lastRow);
-    void ReadPresidentPicturesMeanwhile();
+    void ensurePresidentPictures(int lastRow);
+    void readPresidentPicturesMeanwhile();
     void readPresidentPictureLater(const forms::Life &life);
     void loadFailed();
     void cancelStart();

@@ -42,7 +42,7 @@ Form8a::Form8a() : frame::ActivityWindow(windowRow())
 {
     setCommand(QStringLiteral("mOS"), [this] { StartNext(); });
     setCommand(QStringLiteral("mON"), [this] { StartNext(); });
-    setCommand(QStringLiteral("mOChk"), [this] { Check(); });
+    setCommand(QStringLiteral("mOChk"), [this] { check(); });
     setCommand(QStringLiteral("mOP"), [this] { Command5_Click(); });
     setCommand(QStringLiteral("mODO"), [this] { DisplayMenu(0); });
     setCommand(QStringLiteral("mODOn"), [this] { DisplayMenu(1); });
@@ -87,7 +87,7 @@ void Form8a::createContent(QFrame *main)
     Panel3D4 = controls::placedPanel("Panel3D4", main, 120, 2330, 1590, 700, 9);
     Command3D6 = button(QStringLiteral("Command3D6"), CheckCaption, Panel3D4, 90, 90, 1410, 520);
     Command3D6->setEnabled(false);
-    connect(Command3D6, &QPushButton::clicked, this, [this] { Check(); });
+    connect(Command3D6, &QPushButton::clicked, this, [this] { check(); });
 
     Panel3D5 = controls::placedPanel("Panel3D5", main, 120, 3130, 6960, 430, 9);
     HScroll1 = new QScrollBar(Qt::Horizontal, Panel3D5);
@@ -478,7 +478,7 @@ void Form8a::FocusCheckButton()
         Command3D6->setFocus();
 }
 
-void Form8a::Check()
+void Form8a::check()
 {
     if (Z.ReviewMode == 1 || currentRecord() == 0)
         return;

@@ -71,7 +71,7 @@ public:
 
     // Handlers.
     void StartNext();
-    void Check();
+    void check();
     void YearButton(int index);
     void ScrollChanged(int value);
     void TypedKey(QWidget *control, int key, Qt::KeyboardModifiers mods);

@@ -6,10 +6,10 @@ namespace hangman {
 
 Game::Game()
 {
-    Load();
+    load();
 }
 
-void Game::Load()
+void Game::load()
 {
     round_.RestoreDesignedTexts();
     round_.SetDisplayOrder(InOrder);

@@ -19,7 +19,7 @@ public:
     // The load's own steps: Word Level 1 and "In Order" selected, the Gospel Related Words list
     // loaded (with the window reset), the button "&Start" and the menu item "&Start", and the
     // designed texts back on the board.
-    void Load();
+    void load();
     // The window reset (also run by the unload): every table, count and flag of the word choice
     // and the round. Leaves the display order, the list check mark and the texts on the board.
     void ResetToStart();

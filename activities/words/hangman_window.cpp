@@ -219,7 +219,7 @@ void Hangman::loadContent()
 
     selectWordLevel(0);
     selectDisplayOrder(InOrder);
-    game_.Load();
+    game_.load();
     showListLoaded(true);
     placeFigure();
 

@@ -50,7 +50,7 @@ TimerAnswer Countdown::Answer(const std::optional<QString> &answer)
     return parsed;
 }
 
-bool Countdown::Start()
+bool Countdown::start()
 {
     running_ = timerState_ >= 1 && timerSeconds_ >= MinTimerSeconds;
     if (running_)
@@ -70,7 +70,7 @@ void Countdown::Restart()
         secondsLeft_ = timerSeconds_ + 1;
 }
 
-Countdown::Tick Countdown::OneSecond()
+Countdown::Tick Countdown::oneSecond()
 {
     Tick tick;
     if (!running_ || secondsLeft_ <= 0)

@@ -53,7 +53,7 @@ public:
 
     // The start of a word's first attempt: true when the countdown runs, with SecondsLeft at
     // the full time plus the tick that shows it.
-    bool Start();
+    bool start();
     // A check: TimerState moves on while the timer is on.
     void NoteCheck();
     // A wrong first attempt: the second attempt gets the full time again.
@@ -68,7 +68,7 @@ public:
         bool timeUp = false;          // SecondsLeft reached 0: check as if Check was pressed
     };
     // One second has passed.
-    Tick OneSecond();
+    Tick oneSecond();
 
 private:
     int timerOption_ = 0;

@@ -99,7 +99,7 @@ TimerAnswer ScramblerGame::AnswerTimerQuestion(const std::optional<QString> &ans
 
 bool ScramblerGame::StartCountdown()
 {
-    return wordInPlay_ && countdown_.Start();
+    return wordInPlay_ && countdown_.start();
 }
 
 TypeOutcome ScramblerGame::KeyPress(int key)
@@ -218,7 +218,7 @@ TickOutcome ScramblerGame::Tick()
     TickOutcome outcome;
     if (!wordInPlay_)
         return outcome;
-    const Countdown::Tick tick = countdown_.OneSecond();
+    const Countdown::Tick tick = countdown_.oneSecond();
     outcome.ticked = tick.ticked;
     outcome.label = tick.label;
     outcome.fill = tick.fill;

@@ -107,12 +107,12 @@ Writer writer(const QString &name, Told *told)
     }
     if (name == QLatin1String("Preshof.Fil")) {
         arrange::HallOfFame fame;
-        fame.Insert(0, {QStringLiteral("01-02-2026"), QStringLiteral("ANN"), QStringLiteral("  100%"), QStringLiteral("1:07")});
+        fame.insert(0, {QStringLiteral("01-02-2026"), QStringLiteral("ANN"), QStringLiteral("  100%"), QStringLiteral("1:07")});
         QByteArray after = "\"01-02-2026\",1,\"ANN\",\"  100%\",\"1:07\"\r\n";
         for (int i = 2; i <= 10; ++i)
             after += "\"\"," + QByteArray::number(i) + ",\"\",\"\",\"\"\r\n";
         return {name, "\"12-31-2025\",1,\"OLD\",\"   90%\",\"2:00\"\r\n", after,
-                [fame](QString *reason) { return fame.Save(1, reason); }, {}};
+                [fame](QString *reason) { return fame.save(1, reason); }, {}};
     }
     if (name == QLatin1String("QuotHof.Fil")) {
         auto rec40 = [](const QByteArray &t) {
@@ -124,7 +124,7 @@ Writer writer(const QString &name, Told *told)
         const QByteArray before = rec40("OLD# 90 2:00") + rec40("KEPT# 80 3:00");
         const QByteArray after = rec40("ANN#100 1:07") + rec40("KEPT# 80 3:00");
         return {name, before, after, [](QString *reason) {
-                    return articles::QuotHallOfFame().Write(1, QStringLiteral("ANN#100 1:07"), reason);
+                    return articles::QuotHallOfFame().write(1, QStringLiteral("ANN#100 1:07"), reason);
                 }, rec40("ANN#100 1:07")};
     }
     if (name == QLatin1String("FNames.Fil")) {

@@ -112,7 +112,7 @@ void HistoryWindowsTest::yearQuizRound()
     QCOMPARE(fx.services.dialogs.messages.size(), before + 1);
     QCOMPARE(lastMessage(fx), QStringLiteral("Please click Next to continue activity!"));
     QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Activity Directions"));
-    w.Check();
+    w.check();
     QCOMPARE(fx.services.dialogs.messages.size(), before + 2);
     QCOMPARE(w.Panel3D1[0]->caption(), QStringLiteral("1841"));
     QCOMPARE(w.Answers.answered(), 1);
@@ -402,7 +402,7 @@ void HistoryWindowsTest::picturesOpenOnlyWhileShown()
     QCOMPARE(opened.size(), 2);
     QVERIFY(w.isLoaded());
 
-    // Options > Display(s) > Off selects the Off button and switches once; choosing it again
+    // Options > display(s) > Off selects the Off button and switches once; choosing it again
     // changes nothing; F2 then opens nothing.
     w.menus.action(QStringLiteral("mODO"))->trigger();
     QVERIFY(w.Option3D1[0]->isChecked());

@@ -457,7 +457,7 @@ void HangmanRoundTest::reopeningGivesTheDefaults()
 
     // Closing runs the reset; opening runs the load.
     game.ResetToStart();
-    game.Load();
+    game.load();
     QCOMPARE(game.List(), WordList::Gospel);
     QCOMPARE(game.WordLevelIndex(), 0);
     QCOMPARE(game.DisplayOrder(), int(InOrder));
