@@ -11,7 +11,7 @@ namespace hangman {
 
 namespace {
 
-const QColor FigureColor(Qt::black);
+const QColor figureColor(Qt::black);
 const QColor RopeColor(110, 72, 36);
 
 } // namespace
@@ -191,7 +191,7 @@ void FigurePanel::paintEvent(QPaintEvent *event)
         p.drawLine(QPointF(ropeX_, 0), QPointF(ropeX_, end));
     }
     p.setRenderHint(QPainter::Antialiasing, true);
-    QPen outline(FigureColor, 2);
+    QPen outline(figureColor, 2);
     outline.setJoinStyle(Qt::MiterJoin);
     for (int s = 1; s <= figure::StageCount; ++s) {
         if (!shown_[s])
@@ -199,7 +199,7 @@ void FigurePanel::paintEvent(QPaintEvent *event)
         for (const figure::Shape &shape : figure::stageShapes(s)) {
             const QRectF r = shapeRect(shape);
             if (shape.kind == figure::ShapeKind::FilledRectangle) {
-                p.fillRect(r, FigureColor);
+                p.fillRect(r, figureColor);
                 continue;
             }
             p.setPen(outline);

@@ -41,11 +41,11 @@ Notice activityStartNotice()
 
 Round::Round()
 {
-    ResetToStart();
-    RestoreDesignedTexts();
+    resetToStart();
+    restoreDesignedTexts();
 }
 
-void Round::ResetToStart()
+void Round::resetToStart()
 {
     word_.clear();
     lettersFound_ = 0;
@@ -65,7 +65,7 @@ void Round::ResetToStart()
     letterColour_.fill(Black);
 }
 
-void Round::RestoreDesignedTexts()
+void Round::restoreDesignedTexts()
 {
     thankYou_ = designedThankYou();
 }
@@ -82,7 +82,7 @@ void Round::NewRound()
     end_ = RoundEnd::None;
 }
 
-void Round::BeginWord(const QString &word, int level)
+void Round::beginWord(const QString &word, int level)
 {
     // The built-in words always fit the thirteen boxes; anything longer is cut to fit.
     word_ = word.left(BoxCount);
@@ -222,21 +222,21 @@ void Round::win(GuessOutcome &out)
     roundBusy_ = Busy;
 }
 
-void Round::FinishGuess()
+void Round::finishGuess()
 {
     if (end_ == RoundEnd::None)
         roundBusy_ = 0;
 }
 
-int Round::LetterIndexForKey(int keyAscii)
+int Round::letterIndexForKey(int keyAscii)
 {
     const int v = keyAscii - 97;
     return v >= 0 && v <= 25 ? v : -1;
 }
 
-int Round::LetterIndexForKey(const QString &keyText)
+int Round::letterIndexForKey(const QString &keyText)
 {
-    return keyText.size() == 1 ? LetterIndexForKey(int(keyText.at(0).unicode())) : -1;
+    return keyText.size() == 1 ? letterIndexForKey(int(keyText.at(0).unicode())) : -1;
 }
 
 bool Round::StageDrawn(int stage) const
@@ -244,34 +244,34 @@ bool Round::StageDrawn(int stage) const
     return stage >= 0 && stage < int(stageDrawn_.size()) && stageDrawn_[stage];
 }
 
-bool Round::BoxShown(int box) const
+bool Round::boxShown(int box) const
 {
     return boxesShown_ && box >= 0 && box < CurrentWordLength();
 }
 
 QString Round::BoxText(int box) const
 {
-    if (!BoxShown(box) || boxText_[box].isNull())
+    if (!boxShown(box) || boxText_[box].isNull())
         return {};
     return QString(boxText_[box]);
 }
 
-int Round::BoxColour(int box) const
+int Round::boxColor(int box) const
 {
     return box >= 0 && box < BoxCount ? boxColour_[box] : Blue;
 }
 
-bool Round::LetterTried(int index) const
+bool Round::letterTried(int index) const
 {
     return index >= 0 && index < LetterCount && tried_[index];
 }
 
-int Round::LetterColour(int index) const
+int Round::letterColor(int index) const
 {
     return index >= 0 && index < LetterCount ? letterColour_[index] : Black;
 }
 
-bool Round::StageVisible(int stage) const
+bool Round::stageVisible(int stage) const
 {
     return stage >= 1 && stage <= 9 && stageVisible_[stage];
 }

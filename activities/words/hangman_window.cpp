@@ -234,7 +234,7 @@ void Hangman::unloadContent()
     // of this window again.
     stopMotion();
     sequenceRunning_ = false;
-    game_.ResetToStart();
+    game_.resetToStart();
 }
 
 void Hangman::resetWindowVariables()
@@ -242,7 +242,7 @@ void Hangman::resetWindowVariables()
     frame::ActivityWindow::resetWindowVariables();
     stopMotion();
     sequenceRunning_ = false;
-    game_.ResetToStart();
+    game_.resetToStart();
 }
 
 // ---- word lists, levels, display order ----------------------------------------------------
@@ -262,7 +262,7 @@ void Hangman::showListLoaded(bool gospel)
         controls::setBackColor(box, boxColour);
     }
     if (gospel)
-        Command2->setText(game_.StartCaption());
+        Command2->setText(game_.startButtonCaption());
 }
 
 void Hangman::mOFG_Click()
@@ -271,7 +271,7 @@ void Hangman::mOFG_Click()
         return;
     menus.setChecked(QStringLiteral("mOFG"), true);
     menus.setChecked(QStringLiteral("mOFO"), false);
-    game_.ChooseList(WordList::Gospel);
+    game_.chooseList(WordList::Gospel);
     // The Gospel list starts the window afresh, a pending panel colour change included.
     ColorChanged = 0;
     showListLoaded(true);
@@ -284,7 +284,7 @@ void Hangman::mOFO_Click()
         return;
     menus.setChecked(QStringLiteral("mOFO"), true);
     menus.setChecked(QStringLiteral("mOFG"), false);
-    game_.ChooseList(WordList::Other);
+    game_.chooseList(WordList::Other);
     showListLoaded(false);
     selectWordLevel(0);
 }
@@ -304,7 +304,7 @@ void Hangman::selectWordLevel(int index)
 
 void Hangman::Option3D1_Click(int index)
 {
-    if (!isLoaded() || !game_.ChooseWordLevel(index))
+    if (!isLoaded() || !game_.chooseWordLevel(index))
         return;
     Ck1();
     menus.setChecked(menuItemOfLevel(index), true);
@@ -332,7 +332,7 @@ void Hangman::SSOption1_Click(int index)
 {
     if (!isLoaded() || index < 0 || index > 1)
         return;
-    game_.ChooseDisplayOrder(index);
+    game_.chooseDisplayOrder(index);
     const bool inOrder = SSOption1[0]->isChecked();
     menus.setChecked(QStringLiteral("mOHO"), inOrder);
     menus.setChecked(QStringLiteral("mOHR"), !inOrder);
@@ -480,8 +480,8 @@ void Hangman::StartRound()
     if (!life.stillAlive())
         return;
 
-    game_.ShowBoard();
-    const int length = game_.GetRound().CurrentWordLength();
+    game_.showBoard();
+    const int length = game_.round().CurrentWordLength();
     for (int i = 0; i < 13; ++i) {
         SSPanel3[i]->hide();
         setBoxColour(i, Blue);
@@ -490,7 +490,7 @@ void Hangman::StartRound()
         SSPanel3[i]->show();
     Frame1->setEnabled(false);
     Frame3D1->setEnabled(false);
-    Command2->setText(game_.StartCaption());
+    Command2->setText(game_.startButtonCaption());
     Command2->setEnabled(false);
     sequenceRunning_ = false;
 }
@@ -499,7 +499,7 @@ void Hangman::formKeyPress(int &ascii)
 {
     // "a" to "z" choose their letter; every other key, capitals included, is left alone. The key
     // still goes on to the focused control.
-    const int index = Round::LetterIndexForKey(ascii);
+    const int index = Round::letterIndexForKey(ascii);
     if (index >= 0)
         GuessLetter(index);
 }
@@ -643,7 +643,7 @@ void Hangman::loseRound(const forms::Life &life)
     forms::doEvents();
     if (!life.stillAlive())
         return;
-    const QString word = game_.GetRound().CurrentWord();
+    const QString word = game_.round().CurrentWord();
     for (int box : guess_.revealedBoxes) {
         if (box < 0 || box >= 13 || box >= word.size())
             continue;
@@ -687,7 +687,7 @@ void Hangman::finishGuess()
 {
     if (SSPanel16)
         SSPanel16->hide();
-    game_.FinishGuess();
+    game_.finishGuess();
     sequenceRunning_ = false;
 }
 

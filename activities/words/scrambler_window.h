@@ -78,7 +78,7 @@ public:
     void Timer1_Timer();                   // one second of the countdown
     void Check3D1_Click();
     void Check3D2_Click();
-    void OptionClick(int group, int index); // group 1 to 4: Option3D1 .. Option3D4
+    void optionClick(int group, int index); // group 1 to 4: Option3D1 .. Option3D4
 
     // ---- procedures ----
     void LoadWordFile();

@@ -42,7 +42,7 @@ QColor textColour(const QWidget *w) { return w->palette().color(QPalette::Window
 QColor console(int n) { return rt::toQColor(rt::QBColor(n)); }
 rt::ColorNum colourOf(const QWidget *w) { return controls::backColor(w); }
 
-QString word(const Hangman &w) { return w.game().GetRound().CurrentWord(); }
+QString word(const Hangman &w) { return w.game().round().CurrentWord(); }
 
 QList<int> rightLetters(const QString &word)
 {
@@ -352,14 +352,14 @@ void HangmanWindowTest::guessByButtonOrKey()
         QCOMPARE(w.SSPanel3[p]->text(), wd.at(p).unicode() - u'A' == letter ? QString(wd.at(p)) : QString());
         filled += w.SSPanel3[p]->text().isEmpty() ? 0 : 1;
     }
-    QCOMPARE(w.game().GetRound().LettersFound(), filled);
+    QCOMPARE(w.game().round().LettersFound(), filled);
     QCOMPARE(shown(w.SSPanel8), QStringLiteral("Very Good!!!\nAt Least One Letter\nWas Found!"));
     QCOMPARE(textColour(w.SSPanel8), console(Blue));
     QCOMPARE(fx.services.waits.calls, (QList<int>{1, 1}));
     QCOMPARE(fx.services.sound.beeps, 1);
     QVERIFY(w.SSPanel16->isHidden());
     QCOMPARE(shown(w.SSPanel16), QString(QChar(u'A' + letter)));
-    QCOMPARE(w.game().GetRound().RoundBusy(), 0);
+    QCOMPARE(w.game().round().RoundBusy(), 0);
 
     // The same letter again, by key or button, does nothing.
     fx.services.waits.calls.clear();
@@ -467,7 +467,7 @@ void HangmanWindowTest::lossInOrder()
     for (const char *item : {"mOF", "mOW", "mOH", "mON"})
         QVERIFY2(w.menus.action(QString::fromLatin1(item))->isEnabled(), item);
     QVERIFY(w.SSPanel15->isHidden());
-    QCOMPARE(w.game().GetRound().RoundBusy(), int(Round::Busy));
+    QCOMPARE(w.game().round().RoundBusy(), int(Round::Busy));
     // After the loss, letters do nothing until Next.
     QTest::keyClick(keyTarget(w), char('a' + wrong[10]));
     w.SSCommand1[wrong[11]]->click();
@@ -750,9 +750,9 @@ void HangmanWindowTest::closingStopsTheSequence()
     QCOMPARE(int(fx.services.waits.calls.size()), waits);
     QCOMPARE(int(fx.services.sound.events.size()), sounds);
     QVERIFY(fx.services.dialogs.messages.isEmpty());
-    QCOMPARE(w.game().GetRound().WordsCorrectCount(), 0);
-    QCOMPARE(w.game().GetRound().WordsWrongCount(), 0);
-    QCOMPARE(w.game().GetRound().RoundBusy(), 0);
+    QCOMPARE(w.game().round().WordsCorrectCount(), 0);
+    QCOMPARE(w.game().round().WordsWrongCount(), 0);
+    QCOMPARE(w.game().round().RoundBusy(), 0);
 
     // The next opening starts from the defaults, and plays.
     Hangman::instance().showForm();
@@ -813,7 +813,7 @@ void HangmanWindowTest::reopeningGivesTheDefaults()
     QCOMPARE(shown(w.SSPanel10), QStringLiteral("Another Good Person Goes Free"));
     QVERIFY(w.menus.isVisible(QStringLiteral("mOS")));
     QVERIFY(!w.menus.isVisible(QStringLiteral("mON")));
-    QCOMPARE(w.game().Words().LevelUsedCount(3), 0);
+    QCOMPARE(w.game().words().LevelUsedCount(3), 0);
 }
 
 // ---- the frame's commands as this window has them -------------------------------------------
