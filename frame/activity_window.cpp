@@ -587,7 +587,7 @@ void ActivityWindow::ChoosePanelColor(int slot)
     const bool status = !row_.colorStatus.isEmpty();
     if (status)
         setStatus(row_.colorStatus);
-    const int answer = AskColorChoice(QStringLiteral("Panel Color"));
+    const int answer = askColorChoice(QStringLiteral("Panel Color"));
     const QList<QWidget *> panels = colorPanels(slot);
     auto apply = [&](rt::ColorNum color, qint16 isDefault) {
         if (refusesColor(color, slot)) {

@@ -35,8 +35,8 @@ int OrderingRound::MoveAccuracy(int names, int moves, int previous)
 {
     if (moves <= 0)
         return previous;
-    const int direct = rt::Percent(names, moves);
-    return direct > 100 ? rt::Percent(moves, names) : direct;
+    const int direct = rt::percent(names, moves);
+    return direct > 100 ? rt::percent(moves, names) : direct;
 }
 
 bool OrderingRound::clickSlot(int s)
@@ -114,7 +114,7 @@ void OrderingRound::endRound(bool)
     state_ = State::Ended;
     const int n = ListSize();
     if (moves_ > 0)
-        accuracy_ = qBound(0, rt::Percent(n, moves_), 100);
+        accuracy_ = qBound(0, rt::percent(n, moves_), 100);
 }
 
 } // namespace arrange

@@ -40,7 +40,7 @@ Form25::Form25() : frame::ActivityWindow(windowRow())
     });
     setCommand(QStringLiteral("mONew"), [this] { Command6_Click(); });
     setCommand(QStringLiteral("mOW"), [this] { Command10_Click(); });
-    setCommand(QStringLiteral("mOWH"), [this] { WordHelp(); });
+    setCommand(QStringLiteral("mOWH"), [this] { wordHelp(); });
     setCommand(QStringLiteral("mOChk"), [this] { Command3_Click(); });
     setCommand(QStringLiteral("mOEnd"), [this] { mOEnd_Click(); });
     setCommand(QStringLiteral("mOPG"), [this] {
@@ -93,7 +93,7 @@ void Form25::createContent(QFrame *panel)
     controls::setGeometryTwips(Board1, 0, 0, 7335, 4399);
     Board1->setDesignSize(QSizeF(7335, 4399));
     Board1->setBoard(&board, 0);
-    connect(Board1, &GridView::cellClicked, this, &Form25::CellClick);
+    connect(Board1, &GridView::cellClicked, this, &Form25::cellClick);
     Panel3D27 = new Panel(QStringLiteral("Panel3D27"), Panel3D7[1]);
     controls::setGeometryTwips(Panel3D27, (7335 - 6060) / 2.0, (4399 - 3365) / 2.0, 6060, 3365);
     Face1 = new FaceView(QStringLiteral("Face1"), Panel3D27);
@@ -213,7 +213,7 @@ void Form25::createContent(QFrame *panel)
     Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("&Start"), Panel3D8, 90, 585, 1320, 450);
     Command2 = makeButton(QStringLiteral("Command2"), QStringLiteral("E&xit"), Panel3D8, 1485, 585, 1320, 450);
     connect(Command3, &QAbstractButton::clicked, this, &Form25::Command3_Click);
-    connect(Command4, &QAbstractButton::clicked, this, &Form25::WordHelp);
+    connect(Command4, &QAbstractButton::clicked, this, &Form25::wordHelp);
     connect(Command1, &QAbstractButton::clicked, this, &Form25::Command1_Click);
     connect(Command2, &QAbstractButton::clicked, this, [this] { ExitActivityWindow(); });
     setDefaultButton(Command1);
@@ -957,7 +957,7 @@ void Form25::FocusEntryBox()
 
 // ---- selection ----------------------------------------------------------------------------
 
-void Form25::CellClick(int cell)
+void Form25::cellClick(int cell)
 {
     if (PlayState == 1) {
         WarnUseButtons();
@@ -1144,7 +1144,7 @@ void Form25::CommitEntryToGrid()
 
 // ---- word help ----------------------------------------------------------------------------
 
-void Form25::WordHelp()
+void Form25::wordHelp()
 {
     if (Command4->text() == QLatin1String("&Word Help Op")) {
         openAllowancePanel(false);

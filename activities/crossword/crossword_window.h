@@ -114,7 +114,7 @@ public:
     bool NewPuzzle();
 
     // Selection and entry.
-    void CellClick(int cell);
+    void cellClick(int cell);
     void SelectWordAtCell(int cell);
     void List1_Click();
     void List2_Click();
@@ -123,7 +123,7 @@ public:
     void CommitEntryToGrid();
     void HighlightSelectedWord();
     void HideResults();
-    void WordHelp();
+    void wordHelp();
 
     // Check and give-up.
     void Command3_Click();

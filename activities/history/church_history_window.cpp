@@ -40,12 +40,12 @@ CommandButton *button(const QString &name, const QString &caption, QWidget *pare
 
 Form8a::Form8a() : frame::ActivityWindow(windowRow())
 {
-    setCommand(QStringLiteral("mOS"), [this] { StartNext(); });
-    setCommand(QStringLiteral("mON"), [this] { StartNext(); });
+    setCommand(QStringLiteral("mOS"), [this] { startNext(); });
+    setCommand(QStringLiteral("mON"), [this] { startNext(); });
     setCommand(QStringLiteral("mOChk"), [this] { check(); });
     setCommand(QStringLiteral("mOP"), [this] { Command5_Click(); });
-    setCommand(QStringLiteral("mODO"), [this] { DisplayMenu(0); });
-    setCommand(QStringLiteral("mODOn"), [this] { DisplayMenu(1); });
+    setCommand(QStringLiteral("mODO"), [this] { displayMenu(0); });
+    setCommand(QStringLiteral("mODOn"), [this] { displayMenu(1); });
 }
 
 // ---- controls -----------------------------------------------------------------------------
@@ -69,7 +69,7 @@ void Form8a::createContent(QFrame *main)
     for (int i = 0; i < 4; ++i) {
         Command3[i] = button(controls::indexedName("Command3", i), QString::fromLatin1(yearCaptions[i]), Panel3D3, i % 2 ? 2685 : 120,
                              i < 2 ? 110 : 610, 2445, 460);
-        connect(Command3[i], &QPushButton::clicked, this, [this, i] { YearButton(i); });
+        connect(Command3[i], &QPushButton::clicked, this, [this, i] { yearButton(i); });
     }
     // The dividers between the rows and the columns of year buttons, shown in the activity.
     for (int i = 0; i < 2; ++i) {
@@ -95,7 +95,7 @@ void Form8a::createContent(QFrame *main)
     controls::placeTwips(HScroll1, 90, 90, 6780, 250);
     HScroll1->setRange(FirstYear, LastYear);
     HScroll1->setValue(DesignYear);
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { ScrollChanged(v); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { scrollChanged(v); });
 
     Panel3D1[1] = controls::placedPanel("Panel3D1(1)", main, 120, 3660, 6960, 2010, 14);
     Panel3D1[1]->setObjectName(controls::indexedName("Panel3D1", 1));
@@ -120,7 +120,7 @@ void Form8a::createContent(QFrame *main)
     // Start/Next, Exit and the Displays frame.
     Panel3D18 = controls::placedPanel("Panel3D18", main, 7200, 2790, FrameWidth, 2880, 9);
     Command1 = button(QStringLiteral("Command1"), StartCaption, Panel3D18, 120, 120, 1080, 560);
-    connect(Command1, &QPushButton::clicked, this, [this] { StartNext(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { startNext(); });
     Command2 = button(QStringLiteral("Command2"), QStringLiteral("E&xit"), Panel3D18, 1320, 120, 1080, 560);
     connect(Command2, &QPushButton::clicked, this, [this] { ExitActivityWindow(); });
     setDefaultButton(Command1);
@@ -226,7 +226,7 @@ void Form8a::loadContent()
     Timeline = contents.records;
 
     if (Z.ReviewMode == 1) {
-        ApplyReviewControls();
+        applyReviewControls();
     } else {
         for (auto &line : Line1)
             line->show();
@@ -337,7 +337,7 @@ void Form8a::setCheckCommands(bool on)
     Toolbar2->setButtonEnabled(3, on && Z.ReviewMode != 1);
 }
 
-void Form8a::StartNext()
+void Form8a::startNext()
 {
     if (Timeline.isEmpty())
         return;
@@ -394,14 +394,14 @@ void Form8a::showYear()
     settingScroll_ = false;
 }
 
-void Form8a::YearButton(int index)
+void Form8a::yearButton(int index)
 {
     CurrentYear = qint16(stepYear(CurrentYear, index));
     showYear();
     Command3D6->setFocus();
 }
 
-void Form8a::ScrollChanged(int value)
+void Form8a::scrollChanged(int value)
 {
     if (settingScroll_ || !HScroll1)
         return;
@@ -419,7 +419,7 @@ void Form8a::ScrollChanged(int value)
     settingScroll_ = false;
 }
 
-void Form8a::TypedKey(QWidget *control, int key, Qt::KeyboardModifiers mods)
+void Form8a::typedKey(QWidget *control, int key, Qt::KeyboardModifiers mods)
 {
     const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9 && !(mods & Qt::KeypadModifier);
     if (!digit)
@@ -452,7 +452,7 @@ bool Form8a::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if ((control == Command1 || control == Command3D6) && key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9) {
-            TypedKey(control, key->key(), key->modifiers());
+            typedKey(control, key->key(), key->modifiers());
             return true;
         }
     }
@@ -571,7 +571,7 @@ void Form8a::ApplyReviewLayout()
     Toolbar2->setButtonEnabled(3, false);
 }
 
-void Form8a::ApplyReviewControls()
+void Form8a::applyReviewControls()
 {
     Panel3D3->setCaption(QStringLiteral("Review"));
     HScroll1->hide();
@@ -670,7 +670,7 @@ void Form8a::Option3D1_Click(int index)
     FocusCheckButton();
 }
 
-void Form8a::DisplayMenu(int index)
+void Form8a::displayMenu(int index)
 {
     if (menus.isChecked(index == 0 ? QStringLiteral("mODO") : QStringLiteral("mODOn")))
         return;

@@ -70,14 +70,14 @@ public:
     QString CurrentPictureCode;
 
     // Handlers.
-    void StartNext();
+    void startNext();
     void check();
-    void YearButton(int index);
-    void ScrollChanged(int value);
-    void TypedKey(QWidget *control, int key, Qt::KeyboardModifiers mods);
+    void yearButton(int index);
+    void scrollChanged(int value);
+    void typedKey(QWidget *control, int key, Qt::KeyboardModifiers mods);
     void SetPictureDisplay(int setting);
     void Option3D1_Click(int index);
-    void DisplayMenu(int index);
+    void displayMenu(int index);
     void ShowPictureViewer();
     void Command5_Click();
     void WarnClickNext();
@@ -113,7 +113,7 @@ private:
     void UpdatePercentBars();
     void AnimateScoreGauge();
     void ApplyReviewLayout();
-    void ApplyReviewControls();
+    void applyReviewControls();
     void LoadEventPicture();
     void buildOrder();
     void setCheckCommands(bool on);

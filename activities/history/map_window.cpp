@@ -43,8 +43,8 @@ constexpr int LabelPlaces[11][4] = {{6990, 725, 1875, 238},  {6575, 1444, 1130, 
 
 Form7::Form7() : frame::ActivityWindow(windowRow())
 {
-    setCommand(QStringLiteral("mOS"), [this] { StartNext(); });
-    setCommand(QStringLiteral("mON"), [this] { StartNext(); });
+    setCommand(QStringLiteral("mOS"), [this] { startNext(); });
+    setCommand(QStringLiteral("mON"), [this] { startNext(); });
     setCommand(QStringLiteral("mOP"), [this] { Command3_Click(); });
 }
 
@@ -83,7 +83,7 @@ void Form7::createContent(QFrame *main)
         QFont f = b->font();
         f.setBold(true);
         b->setFont(f);
-        connect(b, &QPushButton::clicked, this, [this, i] { AnswerCheck(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { answerCheck(i); });
         Command3D1[i] = b;
     }
     Panel3D17 = controls::placedPanel("Panel3D17", Panel3D15, 7770, 2174, 855, 1087, 8.25);
@@ -169,7 +169,7 @@ void Form7::createContent(QFrame *main)
     setDefaultButton(Command2[0]);
     setCancelButton(Command1);
     for (int i = 0; i < 2; ++i)
-        connect(Command2[i], &QPushButton::clicked, this, [this] { StartNext(); });
+        connect(Command2[i], &QPushButton::clicked, this, [this] { startNext(); });
     connect(Command1, &QPushButton::clicked, this, [this] { ExitActivityWindow(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     Command2[1]->setEnabled(false);
@@ -329,7 +329,7 @@ void Form7::setNextEnabled(bool on)
     menus.setEnabled(QStringLiteral("mON"), on);
 }
 
-void Form7::StartNext()
+void Form7::startNext()
 {
     if (Questions.isEmpty())
         return;
@@ -364,7 +364,7 @@ void Form7::StartNext()
     AnswerPending = 1;
 }
 
-void Form7::AnswerCheck(int index)
+void Form7::answerCheck(int index)
 {
     if (index < 0 || index >= PlaceCount)
         return;

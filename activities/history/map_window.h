@@ -70,8 +70,8 @@ public:
     qint16 PlaceIndex = 0;
 
     // Handlers.
-    void StartNext();
-    void AnswerCheck(int index);
+    void startNext();
+    void answerCheck(int index);
     void LayoutMapWindow();
     void ShowLoadingPicture();
     void LoadMapPicture(int request);

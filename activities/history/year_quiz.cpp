@@ -103,7 +103,7 @@ ScoreDisplay scoreDisplay(const std::array<int, 4> &counts)
     const int answered = counts[0] + counts[1] + counts[2] + counts[3];
     auto textColour = [](int percent) { return percent <= 45 ? 0 : 15; };
     for (int i = 0; i < 3; ++i)
-        d.percents[i] = rt::Percent(counts[i], answered);
+        d.percents[i] = rt::percent(counts[i], answered);
     d.textColours[0] = textColour(d.percents[0]);
     d.textColours[1] = 0;
     d.textColours[2] = textColour(d.percents[2]);

@@ -42,7 +42,7 @@ std::optional<int> Scoreboard::Accuracy() const
 {
     if (playerCount_ != 1 || possiblePoints_ <= 0)
         return std::nullopt;
-    return rt::Percent(scores_[0], possiblePoints_);
+    return rt::percent(scores_[0], possiblePoints_);
 }
 
 bool Scoreboard::PassTurn()

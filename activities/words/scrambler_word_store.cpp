@@ -203,7 +203,7 @@ int WordStore::gaugePercent() const
 {
     if (wordsInLevel_ <= 0)
         return 0;
-    return rt::Percent(wordsUsedInLevel_, wordsInLevel_);
+    return rt::percent(wordsUsedInLevel_, wordsInLevel_);
 }
 
 QString WordStore::gaugeText() const

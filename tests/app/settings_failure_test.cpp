@@ -139,7 +139,7 @@ Writer writer(const QString &name, Told *told)
             after += r;
         }
         return {name, QByteArray(matching::FamilyNameRecordLength * 18, 'o'), after,
-                [names](QString *reason) { return matching::SaveFamilyNames(names, reason); }, {}};
+                [names](QString *reason) { return matching::saveFamilyNames(names, reason); }, {}};
     }
     if (name == QLatin1String("NameTxt.Fil")) {
         return {name, "\"OLD\",\"DEC. 1 2001   AGE - 70\"\r\n", "\"NEW\",\"JAN. 5 1995   AGE - 55\"\r\n",

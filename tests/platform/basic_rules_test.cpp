@@ -177,7 +177,7 @@ void BasicRulesTest::percent()
     QFETCH(double, part);
     QFETCH(double, whole);
     QFETCH(int, result);
-    QCOMPARE(Percent(part, whole), result);
+    QCOMPARE(rt::percent(part, whole), result);
 }
 
 void BasicRulesTest::consoleColours()

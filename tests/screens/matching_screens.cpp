@@ -104,7 +104,7 @@ void MatchingScreens::twoPlayerGames()
     forms::Runtime::setModalHook({});
     QVERIFY(dialogSeen);
     QVERIFY(!Form12::instance().isLoaded());
-    QCOMPARE(matching::ReadFamilyNames(), names);
+    QCOMPARE(matching::readFamilyNames(), names);
     QVERIFY(w.Option3D3[0]->isEnabled());
 
     // Two players, the content by mouse; Start by Enter.
