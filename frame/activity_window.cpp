@@ -31,7 +31,7 @@ QPointer<controls::Toolbar> &keptTopToolbar()
 }
 } // namespace
 
-PanelPlace placeActivityPanel(double H, double W, double h, double w, double S, double T, double t, double d,
+PanelPlace activityPanelPlace(double H, double W, double h, double w, double S, double T, double t, double d,
                               bool toolbarVisible)
 {
     PanelPlace place{};
@@ -526,7 +526,7 @@ void ActivityWindow::PlaceActivityPanel(bool atActivation)
     if (!atActivation && !toolbarVisible)
         return;
     const QSizeF panel = panelSizeTwips();
-    const PanelPlace place = placeActivityPanel(
+    const PanelPlace place = activityPanelPlace(
         main.twipsHeight(), main.twipsWidth(), panel.height(), panel.width(), rt::pixelsToTwips(StatusBar1->sizeHint().height()),
         rt::pixelsToTwips(Toolbar1->height()), 0, row_.panelOffset, toolbarVisible);
     const QPointF now = panelPosTwips();

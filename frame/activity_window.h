@@ -34,7 +34,7 @@ struct PanelPlace {
 inline void setPanelColor(QWidget *panel, rt::ColorNum color) { controls::setBackColor(panel, color); }
 inline rt::ColorNum panelColor(const QWidget *panel) { return controls::backColor(panel); }
 
-PanelPlace placeActivityPanel(double H, double W, double h, double w, double S, double T, double t, double d,
+PanelPlace activityPanelPlace(double H, double W, double h, double w, double S, double T, double t, double d,
                               bool toolbarVisible);
 
 class ActivityWindow : public forms::Form {

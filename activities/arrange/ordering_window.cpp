@@ -392,7 +392,7 @@ void Form5::loadContent()
     svc::random().reseed();
     for (auto &p : Panel3D1)
         controls::setFontSize(p, 11, false);
-    selectTimerOption(0);
+    checkTimerOption(0);
     TimerOption = 1;
     stopTimer();
     ShowResultCounters(false);
@@ -753,7 +753,7 @@ void Form5::Command2_Click()
 void Form5::cancelStart()
 {
     clock.reset();
-    selectTimerOption(0);
+    checkTimerOption(0);
     Option3D1_Click(0);
     setCheckEnabled(false);
     setStartEnabled(true);
@@ -998,7 +998,7 @@ void Form5::stopTimer()
         Timer1->stop();
 }
 
-void Form5::selectTimerOption(int index)
+void Form5::checkTimerOption(int index)
 {
     Option3D1[index]->setChecked(true);
 }
@@ -1009,7 +1009,7 @@ void Form5::Option3D1_Click(int index)
         HideIntroPicture();
     clock.reset();
     TimerOption = qint16(index + 1);
-    selectTimerOption(index);
+    checkTimerOption(index);
     if (TimerOption == 2) {
         Panel3D4->show();
         Panel3D4->setFillPercent(0);

@@ -176,7 +176,7 @@ private:
     void showHand();
     void setCheckEnabled(bool on);
     void setStartEnabled(bool on);
-    void selectTimerOption(int index);
+    void checkTimerOption(int index);
     void ToggleReportMenuCheck();
     void ToggleGalleryMenus();
     void showGalleryPage(int first, int last);

@@ -182,7 +182,7 @@ std::optional<CellChooser::Choice> CellChooser::choose(const Puzzle &puzzle, int
     return std::nullopt;
 }
 
-KeyResult typeKey(QString &typed, int code, int limit, bool fromList)
+KeyResult applyKey(QString &typed, int code, int limit, bool fromList)
 {
     if (code == 8) {
         if (typed.isEmpty())

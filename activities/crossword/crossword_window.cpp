@@ -1087,7 +1087,7 @@ void Form25::TypeKey(int code, bool fromList)
         fromList = true;
     }
     QString word = TypedWord;
-    const KeyResult r = typeKey(word, code, int(SelectedAnswer.size()), fromList);
+    const KeyResult r = applyKey(word, code, int(SelectedAnswer.size()), fromList);
     if (r.effect == KeyEffect::Ignored && !fromList)
         return;
     HideResults();

@@ -106,7 +106,7 @@ public:
     int pairs() const { return pairs_; }
     int boxCount() const { return 2 * pairs_; }
     int players() const { return players_; }
-    int currentPlayer() const { return current_; }
+    int playerInTurn() const { return current_; }
     int pairsFound() const { return found_; }
     bool selectAgain() const { return selectAgain_; }
     int openCount() const { return openCount_; }

@@ -844,7 +844,7 @@ void Form3::showMatch(bool gameOver, const forms::Life &life)
                 Panel3D6[b]->setCaption(game_.content(b));
         }
     }
-    const int k = game_.currentPlayer() - 1;
+    const int k = game_.playerInTurn() - 1;
     Panel3D9[k]->setCaption(QStringLiteral(" "));
     Panel3D9[k]->show();
     Panel3D9[k]->setCaption(QStringLiteral(" ") + QString::number(game_.scores()[std::size_t(k)]));
@@ -858,8 +858,8 @@ void Form3::showMatch(bool gameOver, const forms::Life &life)
         return;
     }
     if (PlayerCount > 1)
-        Panel3D4->setCaption(QStringLiteral("Player %1 Select Again").arg(game_.currentPlayer()));
-    passTurn();
+        Panel3D4->setCaption(QStringLiteral("Player %1 Select Again").arg(game_.playerInTurn()));
+    showPlayerInTurn();
 }
 
 void Form3::pause(int seconds)
@@ -911,17 +911,17 @@ void Form3::showFailedPair(const forms::Life &life)
         setStatusText(Blue, QStringLiteral("Select"));
     }
     busy_ = false;
-    passTurn();
+    showPlayerInTurn();
 }
 
-void Form3::passTurn()
+void Form3::showPlayerInTurn()
 {
     if (PlayerCount <= 1)
         return;
     for (int i = 0; i < 4; ++i)
-        Panel3D3[i]->setEnabled(i == game_.currentPlayer() - 1);
+        Panel3D3[i]->setEnabled(i == game_.playerInTurn() - 1);
     if (!game_.selectAgain())
-        Panel3D4->setCaption(QStringLiteral("Player %1 Select").arg(game_.currentPlayer()));
+        Panel3D4->setCaption(QStringLiteral("Player %1 Select").arg(game_.playerInTurn()));
 }
 
 void Form3::ShowLiveAccuracy()

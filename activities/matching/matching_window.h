@@ -121,7 +121,7 @@ private:
     void showBoxPicture(int box);
     void showMatch(bool gameOver, const forms::Life &life);
     void showFailedPair(const forms::Life &life);
-    void passTurn();
+    void showPlayerInTurn();
     void endGame();
     void ShowLiveAccuracy();
     void arrangePlayerPanels();

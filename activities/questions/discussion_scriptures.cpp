@@ -154,14 +154,14 @@ void DiscussionScriptures::chooseDiscussion(int k)
     if (k < 0 || k > DiscussionCount)
         return;
     Step step(this);
-    view_->uncheckDiscussionMenus();
+    view_->uncheckAllDiscussionMenus();
     DiscussionNumber = k + 1;
     AllDiscussions = k == DiscussionCount ? 1 : 0;
     ScripturePosition = 0;
     if (mode() == review::Review)
         setMode(review::DiscussionChosen);
     PrincipleIndex = 0;
-    setPrincipleOptions();
+    fillPrincipleOptions();
     if (stopped_)
         return;
     PlaceholdersShown = 0;
@@ -171,7 +171,7 @@ void DiscussionScriptures::chooseDiscussion(int k)
     view_->focusDiscussionOption(k);
 }
 
-void DiscussionScriptures::setPrincipleOptions()
+void DiscussionScriptures::fillPrincipleOptions()
 {
     Step step(this);
     if (mode() == review::Review || mode() == review::DiscussionChosen) {
@@ -214,7 +214,7 @@ void DiscussionScriptures::choosePrinciple(int p)
         bank_.setUsedCount(DiscussionNumber, ScripturePosition);
     }
     setMode(review::Requested);
-    setPrincipleOptions();
+    fillPrincipleOptions();
 }
 
 void DiscussionScriptures::showPlaceholders()
@@ -250,7 +250,7 @@ int DiscussionScriptures::settleDiscussion()
         setMode(review::Review);
         DiscussionNumber = d % DiscussionCount + 1;
         ScripturePosition = 0;
-        setPrincipleOptions();
+        fillPrincipleOptions();
         if (stopped_)
             return 0;
         d = DiscussionNumber;
@@ -272,7 +272,7 @@ DiscussionScriptures::Pick DiscussionScriptures::pick(svc::Random &random)
         const bool drawsDiscussion = AllDiscussions == 1 && mode() == review::Activity;
         if (drawsDiscussion) {
             DiscussionNumber = drawIndex(DiscussionCount, random);
-            setPrincipleOptions();
+            fillPrincipleOptions();
             if (stopped_)
                 return {};
         }
@@ -310,7 +310,7 @@ DiscussionScriptures::Pick DiscussionScriptures::pick(svc::Random &random)
         Header = discussionHeading(d) + QChar(13) + PrincipleTitleShown;
         view_->showHeader(Header);
         if (mode() == review::PrincipleReached) {
-            setPrincipleOptions();
+            fillPrincipleOptions();
             if (stopped_)
                 return {};
             setMode(review::Review);

@@ -50,7 +50,7 @@ QString discussionHeading(int discussion);
 class DiscussionView {
 public:
     virtual ~DiscussionView() = default;
-    virtual void uncheckDiscussionMenus() = 0;
+    virtual void uncheckAllDiscussionMenus() = 0;
     // The check mark of "&1" to "&6" (k 0 to 5) or "&All" (k 6).
     virtual void checkDiscussionMenu(int k) = 0;
     // Selects Option3D4(k) from code, which runs chooseDiscussion(k) as a click does.
@@ -90,7 +90,7 @@ public:
     // The principle choice (Option3D5(p)).
     void choosePrinciple(int p);
     // SetPrincipleOptions.
-    void setPrincipleOptions();
+    void fillPrincipleOptions();
     // ShowDiscussionPlaceholders.
     void showPlaceholders();
 

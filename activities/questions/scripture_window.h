@@ -115,7 +115,7 @@ private:
     // Selects an option button from code and runs its click, as a click on it does.
     void selectOption(int group, int index);
     bool loadBooks();
-    void applyReviewLayout();
+    void applyDiscussionReviewLayout();
     // Start/Next's draw in the discussion modes; false when nothing could be drawn.
     bool drawDiscussionScripture();
     void showQuestion();
@@ -130,7 +130,7 @@ private:
     class DiscussionBinding : public questions::DiscussionView {
     public:
         explicit DiscussionBinding(Form9a *w) : w_(w) {}
-        void uncheckDiscussionMenus() override;
+        void uncheckAllDiscussionMenus() override;
         void checkDiscussionMenu(int k) override;
         void selectDiscussionOption(int k) override;
         void focusDiscussionOption(int k) override;

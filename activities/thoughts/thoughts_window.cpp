@@ -718,7 +718,7 @@ thoughts::DisplaySettings Form10::displaySettings() const
 
 void Form10::LoadDisplaySettings()
 {
-    const thoughts::DisplaySettings s = thoughts::loadDisplaySettings(kind());
+    const thoughts::DisplaySettings s = thoughts::readDisplaySettings(kind());
     const rt::ColorNum systemDefault = controls::backColor(Label2);
     if (kind() == Kind::General) {
         controls::setBackColor(Panel3D2, s.areaIsDefault ? systemDefault : s.areaColor);
@@ -740,7 +740,7 @@ void Form10::LoadDisplaySettings()
 
 void Form10::SaveDisplaySettings()
 {
-    const QList<int> failed = thoughts::saveDisplaySettings(kind(), displaySettings(), ColorIsDefault.value(0) == 1);
+    const QList<int> failed = thoughts::writeDisplaySettings(kind(), displaySettings(), ColorIsDefault.value(0) == 1);
     if (failed.contains(3) && labelFamily_.size() > 18)
         svc::dialogs().msgBox(QStringLiteral("The font name \"") + labelFamily_
                                   + QStringLiteral("\" is too long to be kept; the font used before stays stored."),

@@ -14,7 +14,7 @@ void Game::load()
     round_.restoreDesignedTexts();
     round_.setDisplayOrder(InOrder);
     startedSinceLoad_ = false;
-    loadGospelWords();
+    resetToGospelWords();
     words_.setWordLevelIndex(0);
 }
 
@@ -25,7 +25,7 @@ void Game::resetToStart()
     level_ = 0;
 }
 
-void Game::loadGospelWords()
+void Game::resetToGospelWords()
 {
     resetToStart();
     round_.hideBoxes();
@@ -38,7 +38,7 @@ bool Game::chooseList(WordList list)
     if (list == words_.list())
         return false;
     if (list == WordList::Gospel) {
-        loadGospelWords();
+        resetToGospelWords();
     } else {
         round_.hideBoxes();
         words_.LoadOtherWords();

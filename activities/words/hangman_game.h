@@ -70,7 +70,7 @@ public:
     const Round &round() const { return round_; }
 
 private:
-    void loadGospelWords();
+    void resetToGospelWords();
 
     WordChoice words_;
     Round round_;

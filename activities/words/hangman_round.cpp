@@ -13,7 +13,7 @@ constexpr int MaxStageDraws = 10000;
 
 namespace messages {
 Message welcome() { return {-1, {QStringLiteral("Welcome to Hangman Click Start to Begin")}}; }
-Message newRound() { return {Blue, {QStringLiteral("Please Click a Letter"), QStringLiteral("or Type a Letter.")}}; }
+Message clickALetter() { return {Blue, {QStringLiteral("Please Click a Letter"), QStringLiteral("or Type a Letter.")}}; }
 Message checking() { return {Black, {QStringLiteral("CHECKING"), QStringLiteral("FOR")}}; }
 Message found()
 {

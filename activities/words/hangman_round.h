@@ -29,7 +29,7 @@ struct Message {
 
 namespace messages {
 Message welcome();      // designed text: "Welcome to Hangman Click Start to Begin"
-Message newRound();     // blue "Please Click a Letter" / "or Type a Letter."
+Message clickALetter(); // blue "Please Click a Letter" / "or Type a Letter."
 Message checking();     // black "CHECKING" / "FOR"
 Message found();        // blue "Very Good!!!" / "At Least One Letter" / "Was Found!"
 Message miss();         // red "SORRY!!!" / "No Matching Letters" / "Were Found!"

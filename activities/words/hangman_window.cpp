@@ -453,7 +453,7 @@ void Hangman::StartRound()
         SSPanel3[i]->clear();
         SSPanel3[i]->hide();
     }
-    showMessage(messages::newRound());
+    showMessage(messages::clickALetter());
 
     menus.setVisible(QStringLiteral("mOS"), false);
     menus.setVisible(QStringLiteral("mON"), true);

@@ -150,7 +150,7 @@ void ScramblerGame::endOfCheck()
     typedText_.clear();
 }
 
-void ScramblerGame::passTurn(CheckOutcome *outcome)
+void ScramblerGame::advanceTurn(CheckOutcome *outcome)
 {
     outcome->turnPassed = scores_.PassTurn();
     outcome->currentPlayer = scores_.CurrentPlayer();
@@ -199,7 +199,7 @@ std::optional<CheckOutcome> ScramblerGame::CheckAnswer()
             outcome.samePlayerAgain = scores_.PlayerCount() > 1;
             return outcome;
         }
-        passTurn(&outcome);
+        advanceTurn(&outcome);
         endOfCheck();
         return outcome;
     }
@@ -208,7 +208,7 @@ std::optional<CheckOutcome> ScramblerGame::CheckAnswer()
     outcome.score = scores_.PlayerScore(outcome.player);
     outcome.accuracy = scores_.Accuracy();
     attemptNumber_ = 3;
-    passTurn(&outcome);
+    advanceTurn(&outcome);
     endOfCheck();
     return outcome;
 }

@@ -148,7 +148,7 @@ private:
     void applyDefaults();
     void restCaptions();
     void endOfCheck();
-    void passTurn(CheckOutcome *outcome);
+    void advanceTurn(CheckOutcome *outcome);
 
     int wordListFlag_ = 0;
     WordStore store_;

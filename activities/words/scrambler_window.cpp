@@ -439,7 +439,7 @@ void Form6::FocusStartButton()
         Command2->setFocus();
 }
 
-void Form6::showLoadingError()
+void Form6::reportLoadFailure()
 {
     ShowLoadingError();
     Z.ActivityMode = zelm::LoadFailed;
@@ -460,7 +460,7 @@ void Form6::LoadWordFile()
     stopTimer1();
     Z.ScratchText1.clear();
     if (result == scrambler::LoadResult::LoadingError)
-        showLoadingError();
+        reportLoadFailure();
 }
 
 void Form6::UpdateWordsUsedGauge()

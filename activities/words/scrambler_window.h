@@ -134,7 +134,7 @@ private:
     void showCheck(const scrambler::CheckOutcome &check);
     void passTurnShown(int player);
     void stopTimer1();
-    void showLoadingError();
+    void reportLoadFailure();
     void placeTypeMarker(double fraction);
     void setBoxCaption(int box, const QString &text);
 

@@ -83,12 +83,12 @@ void Form6::Command2_Click()
     const forms::Life life(*this);
     setStatusText(caption());
     if (game_.store().WordLoadFailed()) {
-        showLoadingError();
+        reportLoadFailure();
         return;
     }
     const scrambler::StartOutcome start = game_.startWord();
     if (start.loadingError) {
-        showLoadingError();
+        reportLoadFailure();
         return;
     }
 

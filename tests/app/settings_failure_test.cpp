@@ -102,7 +102,7 @@ Writer writer(const QString &name, Told *told)
                     thoughts::DisplaySettings s;
                     s.upperColor = 255;
                     s.lowerColor = 65280;
-                    return thoughts::saveDisplaySettings(thoughts::Kind::Humorous, s, false).isEmpty();
+                    return thoughts::writeDisplaySettings(thoughts::Kind::Humorous, s, false).isEmpty();
                 }), recordBytes(20, {{7, text20("255")}, {8, text20("65280")}}), true};
     }
     if (name == QLatin1String("Preshof.Fil")) {

@@ -341,7 +341,7 @@ private slots:
         QFETCH(int, effect);
         QFETCH(bool, beep);
         QString w = before;
-        const KeyResult r = typeKey(w, code, 5, fromList);
+        const KeyResult r = applyKey(w, code, 5, fromList);
         QCOMPARE(w, after);
         QCOMPARE(int(r.effect), effect);
         QCOMPARE(r.beep, beep);

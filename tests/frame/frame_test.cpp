@@ -467,7 +467,7 @@ void FrameTest::placementRule()
     QFETCH(bool, visible);
     QFETCH(double, top);
     QFETCH(double, left);
-    const frame::PanelPlace p = frame::placeActivityPanel(in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], visible);
+    const frame::PanelPlace p = frame::activityPanelPlace(in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], visible);
     QCOMPARE(p.top, top);
     QCOMPARE(p.left, left);
 }
@@ -478,7 +478,7 @@ void FrameTest::placementInWindow()
     Startfrm &main = startProgram(fx);
     frame::ActivityWindow *w = open("mAH");
     const QSizeF panel = w->panelSizeTwips();
-    const frame::PanelPlace expected = frame::placeActivityPanel(
+    const frame::PanelPlace expected = frame::activityPanelPlace(
         main.twipsHeight(), main.twipsWidth(), panel.height(), panel.width(),
         rt::pixelsToTwips(w->StatusBar1->sizeHint().height()), rt::pixelsToTwips(w->Toolbar1->height()), 0, 0, true);
     QCOMPARE(w->panelPosTwips().y(), double(rt::pixelsToTwips(rt::twipsToPixels(expected.top))));

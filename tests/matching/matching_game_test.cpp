@@ -349,19 +349,19 @@ void MatchingGameTest::turnPassesOnlyAfterAFailedPair()
 {
     Game game;
     game.start(sideBySide(10), 3);
-    QCOMPARE(game.currentPlayer(), 1);
+    QCOMPARE(game.playerInTurn(), 1);
     QCOMPARE(game.click(0).kind, ClickKind::FirstBox);
     QCOMPARE(game.click(1).kind, ClickKind::Match);
     QVERIFY(game.selectAgain());
-    QCOMPARE(game.currentPlayer(), 1); // a match keeps the turn
+    QCOMPARE(game.playerInTurn(), 1); // a match keeps the turn
     QCOMPARE(game.click(2).kind, ClickKind::FirstBox);
     QCOMPARE(game.click(4).kind, ClickKind::NoMatch);
-    QCOMPARE(game.currentPlayer(), 1); // still deciding
+    QCOMPARE(game.playerInTurn(), 1); // still deciding
     game.finishFailedPair(false);
     QVERIFY(!game.selectAgain());
-    QCOMPARE(game.currentPlayer(), 2);
+    QCOMPARE(game.playerInTurn(), 2);
     play(game, {2, 4, 2, 4});
-    QCOMPARE(game.currentPlayer(), 1); // back round to the first after the third
+    QCOMPARE(game.playerInTurn(), 1); // back round to the first after the third
 }
 
 void MatchingGameTest::refusedAndIgnoredClicks()
@@ -404,7 +404,7 @@ void MatchingGameTest::exchangeSwapsTheFailedPair()
     game.finishFailedPair(true);
     QCOMPARE(game.content(0), QStringLiteral("W1"));
     QCOMPARE(game.content(3), QStringLiteral("W0"));
-    QCOMPARE(game.currentPlayer(), 2);
+    QCOMPARE(game.playerInTurn(), 2);
     // Now boxes 0 and 2 hold W1, and 1 and 3 hold W0.
     QCOMPARE(game.click(0).kind, ClickKind::FirstBox);
     QCOMPARE(game.click(2).kind, ClickKind::Match);

@@ -44,7 +44,7 @@ public:
     QString header;
     QList<int> notices;
 
-    void uncheckDiscussionMenus() override { checkedMenu = -1; }
+    void uncheckAllDiscussionMenus() override { checkedMenu = -1; }
     void checkDiscussionMenu(int k) override { checkedMenu = k; }
     void selectDiscussionOption(int k) override
     {
@@ -88,7 +88,7 @@ struct Rig {
         if (reviewMode == review::Review) {
             rules.ScripturePosition = 0;
             rules.PrincipleIndex = 0;
-            rules.setPrincipleOptions();
+            rules.fillPrincipleOptions();
         }
     }
     // Start/Next: the placeholders may show again at the next choice.

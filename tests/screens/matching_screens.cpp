@@ -130,7 +130,7 @@ void MatchingScreens::twoPlayerGames()
     settle();
     QVERIFY(!ProgramFixture::saveScreen(tag + QStringLiteral("-playing")).isEmpty());
     openBox(w, pairs[4][0], false); // the real pause runs here
-    QCOMPARE(w.game().currentPlayer(), 2);
+    QCOMPARE(w.game().playerInTurn(), 2);
     QCOMPARE(w.Panel3D4->caption(), QStringLiteral("Player 2 Select"));
     for (int p = 3; p < pairs.size(); ++p) {
         openBox(w, pairs[p][0], true);

@@ -376,7 +376,7 @@ void ThoughtsWindowTest::displayFontAndSaveQuestion()
     w.runCommand(QStringLiteral("mOE"));
     QVERIFY(!w.isLoaded());
     QCOMPARE(fx.services.dialogs.messages.last().text, QStringLiteral("Save changes made to Panel and or Display Font or Color?"));
-    const thoughts::DisplaySettings saved = thoughts::loadDisplaySettings(thoughts::Kind::General);
+    const thoughts::DisplaySettings saved = thoughts::readDisplaySettings(thoughts::Kind::General);
     QCOMPARE(saved.fontName, serif.family());
     QCOMPARE(saved.fontColor, rt::fromQColor(QColor(Qt::blue)));
     QCOMPARE(saved.fontSize, 12.0);
@@ -573,7 +573,7 @@ void ThoughtsWindowTest::tooLongFontNameIsReported()
     // The name is reported and the old one kept; the other records are written.
     QCOMPARE(fx.services.dialogs.messages.last().style & 0x70, int(svc::Exclamation));
     QVERIFY(fx.services.dialogs.messages.last().text.contains(longName.family()));
-    const thoughts::DisplaySettings saved = thoughts::loadDisplaySettings(thoughts::Kind::General);
+    const thoughts::DisplaySettings saved = thoughts::readDisplaySettings(thoughts::Kind::General);
     QCOMPARE(saved.fontName, QStringLiteral("Arial"));
     QCOMPARE(saved.fontColor, rt::fromQColor(QColor(Qt::blue)));
 }
