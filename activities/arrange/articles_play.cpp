@@ -301,7 +301,7 @@ int MapWordEntryKey(int keyCode, int shift)
     case 190: return 28;
     case 222: return 30;
     case 189: return 31;
-    case 8: return KeyBackSpace;
+    case 8: return KeyBackspace;
     default: return KeyIgnored;
     }
 }

@@ -132,8 +132,8 @@ int firstEntryIndex(const QList<int> &flags);
 
 // The on-screen keyboard's keys: 0-25 A-Z, then , ; . : ' - ( ).
 QString keyCaption(int index);
-// The key a physical key types: a key index 0 to 33, KeyBackSpace, KeySpace or KeyIgnored.
-enum : int { KeyIgnored = -1, KeyBackSpace = -2, KeySpace = -3 };
+// The key a physical key types: a key index 0 to 33, KeyBackspace, KeySpace or KeyIgnored.
+enum : int { KeyIgnored = -1, KeyBackspace = -2, KeySpace = -3 };
 // `keyCode` is a desktop virtual-key code; `shift` 1 Shift, 2 Ctrl, 4 Alt, summed.
 int MapWordEntryKey(int keyCode, int shift);
 

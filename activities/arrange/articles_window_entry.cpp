@@ -131,7 +131,7 @@ void Form64::MapWordEntryKey(int keyCode, int shift)
         WarnContinue();
         return;
     }
-    if (key == KeyBackSpace)
+    if (key == KeyBackspace)
         EraseLastLetter();
     else if (key >= 0)
         TypeLetter(key);

@@ -70,7 +70,7 @@ void Form25::createContent(QFrame *panel)
     SSPanel1 = panel;
     auto makeButton = [this](const QString &name, const QString &caption, QWidget *parent, double l, double t,
                              double w, double h) {
-        auto *b = new Button(name, caption, parent);
+        auto *b = new CommandButton(name, caption, parent);
         controls::setGeometryTwips(b, l, t, w, h);
         // Every command button of the window in one plain font, not the bold caption font of the
         // panel it stands on, small enough that "Word Help Opt" fits a quarter of the choice panel.
@@ -445,7 +445,7 @@ void Form25::DeselectClueLists()
 
 void Form25::ClearTabStops()
 {
-    for (Button *b : {Command1.data(), Command2.data(), Command3.data(), Command4.data(), Command5.data(),
+    for (CommandButton *b : {Command1.data(), Command2.data(), Command3.data(), Command4.data(), Command5.data(),
                       Command6.data(), Command7.data(), Command8.data(), Command9.data(), Command10.data(),
                       Command11.data()})
         tabStop(b, false);

@@ -27,7 +27,7 @@ public:
     static const frame::WindowRow &windowRow();
 
     using Panel = controls::Panel3D;
-    using Button = controls::CommandButton;
+    using CommandButton = controls::CommandButton;
 
     // Controls.
     QPointer<QFrame> SSPanel1;
@@ -57,8 +57,8 @@ public:
     QPointer<Panel> Panel3D21;
     std::array<QPointer<controls::PercentBar>, 3> Panel3D15;
     QPointer<Panel> Panel3D8;
-    QPointer<Button> Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command9,
-        Command10, Command11;
+    QPointer<CommandButton> Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8,
+        Command9, Command10, Command11;
     QPointer<Panel> Panel3D16;
     QPointer<Panel> Panel3D23;
     QPointer<Panel> Panel3D24;

@@ -158,14 +158,14 @@ void DiscussionScriptures::chooseDiscussion(int k)
     DiscussionNumber = k + 1;
     AllDiscussions = k == DiscussionCount ? 1 : 0;
     ScripturePosition = 0;
-    if (mode() == review::Review)
+    if (mode() == review::Reviewing)
         setMode(review::DiscussionChosen);
     PrincipleIndex = 0;
     fillPrincipleOptions();
     if (stopped_)
         return;
     PlaceholdersShown = 0;
-    if (mode() == review::Review || mode() == review::DiscussionChosen)
+    if (mode() == review::Reviewing || mode() == review::DiscussionChosen)
         showPlaceholders();
     view_->checkDiscussionMenu(k);
     view_->focusDiscussionOption(k);
@@ -174,9 +174,9 @@ void DiscussionScriptures::chooseDiscussion(int k)
 void DiscussionScriptures::fillPrincipleOptions()
 {
     Step step(this);
-    if (mode() == review::Review || mode() == review::DiscussionChosen) {
+    if (mode() == review::Reviewing || mode() == review::DiscussionChosen) {
         PrincipleIndex = 0;
-        if (mode() == review::Review) {
+        if (mode() == review::Reviewing) {
             view_->selectDiscussionOption(DiscussionNumber - 1);
             if (stopped_)
                 return;
@@ -192,14 +192,14 @@ void DiscussionScriptures::fillPrincipleOptions()
     yield();
     if (stopped_)
         return;
-    if (mode() == review::Review || mode() == review::DiscussionChosen || mode() == review::PrincipleReached) {
+    if (mode() == review::Reviewing || mode() == review::DiscussionChosen || mode() == review::PrincipleReached) {
         view_->selectPrincipleOption(PrincipleIndex);
         yield();
         if (stopped_)
             return;
     }
     if (mode() == review::Requested || mode() == review::DiscussionChosen)
-        setMode(review::Review);
+        setMode(review::Reviewing);
 }
 
 void DiscussionScriptures::choosePrinciple(int p)
@@ -241,13 +241,13 @@ int DiscussionScriptures::settleDiscussion()
             bank_.clearUsed(d);
             if (mode() == review::Activity)
                 view_->allShown(d);
-            if (mode() == review::Review)
+            if (mode() == review::Reviewing)
                 setMode(review::Requested);
         }
         if (mode() != review::Requested)
             return d;
         // The review has finished d: on to the next discussion, from its first scripture.
-        setMode(review::Review);
+        setMode(review::Reviewing);
         DiscussionNumber = d % DiscussionCount + 1;
         ScripturePosition = 0;
         fillPrincipleOptions();
@@ -302,7 +302,7 @@ DiscussionScriptures::Pick DiscussionScriptures::pick(svc::Random &random)
         const QuestionRecord record = bank_.record(d, slot);
 
         const int k = principleOfSlot(d, slot);
-        if (mode() == review::Review && slot == principleStart(d, k)) {
+        if (mode() == review::Reviewing && slot == principleStart(d, k)) {
             setMode(review::PrincipleReached);
             PrincipleIndex = k;
         }
@@ -313,7 +313,7 @@ DiscussionScriptures::Pick DiscussionScriptures::pick(svc::Random &random)
             fillPrincipleOptions();
             if (stopped_)
                 return {};
-            setMode(review::Review);
+            setMode(review::Reviewing);
         }
         if (record.isAskable()) {
             result.ok = true;

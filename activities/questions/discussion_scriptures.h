@@ -25,7 +25,7 @@ constexpr int PrincipleSlots = 7;
 // ReviewMode values of the discussion steps.
 namespace review {
 constexpr int Activity = 0;
-constexpr int Review = 1;
+constexpr int Reviewing = 1;
 constexpr int Requested = 2;      // also: redraw the options, or a discussion was finished
 constexpr int DiscussionChosen = 3;
 constexpr int PrincipleReached = 9;

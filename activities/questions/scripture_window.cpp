@@ -348,7 +348,7 @@ void Form9a::loadContent()
         selectOption(4, 0);
     }
     ResetPlayers();
-    if (Z.ReviewMode == questions::review::Review) {
+    if (Z.ReviewMode == questions::review::Reviewing) {
         applyDiscussionReviewLayout();
         discussions_.PlaceholdersShown = 0;
         ShowDiscussionPlaceholders();
@@ -499,7 +499,7 @@ void Form9a::Command3_Click()
                 box->show();
         }
         showQuestion();
-        if (Z.ReviewMode == questions::review::Review) {
+        if (Z.ReviewMode == questions::review::Reviewing) {
             // Nothing is graded in the review: Next is ready at once.
             Command3->setEnabled(true);
             menus.setEnabled(QStringLiteral("mONext"), true);
@@ -907,7 +907,7 @@ bool Form9a::drawDiscussionScripture()
             return false;
         quiz_.setDiscussionQuestion(pick.record, svc::random());
         if (quiz_.DisplayCode != questions::RefusedCode) {
-            if (Z.ReviewMode == questions::review::Review)
+            if (Z.ReviewMode == questions::review::Reviewing)
                 Panel3D7->setCaption(quiz_.current.correctAnswer);
             return true;
         }

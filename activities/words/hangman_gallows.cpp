@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace hangman {
+namespace gallows {
 
 namespace {
 
@@ -93,9 +93,9 @@ void RopePanel::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter p(this);
-    auto *gallows = qobject_cast<GallowsPanel *>(parentWidget());
-    if (gallows && gallows->gallowsShown())
-        p.fillRect(gallows->shapeRect(3).translated(-pos()), GallowsPanel::shapeColor());
+    auto *panel = qobject_cast<GallowsPanel *>(parentWidget());
+    if (panel && panel->gallowsShown())
+        p.fillRect(panel->shapeRect(3).translated(-pos()), GallowsPanel::shapeColor());
     if (end_ <= 0)
         return;
     QPen pen(RopeColor, 3);
@@ -263,4 +263,4 @@ void TombstonePanel::paintEvent(QPaintEvent *event)
     p.drawLine(twipsPoint(150, 1289), twipsPoint(315, 1098));   // Line2(2)
 }
 
-} // namespace hangman
+} // namespace gallows

@@ -2,7 +2,7 @@
 
 #include "platform/services/services.h"
 
-namespace hangman {
+namespace gallows {
 
 Game::Game()
 {
@@ -77,4 +77,4 @@ QString Game::startButtonCaption() const
     return nextCaption_ ? QStringLiteral("&Next") : QStringLiteral("&Start");
 }
 
-} // namespace hangman
+} // namespace gallows

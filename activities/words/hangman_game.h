@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace hangman {
+namespace gallows {
 
 class Game {
 public:
@@ -79,4 +79,4 @@ private:
     int level_ = 0; // level of the word drawn by StartRound until showBoard puts it on the board
 };
 
-} // namespace hangman
+} // namespace gallows

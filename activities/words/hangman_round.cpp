@@ -3,7 +3,7 @@
 #include "platform/basic/basic.h"
 #include "platform/services/services.h"
 
-namespace hangman {
+namespace gallows {
 namespace {
 
 // Enough redraws to find a free stage in practice; only a broken random source reaches it.
@@ -276,4 +276,4 @@ bool Round::stageVisible(int stage) const
     return stage >= 1 && stage <= 9 && stageVisible_[stage];
 }
 
-} // namespace hangman
+} // namespace gallows

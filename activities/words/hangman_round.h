@@ -14,7 +14,7 @@
 
 #include <array>
 
-namespace hangman {
+namespace gallows {
 
 // Console colour numbers of the message panel, the letter boxes and the letter buttons.
 enum Colour : int { Black = 0, Blue = 1, Red = 4 };
@@ -188,4 +188,4 @@ private:
     QStringList thankYou_;
 };
 
-} // namespace hangman
+} // namespace gallows

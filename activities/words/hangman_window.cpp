@@ -12,7 +12,7 @@
 #include <QRegion>
 #include <QTimer>
 
-using namespace hangman;
+using namespace gallows;
 using controls::Bevel;
 using controls::setFontSpec;
 

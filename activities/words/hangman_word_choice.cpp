@@ -3,7 +3,7 @@
 #include "platform/basic/basic.h"
 #include "platform/services/services.h"
 
-namespace hangman {
+namespace gallows {
 namespace {
 
 // Enough redraws that a free slot is found in practice whatever the level's size; only a
@@ -179,4 +179,4 @@ QString WordChoice::levelWord(int level, int slot) const
     return levels_[level - 1].words[slot];
 }
 
-} // namespace hangman
+} // namespace gallows

@@ -12,7 +12,7 @@
 #include <array>
 #include <optional>
 
-namespace hangman {
+namespace gallows {
 
 // A message box for the window to show with svc::dialogs().msgBox(text, style, title), no beep.
 struct Notice {
@@ -95,4 +95,4 @@ private:
     QString currentWord_;
 };
 
-} // namespace hangman
+} // namespace gallows

@@ -400,7 +400,7 @@ void ArticlesPlayTest::keys_data()
     QTest::newRow("closing parenthesis") << 48 << 1 << 33;
     QTest::newRow("nine alone") << 57 << 0 << int(KeyIgnored);
     QTest::newRow("ctrl A") << 65 << 2 << int(KeyIgnored);
-    QTest::newRow("backspace") << 8 << 0 << int(KeyBackSpace);
+    QTest::newRow("backspace") << 8 << 0 << int(KeyBackspace);
     QTest::newRow("space") << 32 << 0 << int(KeySpace);
     QTest::newRow("F2") << 113 << 0 << int(KeyIgnored);
 }

@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QtTest>
 
-using datef::PageLine;
+using dates::PageLine;
 
 namespace {
 DateF &openDate(ProgramFixture &fx, const QDate &today)
@@ -70,7 +70,7 @@ void DatePrintTest::pageLines()
     QFETCH(QDate, today);
     QFETCH(QString, dateLine);
     QFETCH(QString, printedOn);
-    const QList<PageLine> lines = datef::datePageLines(shown, today);
+    const QList<PageLine> lines = dates::datePageLines(shown, today);
     QCOMPARE(lines.size(), 7);
     const QStringList texts{QString(), "Calandar Function Printout", QString(), dateLine, QString(), "Zelm Activites", printedOn};
     const QList<double> sizes{6, 24, 24, 24, 24, 6, 6};
@@ -100,7 +100,7 @@ void DatePrintTest::printFont()
     QFETCH(QString, field);
     QFETCH(QStringList, installed);
     QFETCH(QString, family);
-    QCOMPARE(datef::printFontFamily(field, [&](const QString &f) { return installed.contains(f); }), family);
+    QCOMPARE(dates::printFontFamily(field, [&](const QString &f) { return installed.contains(f); }), family);
 }
 
 void DatePrintTest::printout_data()

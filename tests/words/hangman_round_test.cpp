@@ -8,7 +8,7 @@
 #include <QSet>
 #include <QtTest>
 
-using namespace hangman;
+using namespace gallows;
 
 namespace {
 

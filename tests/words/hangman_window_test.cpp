@@ -18,7 +18,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-using namespace hangman;
+using namespace gallows;
 
 namespace {
 
@@ -628,7 +628,7 @@ void HangmanWindowTest::figureFollowsTheScaledWindow()
     // Stretched more down than across, the figure keeps its shape: the head stays round, a foot
     // keeps its designed proportions, and the figure stands in the middle of its panel.
     QVERIFY(ky2 / kx2 > 1.05);
-    const auto shape = [](int stage, int index) { return hangman::figure::stageShapes(stage)[index]; };
+    const auto shape = [](int stage, int index) { return gallows::figure::stageShapes(stage)[index]; };
     const QRectF foot = w.SSPanel1->shapeRect(shape(8, 2));
     // (an outline keeps one pixel inside its shape's bounds all round)
     QVERIFY(std::abs((foot.width() + 2) / (foot.height() + 2) - 330.0 / 244.0) < 0.03);

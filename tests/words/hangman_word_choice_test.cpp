@@ -7,9 +7,9 @@
 #include <QSet>
 #include <QtTest>
 
-using namespace hangman;
+using namespace gallows;
 
-Q_DECLARE_METATYPE(hangman::WordList)
+Q_DECLARE_METATYPE(gallows::WordList)
 
 namespace {
 
