@@ -42,7 +42,7 @@ WordBox::WordBox(const QString &name, QWidget *parent) : QLabel(parent)
     controls::setFontSize(this, 8, true);
     // Read by the fit check: the box draws its word within itself (below).
     setProperty("zelmScalesText", true);
-    setColours(15, 0);
+    setColors(15, 0);
     hide();
 }
 
@@ -71,16 +71,16 @@ void WordBox::paintEvent(QPaintEvent *event)
 void WordBox::setBack(int consoleColor)
 {
     if (consoleColor != back_)
-        setColours(consoleColor, fore_);
+        setColors(consoleColor, fore_);
 }
 
 void WordBox::setFore(int consoleColor)
 {
     if (consoleColor != fore_)
-        setColours(back_, consoleColor);
+        setColors(back_, consoleColor);
 }
 
-void WordBox::setColours(int back, int fore)
+void WordBox::setColors(int back, int fore)
 {
     back_ = back;
     fore_ = fore;

@@ -33,7 +33,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void setColours(int back, int fore);
+    void setColors(int back, int fore);
     int back_ = 15;
     int fore_ = 0;
 };

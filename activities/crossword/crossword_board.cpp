@@ -144,7 +144,7 @@ CheckResult Board::check(const Puzzle &puzzle)
                 ++r.correct;
                 if (r.total > 0) {
                     const int p = rt::percent(r.correct, r.total);
-                    r.correctNumberColour = p > 50 ? rt::QBColor(15) : rt::QBColor(0);
+                    r.correctNumberColor = p > 50 ? rt::QBColor(15) : rt::QBColor(0);
                     r.correctGauge.append(p);
                 }
                 for (int c : cells)

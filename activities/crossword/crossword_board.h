@@ -31,7 +31,7 @@ struct CheckResult {
     // The values put on each gauge, in order, as the check went along.
     QList<int> correctGauge, wrongGauge, blankGauge;
     // The Correct gauge's number is white once more than half the words are correct.
-    std::optional<rt::ColorNum> correctNumberColour;
+    std::optional<rt::ColorNum> correctNumberColor;
     QList<bool> acrossBlank, downBlank;
     bool solved() const { return total > 0 && wrong == 0 && blank == 0; }
 };

@@ -1230,8 +1230,8 @@ void Form25::Command3_Click()
     CorrectCount = qint16(lastCheck.correct);
     WrongCount = qint16(lastCheck.wrong);
     BlankCount = qint16(lastCheck.blank);
-    if (lastCheck.correctNumberColour)
-        Panel3D15[0]->setForeColor(*lastCheck.correctNumberColour);
+    if (lastCheck.correctNumberColor)
+        Panel3D15[0]->setForeColor(*lastCheck.correctNumberColor);
     Panel3D15[0]->setFillPercent(lastCheck.correctGauge.value(lastCheck.correctGauge.size() - 1, 0));
     Panel3D15[1]->setFillPercent(lastCheck.wrongGauge.value(lastCheck.wrongGauge.size() - 1, 0));
     Panel3D15[2]->setFillPercent(lastCheck.blankGauge.value(lastCheck.blankGauge.size() - 1, 0));

@@ -489,14 +489,14 @@ void Form8a::check()
     const TimelineRecord &record = Timeline.at(currentRecord() - 1);
     const int guess = int(rt::Val(Panel3D1[0]->caption()));
     const Verdict verdict = grade(guess, record.year);
-    const int colour = verdictColour(verdict);
+    const int color = verdictColor(verdict);
     if (verdict == Verdict::Wrong)
         SetNoDropPointer();
     Answers.add(verdict);
-    ShowCountPanel(verdict, colour);
-    SetFeedbackColor(colour, 0);
-    SetFeedbackColor(colour, 1);
-    controls::setForeColor(Command3D6, rt::QBColor(colour));
+    ShowCountPanel(verdict, color);
+    SetFeedbackColor(color, 0);
+    SetFeedbackColor(color, 1);
+    controls::setForeColor(Command3D6, rt::QBColor(color));
     Command3D6->setText(verdictCaption(verdict));
     Panel3D1[1]->setCaption(verdictInformation(verdict, record.year, record.answer));
     for (auto &b : Command3)
@@ -519,21 +519,21 @@ void Form8a::check()
 
 // ---- score display -------------------------------------------------------------------------
 
-void Form8a::SetFeedbackColor(int colour, int panel)
+void Form8a::SetFeedbackColor(int color, int panel)
 {
     if (panel < 0 || panel > 1 || !Panel3D1[panel])
         return;
-    Panel3D1[panel]->setForeColor(rt::QBColor(colour));
-    controls::setBackColor(Panel3D4, colour == 0 ? controls::backColor(Frame1) : rt::QBColor(colour));
+    Panel3D1[panel]->setForeColor(rt::QBColor(color));
+    controls::setBackColor(Panel3D4, color == 0 ? controls::backColor(Frame1) : rt::QBColor(color));
 }
 
-void Form8a::ShowCountPanel(Verdict verdict, int colour)
+void Form8a::ShowCountPanel(Verdict verdict, int color)
 {
     const std::array<Panel3D *, 4> panels{Panel3D10, Panel3D11, Panel3D12, Panel3D13};
     Panel3D *p = panels[int(verdict)];
     if (!p)
         return;
-    p->setForeColor(rt::QBColor(colour));
+    p->setForeColor(rt::QBColor(color));
     p->setCaption(countPanelText(verdict, Answers.count(verdict)));
 }
 
@@ -541,7 +541,7 @@ void Form8a::UpdatePercentBars()
 {
     Percents = scoreDisplay(Answers.counts());
     for (int i = 0; i < 4; ++i) {
-        Panel3D17[i]->setFillTextColor(rt::QBColor(Percents.textColours[i]));
+        Panel3D17[i]->setFillTextColor(rt::QBColor(Percents.textColors[i]));
         Panel3D17[i]->setFillPercent(Percents.percents[i]);
     }
 }

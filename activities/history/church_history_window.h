@@ -108,8 +108,8 @@ protected:
 private:
     Form8a();
     void showYear();
-    void SetFeedbackColor(int colour, int panel);
-    void ShowCountPanel(history::Verdict verdict, int colour);
+    void SetFeedbackColor(int color, int panel);
+    void ShowCountPanel(history::Verdict verdict, int color);
     void UpdatePercentBars();
     void AnimateScoreGauge();
     void ApplyReviewLayout();

@@ -23,12 +23,12 @@ constexpr int PictureHeight = 2143;
 constexpr int MapContainerHeight = 3526;
 constexpr int ContainerWidth = 9390;
 
-void colourText(QWidget *w, int colour)
+void colorText(QWidget *w, int color)
 {
     if (auto *p = qobject_cast<Panel3D *>(w))
-        p->setForeColor(rt::QBColor(colour));
+        p->setForeColor(rt::QBColor(color));
     else
-        controls::setForeColor(w, rt::QBColor(colour));
+        controls::setForeColor(w, rt::QBColor(color));
 }
 
 // Button and label places on the map panel, in twips.
@@ -345,7 +345,7 @@ void Form7::startNext()
     Panel3D4->setCaption(QString());
     Panel3D5->setCaption(QString());
     for (int i = 0; i < PlaceCount; ++i) {
-        colourText(Command3D1[i], 0);
+        colorText(Command3D1[i], 0);
         Label5[i]->hide();
     }
     setNextEnabled(false);
@@ -386,8 +386,8 @@ void Form7::answerCheck(int index)
         ShowLoadingPicture();
         Panel3D3->setForeColor(rt::QBColor(1));
         Panel3D4->setForeColor(rt::QBColor(1));
-        colourText(Command3D1[index], 1);
-        colourText(Label5[index], 1);
+        colorText(Command3D1[index], 1);
+        colorText(Label5[index], 1);
         Label5[index]->show();
         Panel3D3->setCaption(mapmsg::Correct);
         Panel3D4->setCaption(q.answer);
@@ -400,12 +400,12 @@ void Form7::answerCheck(int index)
         ShowLoadingPicture();
         SetNoDropPointer();
         if (k >= 0 && k < PlaceCount) {
-            colourText(Command3D1[k], 1);
-            colourText(Label5[k], 1);
+            colorText(Command3D1[k], 1);
+            colorText(Label5[k], 1);
             Label5[k]->show();
         }
-        colourText(Command3D1[index], 4);
-        colourText(Label5[index], 4);
+        colorText(Command3D1[index], 4);
+        colorText(Label5[index], 4);
         Label5[index]->show();
         Panel3D3->setForeColor(rt::QBColor(4));
         Panel3D3->setCaption(mapmsg::Incorrect);

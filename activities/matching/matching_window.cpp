@@ -27,7 +27,7 @@ using namespace matching;
 
 namespace {
 
-enum Colour { Black = 0, Blue = 1, Magenta = 5, LightBlue = 9, LightRed = 12, Teal = 3 };
+enum Color { Black = 0, Blue = 1, Magenta = 5, LightBlue = 9, LightRed = 12, Teal = 3 };
 constexpr int IBeamPointer = 3;
 
 controls::Panel3D *panel3D(QWidget *parent, const QString &name, double l, double t, double w, double h,
@@ -408,9 +408,9 @@ void Form3::loadContent()
     clearMatchingState();
     PlayerCount = 1;
     ExchangeMode = 1;
-    const rt::ColorNum boxColour = controls::backColor(Label1);
+    const rt::ColorNum boxColor = controls::backColor(Label1);
     for (int k = 0; k < MaxBoxes; ++k) {
-        controls::setBackColor(Panel3D6[k], boxColour);
+        controls::setBackColor(Panel3D6[k], boxColor);
         controls::setForeColor(Label2[k], rt::QBColor(LightBlue));
     }
     SetPlayerCount(0);
@@ -610,9 +610,9 @@ void Form3::mOPR_Click()
 
 // ---- the game start -----------------------------------------------------------------------
 
-void Form3::setStatusText(int colour, const QString &text)
+void Form3::setStatusText(int color, const QString &text)
 {
-    StatusColor = qint16(colour);
+    StatusColor = qint16(color);
     SetStatusColor();
     Panel3D2->setCaption(text);
 }

@@ -112,7 +112,7 @@ private:
     void buildControlPanel(QWidget *panel);
     void buildReport(QWidget *panel);
     void clearMatchingState();
-    void setStatusText(int colour, const QString &text);
+    void setStatusText(int color, const QString &text);
     void SetStatusColor();
     void setEndOfGameDisplay(bool on);
     void ResetBoard();

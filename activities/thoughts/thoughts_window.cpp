@@ -762,9 +762,9 @@ void Form10::mODD_Click()
     QFont offered = Label1->font();
     offered.setPointSizeF(labelSize_);
     QFont chosen;
-    QColor colour;
-    if (svc::dialogs().chooseFontAndColor(offered, rt::toQColor(labelColor_), &chosen, &colour)) {
-        const rt::ColorNum chosenColor = rt::fromQColor(colour);
+    QColor color;
+    if (svc::dialogs().chooseFontAndColor(offered, rt::toQColor(labelColor_), &chosen, &color)) {
+        const rt::ColorNum chosenColor = rt::fromQColor(color);
         if (rt::toQColor(chosenColor) == rt::toQColor(controls::backColor(Panel3D2))) {
             svc::sound().beep();
             const QChar cr(13);
@@ -967,8 +967,8 @@ void Form10::SSCommand80_Click(int index)
         offered.setUnderline(Z.PrinterFontUnderline.toBool());
         offered.setStrikeOut(Z.PrinterFontStrikethru.toBool());
         QFont chosen;
-        QColor colour;
-        if (!svc::dialogs().chooseFontAndColor(offered, rt::toQColor(rt::ColorNum(rt::Val(Z.ScratchText1))), &chosen, &colour))
+        QColor color;
+        if (!svc::dialogs().chooseFontAndColor(offered, rt::toQColor(rt::ColorNum(rt::Val(Z.ScratchText1))), &chosen, &color))
             return;
         Z.PrinterFontName = chosen.family();
         Z.PrinterFontSize = thoughts::sizeText(chosen.pointSizeF());
@@ -976,7 +976,7 @@ void Form10::SSCommand80_Click(int index)
         Z.PrinterFontItalic = chosen.italic();
         Z.PrinterFontUnderline = chosen.underline();
         Z.PrinterFontStrikethru = chosen.strikeOut();
-        Z.ScratchText1 = QString::number(rt::fromQColor(colour));
+        Z.ScratchText1 = QString::number(rt::fromQColor(color));
         Panel3D80[0]->setCaption(QStringLiteral(" ") + Z.PrinterFontName.toString());
         Panel3D80[1]->setCaption(QStringLiteral(" ") + Z.PrinterFontSize.toString());
         updateSample();

@@ -60,9 +60,9 @@ void Round::resetToStart()
     stageVisible_.fill(false);
     boxesShown_ = false;
     boxText_.fill(QChar());
-    boxColour_.fill(Blue);
+    boxColor_.fill(Blue);
     tried_.fill(false);
-    letterColour_.fill(Black);
+    letterColor_.fill(Black);
 }
 
 void Round::restoreDesignedTexts()
@@ -74,9 +74,9 @@ void Round::NewRound()
 {
     stageVisible_.fill(false);
     tried_.fill(false);
-    letterColour_.fill(Black);
+    letterColor_.fill(Black);
     boxText_.fill(QChar());
-    boxColour_.fill(Blue);
+    boxColor_.fill(Blue);
     boxesShown_ = false;
     stageDrawn_.fill(false);
     end_ = RoundEnd::None;
@@ -88,7 +88,7 @@ void Round::beginWord(const QString &word, int level)
     word_ = word.left(BoxCount);
     extraMissCount_ = extraMissStart(level);
     boxText_.fill(QChar());
-    boxColour_.fill(Blue);
+    boxColor_.fill(Blue);
     boxesShown_ = true;
     missCount_ = 0;
     lettersFound_ = 0;
@@ -192,11 +192,11 @@ void Round::lose(GuessOutcome &out)
             continue;
         const QChar c = word_.at(p);
         boxText_[p] = c;
-        boxColour_[p] = Red;
+        boxColor_[p] = Red;
         out.revealedBoxes << p;
         const int button = c.unicode() - u'A';
         if (button >= 0 && button < LetterCount && !out.redButtons.contains(button)) {
-            letterColour_[button] = Red;
+            letterColor_[button] = Red;
             out.redButtons << button;
         }
     }
@@ -258,7 +258,7 @@ QString Round::BoxText(int box) const
 
 int Round::boxColor(int box) const
 {
-    return box >= 0 && box < BoxCount ? boxColour_[box] : Blue;
+    return box >= 0 && box < BoxCount ? boxColor_[box] : Blue;
 }
 
 bool Round::letterTried(int index) const
@@ -268,7 +268,7 @@ bool Round::letterTried(int index) const
 
 int Round::letterColor(int index) const
 {
-    return index >= 0 && index < LetterCount ? letterColour_[index] : Black;
+    return index >= 0 && index < LetterCount ? letterColor_[index] : Black;
 }
 
 bool Round::stageVisible(int stage) const

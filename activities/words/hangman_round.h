@@ -17,11 +17,11 @@
 namespace gallows {
 
 // Console colour numbers of the message panel, the letter boxes and the letter buttons.
-enum Colour : int { Black = 0, Blue = 1, Red = 4 };
+enum Color : int { Black = 0, Blue = 1, Red = 4 };
 
 // A text of the message panel: one to three lines, written with a carriage return between them.
 struct Message {
-    int colour = Blue; // -1: the panel's own colour (the designed welcome text)
+    int color = Blue; // -1: the panel's own colour (the designed welcome text)
     QStringList lines;
     QString text() const { return lines.join(QChar(13)); }
     bool operator==(const Message &) const = default;
@@ -182,9 +182,9 @@ private:
     std::array<bool, 10> stageVisible_{};
     bool boxesShown_ = false;
     std::array<QChar, BoxCount> boxText_{};
-    std::array<int, BoxCount> boxColour_{};
+    std::array<int, BoxCount> boxColor_{};
     std::array<bool, LetterCount> tried_{};
-    std::array<int, LetterCount> letterColour_{};
+    std::array<int, LetterCount> letterColor_{};
     QStringList thankYou_;
 };
 

@@ -212,10 +212,10 @@ void Hangman::loadContent()
     const rt::ColorNum panelColor = controls::backColor(Panel3D1);
     for (QWidget *w : QList<QWidget *>{SSPanel19, SSPanel17, SSPanel7, SSPanel18, SSPanel1, SSPanel4})
         controls::setBackColor(w, panelColor);
-    const rt::ColorNum defaultColour = controls::backColor(Label1);
+    const rt::ColorNum windowColor = controls::backColor(Label1);
     for (QWidget *w : QList<QWidget *>{Panel3D6, Panel3D13, SSPanel11, SSPanel9, SSPanel12, SSPanel13, SSPanel14,
                                        SSPanel8, SSPanel15, SSPanel16, SSPanel2[1], SSPanel10})
-        controls::setBackColor(w, defaultColour);
+        controls::setBackColor(w, windowColor);
 
     selectWordLevel(0);
     selectDisplayOrder(InOrder);
@@ -256,10 +256,10 @@ void Hangman::showListLoaded(bool gospel)
         SSPanel12->setCaption(QStringLiteral("0"));
         SSPanel14->setCaption(QStringLiteral("0"));
     }
-    const rt::ColorNum boxColour = controls::backColor(Text1);
+    const rt::ColorNum boxColor = controls::backColor(Text1);
     for (const auto &box : SSPanel3) {
         box->hide();
-        controls::setBackColor(box, boxColour);
+        controls::setBackColor(box, boxColor);
     }
     if (gospel)
         Command2->setText(game_.startButtonCaption());
@@ -353,24 +353,24 @@ void Hangman::showMessage(const Message &message)
 {
     if (!SSPanel8)
         return;
-    if (message.colour >= 0)
-        setMessageColour(message.colour);
+    if (message.color >= 0)
+        setMessageColor(message.color);
     SSPanel8->setCaption(message.lines.join(QLatin1Char('\n')));
 }
 
-void Hangman::setMessageColour(int colour) { SSPanel8->setForeColor(rt::QBColor(colour)); }
-void Hangman::setLetterDisplayColour(int colour) { SSPanel16->setForeColor(rt::QBColor(colour)); }
+void Hangman::setMessageColor(int color) { SSPanel8->setForeColor(rt::QBColor(color)); }
+void Hangman::setLetterDisplayColor(int color) { SSPanel16->setForeColor(rt::QBColor(color)); }
 
-void Hangman::setLetterButtonColour(int index, int colour)
+void Hangman::setLetterButtonColor(int index, int color)
 {
     if (index >= 0 && index < 26)
-        controls::setForeColor(SSCommand1[index], rt::QBColor(colour));
+        controls::setForeColor(SSCommand1[index], rt::QBColor(color));
 }
 
-void Hangman::setBoxColour(int box, int colour)
+void Hangman::setBoxColor(int box, int color)
 {
     if (box >= 0 && box < 13)
-        SSPanel3[box]->setForeColor(rt::QBColor(colour));
+        SSPanel3[box]->setForeColor(rt::QBColor(color));
 }
 
 void Hangman::placeFigure()
@@ -447,7 +447,7 @@ void Hangman::StartRound()
     SSPanel2[1]->show();
     for (int i = 0; i < 26; ++i) {
         SSCommand1[i]->setEnabled(true);
-        setLetterButtonColour(i, Black);
+        setLetterButtonColor(i, Black);
     }
     for (int i = 0; i < 13; ++i) {
         SSPanel3[i]->clear();
@@ -484,7 +484,7 @@ void Hangman::StartRound()
     const int length = game_.round().CurrentWordLength();
     for (int i = 0; i < 13; ++i) {
         SSPanel3[i]->hide();
-        setBoxColour(i, Blue);
+        setBoxColor(i, Blue);
     }
     for (int i = 0; i < length && i < 13; ++i)
         SSPanel3[i]->show();
@@ -520,8 +520,8 @@ void Hangman::GuessLetter(int index)
     guess_ = out;
 
     // The letter flashes in the letter display.
-    setMessageColour(Black);
-    setLetterDisplayColour(Black);
+    setMessageColor(Black);
+    setLetterDisplayColor(Black);
     SSPanel16->setCaption(QString(out.letter));
     SSPanel16->show();
     SSPanel16->hide();
@@ -539,8 +539,8 @@ void Hangman::GuessLetter(int index)
         if (box >= 0 && box < 13)
             SSPanel3[box]->setCaption(QString(out.letter));
     if (out.beep) {
-        setMessageColour(Blue);
-        setLetterDisplayColour(Blue);
+        setMessageColor(Blue);
+        setLetterDisplayColor(Blue);
         forms::doEvents();
         if (!life.stillAlive())
             return;
@@ -574,8 +574,8 @@ void Hangman::GuessLetter(int index)
 
 bool Hangman::showMissStep(const MissStep &step, const forms::Life &life)
 {
-    setMessageColour(Red);
-    setLetterDisplayColour(Red);
+    setMessageColor(Red);
+    setLetterDisplayColor(Red);
     forms::doEvents();
     if (!life.stillAlive())
         return false;
@@ -647,11 +647,11 @@ void Hangman::loseRound(const forms::Life &life)
     for (int box : guess_.revealedBoxes) {
         if (box < 0 || box >= 13 || box >= word.size())
             continue;
-        setBoxColour(box, Red);
+        setBoxColor(box, Red);
         SSPanel3[box]->setCaption(QString(word.at(box)));
     }
     for (int button : guess_.redButtons)
-        setLetterButtonColour(button, Red);
+        setLetterButtonColor(button, Red);
     SSPanel1->setFocus();
     setRopeShown(true);
     setRopeShown(false);

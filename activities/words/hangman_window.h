@@ -107,10 +107,10 @@ private:
     void selectWordLevel(int index);
     void selectDisplayOrder(int index);
     void showMessage(const gallows::Message &message);
-    void setMessageColour(int colour);
-    void setLetterDisplayColour(int colour);
-    void setLetterButtonColour(int index, int colour);
-    void setBoxColour(int box, int colour);
+    void setMessageColor(int color);
+    void setLetterDisplayColor(int color);
+    void setLetterButtonColor(int index, int color);
+    void setBoxColor(int box, int color);
     void placeFigure();
     void applyPose(const gallows::figure::Pose &pose);
     void setRopeShown(bool on);

@@ -77,7 +77,7 @@ void typeWord(Form64 &w, const QString &word)
 class ArticlesWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void wordBoxColours();
+    void wordBoxColors();
     void freshWindow();
     void lengthItemChecks();
     void twoPanelsByClick();
@@ -1083,7 +1083,7 @@ void ArticlesWindowTest::enterKeepsTheHallOfFame()
     QCOMPARE(QuotHallOfFame().read(hallOfFameRecordOf(2, 3)).name, QStringLiteral("PLAYER"));
 }
 
-void ArticlesWindowTest::wordBoxColours()
+void ArticlesWindowTest::wordBoxColors()
 {
     // A word box shows the console colours it holds; a colour it already has changes nothing.
     QWidget panel;
@@ -1092,7 +1092,7 @@ void ArticlesWindowTest::wordBoxColours()
     box.installEventFilter(&changes);
     struct Step {
         char which; // 'b' back, 'f' fore
-        int colour;
+        int color;
         bool change;
     };
     const Step steps[] = {{'b', 15, false}, {'f', 0, false}, {'b', 11, true}, {'b', 11, false},
@@ -1100,9 +1100,9 @@ void ArticlesWindowTest::wordBoxColours()
     int expected = 0;
     for (const Step &step : steps) {
         if (step.which == 'b')
-            box.setBack(step.colour);
+            box.setBack(step.color);
         else
-            box.setFore(step.colour);
+            box.setFore(step.color);
         expected += step.change ? 1 : 0;
         QCOMPARE(changes.count, expected);
         QCOMPARE(box.palette().color(QPalette::Window), rt::toQColor(rt::QBColor(box.back())));

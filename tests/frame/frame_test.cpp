@@ -117,7 +117,7 @@ private slots:
     void wallpaper_data();
     void wallpaper();
     void failedLoadClosesAtActivation();
-    void colourQuestionWhileMainHidden();
+    void colorQuestionWhileMainHidden();
     void navigation();
     void jumpThroughMainWindow();
     void soundAndWebKeepCaptionAndMode();
@@ -127,12 +127,12 @@ private slots:
     void placementRule_data();
     void placementRule();
     void placementInWindow();
-    void colourRecordRead_data();
-    void colourRecordRead();
-    void everyColourRecord_data();
-    void everyColourRecord();
-    void colourChoiceSavedByteExact();
-    void refusedColour();
+    void colorRecordRead_data();
+    void colorRecordRead();
+    void everyColorRecord_data();
+    void everyColorRecord();
+    void colorChoiceSavedByteExact();
+    void refusedColor();
     void optionsPopup();
     void helpContexts_data();
     void helpContexts();
@@ -285,7 +285,7 @@ void FrameTest::failedLoadClosesAtActivation()
     QCOMPARE(forms::Runtime::activeForm(), static_cast<forms::Form *>(&main));
 }
 
-void FrameTest::colourQuestionWhileMainHidden()
+void FrameTest::colorQuestionWhileMainHidden()
 {
     ProgramFixture fx;
     Startfrm &main = startProgram(fx);
@@ -485,7 +485,7 @@ void FrameTest::placementInWindow()
     QCOMPARE(w->panelPosTwips().x(), double(rt::pixelsToTwips(rt::twipsToPixels(expected.left))));
 }
 
-void FrameTest::colourRecordRead_data()
+void FrameTest::colorRecordRead_data()
 {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("color");
@@ -506,7 +506,7 @@ void FrameTest::colourRecordRead_data()
     QTest::newRow("count past the record") << QByteArray("\x30\x00" "123", 5) << fallback;
 }
 
-void FrameTest::colourRecordRead()
+void FrameTest::colorRecordRead()
 {
     QFETCH(QByteArray, stored);
     QFETCH(int, color);
@@ -518,7 +518,7 @@ void FrameTest::colourRecordRead()
     QCOMPARE(int(controls::backColor(w->colorPanels(0).first())), color);
 }
 
-void FrameTest::everyColourRecord_data()
+void FrameTest::everyColorRecord_data()
 {
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QString>("file");
@@ -543,7 +543,7 @@ void FrameTest::everyColourRecord_data()
     QTest::newRow("Form3") << "mAG1" << "GColor1.Fil" << 38 << 0x808000;
 }
 
-void FrameTest::everyColourRecord()
+void FrameTest::everyColorRecord()
 {
     QFETCH(QString, menuItem);
     QFETCH(QString, file);
@@ -560,7 +560,7 @@ void FrameTest::everyColourRecord()
     }
 }
 
-void FrameTest::colourChoiceSavedByteExact()
+void FrameTest::colorChoiceSavedByteExact()
 {
     ProgramFixture fx;
     startProgram(fx);
@@ -593,7 +593,7 @@ void FrameTest::colourChoiceSavedByteExact()
     QCOMPARE(fx.services.dialogs.messages.size(), asked + 1);
 }
 
-void FrameTest::refusedColour()
+void FrameTest::refusedColor()
 {
     ProgramFixture fx;
     startProgram(fx);

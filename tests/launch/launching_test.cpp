@@ -74,8 +74,8 @@ private slots:
     void modalUtilityButtonDisabledWhileOpen();
     void customisedLayoutEverywhere();
     void programResizeBeforeOptionsOpened();
-    void backgroundColour_data();
-    void backgroundColour();
+    void backgroundColor_data();
+    void backgroundColor();
     void customiseWithToolbarRemoved();
     void toolbarRemovalAcrossRestart();
     void exitQuestion_data();
@@ -228,7 +228,7 @@ void LaunchingTest::programResizeBeforeOptionsOpened()
     QVERIFY(!main.menus.isChecked(QStringLiteral("mOPF")));
 }
 
-void LaunchingTest::backgroundColour_data()
+void LaunchingTest::backgroundColor_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("dialogCancelled");
@@ -242,7 +242,7 @@ void LaunchingTest::backgroundColour_data()
                                         << int(rt::SysButtonFace);
 }
 
-void LaunchingTest::backgroundColour()
+void LaunchingTest::backgroundColor()
 {
     QFETCH(int, answer);
     QFETCH(bool, dialogCancelled);

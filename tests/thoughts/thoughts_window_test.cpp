@@ -121,9 +121,9 @@ private slots:
     void displayFontAndSaveQuestion();
     void fontDialogOffersTheFontShown_data();
     void fontDialogOffersTheFontShown();
-    void defaultColoursStayDefault();
-    void humorousColourRecords_data();
-    void humorousColourRecords();
+    void defaultColorsStayDefault();
+    void humorousColorRecords_data();
+    void humorousColorRecords();
     void tooLongFontNameIsReported();
     void previewKeysAndGuideLines();
     void previewPrints();
@@ -457,7 +457,7 @@ void ThoughtsWindowTest::fontDialogOffersTheFontShown()
     QCOMPARE(w.Label1->font().bold(), bold);
 }
 
-void ThoughtsWindowTest::defaultColoursStayDefault()
+void ThoughtsWindowTest::defaultColorsStayDefault()
 {
     ProgramFixture fx;
     const QByteArray defaultRecord = QByteArray("\x07\x00" "Default", 9) + QByteArray(11, '\0');
@@ -487,7 +487,7 @@ void ThoughtsWindowTest::defaultColoursStayDefault()
     QCOMPARE(fx.readFile(QStringLiteral("GColor2.Fil")).mid(0, 20), defaultRecord);
 }
 
-void ThoughtsWindowTest::humorousColourRecords_data()
+void ThoughtsWindowTest::humorousColorRecords_data()
 {
     // Steps: "Up" or "Low" with "Yes" (a colour from the dialog: green for the upper panel, red
     // for the lower) or "No" (the system default colour); "Reopen" leaves without saving and
@@ -516,7 +516,7 @@ void ThoughtsWindowTest::humorousColourRecords_data()
         << green << green << QStringList{"Up No", "Reopen", "Low Yes"} << def << def;
 }
 
-void ThoughtsWindowTest::humorousColourRecords()
+void ThoughtsWindowTest::humorousColorRecords()
 {
     QFETCH(QByteArray, stored7);
     QFETCH(QByteArray, stored8);
