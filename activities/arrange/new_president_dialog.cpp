@@ -120,7 +120,7 @@ void Form27::ResetPresidentEntry()
 {
     PresidentName.clear();
     PresidentDetails.clear();
-    DeleteAnswer = 0;
+    deleteAnswer = 0;
 }
 
 void Form27::formLoad()
@@ -217,13 +217,13 @@ void Form27::Command3_Click()
         return;
     }
     svc::sound().beep();
-    DeleteAnswer = svc::dialogs().msgBox(QStringLiteral("This Command will Delete all entries.") + CR
+    deleteAnswer = svc::dialogs().msgBox(QStringLiteral("This Command will Delete all entries.") + CR
                                              + QStringLiteral("It also deletes the current") + CR
                                              + QStringLiteral("New Presidents file.  Proceed?"),
                                          svc::Exclamation | svc::YesNo | svc::DefaultButton2, QStringLiteral("Delete Command"));
     if (!isLoaded())
         return;
-    if (DeleteAnswer == svc::AnswerYes) {
+    if (deleteAnswer == svc::AnswerYes) {
         for (auto &t : Text1)
             t->clear();
         PresidentName.clear();

@@ -364,8 +364,8 @@ void Form5::ResetFormState()
     PictureSwitchPending = 0;
     PictureViewState = 0;
     introShowsBand = false;
-    PresidentPicturesWanted = 0;
-    PresidentPicturesRead = 0;
+    presidentPicturesWanted = 0;
+    presidentPicturesRead = 0;
     presidentPicturesMeanwhile = false;
     ColorChanged = 0;
     Z.ShowMode = 0;
@@ -508,31 +508,31 @@ void Form5::LoadPresidentPictures()
         Image3[r]->hide();
         Label2[r]->hide();
     }
-    PresidentPicturesWanted = arrange::sixteenthPresidentMatches(newPresident.name) ? 16 : 15;
-    PresidentPicturesRead = 0;
+    presidentPicturesWanted = arrange::sixteenthPresidentMatches(newPresident.name) ? 16 : 15;
+    presidentPicturesRead = 0;
 }
 
 bool Form5::readNextPresidentPicture()
 {
-    if (PresidentPicturesRead >= PresidentPicturesWanted)
+    if (presidentPicturesRead >= presidentPicturesWanted)
         return false;
-    const int r = PresidentPicturesRead++;
+    const int r = presidentPicturesRead++;
     const QPixmap picture = loadPicture(QString::fromLatin1(arrange::presidentPictureRow(r).stem));
     Image3[r]->setPixmap(picture);
     if (!picture.isNull())
         Image3[r]->resize(picture.size());
-    return PresidentPicturesRead < PresidentPicturesWanted;
+    return presidentPicturesRead < presidentPicturesWanted;
 }
 
 void Form5::ensurePresidentPictures(int lastRow)
 {
-    while (PresidentPicturesRead <= lastRow && readNextPresidentPicture()) {
+    while (presidentPicturesRead <= lastRow && readNextPresidentPicture()) {
     }
 }
 
 void Form5::readPresidentPicturesMeanwhile()
 {
-    if (presidentPicturesMeanwhile || PresidentPicturesRead >= PresidentPicturesWanted)
+    if (presidentPicturesMeanwhile || presidentPicturesRead >= presidentPicturesWanted)
         return;
     presidentPicturesMeanwhile = true;
     readPresidentPictureLater(forms::Life(*this));

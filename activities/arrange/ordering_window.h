@@ -87,8 +87,8 @@ public:
     bool introShowsBand = false;
     // The presidents' pictures of this load: how many rows it shows, how many are read so far,
     // and whether they are being read while the window waits.
-    int PresidentPicturesWanted = 0;
-    int PresidentPicturesRead = 0;
+    int presidentPicturesWanted = 0;
+    int presidentPicturesRead = 0;
     bool presidentPicturesMeanwhile = false;
 
     int ListSize() const { return round.ListSize(); }

@@ -175,7 +175,7 @@ void Form8a::createContent(QFrame *main)
         f.setBold(true);
         f.setPointSizeF(8);
         label->setFont(f);
-        BarLabels[i] = label;
+        barLabels[i] = label;
     }
 
     // The performance gauge and the rating.
@@ -223,7 +223,7 @@ void Form8a::loadContent()
         Z.ActivityMode = zelm::LoadFailed;
         return;
     }
-    Timeline = contents.records;
+    timeline = contents.records;
 
     if (Z.ReviewMode == 1) {
         applyReviewControls();
@@ -241,7 +241,7 @@ void Form8a::loadContent()
     buildOrder();
     QuestionPosition = 0;
     Answers = {};
-    Percents = {};
+    scores = {};
     PreviousScore = 0;
 
     // Every inner panel takes the frame's colour.
@@ -304,9 +304,9 @@ void Form8a::resetState()
     DigitEntryState = 0;
     Z.ScratchText1.clear();
     Z.PictureName.clear();
-    Percents = {};
+    scores = {};
     CurrentYear = 0;
-    Timeline.clear();
+    timeline.clear();
     QuestionOrder.clear();
     PreviousScore = 0;
     CurrentPictureCode.clear();
@@ -317,7 +317,7 @@ void Form8a::resetState()
 
 void Form8a::buildOrder()
 {
-    QuestionOrder = buildQuestionOrder(int(Timeline.size()), [] { return svc::random().next(); });
+    QuestionOrder = buildQuestionOrder(int(timeline.size()), [] { return svc::random().next(); });
 }
 
 int Form8a::currentRecord() const
@@ -339,7 +339,7 @@ void Form8a::setCheckCommands(bool on)
 
 void Form8a::startNext()
 {
-    if (Timeline.isEmpty())
+    if (timeline.isEmpty())
         return;
     DigitEntryState = 0;
     controls::setForeColor(Command3D6, rt::QBColor(0));
@@ -360,7 +360,7 @@ void Form8a::startNext()
             ShowCountPanel(Verdict(v), 0);
         Panel3D1[1]->setCaption(QString());
     }
-    if (QuestionPosition >= Timeline.size()) {
+    if (QuestionPosition >= timeline.size()) {
         QuestionOrder.clear();
         Panel3D2->setCaption(QString());
         Panel3D1[1]->setCaption(QString());
@@ -374,7 +374,7 @@ void Form8a::startNext()
     ++QuestionPosition;
     Panel3D2->setCaption(QString());
     LoadEventPicture();
-    const TimelineRecord &record = Timeline.at(currentRecord() - 1);
+    const TimelineRecord &record = timeline.at(currentRecord() - 1);
     Panel3D2->setCaption(record.event);
     if (Z.ReviewMode == 0) {
         Command3D6->setFocus();
@@ -486,7 +486,7 @@ void Form8a::check()
         WarnClickNext();
         return;
     }
-    const TimelineRecord &record = Timeline.at(currentRecord() - 1);
+    const TimelineRecord &record = timeline.at(currentRecord() - 1);
     const int guess = int(rt::Val(Panel3D1[0]->caption()));
     const Verdict verdict = grade(guess, record.year);
     const int color = verdictColor(verdict);
@@ -539,20 +539,20 @@ void Form8a::ShowCountPanel(Verdict verdict, int color)
 
 void Form8a::UpdatePercentBars()
 {
-    Percents = scoreDisplay(Answers.counts());
+    scores = scoreDisplay(Answers.counts());
     for (int i = 0; i < 4; ++i) {
-        Panel3D17[i]->setFillTextColor(rt::QBColor(Percents.textColors[i]));
-        Panel3D17[i]->setFillPercent(Percents.percents[i]);
+        Panel3D17[i]->setFillTextColor(rt::QBColor(scores.textColors[i]));
+        Panel3D17[i]->setFillPercent(scores.percents[i]);
     }
 }
 
 void Form8a::AnimateScoreGauge()
 {
-    for (int v : gaugeSteps(PreviousScore, Percents.score))
+    for (int v : gaugeSteps(PreviousScore, scores.score))
         Gauge1->setValue(qBound(0, v, 100));
-    Panel3D8->setCaption(scoreLabel(Percents.score));
-    PreviousScore = qint16(Percents.score);
-    Panel3D19->setCaption(ratingWord(Percents.score));
+    Panel3D8->setCaption(scoreLabel(scores.score));
+    PreviousScore = qint16(scores.score);
+    Panel3D19->setCaption(ratingWord(scores.score));
 }
 
 // ---- review --------------------------------------------------------------------------------
@@ -598,7 +598,7 @@ void Form8a::setPictureCommands(bool on)
 void Form8a::LoadEventPicture()
 {
     const int record = currentRecord();
-    if (record == 0 || Timeline.at(record - 1).event.isEmpty() || DisplaySetting == 0)
+    if (record == 0 || timeline.at(record - 1).event.isEmpty() || DisplaySetting == 0)
         return;
     Panel3D22->setCaption(quizmsg::LoadingPicture);
     Panel3D22->show();

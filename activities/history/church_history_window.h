@@ -47,7 +47,7 @@ public:
     QPointer<controls::Panel3D> Panel3D13;
     QPointer<controls::Panel3D> Panel3D16;
     std::array<QPointer<controls::PercentBar>, 4> Panel3D17;
-    std::array<QPointer<QLabel>, 4> BarLabels; // Label1, Label3, Label4, Label2
+    std::array<QPointer<QLabel>, 4> barLabels; // Label1, Label3, Label4, Label2
     QPointer<controls::Panel3D> Panel3D6;
     QPointer<controls::Gauge> Gauge1;
     QPointer<controls::Panel3D> Panel3D8;
@@ -58,13 +58,13 @@ public:
     QPointer<controls::Panel3D> Image1;
 
     // State.
-    QList<history::TimelineRecord> Timeline; // record n at index n - 1
+    QList<history::TimelineRecord> timeline; // record n at index n - 1
     QList<int> QuestionOrder;                // record numbers, position 1 at index 0
     qint16 QuestionPosition = 0;
     qint16 CurrentYear = 0;
     qint16 DigitEntryState = 0;
     history::Tally Answers;
-    history::ScoreDisplay Percents;
+    history::ScoreDisplay scores;
     qint16 PreviousScore = 0;
     qint16 DisplaySetting = 0;
     QString CurrentPictureCode;

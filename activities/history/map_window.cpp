@@ -60,8 +60,8 @@ void Form7::createContent(QFrame *main)
     Panel3D16 = controls::placedPanel("Panel3D16", main, 0, 0, ContainerWidth, MapContainerHeight, 8.25);
     Panel3D15 = controls::placedPanel("Panel3D15", Panel3D16, 90, 93, MapWidth, MapHeight, 8.25);
     Panel3D15->setBevel(controls::Bevel::Inset);
-    MapLines = new MapCanvas(Panel3D15);
-    controls::placeTwips(MapLines, 0, 0, MapWidth, MapHeight);
+    mapLines = new MapCanvas(Panel3D15);
+    controls::placeTwips(mapLines, 0, 0, MapWidth, MapHeight);
     for (int i = 0; i < PlaceCount; ++i) {
         auto *label = new QLabel(placeLabel(i), Panel3D15);
         label->setObjectName(controls::indexedName("Label5", i));

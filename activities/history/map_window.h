@@ -27,7 +27,7 @@ public:
     // Controls.
     QPointer<controls::Panel3D> Panel3D16;
     QPointer<controls::Panel3D> Panel3D15;
-    QPointer<history::MapCanvas> MapLines;
+    QPointer<history::MapCanvas> mapLines;
     std::array<QPointer<controls::CommandButton>, 11> Command3D1;
     std::array<QPointer<QLabel>, 11> Label5;
     QPointer<controls::Panel3D> Panel3D17;

@@ -139,8 +139,8 @@ void DiscussionScriptures::clear()
     ScripturePosition = 0;
     PlaceholdersShown = 0;
     PrincipleTitles.fill(QString());
-    PrincipleTitleShown.clear();
-    Header.clear();
+    principleTitleShown.clear();
+    header.clear();
 }
 
 void DiscussionScriptures::yield()
@@ -306,9 +306,9 @@ DiscussionScriptures::Pick DiscussionScriptures::pick(svc::Random &random)
             setMode(review::PrincipleReached);
             PrincipleIndex = k;
         }
-        PrincipleTitleShown = principleTitle(d, k);
-        Header = discussionHeading(d) + QChar(13) + PrincipleTitleShown;
-        view_->showHeader(Header);
+        principleTitleShown = principleTitle(d, k);
+        header = discussionHeading(d) + QChar(13) + principleTitleShown;
+        view_->showHeader(header);
         if (mode() == review::PrincipleReached) {
             fillPrincipleOptions();
             if (stopped_)

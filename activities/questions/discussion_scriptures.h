@@ -111,8 +111,8 @@ public:
     int ScripturePosition = 0;
     int PlaceholdersShown = 0;
     std::array<QString, PrincipleSlots> PrincipleTitles;
-    QString PrincipleTitleShown; // the second line of the header
-    QString Header;
+    QString principleTitleShown; // the second line of the header
+    QString header;
 
 private:
     class Step;

@@ -200,10 +200,10 @@ void Form10::createPreview(QWidget *panel)
         placeTwips(Panel3D80[value], r);
     }
 
-    SampleFrame = new controls::Frame3D(QStringLiteral("Frame1"), QStringLiteral("Sample"), SSPanel80);
-    placeTwips(SampleFrame, 195, 3470, 3236, 1000);
-    controls::setDesignTwips(SampleFrame, QSizeF(3236, 1000));
-    Panel3d82 = new Panel3D(QStringLiteral("Panel3d82"), SampleFrame);
+    sampleFrame = new controls::Frame3D(QStringLiteral("Frame1"), QStringLiteral("Sample"), SSPanel80);
+    placeTwips(sampleFrame, 195, 3470, 3236, 1000);
+    controls::setDesignTwips(sampleFrame, QSizeF(3236, 1000));
+    Panel3d82 = new Panel3D(QStringLiteral("Panel3d82"), sampleFrame);
     Panel3d82->setBevel(controls::Bevel::Inset, 1);
     Panel3d82->setWordWrap(false);
     Panel3d82->setCaption(QStringLiteral("AaBbYyZz"));
@@ -313,13 +313,13 @@ void Form10::loadContent()
     // The print preview starts with the stored guide lines; selecting it here writes nothing.
     bool ok = false;
     const QString stored = rt::RTrim(records::gcolor3(10).readString(&ok));
-    LoadSelecting = -899;
+    loadSelecting = -899;
     const int option = stored.isEmpty() ? 0 : int(std::nearbyint(rt::Val(stored)));
     if (option == 0 || option == 1) {
         SSOption82[option]->setChecked(true);
         SSOption82_Click(option);
     }
-    LoadSelecting = 0;
+    loadSelecting = 0;
     controls::setBackColor(Panel3D3, controls::backColor(Label2));
     controls::setBackColor(SSPanel80, controls::backColor(Label2));
     controls::setBackColor(Panel3d82, controls::backColor(Label2));
@@ -364,7 +364,7 @@ void Form10::ResetFormState()
     store_.clear();
     search_.reset();
     LastFitSize = 0;
-    LoadSelecting = 0;
+    loadSelecting = 0;
     exitFromPopup_ = false;
     Z.PictureCaption.clear();
     Z.ScratchText1.clear();
@@ -1022,7 +1022,7 @@ void Form10::SSCommand80_Click(int index)
 void Form10::SSOption82_Click(int index)
 {
     VSPrinter1->setGuideLines(index == 0 ? 0 : 1);
-    if (LoadSelecting == -899)
+    if (loadSelecting == -899)
         return;
     records::gcolor3(10).write(QString::number(index));
 }
