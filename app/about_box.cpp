@@ -218,7 +218,7 @@ void Form13::formLoad()
     Command1->setFocus();
 }
 
-void Form13::resetWindowVariables() { FormText.clear(); }
+void Form13::resetWindowVariables() { formText.clear(); }
 
 void Form13::Command1_Click() { unload(); }
 
@@ -228,15 +228,15 @@ void Form13::Command1_KeyDown(int keyCode)
 {
     if (keyCode != KeyF9)
         return;
-    FormText.clear();
+    formText.clear();
     QString typed;
     if (svc::dialogs().inputBoxAt(QString(), CodeBoxTitle, QString(), QPointF(2800, 1800), &typed))
-        FormText = typed;
-    if (rt::UCase(FormText) == CodeWord) {
-        FormText = creditsText();
-        svc::dialogs().msgBox(FormText, svc::Information | svc::OkOnly, CreditsTitle);
+        formText = typed;
+    if (rt::UCase(formText) == CodeWord) {
+        formText = creditsText();
+        svc::dialogs().msgBox(formText, svc::Information | svc::OkOnly, CreditsTitle);
     }
-    FormText.clear();
+    formText.clear();
 }
 
 void Form13::Label6_Click() { svc::shell().openUrl(app::WebAddress); }

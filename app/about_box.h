@@ -42,7 +42,7 @@ public:
     QPointer<QAction> mOOK;
 
     // The form-level text: the typed code word while the code box is handled; empty otherwise.
-    QString FormText;
+    QString formText;
 
     void Command1_Click();
     // A key pressed while OK has the focus, by its key code (F9 is 120).

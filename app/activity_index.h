@@ -20,6 +20,44 @@ constexpr int LastDispatched = 25;
 
 extern const std::array<ActivityRow, ActivityCount> ActivityIndex;
 
+// The top toolbar's buttons by the names of their rows above.
+namespace button {
+enum : int {
+    MainMenu = 1,
+    ArticlesOfFaith,
+    BooksOfTheBookOfMormon,
+    BooksOfTheNewTestament,
+    CrosswordPuzzles,
+    Vintrel1,
+    Vintrel2,
+    GospelTicTacToe,
+    Hangman,
+    KnowledgeTicTacToe,
+    PresidentsOfTheChurch,
+    WordScrambler,
+    ChurchHistoryActivity,
+    ChurchHistoryReview,
+    MapOfHistoricalEvents,
+    GeneralThoughts,
+    HumorousThoughts,
+    StandardWorks,
+    BookOfMormon,
+    NewTestament,
+    OldTestament,
+    DoctrineAndCovenantsPearlOfGreatPrice,
+    DiscussionScripturesActivity,
+    DiscussionScripturesReview,
+    DateFunction,
+    FamilyNameEntryScreen,
+    NewPresidentEntryScreen,
+    SoundInformation,
+    WebSite,
+    Help,
+    Exit,
+};
+static_assert(Exit == ActivityCount);
+} // namespace button
+
 // The row of a button index, or nullptr outside 1..31.
 const ActivityRow *activityRow(int index);
 

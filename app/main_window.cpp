@@ -446,7 +446,7 @@ void Startfrm::setProgramDisplay(bool smaller)
 
 void Startfrm::mOC_Click()
 {
-    const int answer = AskColorChoice(QStringLiteral("Background Color"));
+    const int answer = askColorChoice(QStringLiteral("Background Color"));
     if (answer == svc::AnswerYes) {
         QColor chosen;
         if (svc::dialogs().chooseColor(rt::toQColor(backColor()), &chosen)) {

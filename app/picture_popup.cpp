@@ -309,7 +309,7 @@ void Form29::EnlargePicture()
     SetDefaultPointer();
 }
 
-void Form29::ShowHint()
+void Form29::showHint()
 {
     const double left = rt::Int(twipsWidth() / 2 - widthTwips(Panel3D2) / 2);
     const double top = rt::Int(twipsHeight() / 2 - heightTwips(Panel3D2) / 2) - 160;
@@ -326,7 +326,7 @@ void Form29::Command1_Click() { unload(); }
 void Form29::Command1_KeyDown(int key)
 {
     if (key == Qt::Key_F1)
-        ShowHint();
+        showHint();
     else if (key == Qt::Key_F2)
         EnlargePicture();
 }

@@ -41,7 +41,7 @@ public:
 
     // Handlers.
     void EnlargePicture();
-    void ShowHint();
+    void showHint();
     void Command1_Click();
     void Command1_KeyDown(int key);
     void Command2_Click();

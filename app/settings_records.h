@@ -19,17 +19,17 @@ struct Record {
     bool writeVariant(const QVariant &value) const { return open().writeVariant(number, value); }
 };
 
-constexpr const char *GColor1 = "GColor1.Fil";
-constexpr const char *GColor2 = "GColor2.Fil";
-constexpr const char *GColor3 = "GColor3.Fil";
-constexpr const char *HINV3 = "HINV3.Fil";
-constexpr const char *QNV2 = "QNV2.BMP";
+constexpr const char *GColor1File = "GColor1.Fil";
+constexpr const char *GColor2File = "GColor2.Fil";
+constexpr const char *GColor3File = "GColor3.Fil";
+constexpr const char *HINV3File = "HINV3.Fil";
+constexpr const char *QNV2File = "QNV2.BMP";
 
-constexpr Record gcolor1(int n) { return {GColor1, 20, n}; }
-constexpr Record gcolor2(int n) { return {GColor2, 20, n}; }
-constexpr Record gcolor3(int n) { return {GColor3, 20, n}; }
-constexpr Record hinv3(int n) { return {HINV3, 10, n}; }
-constexpr Record qnv2(int n) { return {QNV2, 20, n}; }
+constexpr Record gcolor1(int n) { return {GColor1File, 20, n}; }
+constexpr Record gcolor2(int n) { return {GColor2File, 20, n}; }
+constexpr Record gcolor3(int n) { return {GColor3File, 20, n}; }
+constexpr Record hinv3(int n) { return {HINV3File, 10, n}; }
+constexpr Record qnv2(int n) { return {QNV2File, 20, n}; }
 
 // The main window's settings.
 constexpr Record DisplayModeRecord = gcolor3(35);        // "Yes" smaller display, "No" full screen

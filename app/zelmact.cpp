@@ -99,7 +99,7 @@ void ShowColorConflict()
     svc::dialogs().msgBox(zelm::ColorConflictText, svc::Critical | svc::OkOnly, QStringLiteral("Color Conflict"));
 }
 
-int AskColorChoice(const QString &title)
+int askColorChoice(const QString &title)
 {
     return svc::dialogs().msgBox(zelm::ColorChoiceText, svc::Information | svc::YesNoCancel, title);
 }

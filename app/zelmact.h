@@ -77,6 +77,6 @@ void WaitOneSecond();
 void WaitTwoSeconds();
 void ShowColorConflict();
 // Offers the colour dialog (Yes) or the system colour (No); returns the answer.
-int AskColorChoice(const QString &title);
+int askColorChoice(const QString &title);
 void PlayWelcomeSound();
 void PlayExitSound();

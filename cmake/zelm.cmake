@@ -7,27 +7,94 @@ set(ZELM_WITH_X ${CMAKE_SOURCE_DIR}/scripts/with-xvfb)
 # The program's areas make one shared library, zelm_program, which the program, the tests, the fuzz
 # replays and the benchmarks link: each executable links in a moment instead of copying the whole
 # program, and all of the program's sources compile side by side. The executables in the build
-# tree find it by their run path.
+# tree find it by their run path; an installed program finds it by a run path relative to itself.
 #
-# The library compiles in batches of eight sources to a compiler run ("unity build"): each of them
+# The library is made of layers, each compiled on its own: platform, app, frame, each activity's
+# folder, and the entry. A layer's sources see, on their include path, their own folder and the
+# layers below them and nothing else, so an include of a layer above, or of another activity's
+# folder, fails to compile ("No such file"). Each layer's include root is a folder of the build
+# tree holding links to the folders it sees. After each link of the library, a check reads the
+# layers' compiled code and fails the build where one of them calls a function or takes a variable
+# that only a layer it does not see defines (a declaration written by hand instead of an include).
+#
+# Each layer compiles in batches of eight sources to a compiler run ("unity build"): each of them
 # reads the same Qt headers, and reading them once a batch took a quarter of the compile time. A
 # name kept to one source (in an unnamed namespace) is therefore seen by the others of its batch:
 # two sources may not give one such name two meanings, which the compiler reports.
 function(zelm_program_library)
   add_library(zelm_program SHARED)
   set_target_properties(zelm_program PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib
-                                                UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  target_include_directories(zelm_program PUBLIC ${CMAKE_SOURCE_DIR})
+                                                LINKER_LANGUAGE CXX AUTOMOC OFF)
   target_link_libraries(zelm_program PUBLIC Qt6::Widgets)
   # The library's calls to its own functions are bound as it is linked, not looked up by name
   # through every library of the process as the program starts (or at each one's first call).
   target_link_options(zelm_program PRIVATE -Wl,-Bsymbolic-functions)
+
+  zelm_layer(platform SEES platform)
+  zelm_layer(app SEES platform app)
+  zelm_layer(frame SEES platform app frame)
+  file(GLOB activities CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
+       ${CMAKE_SOURCE_DIR}/activities/*/CMakeLists.txt)
+  foreach(activity ${activities})
+    get_filename_component(activity ${activity} DIRECTORY)
+    zelm_layer(${activity} SEES platform app frame ${activity})
+  endforeach()
+  zelm_layer(entry SEES platform app frame activities entry)
+  # What links the library sees what the entry sees; tests, benchmarks and fuzz targets see the
+  # whole tree besides.
+  target_link_libraries(zelm_program INTERFACE zelm_layer_entry_includes)
+
+  get_property(layers GLOBAL PROPERTY ZELM_LAYERS)
+  set(lines)
+  foreach(layer ${layers})
+    zelm_layer_target(${layer} target)
+    get_property(sees GLOBAL PROPERTY ZELM_LAYER_SEES_${target})
+    string(REPLACE ";" "," sees "${sees}")
+    string(APPEND lines "${layer}\t${sees}\t$<JOIN:$<TARGET_OBJECTS:${target}>,\n${layer}\t${sees}\t>\n")
+  endforeach()
+  set(list ${CMAKE_BINARY_DIR}/layers/objects.txt)
+  file(GENERATE OUTPUT ${list} CONTENT "${lines}")
+  set(ZELM_LAYER_OBJECTS ${list} CACHE INTERNAL "each layer's objects, with the layers it sees")
+  set(ZELM_LAYER_CALLS ${CMAKE_SOURCE_DIR}/cmake/layer_calls.sh CACHE INTERNAL "the layers' calls check")
+  add_custom_command(TARGET zelm_program POST_BUILD COMMAND ${ZELM_LAYER_CALLS} ${list} VERBATIM)
+endfunction()
+
+# zelm_layer_target(<layer> <variable>): the name of the object library that compiles <layer>.
+function(zelm_layer_target layer variable)
+  string(REPLACE "/" "_" name ${layer})
+  set(${variable} zelm_layer_${name} PARENT_SCOPE)
+endfunction()
+
+# zelm_layer(<folder> SEES <folder>...): the object library that compiles <folder>'s sources into
+# the program library, and the interface library <that>_includes with its include root, the one
+# folder of the build tree where the folders it SEES (its own among them) appear.
+function(zelm_layer layer)
+  cmake_parse_arguments(L "" "" "SEES" ${ARGN})
+  zelm_layer_target(${layer} target)
+  set(root ${CMAKE_BINARY_DIR}/layers/${layer})
+  file(REMOVE_RECURSE ${root})
+  foreach(folder ${L_SEES})
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+  add_library(${target}_includes INTERFACE)
+  target_include_directories(${target}_includes INTERFACE ${root})
+
+  add_library(${target} OBJECT)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON
+                                             UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  target_link_libraries(${target} PRIVATE ${target}_includes Qt6::Widgets)
+  target_link_libraries(zelm_program PRIVATE ${target})
+  set_property(GLOBAL APPEND PROPERTY ZELM_LAYERS ${layer})
+  set_property(GLOBAL PROPERTY ZELM_LAYER_SEES_${target} ${L_SEES})
 endfunction()
 
 # zelm_area_library(<name> [SOURCES ...] [LIBS ...] [PRIVATE_LIBS ...]): the folder's sources
-# (every one, unless SOURCES names them) join the program library, and <name> becomes another name
-# for it, so that a test links the area it tests by the area's name. LIBS other than the program's
-# own areas are linked to the library and to whatever links it; PRIVATE_LIBS to the library alone.
+# (every one, unless SOURCES names them) join the program library in the layer of the folder, and
+# <name> becomes another name for the library, so that a test links the area it tests by the area's
+# name. LIBS other than the program's own areas are linked to the library and to whatever links it;
+# PRIVATE_LIBS to the library alone.
 function(zelm_area_library target)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
   if(A_SOURCES)
@@ -38,14 +105,22 @@ function(zelm_area_library target)
   if(NOT sources MATCHES "\\.cpp")
     return()
   endif()
-  target_sources(zelm_program PRIVATE ${sources})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX MATCH "^(platform|activities/[^/]+|[^/]+)" layer ${folder})
+  zelm_layer_target(${layer} layer_target)
+  if(NOT TARGET ${layer_target})
+    message(FATAL_ERROR "${folder} belongs to no layer of the program")
+  endif()
+  target_sources(${layer_target} PRIVATE ${sources})
   add_library(${target} ALIAS zelm_program)
   foreach(lib ${A_LIBS})
     if(NOT lib MATCHES "^zelm_")
+      target_link_libraries(${layer_target} PRIVATE ${lib})
       target_link_libraries(zelm_program PUBLIC ${lib})
     endif()
   endforeach()
   if(A_PRIVATE_LIBS)
+    target_link_libraries(${layer_target} PRIVATE ${A_PRIVATE_LIBS})
     target_link_libraries(zelm_program PRIVATE ${A_PRIVATE_LIBS})
   endif()
 endfunction()

@@ -4,7 +4,6 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/zelmact.h"
-#include "frame/popup_exclusions.h"
 #include "platform/controls/panels.h"
 #include "platform/controls/pictures.h"
 #include "platform/files/plain_number.h"
@@ -32,7 +31,7 @@ QPointer<controls::Toolbar> &keptTopToolbar()
 }
 } // namespace
 
-PanelPlace placeActivityPanel(double H, double W, double h, double w, double S, double T, double t, double d,
+PanelPlace activityPanelPlace(double H, double W, double h, double w, double S, double T, double t, double d,
                               bool toolbarVisible)
 {
     PanelPlace place{};
@@ -84,7 +83,7 @@ void ActivityWindow::run(Command command)
     case Command::None: break;
     case Command::PanelColor: ChoosePanelColor(0); break;
     case Command::Sound: ShowSoundSettings(); break;
-    case Command::SoundStep: NavigateToActivity(28); break;
+    case Command::SoundStep: NavigateToActivity(app::button::SoundInformation); break;
     case Command::Help: ShowActivityHelp(); break;
     case Command::Exit: ExitActivityWindow(); break;
     }
@@ -418,25 +417,25 @@ void ActivityWindow::ReturnToMainWindow()
 void ActivityWindow::NavigateToActivity(int index)
 {
     Z.RequestedActivity = qint16(index);
-    if (index >= 1 && index <= 25) {
+    if (index >= app::button::MainMenu && index <= app::button::DateFunction) {
         setStatus(QStringLiteral("Loading"));
         ExitActivityWindow();
-    } else if (index == 26 && row_.handles26) {
+    } else if (index == app::button::FamilyNameEntryScreen && row_.opensFamilyNames) {
         setStatus(QStringLiteral("Family Names Entry"));
         showFamilyNames();
         setStatus(caption());
-    } else if (index == 28 && row_.handles28) {
+    } else if (index == app::button::SoundInformation && row_.opensSoundInformation) {
         setStatus(QStringLiteral("Sound Information"));
         showSoundDialog();
         if (isLoaded())
             setStatus(caption());
-    } else if (index == 29) {
+    } else if (index == app::button::WebSite) {
         setStatus(QStringLiteral("Launching Web Site"));
         OpenWebSite();
         setStatus(caption());
-    } else if (index == 30) {
+    } else if (index == app::button::Help) {
         runCommand(HelpMenuItem);
-    } else if (index == 31) {
+    } else if (index == app::button::Exit) {
         ExitActivityWindow();
     }
 }
@@ -527,7 +526,7 @@ void ActivityWindow::PlaceActivityPanel(bool atActivation)
     if (!atActivation && !toolbarVisible)
         return;
     const QSizeF panel = panelSizeTwips();
-    const PanelPlace place = placeActivityPanel(
+    const PanelPlace place = activityPanelPlace(
         main.twipsHeight(), main.twipsWidth(), panel.height(), panel.width(), rt::pixelsToTwips(StatusBar1->sizeHint().height()),
         rt::pixelsToTwips(Toolbar1->height()), 0, row_.panelOffset, toolbarVisible);
     const QPointF now = panelPosTwips();
@@ -588,7 +587,7 @@ void ActivityWindow::ChoosePanelColor(int slot)
     const bool status = !row_.colorStatus.isEmpty();
     if (status)
         setStatus(row_.colorStatus);
-    const int answer = AskColorChoice(QStringLiteral("Panel Color"));
+    const int answer = askColorChoice(QStringLiteral("Panel Color"));
     const QList<QWidget *> panels = colorPanels(slot);
     auto apply = [&](rt::ColorNum color, qint16 isDefault) {
         if (refusesColor(color, slot)) {
@@ -643,7 +642,7 @@ bool ActivityWindow::eventFilter(QObject *watched, QEvent *event)
             // A control the window leaves out would pass the release on to its parents unused:
             // the control under the pointer decides, and nothing hears the release.
             const QWidget *under = childAt(mapFromGlobal(mouse->globalPosition().toPoint()));
-            if (leftOutOfPopup(this, under ? under : w))
+            if (leftOutOfPopup(this, under ? under : w, row_.popupExclusions))
                 return true;
             ShowOptionsPopup();
             return true;

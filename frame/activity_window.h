@@ -1,9 +1,9 @@
 // The furniture every activity window shares: toolbars, status bar, Options menu and pop-up,
 // panel colours, help, exit, sound, and the hand-over of the screen with the main window. A
-// window class fills in its row of the frame's tables and adds its own content.
+// window class hands the frame its row and adds its own content.
 #pragma once
 
-#include "frame/window_table.h"
+#include "frame/window_row.h"
 #include "platform/controls/elastic.h"
 #include "platform/controls/menus.h"
 #include "platform/controls/panels.h"
@@ -34,7 +34,7 @@ struct PanelPlace {
 inline void setPanelColor(QWidget *panel, rt::ColorNum color) { controls::setBackColor(panel, color); }
 inline rt::ColorNum panelColor(const QWidget *panel) { return controls::backColor(panel); }
 
-PanelPlace placeActivityPanel(double H, double W, double h, double w, double S, double T, double t, double d,
+PanelPlace activityPanelPlace(double H, double W, double h, double w, double S, double T, double t, double d,
                               bool toolbarVisible);
 
 class ActivityWindow : public forms::Form {

@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "frame/activity_window.h"
-#include "frame/window_table.h"
+#include "frame/window_row.h"
 #include "platform/basic/basic.h"
 #include "platform/controls/elastic.h"
 #include "platform/controls/file_list.h"
@@ -40,7 +40,7 @@ const QList<DesignedFont> &designedFonts()
     return fonts;
 }
 
-QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx, const QList<WindowReference> &windows)
+QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx, const QList<OpenedWindow> &windows)
 {
     QList<AheadStep> steps = {{AheadStep::WaitPointer, {}}};
     auto add = [&](const DesignedFont &f, double points, bool letters) {
@@ -52,23 +52,23 @@ QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx, const QLis
             steps.append({AheadStep::Font, f.family, points, f.bold, f.styleHint, letters});
     };
     // The size each window shows the font at (the windows are designed at a few sizes).
-    for (int w = 0; w < WindowCount; ++w) {
-        const QSizeF design = windowRow(Window(w)).designSize;
+    for (const OpenedWindow &w : windows) {
+        const QSizeF design = w.row().designSize;
         const QSizeF designPx(rt::twipsToPixels(design.width()), rt::twipsToPixels(design.height()));
         const double scale = controls::ElasticResize::fontScaleFor(elastic, designPx, windowSizePx);
         for (const DesignedFont &f : designedFonts())
             add(f, controls::ElasticResize::scaledPoints(f.points, scale), true);
     }
-    for (int w = 0; w < WindowCount; ++w)
-        for (const SideButton &b : windowRow(Window(w)).side)
+    for (const OpenedWindow &w : windows)
+        for (const SideButton &b : w.row().side)
             if (!b.picture.isEmpty()
                 && std::none_of(steps.cbegin(), steps.cend(), [&](const AheadStep &s) { return s.kind == AheadStep::Picture && s.family == b.picture; }))
                 steps.append({AheadStep::Picture, b.picture});
     // A window's furniture is built with its side toolbar's pictures, read by then.
-    for (WindowReference window : windows)
-        if (std::none_of(steps.cbegin(), steps.cend(), [&](const AheadStep &s) { return s.kind == AheadStep::Furniture && s.window == window; })) {
+    for (const OpenedWindow &w : windows)
+        if (std::none_of(steps.cbegin(), steps.cend(), [&](const AheadStep &s) { return s.kind == AheadStep::Furniture && s.window == w.window; })) {
             AheadStep step{AheadStep::Furniture, {}};
-            step.window = window;
+            step.window = w.window;
             steps.append(step);
         }
     // The grids the windows with reports take.
@@ -83,7 +83,7 @@ QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx, const QLis
     return steps;
 }
 
-OpenAhead::OpenAhead(QWidget *mainWindow, Plan plan, Runner runner, const QList<WindowReference> &windows)
+OpenAhead::OpenAhead(QWidget *mainWindow, Plan plan, Runner runner, const QList<OpenedWindow> &windows)
     : QObject(mainWindow), main_(mainWindow), plan_(plan), runner_(runner ? runner : &OpenAhead::run), windows_(windows)
 {
     if (!mainWindow)
@@ -202,7 +202,7 @@ void OpenAhead::next()
     QTimer::singleShot(0, this, &OpenAhead::next);
 }
 
-void prepareFirstOpens(const QList<WindowReference> &windows)
+void prepareFirstOpens(const QList<OpenedWindow> &windows)
 {
     if (Startfrm::exists())
         new OpenAhead(&Startfrm::instance(), nullptr, nullptr, windows);

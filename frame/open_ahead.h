@@ -29,6 +29,14 @@ namespace frame {
 // An activity window, made on first reference.
 using WindowReference = forms::Form &(*)();
 
+struct WindowRow;
+
+// An activity window and its row of the frame, which can be read without making the window.
+struct OpenedWindow {
+    WindowReference window;
+    const WindowRow &(*row)();
+};
+
 // A font the activity windows' designs use; an empty family is the program's own face.
 using DesignedFont = controls::ElasticResize::DesignFont;
 
@@ -56,7 +64,7 @@ struct AheadStep {
 // load reads, where they are kept, and the controls only it uses), a step for each grid made ahead,
 // then each designed font at its designed size; each font, picture and window once; last the sound
 // dialog's two file lists, made and kept for its first open, with the folder listed for each.
-QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx, const QList<WindowReference> &windows = {});
+QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx, const QList<OpenedWindow> &windows = {});
 
 // Runs the steps for `mainWindow` once it has been drawn the first time, one step per turn of
 // the event loop; gone when done.
@@ -68,7 +76,7 @@ public:
     // Without a plan: the steps for the main window as it stands when drawn and for `windows`;
     // without a runner: each step done for real.
     explicit OpenAhead(QWidget *mainWindow, Plan plan = nullptr, Runner runner = nullptr,
-                       const QList<WindowReference> &windows = {});
+                       const QList<OpenedWindow> &windows = {});
     static void run(const AheadStep &step);
     // From the main window's first paint to the first step.
     static constexpr int PauseMs = 100;
@@ -83,12 +91,12 @@ private:
     QPointer<QWidget> main_;
     Plan plan_;
     Runner runner_;
-    QList<WindowReference> windows_;
+    QList<OpenedWindow> windows_;
     QList<AheadStep> steps_;
     bool started_ = false;
 };
 
 // Sets the preparation going for the program's main window and its activity windows.
-void prepareFirstOpens(const QList<WindowReference> &windows);
+void prepareFirstOpens(const QList<OpenedWindow> &windows);
 
 } // namespace frame

@@ -11,16 +11,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace matching;
     const QByteArray file(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QStringList names = FamilyNamesFrom(file);
+    const QStringList names = familyNamesFrom(file);
     FUZZ_CHECK(names.size() == FamilyNameCount);
     for (const QString &name : names)
         FUZZ_CHECK(name.size() <= FamilyNameRecordLength - 2);
-    FUZZ_CHECK(FamilyNamesFrom(file, 1) == names.mid(0, 1));
-    FUZZ_CHECK(FamilyNamesFrom(file, 10) == names.mid(0, 10));
-    FUZZ_CHECK(FirstNameOutsideCodePage(names) == -1);
+    FUZZ_CHECK(familyNamesFrom(file, 1) == names.mid(0, 1));
+    FUZZ_CHECK(familyNamesFrom(file, 10) == names.mid(0, 10));
+    FUZZ_CHECK(firstNameOutsideCodePage(names) == -1);
 
-    const QByteArray bytes = FamilyNamesBytes(names);
+    const QByteArray bytes = familyNamesBytes(names);
     FUZZ_CHECK(bytes.size() == FamilyNameCount * FamilyNameRecordLength);
-    FUZZ_CHECK(FamilyNamesFrom(bytes) == names);
+    FUZZ_CHECK(familyNamesFrom(bytes) == names);
     return 0;
 }

@@ -10,11 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     arrange::HallOfFame fame;
-    fame.Read(bytes);
-    const QByteArray written = fame.Bytes();
+    fame.read(bytes);
+    const QByteArray written = fame.bytes();
     FUZZ_CHECK(written.count("\r\n") >= arrange::HallOfFamePlaces);
-    const int place = fame.PlaceFor(50, QStringLiteral("1:00"));
+    const int place = fame.placeFor(50, QStringLiteral("1:00"));
     FUZZ_CHECK(place >= -1 && place < arrange::HallOfFamePlaces);
-    fame.Insert(place, {QStringLiteral("01-01-2026"), QStringLiteral("FUZZ"), QStringLiteral("  50%"), QStringLiteral("1:00")});
+    fame.insert(place, {QStringLiteral("01-01-2026"), QStringLiteral("FUZZ"), QStringLiteral("  50%"), QStringLiteral("1:00")});
     return 0;
 }

@@ -10,15 +10,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     for (int record = 0; record <= articles::HallOfFameDeleteRecords + 1; ++record) {
-        const QString text = articles::HallOfFameRecordText(bytes, record);
+        const QString text = articles::hallOfFameRecordText(bytes, record);
         FUZZ_CHECK(text.size() <= articles::HallOfFameRecordLength - 2);
-        const articles::HallOfFameEntry e = articles::SplitHallOfFameText(text);
+        const articles::HallOfFameEntry e = articles::splitHallOfFameText(text);
         FUZZ_CHECK(!e.isListed() || e.hasMark);
         FUZZ_CHECK(e.hasMark || e.isFree());
         FUZZ_CHECK(e.name.size() <= text.size() && e.accuracy.size() <= 3);
         FUZZ_CHECK(!e.name.contains(QLatin1Char('#')));
-        (void)articles::QualifiesForHallOfFame(e, QStringLiteral("  92%"), QStringLiteral("1:07"));
-        (void)articles::QualifiesForHallOfFame(e, e.accuracy, e.time);
+        (void)articles::qualifiesForHallOfFame(e, QStringLiteral("  92%"), QStringLiteral("1:07"));
+        (void)articles::qualifiesForHallOfFame(e, e.accuracy, e.time);
     }
     return 0;
 }

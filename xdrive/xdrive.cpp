@@ -334,9 +334,13 @@ fs::path copyFolder(const fs::path &from, const std::string &tag)
 {
     const fs::path work = fs::temp_directory_path() / ("zelm-" + tag + "-" + std::to_string(getpid()));
     fs::create_directories(work);
-    for (const auto &file : fs::directory_iterator(from))
-        if (file.is_regular_file())
-            fs::copy_file(file.path(), work / file.path().filename(), fs::copy_options::overwrite_existing);
+    for (const auto &entry : fs::recursive_directory_iterator(from)) {
+        const fs::path to = work / fs::relative(entry.path(), from);
+        if (entry.is_directory())
+            fs::create_directories(to);
+        else if (entry.is_regular_file())
+            fs::copy_file(entry.path(), to, fs::copy_options::overwrite_existing);
+    }
     return work;
 }
 

@@ -89,8 +89,9 @@ struct Child {
 // Starts openbox and waits for it to own the screen; pid 0 when it did not start.
 Child startOpenbox();
 
-// Copies every file of the program folder `from` into a fresh folder under the system's temporary
-// folder, named with `tag` and this process's id, so that nothing is written into the build.
+// Copies every file of the program folder `from`, and of the folders in it (an installed program's
+// lib/), into a fresh folder under the system's temporary folder, named with `tag` and this
+// process's id, so that nothing is written into the build.
 std::filesystem::path copyFolder(const std::filesystem::path &from, const std::string &tag);
 
 // Starts `command` (run from `folder`, its output into `folder`/`logName`) with the X platform and

@@ -56,7 +56,7 @@ bool HallOfFameEntry::isFree() const
 
 bool HallOfFameEntry::isListed() const { return hasMark && !rt::LTrim(name).isEmpty(); }
 
-HallOfFameEntry SplitHallOfFameText(const QString &text)
+HallOfFameEntry splitHallOfFameText(const QString &text)
 {
     HallOfFameEntry e;
     e.text = text;
@@ -70,7 +70,7 @@ HallOfFameEntry SplitHallOfFameText(const QString &text)
     return e;
 }
 
-QString HallOfFameRecordText(const QByteArray &file, int record)
+QString hallOfFameRecordText(const QByteArray &file, int record)
 {
     if (record < 1)
         return {};
@@ -83,7 +83,7 @@ QString HallOfFameRecordText(const QByteArray &file, int record)
     return files::fromCp1252(file.mid(start + 2, n));
 }
 
-bool QualifiesForHallOfFame(const HallOfFameEntry &stored, const QString &accuracyText, const QString &timeText)
+bool qualifiesForHallOfFame(const HallOfFameEntry &stored, const QString &accuracyText, const QString &timeText)
 {
     if (stored.isFree())
         return true;
@@ -96,7 +96,7 @@ bool QualifiesForHallOfFame(const HallOfFameEntry &stored, const QString &accura
     return now.minutes < before.minutes || now.seconds <= before.seconds;
 }
 
-QString HallOfFameName(const QString &answer)
+QString hallOfFameName(const QString &answer)
 {
     QString name;
     for (const QChar c : rt::LTrim(answer.left(8))) {
@@ -108,7 +108,7 @@ QString HallOfFameName(const QString &answer)
     return name.trimmed().isEmpty() ? QString() : name;
 }
 
-QString HallOfFameText(const QString &name, const QString &accuracyText, const QString &timeText)
+QString hallOfFameText(const QString &name, const QString &accuracyText, const QString &timeText)
 {
     const int accuracy = int(rt::Val(accuracyText));
     return name + QLatin1Char('#') + QStringLiteral("%1").arg(accuracy, 3) + rt::LTrim(timeText);
@@ -119,12 +119,12 @@ QByteArray QuotHallOfFame::readAll() const
     return files::readProgramFile(HallOfFameFile, MaxFileSize).value_or(QByteArray());
 }
 
-HallOfFameEntry QuotHallOfFame::Read(int record) const
+HallOfFameEntry QuotHallOfFame::read(int record) const
 {
-    return SplitHallOfFameText(HallOfFameRecordText(readAll(), record));
+    return splitHallOfFameText(hallOfFameRecordText(readAll(), record));
 }
 
-bool QuotHallOfFame::Write(int record, const QString &text, QString *reason)
+bool QuotHallOfFame::write(int record, const QString &text, QString *reason)
 {
     if (record < 1 || record > HallOfFameDeleteRecords)
         return false;
@@ -140,7 +140,7 @@ bool QuotHallOfFame::Write(int record, const QString &text, QString *reason)
     return writeFile(file, reason);
 }
 
-bool QuotHallOfFame::DeleteAll(QString *reason)
+bool QuotHallOfFame::deleteAll(QString *reason)
 {
     QByteArray file;
     const QString path = files::ProgramFolder::resolveForWrite(HallOfFameFile);
@@ -155,14 +155,14 @@ bool QuotHallOfFame::DeleteAll(QString *reason)
     return writeFile(file, reason);
 }
 
-QList<QPair<int, HallOfFameEntry>> QuotHallOfFame::Listed() const
+QList<QPair<int, HallOfFameEntry>> QuotHallOfFame::listed() const
 {
     QList<QPair<int, HallOfFameEntry>> out;
     const QByteArray file = readAll();
     for (int a = 1; a <= ArticleCount; ++a) {
         for (int w = 1; w <= 4; ++w) {
-            const int record = HallOfFameRecordOf(a, w);
-            const HallOfFameEntry e = SplitHallOfFameText(HallOfFameRecordText(file, record));
+            const int record = hallOfFameRecordOf(a, w);
+            const HallOfFameEntry e = splitHallOfFameText(hallOfFameRecordText(file, record));
             if (e.isListed())
                 out.append({record, e});
         }

@@ -30,35 +30,35 @@ struct HallOfFameEntry {
     bool isListed() const;
 };
 
-HallOfFameEntry SplitHallOfFameText(const QString &text);
+HallOfFameEntry splitHallOfFameText(const QString &text);
 
 // Reads the text of record `record` from the bytes of a whole file: a record beyond the end, or
 // one whose length does not fit its 38 bytes, reads empty.
-QString HallOfFameRecordText(const QByteArray &file, int record);
+QString hallOfFameRecordText(const QByteArray &file, int record);
 
 // Whether a result (accuracy text such as "  92%", time m:ss) takes the place of the stored
 // entry: a free record always; otherwise at least as accurate and no slower. Times are read
 // by their ":", so ten minutes and more compare as they should.
-bool QualifiesForHallOfFame(const HallOfFameEntry &stored, const QString &accuracyText, const QString &timeText);
+bool qualifiesForHallOfFame(const HallOfFameEntry &stored, const QString &accuracyText, const QString &timeText);
 
 // The name as stored: the first eight characters typed, leading blanks dropped, upper case, with
 // "#" and control characters left out. Empty when nothing remains: such an answer stores nothing.
-QString HallOfFameName(const QString &answer);
+QString hallOfFameName(const QString &answer);
 
 // NAME#acc time, the accuracy right-aligned in three characters.
-QString HallOfFameText(const QString &name, const QString &accuracyText, const QString &timeText);
+QString hallOfFameText(const QString &name, const QString &accuracyText, const QString &timeText);
 
 // The file in the program folder. Every call opens, reads or writes and closes it at once;
 // writes save it whole through the one save path, so a failure leaves the old file as it was
 // and gives its reason.
 class QuotHallOfFame {
 public:
-    HallOfFameEntry Read(int record) const;
-    bool Write(int record, const QString &text, QString *reason = nullptr);
+    HallOfFameEntry read(int record) const;
+    bool write(int record, const QString &text, QString *reason = nullptr);
     // Records 1 to 168 take the blank entry.
-    bool DeleteAll(QString *reason = nullptr);
+    bool deleteAll(QString *reason = nullptr);
     // The listed entries: (record, entry) for articles 1 to 13 and groupings 1 to 4 in order.
-    QList<QPair<int, HallOfFameEntry>> Listed() const;
+    QList<QPair<int, HallOfFameEntry>> listed() const;
 
 private:
     QByteArray readAll() const;

@@ -35,7 +35,7 @@ void MoveCounter::UndoMove(int boxes)
 
 // ---- checking ------------------------------------------------------------------------------
 
-CheckResult CheckBoxes(QList<CheckedBox> &boxes, int gameOption, int *errorCount)
+CheckResult checkBoxes(QList<CheckedBox> &boxes, int gameOption, int *errorCount)
 {
     CheckResult r;
     const bool entry = gameOption == WordEntry || gameOption == WordEntryErrors;
@@ -73,21 +73,21 @@ CheckResult CheckBoxes(QList<CheckedBox> &boxes, int gameOption, int *errorCount
     return r;
 }
 
-int OnePanelScore(int moves, int errors)
+int onePanelScore(int moves, int errors)
 {
     if (moves <= 0)
         return 0;
     return qMax(0, RoundedPercent(double(moves - errors), moves));
 }
 
-int WordEntryScore(int entryBoxes, int errors)
+int wordEntryScore(int entryBoxes, int errors)
 {
     if (entryBoxes <= 0)
         return 0;
     return qMax(0, RoundedPercent(double(qMax(0, entryBoxes - errors)), entryBoxes));
 }
 
-QString Grade(int score)
+QString grade(int score)
 {
     if (score == 100)
         return QStringLiteral("Perfect!");
@@ -98,66 +98,66 @@ QString Grade(int score)
 
 // ---- timer ---------------------------------------------------------------------------------
 
-void RoundTimer::Start(const QString &answer)
+void RoundTimer::start(const QString &answer)
 {
     double v = rt::Val(answer);
     if (v >= 10) {
-        CountsDown = 1;
+        countsDown = 1;
         v = qMin(v, 300.0);
         const qint32 whole = qint32(rt::Int(v));
         if (whole < 60) {
-            Minutes = 0;
-            Seconds = whole + 1;
+            minutes = 0;
+            seconds = whole + 1;
         } else if (whole == 60) {
-            Minutes = 1;
-            Seconds = 1;
+            minutes = 1;
+            seconds = 1;
         } else {
-            Minutes = whole / 60;
-            Seconds = whole - 60 * Minutes + 1;
+            minutes = whole / 60;
+            seconds = whole - 60 * minutes + 1;
         }
     } else {
-        CountsDown = 0;
-        Minutes = 0;
-        Seconds = 0;
+        countsDown = 0;
+        minutes = 0;
+        seconds = 0;
     }
 }
 
-bool RoundTimer::Tick()
+bool RoundTimer::tick()
 {
-    if (CountsDown == 1) {
-        if (ReachedZero())
+    if (countsDown == 1) {
+        if (reachedZero())
             return false;
-        --Seconds;
-        if (Seconds < 0) {
-            Seconds = 59;
-            --Minutes;
+        --seconds;
+        if (seconds < 0) {
+            seconds = 59;
+            --minutes;
         }
-        return ReachedZero();
+        return reachedZero();
     }
-    ++Seconds;
-    if (Seconds >= 60) {
-        Seconds = 0;
-        ++Minutes;
+    ++seconds;
+    if (seconds >= 60) {
+        seconds = 0;
+        ++minutes;
     }
     return false;
 }
 
 QString RoundTimer::TimeText() const
 {
-    return QString::number(Minutes) + QLatin1Char(':') + QStringLiteral("%1").arg(Seconds, 2, 10, QLatin1Char('0'));
+    return QString::number(minutes) + QLatin1Char(':') + QStringLiteral("%1").arg(seconds, 2, 10, QLatin1Char('0'));
 }
 
-int RoundTimer::BarPercent() const
+int RoundTimer::barPercent() const
 {
-    if (CountsDown == 1) {
-        if (Seconds == 10)
+    if (countsDown == 1) {
+        if (seconds == 10)
             return 100;
-        if (Seconds >= 0 && Seconds <= 9)
-            return Seconds * 10;
+        if (seconds >= 0 && seconds <= 9)
+            return seconds * 10;
         return -1;
     }
-    if (Seconds >= 0 && Seconds <= 10)
-        return Seconds * 10;
+    if (seconds >= 0 && seconds <= 10)
+        return seconds * 10;
     return -1;
 }
 
@@ -172,7 +172,7 @@ const LengthChoice LengthOptions[6] = {
     {"mOOpt3All", "&All Words", 9, "All Words"},
 };
 
-bool QualifiesForEntry(const QString &stored, int lengthCode)
+bool qualifiesForEntry(const QString &stored, int lengthCode)
 {
     const QString word = rt::LTrim(stored);
     const int n = int(word.size());
@@ -190,18 +190,18 @@ bool QualifiesForEntry(const QString &stored, int lengthCode)
     }
 }
 
-QString EntryBoxText(const QString &word, bool entry)
+QString entryBoxText(const QString &word, bool entry)
 {
     const QString w = rt::LTrim(word);
     return entry ? QString(w.size(), Placeholder) : w.toUpper();
 }
 
-bool TypeIntoEntry(QString &text, QChar ch, bool *blue)
+bool typeIntoEntry(QString &text, QChar ch, bool *blue)
 {
     if (blue)
         *blue = false;
     if (!text.contains(Placeholder))
-        ClearEntry(text);
+        clearEntry(text);
     const int n = int(text.size());
     if (n == 0)
         return false;
@@ -233,9 +233,9 @@ void EraseLastLetter(QString &text)
     }
 }
 
-void ClearEntry(QString &text) { text = QString(rt::LTrim(text).size(), Placeholder); }
+void clearEntry(QString &text) { text = QString(rt::LTrim(text).size(), Placeholder); }
 
-int NextEntryIndex(const QList<int> &flags, int current)
+int nextEntryIndex(const QList<int> &flags, int current)
 {
     const int n = int(flags.size());
     if (n == 0)
@@ -248,7 +248,7 @@ int NextEntryIndex(const QList<int> &flags, int current)
     return current;
 }
 
-int PreviousEntryIndex(const QList<int> &flags, int current)
+int previousEntryIndex(const QList<int> &flags, int current)
 {
     const int n = int(flags.size());
     if (n == 0)
@@ -261,7 +261,7 @@ int PreviousEntryIndex(const QList<int> &flags, int current)
     return current;
 }
 
-int FirstEntryIndex(const QList<int> &flags)
+int firstEntryIndex(const QList<int> &flags)
 {
     for (int i = 0; i < flags.size(); ++i)
         if (flags.at(i) > 0)
@@ -269,7 +269,7 @@ int FirstEntryIndex(const QList<int> &flags)
     return -1;
 }
 
-QString KeyCaption(int index)
+QString keyCaption(int index)
 {
     if (index >= 0 && index < 26)
         return QString(QChar(u'A' + index));
@@ -301,7 +301,7 @@ int MapWordEntryKey(int keyCode, int shift)
     case 190: return 28;
     case 222: return 30;
     case 189: return 31;
-    case 8: return KeyBackSpace;
+    case 8: return KeyBackspace;
     default: return KeyIgnored;
     }
 }
@@ -317,16 +317,16 @@ QString FormatAccuracyText(int n)
     return QStringLiteral("100%");
 }
 
-QString RoundTimeText(bool startReadsNext, const RoundTimer &timer, int roundState, int timeUp,
+QString roundTimeText(bool startReadsNext, const RoundTimer &timer, int roundState, int timeUp,
                       const QString &timeText, bool *unfinished)
 {
     QString text;
     const QString shown = rt::LTrim(timeText);
-    if (startReadsNext && timer.CountsDown == 0 && roundState == 0)
+    if (startReadsNext && timer.countsDown == 0 && roundState == 0)
         text = QStringLiteral("Didn't Finish");
-    else if (timer.CountsDown == 1 && roundState == 1)
+    else if (timer.countsDown == 1 && roundState == 1)
         text = shown + QStringLiteral(" Remaining");
-    else if (timer.CountsDown == 1)
+    else if (timer.countsDown == 1)
         text = timeUp == 1 ? QStringLiteral("Timed Out") : QStringLiteral("Didn't Finish");
     else
         text = timer.TimerOption == 2 ? shown : QStringLiteral("Timer Not Used");
@@ -335,7 +335,7 @@ QString RoundTimeText(bool startReadsNext, const RoundTimer &timer, int roundSta
     return text;
 }
 
-void ReportRows::Record(const QStringList &row)
+void ReportRows::record(const QStringList &row)
 {
     if (rows_.size() >= Capacity)
         rows_.removeFirst();

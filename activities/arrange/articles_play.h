@@ -33,8 +33,8 @@ public:
     // One move fewer, never below 0; the accuracy follows (0 when no move is left).
     void UndoMove(int boxes);
     // A wrong placement in One Panel: the error count kept in the accuracy rises by one.
-    void CountError() { ++accuracy_; }
-    void Reset() { moves_ = 0; accuracy_ = 0; }
+    void countError() { ++accuracy_; }
+    void reset() { moves_ = 0; accuracy_ = 0; }
 
 private:
     int moves_ = 0;
@@ -65,14 +65,14 @@ struct CheckResult {
 // Judges every box (letter case aside; blanks and punctuation count), updates the Word Entry
 // flags, tags and `errorCount` (each entry box counts once a round), and tells whether the
 // article is complete.
-CheckResult CheckBoxes(QList<CheckedBox> &boxes, int gameOption, int *errorCount);
+CheckResult checkBoxes(QList<CheckedBox> &boxes, int gameOption, int *errorCount);
 
 // The score of a won round: One Panel by moves and wrong placements, Word Entry by entry boxes
 // and errors; never below 0 and 0 when nothing was counted.
-int OnePanelScore(int moves, int errors);
-int WordEntryScore(int entryBoxes, int errors);
+int onePanelScore(int moves, int errors);
+int wordEntryScore(int entryBoxes, int errors);
 // "Perfect!" for 100, "Well Done!" above 70, else "Correct!".
-QString Grade(int score);
+QString grade(int score);
 
 // ---- timer ---------------------------------------------------------------------------------
 
@@ -80,21 +80,21 @@ class RoundTimer {
 public:
     // TimerOption 1 off, 2 on.
     int TimerOption = 1;
-    int CountsDown = 0;
-    qint32 Minutes = 0;
-    qint32 Seconds = 0;
+    int countsDown = 0;
+    qint32 minutes = 0;
+    qint32 seconds = 0;
 
     // Starts from the seconds typed: 10 or more counts down from them (at most 300), anything
     // else counts up from 0:00. The first tick shows the time typed.
-    void Start(const QString &answer);
+    void start(const QString &answer);
     // One second. Returns true when a count-down has just reached 0:00.
-    bool Tick();
-    bool ReachedZero() const { return CountsDown == 1 && Minutes == 0 && Seconds == 0; }
+    bool tick();
+    bool reachedZero() const { return countsDown == 1 && minutes == 0 && seconds == 0; }
     // Minutes, ":" and two-digit seconds.
     QString TimeText() const;
     // The time bar after a tick, or -1 when this tick leaves it as it was.
-    int BarPercent() const;
-    void Reset() { CountsDown = 0; Minutes = 0; Seconds = 0; }
+    int barPercent() const;
+    void reset() { countsDown = 0; minutes = 0; seconds = 0; }
 };
 
 // ---- Word Entry ----------------------------------------------------------------------------
@@ -109,31 +109,31 @@ struct LengthChoice {
 extern const LengthChoice LengthOptions[6];
 
 // Whether a word becomes an entry box under a length option code (1, 2, 35, 5, 6 or 9).
-bool QualifiesForEntry(const QString &word, int lengthCode);
+bool qualifiesForEntry(const QString &word, int lengthCode);
 
 // What an upper box shows at the start of a Word Entry round: placeholders for an entry box,
 // the word in capitals otherwise.
-QString EntryBoxText(const QString &word, bool entry);
+QString entryBoxText(const QString &word, bool entry);
 
 // Typing `ch` into an entry box. A complete word (no placeholder left) is cleared first. Returns
 // whether the highlight moves on; `blue` tells whether the text turns blue.
-bool TypeIntoEntry(QString &text, QChar ch, bool *blue);
+bool typeIntoEntry(QString &text, QChar ch, bool *blue);
 // BackSpace: the last typed character from the right becomes a placeholder.
 void EraseLastLetter(QString &text);
 // Clear Word: placeholders only.
-void ClearEntry(QString &text);
+void clearEntry(QString &text);
 
 // The next or previous entry box with a flag above 0, wrapping round; `current` itself when it
 // is the only one, and `current` when there is none at all.
-int NextEntryIndex(const QList<int> &flags, int current);
-int PreviousEntryIndex(const QList<int> &flags, int current);
+int nextEntryIndex(const QList<int> &flags, int current);
+int previousEntryIndex(const QList<int> &flags, int current);
 // The first entry box with a flag above 0, or -1.
-int FirstEntryIndex(const QList<int> &flags);
+int firstEntryIndex(const QList<int> &flags);
 
 // The on-screen keyboard's keys: 0-25 A-Z, then , ; . : ' - ( ).
-QString KeyCaption(int index);
-// The key a physical key types: a key index 0 to 33, KeyBackSpace, KeySpace or KeyIgnored.
-enum : int { KeyIgnored = -1, KeyBackSpace = -2, KeySpace = -3 };
+QString keyCaption(int index);
+// The key a physical key types: a key index 0 to 33, KeyBackspace, KeySpace or KeyIgnored.
+enum : int { KeyIgnored = -1, KeyBackspace = -2, KeySpace = -3 };
 // `keyCode` is a desktop virtual-key code; `shift` 1 Shift, 2 Ctrl, 4 Alt, summed.
 int MapWordEntryKey(int keyCode, int shift);
 
@@ -143,7 +143,7 @@ int MapWordEntryKey(int keyCode, int shift);
 QString FormatAccuracyText(int n);
 
 // The report's time column and whether the round counts as unfinished (accuracy 0).
-QString RoundTimeText(bool startReadsNext, const RoundTimer &timer, int roundState, int timeUp,
+QString roundTimeText(bool startReadsNext, const RoundTimer &timer, int roundState, int timeUp,
                       const QString &timeText, bool *unfinished);
 
 // The report rows of the current game option: the last 100 rounds, oldest first.
@@ -152,8 +152,8 @@ public:
     static constexpr int Capacity = 100;
     int count() const { return int(rows_.size()); }
     const QStringList &row(int i) const { return rows_.at(i); }
-    void Record(const QStringList &row);
-    void Clear() { rows_.clear(); }
+    void record(const QStringList &row);
+    void clear() { rows_.clear(); }
 
 private:
     QList<QStringList> rows_;

@@ -69,7 +69,7 @@ QString ArticleWordCount(int n)
     return QString::fromLatin1(WordCounts[n - 1]);
 }
 
-QStringList SplitArticle(const QString &text, int count)
+QStringList splitArticle(const QString &text, int count)
 {
     QStringList words;
     if (count <= 0)
@@ -81,7 +81,7 @@ QStringList SplitArticle(const QString &text, int count)
     return words;
 }
 
-QStringList GroupWords(const QStringList &words, int wordsPerBox)
+QStringList groupWords(const QStringList &words, int wordsPerBox)
 {
     const int w = qBound(1, wordsPerBox, 4);
     const int k = int(words.size());
@@ -100,7 +100,7 @@ QStringList GroupWords(const QStringList &words, int wordsPerBox)
     return groups;
 }
 
-QStringList ShuffleGroups(const QStringList &groups, svc::Random &random)
+QStringList shuffleGroups(const QStringList &groups, svc::Random &random)
 {
     const int n = int(groups.size());
     QStringList shuffled(n);
@@ -117,7 +117,7 @@ QStringList ShuffleGroups(const QStringList &groups, svc::Random &random)
     return shuffled;
 }
 
-void DisplaceCorrectWords(QStringList &shown, const QStringList &correct)
+void displaceCorrectWords(QStringList &shown, const QStringList &correct)
 {
     const int n = int(qMin(shown.size(), correct.size()));
     if (n < 1)
@@ -157,21 +157,21 @@ void ArticleChooser::SelectDisplayOption(int index, svc::Random &random)
     }
 }
 
-void ArticleChooser::Increase()
+void ArticleChooser::increase()
 {
     ++articleNumber_;
     if (articleNumber_ >= 14 || articleNumber_ < 1)
         articleNumber_ = 1;
 }
 
-void ArticleChooser::Decrease()
+void ArticleChooser::decrease()
 {
     --articleNumber_;
     if (articleNumber_ < 1 || articleNumber_ > ArticleCount)
         articleNumber_ = ArticleCount;
 }
 
-int ArticleChooser::NextArticle(svc::Random &random, bool *notice)
+int ArticleChooser::nextArticle(svc::Random &random, bool *notice)
 {
     if (notice)
         *notice = false;
@@ -200,7 +200,7 @@ int ArticleChooser::NextArticle(svc::Random &random, bool *notice)
     return articleNumber_;
 }
 
-void ArticleChooser::Reset()
+void ArticleChooser::reset()
 {
     displayOption_ = InOrder;
     articleNumber_ = 0;

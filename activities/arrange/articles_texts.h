@@ -24,24 +24,24 @@ QString ArticleWordCount(int n);
 
 // The first `count` words of a stored text: the j-th word is the text between the j-th and the
 // (j + 1)-th "*". Words past the end of the text are left out.
-QStringList SplitArticle(const QString &text, int count);
+QStringList splitArticle(const QString &text, int count);
 
 // Groups the words `wordsPerBox` (1 to 4) to a box, one blank between words; a short last group
 // keeps one more blank for every word it lacks, and a last group of blanks only is dropped.
-QStringList GroupWords(const QStringList &words, int wordsPerBox);
+QStringList groupWords(const QStringList &words, int wordsPerBox);
 
 // Deals the groups into slots: for each group in turn a slot Int(n * r + 1) is drawn, n standing
 // for slot 0, until a free slot comes up. The redraws are bounded: after too many the next free
 // slot is taken.
-QStringList ShuffleGroups(const QStringList &groups, svc::Random &random);
+QStringList shuffleGroups(const QStringList &groups, svc::Random &random);
 
 // Moves every box that shows its own group off it: first the last box with the first, then in
 // one pass each box with the next. Texts are compared exactly. A box that then still shows a
 // text equal to its own (a text the article repeats) trades with a box where neither does.
-void DisplaceCorrectWords(QStringList &shown, const QStringList &correct);
+void displaceCorrectWords(QStringList &shown, const QStringList &correct);
 
 // The record of the hall of fame for an article and a grouping.
-inline int HallOfFameRecordOf(int article, int wordsPerBox) { return (article - 1) * 4 + wordsPerBox; }
+inline int hallOfFameRecordOf(int article, int wordsPerBox) { return (article - 1) * 4 + wordsPerBox; }
 
 // The article of the next round.
 class ArticleChooser {
@@ -56,14 +56,14 @@ public:
     // Chooses the order; random order clears the used flags and reseeds the generator.
     void SelectDisplayOption(int index, svc::Random &random);
     // The article number buttons of Select: 13 is followed by 1, 1 preceded by 13.
-    void Increase();
-    void Decrease();
+    void increase();
+    void decrease();
 
     // The choice at a round's start. When random order has used all thirteen, the flags are
     // cleared first; `notice` tells whether the all-shown notice is due (random order only).
-    int NextArticle(svc::Random &random, bool *notice = nullptr);
+    int nextArticle(svc::Random &random, bool *notice = nullptr);
 
-    void Reset();
+    void reset();
 
 private:
     int displayOption_ = InOrder;

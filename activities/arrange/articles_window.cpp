@@ -42,7 +42,7 @@ WordBox::WordBox(const QString &name, QWidget *parent) : QLabel(parent)
     controls::setFontSize(this, 8, true);
     // Read by the fit check: the box draws its word within itself (below).
     setProperty("zelmScalesText", true);
-    setColours(15, 0);
+    setColors(15, 0);
     hide();
 }
 
@@ -71,16 +71,16 @@ void WordBox::paintEvent(QPaintEvent *event)
 void WordBox::setBack(int consoleColor)
 {
     if (consoleColor != back_)
-        setColours(consoleColor, fore_);
+        setColors(consoleColor, fore_);
 }
 
 void WordBox::setFore(int consoleColor)
 {
     if (consoleColor != fore_)
-        setColours(back_, consoleColor);
+        setColors(back_, consoleColor);
 }
 
-void WordBox::setColours(int back, int fore)
+void WordBox::setColors(int back, int fore)
 {
     back_ = back;
     fore_ = fore;
@@ -89,7 +89,7 @@ void WordBox::setColours(int back, int fore)
 
 } // namespace articles
 
-Form64::Form64() : frame::ActivityWindow(frame::windowRow(frame::Window::Form64))
+Form64::Form64() : frame::ActivityWindow(windowRow())
 {
     createCommands();
 }
@@ -251,7 +251,7 @@ void Form64::createContent(QFrame *panel)
     // Handlers.
     connect(Command1, &QPushButton::clicked, this, [this] { StartNextEnd(); });
     connect(Command3, &QPushButton::clicked, this, [this] { CheckContinueReport(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { ToggleDisplayOptionPanel(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { toggleDisplayOptionPanel(); });
     connect(Command2, &QPushButton::clicked, this, [this] { ExitActivityWindow(); });
     for (int k = 0; k < 2; ++k)
         connect(Option3D1[k], &QRadioButton::clicked, this, [this, k] { SelectTimerOption(k); });
@@ -305,9 +305,9 @@ void Form64::createDisplayPanel()
     for (QWidget *b : {static_cast<QWidget *>(Command6.data()), static_cast<QWidget *>(Command7.data()),
                        static_cast<QWidget *>(Command8.data())})
         controls::setFontSize(b, 9, true);
-    connect(Command7, &QPushButton::clicked, this, [this] { IncreaseArticle(); });
-    connect(Command8, &QPushButton::clicked, this, [this] { DecreaseArticle(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { CloseDisplayOptionPanel(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { increaseArticle(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { decreaseArticle(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { closeDisplayOptionPanel(); });
     Panel3D25->hide();
 }
 
@@ -316,7 +316,7 @@ void Form64::createKeyboard()
     Panel3D6 = new Panel3D(QStringLiteral("Panel3D6"), Panel3D1);
     controls::setDesignTwips(Panel3D6, QSizeF(5415, 1404));
     for (int k = 0; k < 34; ++k) {
-        Command13[k] = new CommandButton(controls::indexedName("Command13", k), KeyCaption(k), Panel3D6);
+        Command13[k] = new CommandButton(controls::indexedName("Command13", k), keyCaption(k), Panel3D6);
         double left, top, width;
         if (k < 16) {
             left = 75 + k * 330;
@@ -351,7 +351,7 @@ void Form64::createKeyboard()
     connect(Command14, &QPushButton::clicked, this, [this] { EraseLastLetter(); });
     connect(Command15, &QPushButton::clicked, this, [this] { ClearWord(); });
     connect(Command16, &QPushButton::clicked, this, [this] { PreviousEntryBox(); });
-    connect(Command17, &QPushButton::clicked, this, [this] { NextEntryBoxClick(); });
+    connect(Command17, &QPushButton::clicked, this, [this] { nextEntryBoxClick(); });
     connect(Command19, &QPushButton::clicked, this, [this] { FillErrorsGrid(); });
     Panel3D6->hide();
 
@@ -364,7 +364,7 @@ void Form64::createKeyboard()
     Command18 = new CommandButton(QStringLiteral("Command18"), QStringLiteral("&Close"), Panel3D7);
     controls::placeTwips(Command18, 3990, 1060, 1230, 300);
     controls::setFontSize(Command18, 9, true);
-    connect(Command18, &QPushButton::clicked, this, [this] { CloseErrorsPanel(); });
+    connect(Command18, &QPushButton::clicked, this, [this] { closeErrorsPanel(); });
     Panel3D7->hide();
 }
 
@@ -406,11 +406,11 @@ QAbstractButton *Form64::startButton() const { return Command1.data(); }
 
 void Form64::createCommands()
 {
-    setCommand(QStringLiteral("mOOpt1"), [this] { SelectOnePanel(); });
-    setCommand(QStringLiteral("mOOpt2"), [this] { SelectTwoPanels(); });
+    setCommand(QStringLiteral("mOOpt1"), [this] { selectOnePanel(); });
+    setCommand(QStringLiteral("mOOpt2"), [this] { selectTwoPanels(); });
     for (int i = 0; i < 6; ++i)
-        setCommand(QString::fromLatin1(LengthOptions[i].menuItem), [this, i] { ChooseLengthOption(i); });
-    setCommand(QStringLiteral("mODOpt"), [this] { ToggleDisplayOptionPanel(); });
+        setCommand(QString::fromLatin1(LengthOptions[i].menuItem), [this, i] { chooseLengthOption(i); });
+    setCommand(QStringLiteral("mODOpt"), [this] { toggleDisplayOptionPanel(); });
     setCommand(QStringLiteral("mOPUp"), [this] {
         ChoosePanelColor(0);
         if (Z.ActivityMode == WordEntry && Command13[0] && Command13[0]->isVisible())
@@ -437,7 +437,7 @@ void Form64::createCommands()
     setCommand(QStringLiteral("mOChk"), [this] { CheckContinueReport(); });
     setCommand(QStringLiteral("mOCon"), [this] { CheckContinueReport(); });
     setCommand(QStringLiteral("mORep"), [this] { CheckContinueReport(); });
-    setCommand(QStringLiteral("mOEr"), [this] { ToggleShowErrors(); });
+    setCommand(QStringLiteral("mOEr"), [this] { toggleShowErrors(); });
     setCommand(QStringLiteral("mOT"), [this] {
         const int index = menus.isChecked(QStringLiteral("mOT")) ? 0 : 1;
         if (Option3D1[index])
@@ -461,7 +461,7 @@ void Form64::loadContent()
     SelectWordsPerBox(2);
     Option3D4[0]->setChecked(true);
     SelectDisplayOption(0);
-    SelectOnePanel();
+    selectOnePanel();
     menus.setChecked(QStringLiteral("mOEr"), true);
     Toolbar2->setButtonToolTip(3, QStringLiteral("Show Errors - OFF"));
     // The word panels keep the colours the frame read for them; the rest are the plain face.
@@ -514,11 +514,11 @@ void Form64::ResetFormState()
     DragMode = 0;
     TimerOption = 0;
     AskTimerSeconds = 0;
-    chooser.Reset();
+    chooser.reset();
     BoxCount = 0;
     CorrectWords.clear();
     ShuffledWords.clear();
-    moves.Reset();
+    moves.reset();
     WrongCount = BlankCount = RoundState = RoundRevealed = 0;
     DragSource = DragIndex = 0;
     SavedHeldText.clear();
@@ -531,7 +531,7 @@ void Form64::ResetFormState()
     LengthOption = 0;
     EntryFlags.clear();
     EntryBoxCount = CurrentEntryBox = ErrorCount = SpaceKeyPressed = 0;
-    ReportRows.Clear();
+    ReportRows.clear();
     ResultTimeText.clear();
     ResultAccuracyText.clear();
     Z.ActivityMode = 0;
@@ -613,7 +613,7 @@ void Form64::ResetForGameOption()
         Timer1->stop();
 }
 
-void Form64::SelectOnePanel()
+void Form64::selectOnePanel()
 {
     if (OnePanelHeight > 0)
         upperBoxesTall_ = true;
@@ -629,7 +629,7 @@ void Form64::SelectOnePanel()
     applyPanelHeights();
 }
 
-void Form64::SelectTwoPanels()
+void Form64::selectTwoPanels()
 {
     if (Z.ActivityMode == TwoPanels && Command1 && menus.isChecked(QStringLiteral("mOOpt2")))
         return;
@@ -664,7 +664,7 @@ void Form64::LayoutGameOption()
     Panel3D25->hide();
     Panel3D13->setCaption(QStringLiteral("0"));
     Panel3D15->setCaption(QStringLiteral("0"));
-    moves.Reset();
+    moves.reset();
     Label7->clear();
     Panel3D5->setFillPercent(0);
     Panel3D15->setFillPercent(0);
@@ -673,7 +673,7 @@ void Form64::LayoutGameOption()
     ClearGameOptionChecks();
     Option3D1[0]->setChecked(true);
     SelectTimerOption(0);
-    ReportRows.Clear();
+    ReportRows.clear();
     if (entry) {
         Panel3D11->setCaption(QStringLiteral("# Entries"));
         WordsPerBox = 1;
@@ -757,7 +757,7 @@ void Form64::SelectTimerOption(int index)
     TimerOption = qint16(index + 1);
     timer.TimerOption = TimerOption;
     AskTimerSeconds = 0;
-    timer.CountsDown = 0;
+    timer.countsDown = 0;
     if (TimerOption == 2) {
         Panel3D5->show();
         AskTimerSeconds = 9;
@@ -904,26 +904,26 @@ void Form64::SelectDisplayOption(int index)
         Panel3D26->setCaption(QString::number(chooser.ArticleNumber()));
 }
 
-void Form64::IncreaseArticle()
+void Form64::increaseArticle()
 {
     if (!Command7->isEnabled())
         return;
-    chooser.Increase();
+    chooser.increase();
     Panel3D26->setCaption(QString::number(chooser.ArticleNumber()));
 }
 
-void Form64::DecreaseArticle()
+void Form64::decreaseArticle()
 {
     if (!Command8->isEnabled())
         return;
-    chooser.Decrease();
+    chooser.decrease();
     Panel3D26->setCaption(QString::number(chooser.ArticleNumber()));
 }
 
-void Form64::ToggleDisplayOptionPanel()
+void Form64::toggleDisplayOptionPanel()
 {
     if (Panel3D25->isVisible()) {
-        CloseDisplayOptionPanel();
+        closeDisplayOptionPanel();
         return;
     }
     menus.setChecked(QStringLiteral("mODOpt"), !menus.isChecked(QStringLiteral("mODOpt")));
@@ -938,7 +938,7 @@ void Form64::ToggleDisplayOptionPanel()
     Command6->setFocus();
 }
 
-void Form64::CloseDisplayOptionPanel()
+void Form64::closeDisplayOptionPanel()
 {
     menus.setChecked(QStringLiteral("mODOpt"), !menus.isChecked(QStringLiteral("mODOpt")));
     setCancelButton(Command2);

@@ -33,7 +33,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void setColours(int back, int fore);
+    void setColors(int back, int fore);
     int back_ = 15;
     int fore_ = 0;
 };
@@ -45,6 +45,10 @@ class Form64 : public frame::ActivityWindow {
     ZELM_FORM_INSTANCE(Form64)
 
 public:
+    // The window's row of the frame: its menus, side buttons, colour records, help and the
+    // controls its Options pop-up leaves out.
+    static const frame::WindowRow &windowRow();
+
     static constexpr int BoxSlots = 67; // boxes 0 to 65 carry words; 66 is a spare kept hidden
 
     // ---- controls ----
@@ -126,29 +130,29 @@ public:
     void CancelUpperDrag();
     void CancelLowerDrag();
     void CancelDrags();
-    void SelectOnePanel();
-    void SelectTwoPanels();
-    void ChooseLengthOption(int which); // 0 to 5, in menu order
+    void selectOnePanel();
+    void selectTwoPanels();
+    void chooseLengthOption(int which); // 0 to 5, in menu order
     void SelectTimerOption(int index);
     void SelectWordsPerBox(int index);
     void SelectMoveMode(int mode);
     void SelectDisplayOption(int index);
-    void ToggleDisplayOptionPanel();
-    void CloseDisplayOptionPanel();
-    void IncreaseArticle();
-    void DecreaseArticle();
+    void toggleDisplayOptionPanel();
+    void closeDisplayOptionPanel();
+    void increaseArticle();
+    void decreaseArticle();
     void TypeLetter(int index);
     void MapWordEntryKey(int keyCode, int shift);
     void EraseLastLetter();
     void ClearWord();
     void PreviousEntryBox();
-    void NextEntryBoxClick();
+    void nextEntryBoxClick();
     // The entry box that typing goes to: the current one, while a round is in play and the box
     // takes letters; null otherwise.
-    articles::WordBox *EntryBoxInPlay() const;
+    articles::WordBox *entryBoxInPlay() const;
     void FillErrorsGrid();
-    void CloseErrorsPanel();
-    void ToggleShowErrors();
+    void closeErrorsPanel();
+    void toggleShowErrors();
     void ShowHallOfFame();
     void DeleteHallOfFame();
     void CloseReportPanel();
@@ -192,10 +196,10 @@ private:
     void ClearLowerHighlights();
     void UnhighlightEntryBoxes();
     // Moves the words that stand in their right box elsewhere, in the upper or the lower boxes.
-    void DisplaceCorrectWords(const WordBoxes &boxes);
+    void displaceCorrectWords(const WordBoxes &boxes);
     void StartRound();
-    void EndRound();
-    void LayoutBoxes();
+    void endRound();
+    void layoutBoxes();
     void LayoutWordEntry();
     void HighlightFirstEntryBox();
     void NextEntryBox();
@@ -221,7 +225,7 @@ private:
     void showAccuracy();
     bool roundOver() const { return RoundState == 9 || RoundRevealed == 1; }
     bool continuePending() const;
-    bool timeStopped() const { return timer.ReachedZero(); }
+    bool timeStopped() const { return timer.reachedZero(); }
     void endDrag();
     QWidget *dropTargetAt(const QPoint &globalPos) const;
 

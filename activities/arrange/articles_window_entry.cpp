@@ -14,7 +14,7 @@ using namespace articles;
 
 // ---- Word Entry ---------------------------------------------------------------------------
 
-void Form64::ChooseLengthOption(int which)
+void Form64::chooseLengthOption(int which)
 {
     if (which < 0 || which > 5)
         return;
@@ -61,8 +61,8 @@ void Form64::LayoutWordEntry()
     EntryFlags = QList<int>(BoxSlots, 0);
     for (int i = 0; i < BoxCount; ++i) {
         const QString word = CorrectWords.value(i);
-        const bool entry = QualifiesForEntry(word, LengthOption);
-        Label1[i]->setText(EntryBoxText(word, entry));
+        const bool entry = qualifiesForEntry(word, LengthOption);
+        Label1[i]->setText(entryBoxText(word, entry));
         if (entry) {
             EntryFlags[i] = 1;
             ++EntryBoxCount;
@@ -76,7 +76,7 @@ void Form64::HighlightFirstEntryBox()
     if (Command1->text() == QLatin1String("&Next"))
         return;
     UnhighlightEntryBoxes();
-    const int first = FirstEntryIndex(EntryFlags.mid(0, BoxCount));
+    const int first = firstEntryIndex(EntryFlags.mid(0, BoxCount));
     if (first < 0)
         return;
     CurrentEntryBox = qint16(first);
@@ -88,7 +88,7 @@ void Form64::NextEntryBox()
     if (CurrentEntryBox < 0 || CurrentEntryBox >= BoxSlots)
         return;
     Label1[CurrentEntryBox]->setBack(15);
-    CurrentEntryBox = qint16(NextEntryIndex(EntryFlags.mid(0, BoxCount), CurrentEntryBox));
+    CurrentEntryBox = qint16(nextEntryIndex(EntryFlags.mid(0, BoxCount), CurrentEntryBox));
     if (EntryFlags.value(CurrentEntryBox) > 0)
         Label1[CurrentEntryBox]->setBack(11);
 }
@@ -104,7 +104,7 @@ void Form64::TypeLetter(int index)
         return;
     }
     // Keys only type into an entry box of a round in play.
-    WordBox *box = EntryBoxInPlay();
+    WordBox *box = entryBoxInPlay();
     if (Z.ActivityMode != WordEntry || index < 0 || index > 33 || !box)
         return;
     Command13[index]->setFocus();
@@ -112,7 +112,7 @@ void Form64::TypeLetter(int index)
     if (!text.contains(Placeholder) && text.size() > 1)
         Command13[0]->setFocus();
     bool blue = false;
-    const bool movesOn = TypeIntoEntry(text, KeyCaption(index).at(0), &blue);
+    const bool movesOn = typeIntoEntry(text, keyCaption(index).at(0), &blue);
     box->setText(text);
     if (blue)
         box->setFore(1);
@@ -131,13 +131,13 @@ void Form64::MapWordEntryKey(int keyCode, int shift)
         WarnContinue();
         return;
     }
-    if (key == KeyBackSpace)
+    if (key == KeyBackspace)
         EraseLastLetter();
     else if (key >= 0)
         TypeLetter(key);
 }
 
-WordBox *Form64::EntryBoxInPlay() const
+WordBox *Form64::entryBoxInPlay() const
 {
     if (Command1->text() != QLatin1String("&End") || CurrentEntryBox < 0 || CurrentEntryBox >= BoxCount
         || EntryFlags.value(CurrentEntryBox) <= 0)
@@ -151,7 +151,7 @@ void Form64::EraseLastLetter()
         WarnContinue();
         return;
     }
-    WordBox *box = EntryBoxInPlay();
+    WordBox *box = entryBoxInPlay();
     if (!box)
         return;
     QString text = box->text();
@@ -168,11 +168,11 @@ void Form64::ClearWord()
         WarnContinue();
         return;
     }
-    WordBox *box = EntryBoxInPlay();
+    WordBox *box = entryBoxInPlay();
     if (!box)
         return;
     QString text = box->text();
-    ClearEntry(text);
+    clearEntry(text);
     box->setText(text);
     if (text.size() > 1)
         Command13[0]->setFocus();
@@ -187,13 +187,13 @@ void Form64::PreviousEntryBox()
     if (Command1->text() != QLatin1String("&End") || CurrentEntryBox < 0 || CurrentEntryBox >= BoxSlots)
         return;
     Label1[CurrentEntryBox]->setBack(15);
-    CurrentEntryBox = qint16(PreviousEntryIndex(EntryFlags.mid(0, BoxCount), CurrentEntryBox));
+    CurrentEntryBox = qint16(previousEntryIndex(EntryFlags.mid(0, BoxCount), CurrentEntryBox));
     if (EntryFlags.value(CurrentEntryBox) > 0)
         Label1[CurrentEntryBox]->setBack(11);
     Command13[0]->setFocus();
 }
 
-void Form64::NextEntryBoxClick()
+void Form64::nextEntryBoxClick()
 {
     if (continuePending()) {
         WarnContinue();
@@ -229,13 +229,13 @@ void Form64::FillErrorsGrid()
     }
 }
 
-void Form64::CloseErrorsPanel()
+void Form64::closeErrorsPanel()
 {
     Panel3D7->hide();
     FocusStartButton();
 }
 
-void Form64::ToggleShowErrors()
+void Form64::toggleShowErrors()
 {
     const bool checked = !menus.isChecked(QStringLiteral("mOEr"));
     menus.setChecked(QStringLiteral("mOEr"), checked);
@@ -266,7 +266,7 @@ void Form64::RecordPerformanceRow()
         col3 = QString::number(ErrorCount);
     }
     bool unfinished = false;
-    const QString time = RoundTimeText(Command1->text() == QLatin1String("&Next"), timer, RoundState, TimeUp,
+    const QString time = roundTimeText(Command1->text() == QLatin1String("&Next"), timer, RoundState, TimeUp,
                                        TimeText, &unfinished);
     if (unfinished) {
         moves.setAccuracy(0);
@@ -282,7 +282,7 @@ void Form64::RecordPerformanceRow()
     ResultTimeText = time;
     if (Accuracy() >= 0 && mode == TwoPanels)
         Panel3D15->setFillPercent(qBound(0, Accuracy(), 100));
-    ReportRows.Record({QString::number(chooser.ArticleNumber()), col2, col3, ResultAccuracyText, time});
+    ReportRows.record({QString::number(chooser.ArticleNumber()), col2, col3, ResultAccuracyText, time});
     Command3->setText(QStringLiteral("Perf&Rp"));
     menus.setEnabled(QStringLiteral("mOChk"), false);
     setSideEnabled(2, false);
@@ -295,7 +295,7 @@ void Form64::CheckHallOfFame()
     if (Z.ActivityMode != TwoPanels)
         return;
     QuotHallOfFame hof;
-    if (!QualifiesForHallOfFame(hof.Read(HallOfFameRecord), ResultAccuracyText, ResultTimeText))
+    if (!qualifiesForHallOfFame(hof.read(HallOfFameRecord), ResultAccuracyText, ResultTimeText))
         return;
     svc::sound().beep();
     const QString prompt = QStringLiteral("CONGRATULATIONS!") + QChar(13)
@@ -305,11 +305,11 @@ void Form64::CheckHallOfFame()
     QString answer;
     if (!svc::dialogs().inputBox(prompt, QStringLiteral("Hall of Fame Input Box"), QString(), &answer))
         return;
-    const QString name = HallOfFameName(answer);
+    const QString name = hallOfFameName(answer);
     if (name.isEmpty())
         return;
     QString reason;
-    if (!hof.Write(HallOfFameRecord, HallOfFameText(name, ResultAccuracyText, ResultTimeText), &reason))
+    if (!hof.write(HallOfFameRecord, hallOfFameText(name, ResultAccuracyText, ResultTimeText), &reason))
         svc::dialogs().msgBox(files::notSavedText(QStringLiteral("The Hall of Fame could not be saved"), HallOfFameFile,
                                                   reason),
                               svc::OkOnly | svc::Critical, QStringLiteral("Hall of Fame"));
@@ -367,7 +367,7 @@ void Form64::ShowHallOfFame()
     Grid1->setTextMatrix(0, 3, QStringLiteral("Accuracy"));
     Grid1->setTextMatrix(0, 4, QStringLiteral("Time"));
     int row = 1;
-    for (const auto &entry : QuotHallOfFame().Listed()) {
+    for (const auto &entry : QuotHallOfFame().listed()) {
         if (row > 13 && row + 1 > Grid1->rows())
             Grid1->setRows(row + 1);
         const int record = entry.first;
@@ -392,7 +392,7 @@ void Form64::DeleteHallOfFame()
         return;
     if (answer == svc::AnswerYes) {
         QString reason;
-        if (QuotHallOfFame().DeleteAll(&reason)) {
+        if (QuotHallOfFame().deleteAll(&reason)) {
             Grid1->clearRows();
             Grid1->setRows(14);
             fitReportColumns();

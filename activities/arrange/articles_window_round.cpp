@@ -72,13 +72,13 @@ void Form64::StartNextEnd()
     setCancelButton(Command2);
     menus.setEnabled(QStringLiteral("mOOpt"), false);
     RoundState = 0;
-    timer.Minutes = 0;
-    timer.Seconds = 0;
+    timer.minutes = 0;
+    timer.seconds = 0;
     RoundRevealed = 0;
     ShowCheckCounters(false);
     ResetRoundControls();
     if (Command1->text() == QLatin1String("&End"))
-        EndRound();
+        endRound();
     else
         StartRound();
 }
@@ -111,7 +111,7 @@ void Form64::StartRound()
     menus.setVisible(QStringLiteral("mON"), false);
     menus.setVisible(QStringLiteral("mOE"), true);
     ShowHeldHint();
-    moves.Reset();
+    moves.reset();
     ErrorCount = 0;
     EntryBoxCount = 0;
     Panel3D13->setCaption(QString());
@@ -151,7 +151,7 @@ void Form64::StartRound()
             if (TimerSecondsText.isEmpty()) {
                 Option3D1[0]->setChecked(true);
                 SelectTimerOption(0);
-                timer.CountsDown = 0;
+                timer.countsDown = 0;
                 Command3->setEnabled(false);
                 Command5->setEnabled(true);
                 menus.setEnabled(QStringLiteral("mOChk"), false);
@@ -166,8 +166,8 @@ void Form64::StartRound()
                 return;
             }
         }
-        timer.Start(TimerSecondsText);
-        if (timer.CountsDown == 1)
+        timer.start(TimerSecondsText);
+        if (timer.countsDown == 1)
             Panel3D5->setFillPercent(100);
     }
 
@@ -175,20 +175,20 @@ void Form64::StartRound()
     ShuffledWords.clear();
     if (chooser.ArticlesUsedCount() >= ArticleCount && chooser.DisplayOption() == ArticleChooser::InRandomOrder)
         ShowAllShownNoticeQuiet(QStringLiteral("Quotes"));
-    const int n = chooser.NextArticle(svc::random());
+    const int n = chooser.nextArticle(svc::random());
     Panel3D26->setCaption(QString::number(n));
     setCaption(QStringLiteral("Famous Quotes - Quote ") + QString::number(n));
-    const QStringList words = SplitArticle(ArticleText(n), ArticleWordCount(n).toInt());
-    HallOfFameRecord = qint16(HallOfFameRecordOf(n, WordsPerBox));
-    CorrectWords = GroupWords(words, Z.ActivityMode == WordEntry ? 1 : WordsPerBox);
+    const QStringList words = splitArticle(ArticleText(n), ArticleWordCount(n).toInt());
+    HallOfFameRecord = qint16(hallOfFameRecordOf(n, WordsPerBox));
+    CorrectWords = groupWords(words, Z.ActivityMode == WordEntry ? 1 : WordsPerBox);
     BoxCount = qint16(qMin(int(CorrectWords.size()), MaxBoxes));
     if (Z.ActivityMode == WordEntry) {
         LayoutWordEntry();
     } else {
         svc::random().reseed();
-        ShuffledWords = ShuffleGroups(CorrectWords.mid(0, BoxCount), svc::random());
+        ShuffledWords = shuffleGroups(CorrectWords.mid(0, BoxCount), svc::random());
     }
-    LayoutBoxes();
+    layoutBoxes();
 
     if (TimerOption == 2) {
         Panel3D5->show();
@@ -214,9 +214,9 @@ void Form64::StartRound()
     TimeUp = 0;
     HeldTextSaved = 0;
     if (Z.ActivityMode == OnePanel)
-        DisplaceCorrectWords(Label1);
+        displaceCorrectWords(Label1);
     else if (Z.ActivityMode == TwoPanels)
-        DisplaceCorrectWords(Label2);
+        displaceCorrectWords(Label2);
     if (Z.ActivityMode == WordEntry)
         HighlightFirstEntryBox();
     SetDefaultPointer();
@@ -227,7 +227,7 @@ void Form64::placeBox(WordBox *box, double left, double top, double width, doubl
     controls::placeTwips(box, left, top, width, height);
 }
 
-void Form64::LayoutBoxes()
+void Form64::layoutBoxes()
 {
     const int mode = Z.ActivityMode;
     const double W = controls::designTwips(Panel3D1).width();
@@ -276,17 +276,17 @@ void Form64::LayoutBoxes()
     }
 }
 
-void Form64::DisplaceCorrectWords(const WordBoxes &boxes)
+void Form64::displaceCorrectWords(const WordBoxes &boxes)
 {
     QStringList shown;
     for (int i = 0; i < BoxCount; ++i)
         shown << boxes[i]->text();
-    articles::DisplaceCorrectWords(shown, CorrectWords);
+    articles::displaceCorrectWords(shown, CorrectWords);
     for (int i = 0; i < BoxCount; ++i)
         boxes[i]->setText(shown.at(i));
 }
 
-void Form64::EndRound()
+void Form64::endRound()
 {
     Command1->setText(QStringLiteral("&Next"));
     menus.setVisible(QStringLiteral("mON"), true);
@@ -357,7 +357,7 @@ void Form64::CheckArticle(bool endMode)
         boxes.append({Label1[i]->text(), CorrectWords.value(i), Label1[i]->tag == QLatin1String("1"),
                       int(EntryFlags.value(i))});
     int errors = ErrorCount;
-    const CheckResult result = CheckBoxes(boxes, Z.ActivityMode, &errors);
+    const CheckResult result = checkBoxes(boxes, Z.ActivityMode, &errors);
     ErrorCount = qint16(errors);
     for (int i = 0; i < BoxCount; ++i) {
         WordBox *box = Label1[i];
@@ -389,9 +389,9 @@ void Form64::CheckArticle(bool endMode)
 
     if (result.won) {
         if (Z.ActivityMode == OnePanel)
-            moves.setAccuracy(OnePanelScore(MoveCount(), int(rt::Val(Panel3D15->caption()))));
+            moves.setAccuracy(onePanelScore(MoveCount(), int(rt::Val(Panel3D15->caption()))));
         else if (entry)
-            moves.setAccuracy(WordEntryScore(EntryBoxCount, ErrorCount));
+            moves.setAccuracy(wordEntryScore(EntryBoxCount, ErrorCount));
         Timer1->stop();
         Command5->setEnabled(true);
         Option3D1[0]->setEnabled(true);
@@ -408,7 +408,7 @@ void Form64::CheckArticle(bool endMode)
                 Label1[CurrentEntryBox]->setBack(15);
         }
         HideHeldHint();
-        Panel3D10->setCaption(Grade(Accuracy()));
+        Panel3D10->setCaption(grade(Accuracy()));
         QFont f = Panel3D10->font();
         f.setPointSizeF(24);
         Panel3D10->setFont(f);
@@ -419,7 +419,7 @@ void Form64::CheckArticle(bool endMode)
         menus.setVisible(QStringLiteral("mOS"), false);
         RoundState = 1;
         RecordPerformanceRow();
-        if (TimerOption == 2 && timer.CountsDown == 0) {
+        if (TimerOption == 2 && timer.countsDown == 0) {
             const forms::Life life(*this);
             CheckHallOfFame();
             if (!life.stillAlive())
@@ -533,7 +533,7 @@ void Form64::CountMove(int box)
         if (!flashBox(Label1[box], 15))
             return;
         Label1[box]->setFore(12);
-        moves.CountError();
+        moves.countError();
         Panel3D15->setCaption(QString::number(Accuracy()));
         PlayIncorrectSound();
     }
@@ -704,7 +704,7 @@ void Form64::Label1_DragDrop(int index)
         if (DragIndex != index) {
             const bool wrong = source->text() != CorrectWords.value(index);
             if (wrong && Z.ActivityMode == OnePanel) {
-                moves.CountError();
+                moves.countError();
                 Panel3D15->setCaption(QString::number(Accuracy()));
             }
             const QString moved = source->text();
@@ -810,10 +810,10 @@ void Form64::Timer1_Timer()
 {
     if (!isLoaded())
         return;
-    const bool out = timer.Tick();
+    const bool out = timer.tick();
     TimeText = timer.TimeText();
     Label7->setText(TimeText);
-    const int bar = timer.BarPercent();
+    const int bar = timer.barPercent();
     if (bar >= 0)
         Panel3D5->setFillPercent(bar);
     if (!out)

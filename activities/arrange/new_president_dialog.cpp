@@ -120,7 +120,7 @@ void Form27::ResetPresidentEntry()
 {
     PresidentName.clear();
     PresidentDetails.clear();
-    DeleteAnswer = 0;
+    deleteAnswer = 0;
 }
 
 void Form27::formLoad()
@@ -128,12 +128,12 @@ void Form27::formLoad()
     ResetPresidentEntry();
     QByteArray bytes;
     arrange::NamePair read;
-    if (arrange::ReadProgramFile(arrange::NewPresidentFile, &bytes) && arrange::ParseNewPresident(bytes, &read)) {
+    if (arrange::readListFile(arrange::NewPresidentFile, &bytes) && arrange::parseNewPresident(bytes, &read)) {
         PresidentName = read.name;
         PresidentDetails = read.details;
     }
     Text1[0]->setText(PresidentName);
-    const arrange::NewPresidentFields f = arrange::SplitNewPresidentDetails(PresidentDetails);
+    const arrange::NewPresidentFields f = arrange::splitNewPresidentDetails(PresidentDetails);
     Text1[1]->setText(f.month);
     Text1[2]->setText(f.day);
     Text1[3]->setText(f.year);
@@ -187,7 +187,7 @@ void Form27::Command1_Click()
     f.year = rt::Trim(Text1[3]->text());
     f.age = rt::Trim(Text1[4]->text());
     int field = 0;
-    const QString problem = arrange::CheckNewPresidentFields(f, &field);
+    const QString problem = arrange::checkNewPresidentFields(f, &field);
     if (!problem.isEmpty()) {
         svc::sound().beep();
         svc::dialogs().msgBox(problem, svc::Information, QStringLiteral("Save and Exit Command"));
@@ -195,7 +195,7 @@ void Form27::Command1_Click()
             Text1[field]->setFocus();
         return;
     }
-    PresidentName = arrange::NewPresidentSavedName(f.name);
+    PresidentName = arrange::newPresidentSavedName(f.name);
     PresidentDetails = arrange::NewPresidentDetails(f);
     files::ListWriter writer(arrange::NewPresidentFile);
     writer.writeFields({PresidentName, PresidentDetails});
@@ -217,13 +217,13 @@ void Form27::Command3_Click()
         return;
     }
     svc::sound().beep();
-    DeleteAnswer = svc::dialogs().msgBox(QStringLiteral("This Command will Delete all entries.") + CR
+    deleteAnswer = svc::dialogs().msgBox(QStringLiteral("This Command will Delete all entries.") + CR
                                              + QStringLiteral("It also deletes the current") + CR
                                              + QStringLiteral("New Presidents file.  Proceed?"),
                                          svc::Exclamation | svc::YesNo | svc::DefaultButton2, QStringLiteral("Delete Command"));
     if (!isLoaded())
         return;
-    if (DeleteAnswer == svc::AnswerYes) {
+    if (deleteAnswer == svc::AnswerYes) {
         for (auto &t : Text1)
             t->clear();
         PresidentName.clear();

@@ -29,7 +29,7 @@ public:
     // ---- window-level state ----
     QString PresidentName;
     QString PresidentDetails;
-    int DeleteAnswer = 0;
+    int deleteAnswer = 0;
 
     // ---- handlers ----
     void Command1_Click(); // Save and Exit

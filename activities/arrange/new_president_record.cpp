@@ -25,16 +25,16 @@ QString NewPresidentDetails(const NewPresidentFields &f)
     return rt::UCase(rt::LTrim(text));
 }
 
-QString NewPresidentSavedName(const QString &typed) { return rt::UCase(rt::LTrim(typed)); }
+QString newPresidentSavedName(const QString &typed) { return rt::UCase(rt::LTrim(typed)); }
 
-QByteArray NewPresidentRecordBytes(const QString &name, const QString &details)
+QByteArray newPresidentRecordBytes(const QString &name, const QString &details)
 {
     files::ListWriter writer(QString{});
     writer.writeFields({name, details});
     return writer.bytes();
 }
 
-NewPresidentFields SplitNewPresidentDetails(const QString &details)
+NewPresidentFields splitNewPresidentDetails(const QString &details)
 {
     NewPresidentFields f;
     const int p = rt::InStr(details, QStringLiteral("."));
@@ -51,7 +51,7 @@ NewPresidentFields SplitNewPresidentDetails(const QString &details)
     return f;
 }
 
-QString CheckNewPresidentFields(const NewPresidentFields &f, int *field)
+QString checkNewPresidentFields(const NewPresidentFields &f, int *field)
 {
     auto fail = [field](int index, const QString &text) {
         if (field)

@@ -7,7 +7,7 @@
 
 namespace arrange {
 
-QString HallOfFamePrompt()
+QString hallOfFamePrompt()
 {
     const QChar cr(13);
     return QStringLiteral("CONGRATULATIONS!") + cr
@@ -15,7 +15,7 @@ QString HallOfFamePrompt()
            + QStringLiteral("Please enter your name below (Up to 8 letters).");
 }
 
-QString HallOfFameFile(int mode)
+QString hallOfFameFile(int mode)
 {
     switch (mode) {
     case PresidentsList: return QStringLiteral("Preshof.Fil");
@@ -25,7 +25,7 @@ QString HallOfFameFile(int mode)
     }
 }
 
-QString FameAccuracyText(int percent)
+QString fameAccuracyText(int percent)
 {
     const QString digits = QString::number(qBound(0, percent, 100)) + QLatin1Char('%');
     if (digits.size() == 3)
@@ -35,9 +35,9 @@ QString FameAccuracyText(int percent)
     return digits;
 }
 
-QString FameDate(const QDate &date) { return date.toString(QStringLiteral("MM-dd-yyyy")); }
+QString fameDate(const QDate &date) { return date.toString(QStringLiteral("MM-dd-yyyy")); }
 
-void HallOfFame::Read(const QByteArray &bytes)
+void HallOfFame::read(const QByteArray &bytes)
 {
     files::ListReader reader;
     reader.openBytes(bytes);
@@ -55,7 +55,7 @@ void HallOfFame::Read(const QByteArray &bytes)
     }
 }
 
-QByteArray HallOfFame::Bytes() const
+QByteArray HallOfFame::bytes() const
 {
     files::ListWriter writer(QString{});
     for (int i = 0; i < HallOfFamePlaces; ++i) {
@@ -65,9 +65,9 @@ QByteArray HallOfFame::Bytes() const
     return writer.bytes();
 }
 
-int HallOfFame::PlaceFor(int accuracyPercent, const QString &time) const
+int HallOfFame::placeFor(int accuracyPercent, const QString &time) const
 {
-    const int key = TimeInSeconds(time);
+    const int key = timeInSeconds(time);
     for (int i = 0; i < HallOfFamePlaces; ++i) {
         const FameEntry &e = entries_.at(i);
         if (e.isFree())
@@ -75,7 +75,7 @@ int HallOfFame::PlaceFor(int accuracyPercent, const QString &time) const
         const double stored = rt::Val(e.accuracy);
         if (stored < accuracyPercent)
             return i;
-        const int storedKey = TimeInSeconds(e.time);
+        const int storedKey = timeInSeconds(e.time);
         // A stored time that cannot be read ranks below every real one.
         if (stored == accuracyPercent && key >= 0 && (storedKey < 0 || key < storedKey))
             return i;
@@ -83,7 +83,7 @@ int HallOfFame::PlaceFor(int accuracyPercent, const QString &time) const
     return -1;
 }
 
-void HallOfFame::Insert(int place, const FameEntry &entry)
+void HallOfFame::insert(int place, const FameEntry &entry)
 {
     if (place < 0 || place >= HallOfFamePlaces)
         return;
@@ -93,19 +93,19 @@ void HallOfFame::Insert(int place, const FameEntry &entry)
     entries_[place] = entry;
 }
 
-bool HallOfFame::Load(int mode)
+bool HallOfFame::load(int mode)
 {
     QByteArray bytes;
-    const QString file = HallOfFameFile(mode);
-    if (file.isEmpty() || !ReadProgramFile(file, &bytes))
+    const QString file = hallOfFameFile(mode);
+    if (file.isEmpty() || !readListFile(file, &bytes))
         return false;
-    Read(bytes);
+    read(bytes);
     return true;
 }
 
-bool HallOfFame::Save(int mode, QString *reason) const
+bool HallOfFame::save(int mode, QString *reason) const
 {
-    const QString file = HallOfFameFile(mode);
+    const QString file = hallOfFameFile(mode);
     if (file.isEmpty())
         return false;
     files::ListWriter writer(file);

@@ -18,10 +18,10 @@ constexpr int HallOfFamePlaces = 10;
 constexpr int HallOfFameNameLength = 8;
 
 inline const QString HallOfFameTitle = QStringLiteral("Hall of Fame Input Box");
-QString HallOfFamePrompt();
+QString hallOfFamePrompt();
 
 // The file of a list (1 presidents, 2 Book of Mormon, 3 New Testament); empty for any other.
-QString HallOfFameFile(int mode);
+QString hallOfFameFile(int mode);
 
 struct FameEntry {
     QString date;
@@ -32,7 +32,7 @@ struct FameEntry {
 };
 
 // The accuracy as the hall of fame keeps it: four blanks before one digit, two before two.
-QString FameAccuracyText(int percent);
+QString fameAccuracyText(int percent);
 
 class HallOfFame {
 public:
@@ -41,25 +41,25 @@ public:
 
     // Reads the places from the file's bytes in order; places the file does not reach keep
     // what they held.
-    void Read(const QByteArray &bytes);
-    QByteArray Bytes() const;
+    void read(const QByteArray &bytes);
+    QByteArray bytes() const;
 
     // The place (0..9) a result would take: the first free place, or the first whose accuracy
     // is lower, or equal with a longer time. -1 when the result is not good enough.
-    int PlaceFor(int accuracyPercent, const QString &time) const;
+    int placeFor(int accuracyPercent, const QString &time) const;
     // Puts the entry at `place`; unless that place was free the places below move down one and
     // the last falls off.
-    void Insert(int place, const FameEntry &entry);
+    void insert(int place, const FameEntry &entry);
 
     // The file of the list, read and written whole; false when it could not be.
-    bool Load(int mode);
-    bool Save(int mode, QString *reason = nullptr) const;
+    bool load(int mode);
+    bool save(int mode, QString *reason = nullptr) const;
 
 private:
     std::array<FameEntry, HallOfFamePlaces> entries_;
 };
 
 // The date as the hall of fame writes it.
-QString FameDate(const QDate &date);
+QString fameDate(const QDate &date);
 
 } // namespace arrange

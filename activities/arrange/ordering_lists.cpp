@@ -8,14 +8,14 @@
 
 namespace arrange {
 
-bool ReadProgramFile(const QString &bareName, QByteArray *bytes)
+bool readListFile(const QString &bareName, QByteArray *bytes)
 {
     std::optional<QByteArray> read = files::readProgramFile(bareName, MaxListFileBytes);
     *bytes = read ? std::move(*read) : QByteArray();
     return read.has_value();
 }
 
-QString FixedRecordText(const QByteArray &bytes, int recordLength, int n)
+QString fixedRecordText(const QByteArray &bytes, int recordLength, int n)
 {
     if (recordLength < 3 || n < 1)
         return QString();
@@ -28,7 +28,7 @@ QString FixedRecordText(const QByteArray &bytes, int recordLength, int n)
     return files::fromCp1252(bytes.mid(start + 2, count));
 }
 
-QString BookLineBreak(const QString &text)
+QString bookLineBreak(const QString &text)
 {
     const int p = rt::InStr(text, QStringLiteral("#"));
     if (p == 0)
@@ -36,7 +36,7 @@ QString BookLineBreak(const QString &text)
     return rt::Left(text, p - 1) + QChar(13) + rt::Mid(text, p + 1);
 }
 
-bool ParseNewPresident(const QByteArray &bytes, NamePair *out)
+bool parseNewPresident(const QByteArray &bytes, NamePair *out)
 {
     files::ListReader reader;
     reader.openBytes(bytes);
@@ -50,7 +50,7 @@ bool ParseNewPresident(const QByteArray &bytes, NamePair *out)
     return true;
 }
 
-bool IsNewPresident(const QString &name) { return !name.isEmpty() && name != QLatin1String(" "); }
+bool isNewPresident(const QString &name) { return !name.isEmpty() && name != QLatin1String(" "); }
 
 QString NewPresidentTermYear(const QString &details)
 {
@@ -61,7 +61,7 @@ QString NewPresidentTermYear(const QString &details)
     return year.size() == 4 ? year : QString();
 }
 
-bool ParseOrderedList(int mode, const QByteArray &bytes, const NamePair &newPresident, OrderedList *out)
+bool parseOrderedList(int mode, const QByteArray &bytes, const NamePair &newPresident, OrderedList *out)
 {
     *out = {};
     OrderedList list;
@@ -72,16 +72,16 @@ bool ParseOrderedList(int mode, const QByteArray &bytes, const NamePair &newPres
             list.names.append(reader.readField());
             list.details.append(reader.readField());
         }
-        if (IsNewPresident(newPresident.name)) {
+        if (isNewPresident(newPresident.name)) {
             list.names.append(newPresident.name);
             list.details.append(newPresident.details);
         }
     } else if (mode == BookOfMormonList) {
         for (int i = 1; i <= BookOfMormonBooks; ++i)
-            list.names.append(FixedRecordText(bytes, BookOfMormonRecordLength, i));
+            list.names.append(fixedRecordText(bytes, BookOfMormonRecordLength, i));
     } else if (mode == NewTestamentList) {
         for (int i = 1; i <= NewTestamentEntries; ++i)
-            list.names.append(BookLineBreak(FixedRecordText(bytes, NewTestamentRecordLength, i)));
+            list.names.append(bookLineBreak(fixedRecordText(bytes, NewTestamentRecordLength, i)));
     } else {
         return false;
     }
@@ -101,9 +101,9 @@ bool LoadOrderedList(int mode, const NamePair &newPresident, OrderedList *out)
                          : mode == NewTestamentList  ? NewTestamentFile
                                                      : QString();
     QByteArray bytes;
-    if (file.isEmpty() || !ReadProgramFile(file, &bytes))
+    if (file.isEmpty() || !readListFile(file, &bytes))
         return false;
-    return ParseOrderedList(mode, bytes, newPresident, out);
+    return parseOrderedList(mode, bytes, newPresident, out);
 }
 
 } // namespace arrange

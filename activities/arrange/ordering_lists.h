@@ -28,15 +28,15 @@ constexpr qint64 MaxListFileBytes = 64 * 1024;
 
 // The bytes of a file of the program folder, opened for reading only (a missing file is never
 // created); false when the name is not bare or the file is missing, unreadable or too large.
-bool ReadProgramFile(const QString &bareName, QByteArray *bytes);
+bool readListFile(const QString &bareName, QByteArray *bytes);
 
 // Record n (from 1) of a file of fixed-length records: a 16-bit little-endian count, then that
 // many cp1252 characters. A record beyond the end of the file, or one whose count does not fit
 // the record or runs past the end of the file, reads as an empty text.
-QString FixedRecordText(const QByteArray &bytes, int recordLength, int n);
+QString fixedRecordText(const QByteArray &bytes, int recordLength, int n);
 
 // The first "#" of a book's text is its line break (a carriage return); a second one stays.
-QString BookLineBreak(const QString &text);
+QString bookLineBreak(const QString &text);
 
 // The two texts of a line of "NameTxt.Fil" (or of any two-field line file).
 struct NamePair {
@@ -45,9 +45,9 @@ struct NamePair {
 };
 
 // The new president's record as read: false when the file gave no two fields.
-bool ParseNewPresident(const QByteArray &bytes, NamePair *out);
+bool parseNewPresident(const QByteArray &bytes, NamePair *out);
 // A name that is empty or exactly one blank means there is no sixteenth president.
-bool IsNewPresident(const QString &name);
+bool isNewPresident(const QString &name);
 // The year of the details: the four characters that begin seven before the first "AGE"; empty
 // when there is no "AGE" or too little before it.
 QString NewPresidentTermYear(const QString &details);
@@ -67,6 +67,6 @@ struct OrderedList {
 bool LoadOrderedList(int mode, const NamePair &newPresident, OrderedList *out);
 
 // The same from the file's bytes (for the presidents, the bytes of "Prestxt.Fil").
-bool ParseOrderedList(int mode, const QByteArray &bytes, const NamePair &newPresident, OrderedList *out);
+bool parseOrderedList(int mode, const QByteArray &bytes, const NamePair &newPresident, OrderedList *out);
 
 } // namespace arrange

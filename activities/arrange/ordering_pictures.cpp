@@ -27,28 +27,28 @@ const PresidentPicture Presidents[PresidentPictureRows] = {
 
 } // namespace
 
-const PresidentPicture &PresidentPictureRow(int row) { return Presidents[qBound(0, row, PresidentPictureRows - 1)]; }
+const PresidentPicture &presidentPictureRow(int row) { return Presidents[qBound(0, row, PresidentPictureRows - 1)]; }
 
-bool SixteenthPresidentMatches(const QString &newPresidentName)
+bool sixteenthPresidentMatches(const QString &newPresidentName)
 {
     return rt::UCase(rt::Right(newPresidentName, 6)) == SixteenthSurname;
 }
 
-QString PresidentYears(int row, const QString &termYear)
+QString presidentYears(int row, const QString &termYear)
 {
     if (row == 14)
         return QString::fromLatin1(Presidents[14].years) + QStringLiteral(" -") + termYear;
     if (row == 15)
         return termYear + QStringLiteral(" -");
-    return QString::fromLatin1(PresidentPictureRow(row).years);
+    return QString::fromLatin1(presidentPictureRow(row).years);
 }
 
-QString PresidentPanelText(int row, const QString &termYear)
+QString presidentPanelText(int row, const QString &termYear)
 {
-    return PresidentYears(row, termYear) + QStringLiteral("   Born:  ") + QString::fromLatin1(PresidentPictureRow(row).born);
+    return presidentYears(row, termYear) + QStringLiteral("   Born:  ") + QString::fromLatin1(presidentPictureRow(row).born);
 }
 
-IntroPicture PresidentsIntro(bool sixteenthPresident)
+IntroPicture presidentsIntro(bool sixteenthPresident)
 {
     IntroPicture p;
     p.inset = 0;
@@ -64,7 +64,7 @@ IntroPicture PresidentsIntro(bool sixteenthPresident)
     return p;
 }
 
-IntroPicture BookIntro(int mode, int choice)
+IntroPicture bookIntro(int mode, int choice)
 {
     IntroPicture p;
     if (mode == 2) {
@@ -92,7 +92,7 @@ IntroPicture BookIntro(int mode, int choice)
     return p;
 }
 
-QSize FitPictureSize(const QSize &picture, const QSize &area)
+QSize fitPictureSize(const QSize &picture, const QSize &area)
 {
     int h = picture.height(), w = picture.width();
     const int H = area.height() + 60, W = area.width() + 60;

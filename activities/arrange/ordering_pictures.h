@@ -18,17 +18,17 @@ struct PresidentPicture {
 constexpr int PresidentPictureRows = 16;
 // Row r belongs to the president at list position r (from 0); row 15 to the sixteenth
 // president, counted only when the new president's name ends with this surname.
-const PresidentPicture &PresidentPictureRow(int row);
+const PresidentPicture &presidentPictureRow(int row);
 inline const QString SixteenthSurname = QStringLiteral("MONSON");
 
 // True when the new president's name, in capitals, ends with the sixteenth president's surname.
-bool SixteenthPresidentMatches(const QString &newPresidentName);
+bool sixteenthPresidentMatches(const QString &newPresidentName);
 
 // The years in office of a row: rows 0 to 13 as the table gives them; row 14 its start year, " -"
 // and the sixteenth president's first year when there is one; row 15 that year and " -".
-QString PresidentYears(int row, const QString &termYear);
+QString presidentYears(int row, const QString &termYear);
 // The text under a president's picture in the pop-up: the years, "   Born:  " and the year.
-QString PresidentPanelText(int row, const QString &termYear);
+QString presidentPanelText(int row, const QString &termYear);
 
 struct IntroPicture {
     QString stem;
@@ -40,12 +40,12 @@ struct IntroPicture {
 
 // The intro picture of a list: the presidents' by the sixteenth president; the books' by the
 // draw `choice` (1 or 2).
-IntroPicture PresidentsIntro(bool sixteenthPresident);
-IntroPicture BookIntro(int mode, int choice);
+IntroPicture presidentsIntro(bool sixteenthPresident);
+IntroPicture bookIntro(int mode, int choice);
 
 // The size a picture of size `picture` takes in an area of size `area` (all in twips): a smaller
 // picture grows one twip a side at a time until one side reaches the area's size + 60; a larger
 // one shrinks until both sides are at most the area's size + 60.
-QSize FitPictureSize(const QSize &picture, const QSize &area);
+QSize fitPictureSize(const QSize &picture, const QSize &area);
 
 } // namespace arrange

@@ -4,9 +4,9 @@
 
 namespace arrange {
 
-void OrderingRound::Start(const QStringList &names, const QList<int> &dealt, bool allNames)
+void OrderingRound::start(const QStringList &names, const QList<int> &dealt, bool allNames)
 {
-    Reset();
+    reset();
     ordered_ = names;
     const int n = ListSize();
     dealtNames_ = QStringList(n + 2);
@@ -35,16 +35,16 @@ int OrderingRound::MoveAccuracy(int names, int moves, int previous)
 {
     if (moves <= 0)
         return previous;
-    const int direct = rt::Percent(names, moves);
-    return direct > 100 ? rt::Percent(moves, names) : direct;
+    const int direct = rt::percent(names, moves);
+    return direct > 100 ? rt::percent(moves, names) : direct;
 }
 
-bool OrderingRound::ClickSlot(int s)
+bool OrderingRound::clickSlot(int s)
 {
     const int n = ListSize();
     if (state_ != State::Placing || s < 1 || s > n)
         return false;
-    if (!NameInHand().isEmpty())
+    if (!nameInHand().isEmpty())
         ++moves_;
     if (slots_[s].isEmpty() && current_ <= n) {
         slots_[s] = dealtNames_[current_];
@@ -58,7 +58,7 @@ bool OrderingRound::ClickSlot(int s)
     return true;
 }
 
-CheckResult OrderingRound::Check()
+CheckResult OrderingRound::check()
 {
     if (state_ != State::Placing)
         return last_;
@@ -84,7 +84,7 @@ CheckResult OrderingRound::Check()
     return result;
 }
 
-bool OrderingRound::Continue()
+bool OrderingRound::continueRound()
 {
     if (state_ != State::Waiting)
         return false;
@@ -92,7 +92,7 @@ bool OrderingRound::Continue()
     return true;
 }
 
-CheckResult OrderingRound::TimeOut()
+CheckResult OrderingRound::timeOut()
 {
     if (state_ == State::Waiting) {
         state_ = State::Ended;
@@ -101,7 +101,7 @@ CheckResult OrderingRound::TimeOut()
     }
     if (state_ != State::Placing)
         return last_;
-    const CheckResult result = Check();
+    const CheckResult result = check();
     if (!result.allCorrect) {
         state_ = State::Ended;
         accuracy_ = 0;
@@ -114,7 +114,7 @@ void OrderingRound::endRound(bool)
     state_ = State::Ended;
     const int n = ListSize();
     if (moves_ > 0)
-        accuracy_ = qBound(0, rt::Percent(n, moves_), 100);
+        accuracy_ = qBound(0, rt::percent(n, moves_), 100);
 }
 
 } // namespace arrange

@@ -29,40 +29,40 @@ public:
     // A new round: `names` in their correct order, `dealt` the list position (from 0) of the name
     // at each dealt position (see DealNames). With `allNames` every dealt name starts in the slot
     // of its dealt position and the hand is empty.
-    void Start(const QStringList &names, const QList<int> &dealt, bool allNames);
+    void start(const QStringList &names, const QList<int> &dealt, bool allNames);
     // Back to before the first round.
-    void Reset() { *this = OrderingRound(); }
+    void reset() { *this = OrderingRound(); }
 
     State state() const { return state_; }
     int ListSize() const { return int(ordered_.size()); }
-    QString OrderedName(int s) const { return ordered_.value(s - 1); }
+    QString orderedName(int s) const { return ordered_.value(s - 1); }
     // The name in slot s (empty: the slot is empty) and its list position from 0 (-1 for none).
-    QString SlotName(int s) const { return slots_.value(s); }
+    QString slotName(int s) const { return slots_.value(s); }
     int SlotOrigin(int s) const { return slotOrigin_.value(s, -1); }
     int CurrentPosition() const { return current_; }
     // The name in hand and its list position from 0; empty and -1 when the hand is empty.
-    QString NameInHand() const { return dealtNames_.value(current_); }
-    int OriginInHand() const { return dealtOrigin_.value(current_, -1); }
-    QString DealtName(int r) const { return dealtNames_.value(r); }
-    int DealtOrigin(int r) const { return dealtOrigin_.value(r, -1); }
+    QString nameInHand() const { return dealtNames_.value(current_); }
+    int originInHand() const { return dealtOrigin_.value(current_, -1); }
+    QString dealtName(int r) const { return dealtNames_.value(r); }
+    int dealtOrigin(int r) const { return dealtOrigin_.value(r, -1); }
     int MoveCount() const { return moves_; }
     int AccuracyPercent() const { return accuracy_; }
-    const CheckResult &LastCheck() const { return last_; }
+    const CheckResult &lastCheck() const { return last_; }
 
     // A click on slot s while names are being placed: a move is counted when a name was in
     // hand; the name in hand goes to an empty slot (the next dealt name comes to hand), or
     // changes places with the slot's name. Returns false (nothing changes) outside Placing or
     // for a slot outside 1..ListSize().
-    bool ClickSlot(int s);
+    bool clickSlot(int s);
 
     // Marks every slot. Not all correct: the round waits for Continue. All correct: the round
     // ends with its final accuracy. Only while placing.
-    CheckResult Check();
+    CheckResult check();
     // After a check that was not all correct: placing goes on.
-    bool Continue();
+    bool continueRound();
     // The count-down ran out: a check waiting for Continue is released, otherwise the slots
     // are checked. The round ends either way; unless all were correct the accuracy is 0.
-    CheckResult TimeOut();
+    CheckResult timeOut();
 
     // Moves against names: names / moves as a percentage, or moves / names when that is above
     // 100; `previous` when no move has been made.

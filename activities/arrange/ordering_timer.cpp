@@ -4,14 +4,14 @@
 
 namespace arrange {
 
-QString TimerPromptDefault(const QString &lastAnswer)
+QString timerPromptDefault(const QString &lastAnswer)
 {
     return rt::Val(lastAnswer) > 9 ? lastAnswer : QStringLiteral("0");
 }
 
-bool OrderingClock::SetFromAnswer(const std::optional<QString> &answer)
+bool OrderingClock::setFromAnswer(const std::optional<QString> &answer)
 {
-    Reset();
+    reset();
     if (!answer || answer->isEmpty())
         return false;
     double v = rt::Val(*answer);
@@ -32,7 +32,7 @@ bool OrderingClock::SetFromAnswer(const std::optional<QString> &answer)
     return true;
 }
 
-OrderingClock::Tick OrderingClock::OneSecond()
+OrderingClock::Tick OrderingClock::oneSecond()
 {
     Tick tick;
     if (countDown_) {
@@ -55,7 +55,7 @@ OrderingClock::Tick OrderingClock::OneSecond()
     display_ = QString::number(minutes_) + QLatin1Char(':') + (seconds_ <= 9 ? QStringLiteral("0") : QString())
                + QString::number(seconds_);
     tick.display = display_;
-    tick.timeOut = RunOut();
+    tick.timeOut = runOut();
     return tick;
 }
 

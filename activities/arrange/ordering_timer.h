@@ -14,33 +14,33 @@ inline const QString TimerPromptText = QStringLiteral(
     "(From 10 to 300) and click OK or press Enter. To just keep tract of time enter 0 and click OK or press Enter.");
 
 // The prompt's default: the last answer when its number is above 9, else "0".
-QString TimerPromptDefault(const QString &lastAnswer);
+QString timerPromptDefault(const QString &lastAnswer);
 
 class OrderingClock {
 public:
     // The prompt's answer (nullopt: Cancel). Cancel or an empty answer gives false: no round.
     // From 10 seconds on the clock counts down from the answer (at most 300 seconds); anything
     // else counts up from 0:00. The first tick shows the time entered.
-    bool SetFromAnswer(const std::optional<QString> &answer);
+    bool setFromAnswer(const std::optional<QString> &answer);
     // Counting up from 0:00 (also the state of a round without the timer).
-    void Reset() { *this = OrderingClock(); }
+    void reset() { *this = OrderingClock(); }
 
-    bool CountsDown() const { return countDown_; }
-    int Minutes() const { return minutes_; }
-    int Seconds() const { return seconds_; }
+    bool countsDown() const { return countDown_; }
+    int minutes() const { return minutes_; }
+    int seconds() const { return seconds_; }
     // The last time shown by a tick, "m:ss"; empty before the first tick of the round.
-    QString Display() const { return display_; }
+    QString display() const { return display_; }
     // A count-down that has reached 0:00.
-    bool RunOut() const { return countDown_ && minutes_ == 0 && seconds_ <= 0; }
+    bool runOut() const { return countDown_ && minutes_ == 0 && seconds_ <= 0; }
     // Any time counted (counting up) or left (counting down).
-    bool AnyTime() const { return minutes_ != 0 || seconds_ != 0; }
+    bool anyTime() const { return minutes_ != 0 || seconds_ != 0; }
 
     struct Tick {
         QString display;         // m:ss
         std::optional<int> bar;  // the bar's new fill, when this tick changes it
         bool timeOut = false;    // the count-down reached 0:00
     };
-    Tick OneSecond();
+    Tick oneSecond();
 
 private:
     bool countDown_ = false;

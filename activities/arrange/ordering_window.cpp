@@ -32,12 +32,12 @@ constexpr rt::ColorNum PaleYellow = 0x80FFFF;
 using rt::CR;
 
 // The hall of fame is saved whole; a save that fails is told, and the old file stays as it was.
-void SaveHallOfFame(const arrange::HallOfFame &fame, int mode)
+void saveHallOfFame(const arrange::HallOfFame &fame, int mode)
 {
     QString reason;
-    if (!fame.Save(mode, &reason))
+    if (!fame.save(mode, &reason))
         svc::dialogs().msgBox(files::notSavedText(QStringLiteral("The Hall of Fame could not be saved"),
-                                                  arrange::HallOfFameFile(mode), reason),
+                                                  arrange::hallOfFameFile(mode), reason),
                               svc::OkOnly | svc::Critical, QStringLiteral("Hall of Fame"));
 }
 
@@ -75,7 +75,7 @@ QPixmap loadPicture(const QString &stem)
 
 } // namespace
 
-Form5::Form5() : frame::ActivityWindow(frame::windowRow(frame::Window::Form5))
+Form5::Form5() : frame::ActivityWindow(windowRow())
 {
     setCommand(QStringLiteral("mOS"), [this] { Command2_Click(); });
     setCommand(QStringLiteral("mOChk"), [this] { Command4_Click(); });
@@ -129,11 +129,11 @@ void Form5::createSlots(QFrame *panel)
         Panel3D1[i] = new Panel3D(controls::indexedName("Panel3D1", i), column);
         controls::setGeometryTwips(Panel3D1[i], 60, SlotTop + row * SlotPitch, 3540, SlotHeight);
         Panel3D1[i]->setBevel(controls::Bevel::Inset);
-        connect(Panel3D1[i], &Panel3D::clicked, this, [this, i] { SlotClick(i); });
+        connect(Panel3D1[i], &Panel3D::clicked, this, [this, i] { slotClick(i); });
         Command3D1[i] = new CommandButton(controls::indexedName("Command3D1", i), QString::fromLatin1(SlotCaptions[i]), Panel3D5);
         controls::setGeometryTwips(Command3D1[i], i < 8 ? 75 : 1185, SlotTop + row * SlotPitch, 1080, SlotHeight);
         controls::setFontSize(Command3D1[i], 9, true);
-        connect(Command3D1[i], &QAbstractButton::clicked, this, [this, i] { SlotClick(i); });
+        connect(Command3D1[i], &QAbstractButton::clicked, this, [this, i] { slotClick(i); });
     }
     Panel3D21 = new Panel3D(QStringLiteral("Panel3D21"), Panel3D10);
     controls::setGeometryTwips(Panel3D21, 60, SlotTop + 7 * SlotPitch, 3540, SlotHeight);
@@ -338,9 +338,9 @@ QAbstractButton *Form5::startButton() const { return Command2; }
 
 void Form5::ResetFormState()
 {
-    round.Reset();
+    round.reset();
     list = {};
-    clock.Reset();
+    clock.reset();
     report.clear();
     fame.clear();
     newPresident = {};
@@ -364,8 +364,8 @@ void Form5::ResetFormState()
     PictureSwitchPending = 0;
     PictureViewState = 0;
     introShowsBand = false;
-    PresidentPicturesWanted = 0;
-    PresidentPicturesRead = 0;
+    presidentPicturesWanted = 0;
+    presidentPicturesRead = 0;
     presidentPicturesMeanwhile = false;
     ColorChanged = 0;
     Z.ShowMode = 0;
@@ -381,7 +381,7 @@ void Form5::ReadNewPresident()
 {
     QByteArray bytes;
     arrange::NamePair read;
-    if (arrange::ReadProgramFile(arrange::NewPresidentFile, &bytes) && arrange::ParseNewPresident(bytes, &read))
+    if (arrange::readListFile(arrange::NewPresidentFile, &bytes) && arrange::parseNewPresident(bytes, &read))
         newPresident = read;
 }
 
@@ -392,7 +392,7 @@ void Form5::loadContent()
     svc::random().reseed();
     for (auto &p : Panel3D1)
         controls::setFontSize(p, 11, false);
-    selectTimerOption(0);
+    checkTimerOption(0);
     TimerOption = 1;
     stopTimer();
     ShowResultCounters(false);
@@ -406,8 +406,8 @@ void Form5::loadContent()
         chooseIntroPicture();
         Check3D1->show();
         SetPictureSwitch(1);
-        SetPictureCheck(false);
-        SetPictureCheck(true);
+        setPictureCheck(false);
+        setPictureCheck(true);
     } else {
         Toolbar2->setButtonEnabled(2, false);
         if (mode == arrange::BookOfMormonList)
@@ -438,14 +438,14 @@ void Form5::chooseIntroPicture()
     const int mode = Z.ActivityMode;
     arrange::IntroPicture intro;
     if (mode == arrange::PresidentsList) {
-        const bool sixteenth = arrange::SixteenthPresidentMatches(newPresident.name);
-        intro = arrange::PresidentsIntro(sixteenth);
+        const bool sixteenth = arrange::sixteenthPresidentMatches(newPresident.name);
+        intro = arrange::presidentsIntro(sixteenth);
         NewPresidentTermYear = sixteenth ? arrange::NewPresidentTermYear(newPresident.details) : QString();
         if (intro.popupBand)
             Z.ShowMode = 9;
     } else {
         const int choice = int(rt::Int(double(svc::random().next()) * 2 + 1));
-        intro = arrange::BookIntro(mode, choice);
+        intro = arrange::bookIntro(mode, choice);
     }
     IntroPictureStem = intro.stem;
     IntroPictureCaption = intro.caption;
@@ -502,37 +502,37 @@ void Form5::LoadPresidentPictures()
 {
     // The pictures show only in a round and in the gallery, so they are read once the window
     // is open and waits for the user, a picture a turn, and at once when a round or the gallery
-    // wants one before that (EnsurePresidentPictures). A missing picture leaves its own place
+    // wants one before that (ensurePresidentPictures). A missing picture leaves its own place
     // empty; the others are loaded all the same.
     for (int r = 0; r < arrange::PresidentPictureRows; ++r) {
         Image3[r]->hide();
         Label2[r]->hide();
     }
-    PresidentPicturesWanted = arrange::SixteenthPresidentMatches(newPresident.name) ? 16 : 15;
-    PresidentPicturesRead = 0;
+    presidentPicturesWanted = arrange::sixteenthPresidentMatches(newPresident.name) ? 16 : 15;
+    presidentPicturesRead = 0;
 }
 
-bool Form5::ReadNextPresidentPicture()
+bool Form5::readNextPresidentPicture()
 {
-    if (PresidentPicturesRead >= PresidentPicturesWanted)
+    if (presidentPicturesRead >= presidentPicturesWanted)
         return false;
-    const int r = PresidentPicturesRead++;
-    const QPixmap picture = loadPicture(QString::fromLatin1(arrange::PresidentPictureRow(r).stem));
+    const int r = presidentPicturesRead++;
+    const QPixmap picture = loadPicture(QString::fromLatin1(arrange::presidentPictureRow(r).stem));
     Image3[r]->setPixmap(picture);
     if (!picture.isNull())
         Image3[r]->resize(picture.size());
-    return PresidentPicturesRead < PresidentPicturesWanted;
+    return presidentPicturesRead < presidentPicturesWanted;
 }
 
-void Form5::EnsurePresidentPictures(int lastRow)
+void Form5::ensurePresidentPictures(int lastRow)
 {
-    while (PresidentPicturesRead <= lastRow && ReadNextPresidentPicture()) {
+    while (presidentPicturesRead <= lastRow && readNextPresidentPicture()) {
     }
 }
 
-void Form5::ReadPresidentPicturesMeanwhile()
+void Form5::readPresidentPicturesMeanwhile()
 {
-    if (presidentPicturesMeanwhile || PresidentPicturesRead >= PresidentPicturesWanted)
+    if (presidentPicturesMeanwhile || presidentPicturesRead >= presidentPicturesWanted)
         return;
     presidentPicturesMeanwhile = true;
     readPresidentPictureLater(forms::Life(*this));
@@ -543,7 +543,7 @@ void Form5::readPresidentPictureLater(const forms::Life &life)
     // One picture a turn of the message loop, for this load only: an unload (or an unload and
     // a new load) in between ends it.
     QTimer::singleShot(0, this, [this, life] {
-        if (life.stillAlive() && ReadNextPresidentPicture())
+        if (life.stillAlive() && readNextPresidentPicture())
             readPresidentPictureLater(life);
     });
 }
@@ -557,9 +557,9 @@ void Form5::activateContent()
     setPanelPosTwips(qMax(0.0, left), qMax(0.0, top));
     placeGallery();
     if (isLoaded() && Panel3D12)
-        fame.Load(Z.ActivityMode);
+        fame.load(Z.ActivityMode);
     if (isLoaded())
-        ReadPresidentPicturesMeanwhile();
+        readPresidentPicturesMeanwhile();
 }
 
 void Form5::placeGallery()
@@ -673,7 +673,7 @@ void Form5::Command2_Click()
     Command7->setEnabled(true);
     Panel3D16->setFillPercent(0);
     TimedOut = 0;
-    clock.Reset();
+    clock.reset();
     Command4->setText(QStringLiteral("&Check"));
     for (int k = 0; k < 16; ++k) {
         Command3D1[k]->setProperty("marked", 0);
@@ -689,18 +689,18 @@ void Form5::Command2_Click()
         Label8->clear();
         Panel3D3->setCaption(QString());
         Panel3D4->setFillPercent(0);
-        TimerEntry = arrange::TimerPromptDefault(TimerEntry);
+        TimerEntry = arrange::timerPromptDefault(TimerEntry);
         QString answer;
         const bool given = svc::dialogs().inputBox(arrange::TimerPromptText, arrange::TimerPromptTitle, TimerEntry, &answer);
         if (!isLoaded())
             return;
         if (given)
             TimerEntry = answer;
-        if (!clock.SetFromAnswer(given ? std::optional<QString>(answer) : std::nullopt)) {
+        if (!clock.setFromAnswer(given ? std::optional<QString>(answer) : std::nullopt)) {
             cancelStart();
             return;
         }
-        if (clock.CountsDown())
+        if (clock.countsDown())
             Panel3D4->setFillPercent(100);
     }
 
@@ -728,7 +728,7 @@ void Form5::Command2_Click()
         Panel3D1[k]->setForeColor(0);
         Command3D1[k]->setEnabled(true);
     }
-    round.Start(list.names, dealt, AllNamesDisplayed == 1);
+    round.start(list.names, dealt, AllNamesDisplayed == 1);
     setCheckEnabled(true);
     NamePanelColor = 0;
     SetNamePanelColor();
@@ -752,8 +752,8 @@ void Form5::Command2_Click()
 
 void Form5::cancelStart()
 {
-    clock.Reset();
-    selectTimerOption(0);
+    clock.reset();
+    checkTimerOption(0);
     Option3D1_Click(0);
     setCheckEnabled(false);
     setStartEnabled(true);
@@ -783,13 +783,13 @@ void Form5::loadFailed()
 void Form5::showSlotName(int s)
 {
     Panel3D1[s - 1]->setForeColor(0);
-    Panel3D1[s - 1]->setCaption(round.SlotName(s));
+    Panel3D1[s - 1]->setCaption(round.slotName(s));
 }
 
 void Form5::showHand()
 {
-    if (round.CurrentPosition() <= ListSize() || !round.NameInHand().isEmpty() || ListSize() == 0)
-        Panel3D3->setCaption(round.NameInHand());
+    if (round.CurrentPosition() <= ListSize() || !round.nameInHand().isEmpty() || ListSize() == 0)
+        Panel3D3->setCaption(round.nameInHand());
     else
         Panel3D3->setCaption(QString());
 }
@@ -808,7 +808,7 @@ void Form5::ResetSlotColors()
         controls::setForeColor(Command3D1[k], 0);
 }
 
-void Form5::SlotClick(int index)
+void Form5::slotClick(int index)
 {
     if (index < 0 || index >= 16)
         return;
@@ -822,7 +822,7 @@ void Form5::SlotClick(int index)
     if (MarksShown == 1)
         ResetSlotColors();
     const int s = index + 1;
-    if (!round.ClickSlot(s))
+    if (!round.clickSlot(s))
         return;
     showSlotName(s);
     showHand();
@@ -886,14 +886,14 @@ void Form5::markSlot(int s, SlotMark mark)
         button->setText(QStringLiteral("CORRECT"));
         controls::setForeColor(button, rt::QBColor(9));
         name->setForeColor(rt::QBColor(9));
-        name->setCaption(round.SlotName(s));
+        name->setCaption(round.slotName(s));
         MarksShown = 1;
         break;
     case SlotMark::Wrong:
         button->setText(QStringLiteral("WRONG"));
         controls::setForeColor(button, rt::QBColor(12));
         name->setForeColor(rt::QBColor(12));
-        name->setCaption(round.SlotName(s));
+        name->setCaption(round.slotName(s));
         break;
     case SlotMark::Blank:
     case SlotMark::None:
@@ -925,13 +925,13 @@ void Form5::Command4_Click()
     if (!Panel3D22->isHidden())
         HideIntroPicture();
     if (round.state() == arrange::OrderingRound::State::Waiting) {
-        round.Continue();
+        round.continueRound();
         continueStep();
         return;
     }
     if (round.state() != arrange::OrderingRound::State::Placing)
         return;
-    const arrange::CheckResult result = round.Check();
+    const arrange::CheckResult result = round.check();
     for (int s = 1; s <= ListSize(); ++s) {
         markSlot(s, result.marks.value(s - 1));
         if (result.allCorrect && s == ListSize())
@@ -968,7 +968,7 @@ void Form5::endOfRound()
     if (Z.ActivityMode == arrange::PresidentsList) {
         PresidentsCompleted = 1;
         for (int s = 1; s <= ListSize(); ++s)
-            Panel3D1[s - 1]->setCaption(round.SlotName(s) + CR + list.details.value(s - 1));
+            Panel3D1[s - 1]->setCaption(round.slotName(s) + CR + list.details.value(s - 1));
         for (auto &image : Image3)
             image->hide();
         if (Check3D1->isChecked() && Z.PicturesOff == 0) {
@@ -998,7 +998,7 @@ void Form5::stopTimer()
         Timer1->stop();
 }
 
-void Form5::selectTimerOption(int index)
+void Form5::checkTimerOption(int index)
 {
     Option3D1[index]->setChecked(true);
 }
@@ -1007,9 +1007,9 @@ void Form5::Option3D1_Click(int index)
 {
     if (!Panel3D22->isHidden())
         HideIntroPicture();
-    clock.Reset();
+    clock.reset();
     TimerOption = qint16(index + 1);
-    selectTimerOption(index);
+    checkTimerOption(index);
     if (TimerOption == 2) {
         Panel3D4->show();
         Panel3D4->setFillPercent(0);
@@ -1032,7 +1032,7 @@ void Form5::Timer1_Timer()
         stopTimer();
         return;
     }
-    const arrange::OrderingClock::Tick tick = clock.OneSecond();
+    const arrange::OrderingClock::Tick tick = clock.oneSecond();
     Label8->setText(tick.display);
     if (tick.bar)
         Panel3D4->setFillPercent(*tick.bar);
@@ -1042,7 +1042,7 @@ void Form5::Timer1_Timer()
     Panel3D3->setCaption(QString());
     TimedOut = 1;
     const bool waiting = round.state() == arrange::OrderingRound::State::Waiting;
-    const arrange::CheckResult result = round.TimeOut();
+    const arrange::CheckResult result = round.timeOut();
     if (waiting) {
         continueStep();
     } else {
@@ -1096,11 +1096,11 @@ void Form5::FocusStartButton()
 void Form5::RecordAttempt()
 {
     const QString accuracy = arrange::FormatAccuracyText(round.AccuracyPercent());
-    if (clock.CountsDown())
+    if (clock.countsDown())
         TimeText = TimedOut == 1 && RoundRecorded == 0 ? QStringLiteral("Timed Out")
-                                                       : clock.Display() + QStringLiteral(" Remaining");
+                                                       : clock.display() + QStringLiteral(" Remaining");
     else
-        TimeText = clock.AnyTime() ? clock.Display() : QStringLiteral("Timer Not Used");
+        TimeText = clock.anyTime() ? clock.display() : QStringLiteral("Timer Not Used");
     report.addRow({QString::number(AttemptNumber), QString::number(ListSize()), QString::number(round.MoveCount()),
                    accuracy, TimeText});
     EnterHallOfFame();
@@ -1111,23 +1111,23 @@ void Form5::RecordAttempt()
 
 void Form5::EnterHallOfFame()
 {
-    if (TimerOption != 2 || clock.CountsDown() || TimedOut == 1)
+    if (TimerOption != 2 || clock.countsDown() || TimedOut == 1)
         return;
     const int accuracy = int(rt::Val(arrange::FormatAccuracyText(round.AccuracyPercent())));
     // A round finished before the clock's first tick took no time: its place is not a free one.
-    const QString time = clock.Display().isEmpty() ? QStringLiteral("0:00") : clock.Display();
-    const int place = fame.PlaceFor(accuracy, time);
+    const QString time = clock.display().isEmpty() ? QStringLiteral("0:00") : clock.display();
+    const int place = fame.placeFor(accuracy, time);
     if (place < 0)
         return;
     svc::sound().beep();
     QString answer;
-    if (!svc::dialogs().inputBox(arrange::HallOfFamePrompt(), arrange::HallOfFameTitle, QString(), &answer))
+    if (!svc::dialogs().inputBox(arrange::hallOfFamePrompt(), arrange::HallOfFameTitle, QString(), &answer))
         return;
-    const QString name = arrange::CleanTypedName(answer, arrange::HallOfFameNameLength);
+    const QString name = arrange::cleanTypedName(answer, arrange::HallOfFameNameLength);
     if (name.isEmpty() || !isLoaded())
         return;
-    fame.Insert(place, {arrange::FameDate(svc::clock().now().date()), name, arrange::FameAccuracyText(accuracy), time});
-    SaveHallOfFame(fame, Z.ActivityMode);
+    fame.insert(place, {arrange::fameDate(svc::clock().now().date()), name, arrange::fameAccuracyText(accuracy), time});
+    saveHallOfFame(fame, Z.ActivityMode);
 }
 
 void Form5::ToggleReportMenuCheck()
@@ -1262,7 +1262,7 @@ void Form5::Command9_Click()
         return;
     if (answer == svc::AnswerYes) {
         fame.clear();
-        SaveHallOfFame(fame, Z.ActivityMode);
+        saveHallOfFame(fame, Z.ActivityMode);
         ShowPerformanceReport();
         Command8->setEnabled(false);
     }
@@ -1326,18 +1326,18 @@ void Form5::FitPresidentPicture()
 {
     if (PictureViewState == 33 || Panel3D3->caption().isEmpty() || PictureViewState == 50)
         return;
-    const int k = round.OriginInHand();
+    const int k = round.originInHand();
     for (auto &image : Image3)
         image->hide();
     if (k < 0 || k >= 16 || !Image3[k])
         return;
-    EnsurePresidentPictures(k);
+    ensurePresidentPictures(k);
     if (Image3[k]->pixmap().isNull())
         return;
     const QSize own = Image3[k]->pixmap().size();
     const QSize area(int(rt::pixelsToTwips(Panel3D24->width())), int(rt::pixelsToTwips(Panel3D24->height())));
     const QSize fitted =
-        arrange::FitPictureSize(QSize(int(rt::pixelsToTwips(own.width())), int(rt::pixelsToTwips(own.height()))), area);
+        arrange::fitPictureSize(QSize(int(rt::pixelsToTwips(own.width())), int(rt::pixelsToTwips(own.height()))), area);
     Image3[k]->setScaledContents(true);
     Image3[k]->setGeometry(rt::twipsToPixels(area.width() / 2 - fitted.width() / 2),
                            rt::twipsToPixels(area.height() / 2 - fitted.height() / 2), rt::twipsToPixels(fitted.width()),
@@ -1349,7 +1349,7 @@ void Form5::ShowPresidentPicture(int row)
 {
     if (row < 0 || row >= 16)
         return;
-    if (row == 15 && !arrange::SixteenthPresidentMatches(newPresident.name))
+    if (row == 15 && !arrange::sixteenthPresidentMatches(newPresident.name))
         return;
     SetHourglassPointer();
     Z.ShowMode = 1;
@@ -1363,10 +1363,10 @@ void Form5::ShowPresidentPicture(int row)
     }
     Panel3D25->setCaption(QString());
     Z.ShowMode = 2;
-    const arrange::PresidentPicture &p = arrange::PresidentPictureRow(row);
+    const arrange::PresidentPicture &p = arrange::presidentPictureRow(row);
     Z.PictureName = QString::fromLatin1(p.stem);
     Z.PictureCaption = QString::fromLatin1(p.name);
-    Z.PicturePanelText = arrange::PresidentPanelText(row, NewPresidentTermYear);
+    Z.PicturePanelText = arrange::presidentPanelText(row, NewPresidentTermYear);
     if (!Z.PictureCaption.isEmpty())
         Form29::instance().showModal();
     if (!isLoaded())
@@ -1395,7 +1395,7 @@ void Form5::ShowCurrentPicture()
             SetDefaultPointer();
         return;
     }
-    const int row = round.OriginInHand();
+    const int row = round.originInHand();
     if (row >= 0)
         ShowPresidentPicture(row);
 }
@@ -1405,10 +1405,10 @@ void Form5::mOP_Click()
     if (!menus.action(QStringLiteral("mOP"))->isEnabled() || !Check3D1->isEnabled())
         return;
     const bool on = !menus.isChecked(QStringLiteral("mOP"));
-    SetPictureCheck(on);
+    setPictureCheck(on);
 }
 
-void Form5::SetPictureCheck(bool on)
+void Form5::setPictureCheck(bool on)
 {
     Check3D1->setChecked(on);
     Check3D1_Click();
@@ -1445,7 +1445,7 @@ void Form5::Command7_Click()
 
 void Form5::showGalleryPage(int first, int last)
 {
-    EnsurePresidentPictures(last);
+    ensurePresidentPictures(last);
     for (int i = 0; i < 16; ++i) {
         Image3[i]->hide();
         Label2[i]->hide();
@@ -1507,8 +1507,8 @@ void Form5::Command6_Click()
     Command6->hide();
     Command10->hide();
     SetPictureSwitch(1);
-    SetPictureCheck(false);
-    SetPictureCheck(true);
+    setPictureCheck(false);
+    setPictureCheck(true);
     FocusStartButton();
 }
 

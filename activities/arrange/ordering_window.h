@@ -26,6 +26,10 @@ class Form5 : public frame::ActivityWindow {
     ZELM_FORM_INSTANCE(Form5)
 
 public:
+    // The window's row of the frame: its menus, side buttons, colour records, help and the
+    // controls its Options pop-up leaves out.
+    static const frame::WindowRow &windowRow();
+
     // ---- controls ----
     QPointer<QFrame> Panel3D12; // the frame's main panel
     QPointer<controls::Panel3D> Panel3D11, Panel3D10, Panel3D5, Panel3D21;
@@ -83,15 +87,15 @@ public:
     bool introShowsBand = false;
     // The presidents' pictures of this load: how many rows it shows, how many are read so far,
     // and whether they are being read while the window waits.
-    int PresidentPicturesWanted = 0;
-    int PresidentPicturesRead = 0;
+    int presidentPicturesWanted = 0;
+    int presidentPicturesRead = 0;
     bool presidentPicturesMeanwhile = false;
 
     int ListSize() const { return round.ListSize(); }
 
     // ---- handlers ----
     void Command2_Click();          // Start
-    void SlotClick(int index);      // slot button or name panel, index 0..15
+    void slotClick(int index);      // slot button or name panel, index 0..15
     void Command4_Click();          // Check / Continue
     void Timer1_Timer();
     void Option3D1_Click(int index);
@@ -105,7 +109,7 @@ public:
     void mORep_Click();
     void Check3D1_Click();
     // Checks or clears the picture switch and runs its click, as a user's click would.
-    void SetPictureCheck(bool on);
+    void setPictureCheck(bool on);
     void mOP_Click();
     void Command7_Click();          // View Presidents
     void Command10_Click();         // gallery page
@@ -156,10 +160,10 @@ private:
     void chooseIntroPicture();
     void SizeIntroPicture();
     void LoadPresidentPictures();
-    bool ReadNextPresidentPicture();
+    bool readNextPresidentPicture();
     // Reads the pictures not yet read up to `lastRow`.
-    void EnsurePresidentPictures(int lastRow);
-    void ReadPresidentPicturesMeanwhile();
+    void ensurePresidentPictures(int lastRow);
+    void readPresidentPicturesMeanwhile();
     void readPresidentPictureLater(const forms::Life &life);
     void loadFailed();
     void cancelStart();
@@ -172,7 +176,7 @@ private:
     void showHand();
     void setCheckEnabled(bool on);
     void setStartEnabled(bool on);
-    void selectTimerOption(int index);
+    void checkTimerOption(int index);
     void ToggleReportMenuCheck();
     void ToggleGalleryMenus();
     void showGalleryPage(int first, int last);

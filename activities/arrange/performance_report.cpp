@@ -15,7 +15,7 @@ QString FormatAccuracyText(int percent)
     return QStringLiteral("  ") + QString::number(percent) + QLatin1Char('%');
 }
 
-int TimeInSeconds(const QString &time)
+int timeInSeconds(const QString &time)
 {
     const QString t = time.trimmed();
     const int colon = int(t.indexOf(QLatin1Char(':')));
@@ -34,7 +34,7 @@ int TimeInSeconds(const QString &time)
     return minutes * 60 + seconds;
 }
 
-QString CleanTypedName(const QString &typed, int maxLength)
+QString cleanTypedName(const QString &typed, int maxLength)
 {
     QString clean;
     clean.reserve(typed.size());

@@ -15,13 +15,13 @@ QString FormatAccuracyText(int percent);
 
 // A time shown as minutes, ":" and two-digit seconds ("1:07", "12:05") in seconds; -1 when the
 // text holds no such time. Any number of minute digits is read, so long times rank correctly.
-int TimeInSeconds(const QString &time);
+int timeInSeconds(const QString &time);
 
 // A name typed for a file of names: control characters are dropped and double quotes become
 // single ones (a quote would end the field when the file is read back), then the first
 // `maxLength` characters are kept, leading blanks removed and the whole put in capitals. An
 // empty result means no name was given.
-QString CleanTypedName(const QString &typed, int maxLength);
+QString cleanTypedName(const QString &typed, int maxLength);
 
 // The rows of a performance report, one text per column, kept in the order they were made for
 // as long as the window is open. It holds MaxRows rows at most: a round made once the report is

@@ -121,7 +121,7 @@ CheckResult Board::check(const Puzzle &puzzle)
                     }
                     cells_[c].back = rt::QBColor(13);
                 }
-                const int p = rt::Percent(r.blank, r.total);
+                const int p = rt::percent(r.blank, r.total);
                 if (r.total > 0 && p != blankShown) {
                     blankShown = p;
                     r.blankGauge.append(p);
@@ -143,8 +143,8 @@ CheckResult Board::check(const Puzzle &puzzle)
             if (readBack(cells) == puzzle.list(d).at(e).word) {
                 ++r.correct;
                 if (r.total > 0) {
-                    const int p = rt::Percent(r.correct, r.total);
-                    r.correctNumberColour = p > 50 ? rt::QBColor(15) : rt::QBColor(0);
+                    const int p = rt::percent(r.correct, r.total);
+                    r.correctNumberColor = p > 50 ? rt::QBColor(15) : rt::QBColor(0);
                     r.correctGauge.append(p);
                 }
                 for (int c : cells)
@@ -153,7 +153,7 @@ CheckResult Board::check(const Puzzle &puzzle)
             } else {
                 ++r.wrong;
                 if (r.total > 0)
-                    r.wrongGauge.append(rt::Percent(r.wrong, r.total));
+                    r.wrongGauge.append(rt::percent(r.wrong, r.total));
                 for (int c : cells)
                     if (c >= 0 && c < CellCount)
                         cells_[c].fore = rt::QBColor(12);
@@ -182,7 +182,7 @@ std::optional<CellChooser::Choice> CellChooser::choose(const Puzzle &puzzle, int
     return std::nullopt;
 }
 
-KeyResult typeKey(QString &typed, int code, int limit, bool fromList)
+KeyResult applyKey(QString &typed, int code, int limit, bool fromList)
 {
     if (code == 8) {
         if (typed.isEmpty())

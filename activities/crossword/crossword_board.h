@@ -31,7 +31,7 @@ struct CheckResult {
     // The values put on each gauge, in order, as the check went along.
     QList<int> correctGauge, wrongGauge, blankGauge;
     // The Correct gauge's number is white once more than half the words are correct.
-    std::optional<rt::ColorNum> correctNumberColour;
+    std::optional<rt::ColorNum> correctNumberColor;
     QList<bool> acrossBlank, downBlank;
     bool solved() const { return total > 0 && wrong == 0 && blank == 0; }
 };
@@ -101,7 +101,7 @@ struct KeyResult {
 // the entry box itself types only letters (and other codes from 65 up) and Backspace; a key
 // handed on from a list also types digits, blanks and signs. Control characters type nothing.
 // `limit` is the answer's length; a full word takes nothing more and beeps (not for a blank).
-KeyResult typeKey(QString &typed, int code, int limit, bool fromList);
+KeyResult applyKey(QString &typed, int code, int limit, bool fromList);
 
 // The entry box's width in twips for an answer of `length` letters.
 int entryBoxWidth(Direction d, int length, bool fullScreen);

@@ -29,7 +29,7 @@ void tabStop(QWidget *w, bool on)
 
 } // namespace
 
-Form25::Form25() : frame::ActivityWindow(frame::windowRow(frame::Window::Form25))
+Form25::Form25() : frame::ActivityWindow(windowRow())
 {
     setCommand(QStringLiteral("mOS"), [this] { Command1_Click(); });
     setCommand(QStringLiteral("mON"), [this] { Command1_Click(); });
@@ -40,7 +40,7 @@ Form25::Form25() : frame::ActivityWindow(frame::windowRow(frame::Window::Form25)
     });
     setCommand(QStringLiteral("mONew"), [this] { Command6_Click(); });
     setCommand(QStringLiteral("mOW"), [this] { Command10_Click(); });
-    setCommand(QStringLiteral("mOWH"), [this] { WordHelp(); });
+    setCommand(QStringLiteral("mOWH"), [this] { wordHelp(); });
     setCommand(QStringLiteral("mOChk"), [this] { Command3_Click(); });
     setCommand(QStringLiteral("mOEnd"), [this] { mOEnd_Click(); });
     setCommand(QStringLiteral("mOPG"), [this] {
@@ -70,7 +70,7 @@ void Form25::createContent(QFrame *panel)
     SSPanel1 = panel;
     auto makeButton = [this](const QString &name, const QString &caption, QWidget *parent, double l, double t,
                              double w, double h) {
-        auto *b = new Button(name, caption, parent);
+        auto *b = new CommandButton(name, caption, parent);
         controls::setGeometryTwips(b, l, t, w, h);
         // Every command button of the window in one plain font, not the bold caption font of the
         // panel it stands on, small enough that "Word Help Opt" fits a quarter of the choice panel.
@@ -93,7 +93,7 @@ void Form25::createContent(QFrame *panel)
     controls::setGeometryTwips(Board1, 0, 0, 7335, 4399);
     Board1->setDesignSize(QSizeF(7335, 4399));
     Board1->setBoard(&board, 0);
-    connect(Board1, &GridView::cellClicked, this, &Form25::CellClick);
+    connect(Board1, &GridView::cellClicked, this, &Form25::cellClick);
     Panel3D27 = new Panel(QStringLiteral("Panel3D27"), Panel3D7[1]);
     controls::setGeometryTwips(Panel3D27, (7335 - 6060) / 2.0, (4399 - 3365) / 2.0, 6060, 3365);
     Face1 = new FaceView(QStringLiteral("Face1"), Panel3D27);
@@ -213,7 +213,7 @@ void Form25::createContent(QFrame *panel)
     Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("&Start"), Panel3D8, 90, 585, 1320, 450);
     Command2 = makeButton(QStringLiteral("Command2"), QStringLiteral("E&xit"), Panel3D8, 1485, 585, 1320, 450);
     connect(Command3, &QAbstractButton::clicked, this, &Form25::Command3_Click);
-    connect(Command4, &QAbstractButton::clicked, this, &Form25::WordHelp);
+    connect(Command4, &QAbstractButton::clicked, this, &Form25::wordHelp);
     connect(Command1, &QAbstractButton::clicked, this, &Form25::Command1_Click);
     connect(Command2, &QAbstractButton::clicked, this, [this] { ExitActivityWindow(); });
     setDefaultButton(Command1);
@@ -445,7 +445,7 @@ void Form25::DeselectClueLists()
 
 void Form25::ClearTabStops()
 {
-    for (Button *b : {Command1.data(), Command2.data(), Command3.data(), Command4.data(), Command5.data(),
+    for (CommandButton *b : {Command1.data(), Command2.data(), Command3.data(), Command4.data(), Command5.data(),
                       Command6.data(), Command7.data(), Command8.data(), Command9.data(), Command10.data(),
                       Command11.data()})
         tabStop(b, false);
@@ -957,7 +957,7 @@ void Form25::FocusEntryBox()
 
 // ---- selection ----------------------------------------------------------------------------
 
-void Form25::CellClick(int cell)
+void Form25::cellClick(int cell)
 {
     if (PlayState == 1) {
         WarnUseButtons();
@@ -1087,7 +1087,7 @@ void Form25::TypeKey(int code, bool fromList)
         fromList = true;
     }
     QString word = TypedWord;
-    const KeyResult r = typeKey(word, code, int(SelectedAnswer.size()), fromList);
+    const KeyResult r = applyKey(word, code, int(SelectedAnswer.size()), fromList);
     if (r.effect == KeyEffect::Ignored && !fromList)
         return;
     HideResults();
@@ -1144,7 +1144,7 @@ void Form25::CommitEntryToGrid()
 
 // ---- word help ----------------------------------------------------------------------------
 
-void Form25::WordHelp()
+void Form25::wordHelp()
 {
     if (Command4->text() == QLatin1String("&Word Help Op")) {
         openAllowancePanel(false);
@@ -1230,8 +1230,8 @@ void Form25::Command3_Click()
     CorrectCount = qint16(lastCheck.correct);
     WrongCount = qint16(lastCheck.wrong);
     BlankCount = qint16(lastCheck.blank);
-    if (lastCheck.correctNumberColour)
-        Panel3D15[0]->setForeColor(*lastCheck.correctNumberColour);
+    if (lastCheck.correctNumberColor)
+        Panel3D15[0]->setForeColor(*lastCheck.correctNumberColor);
     Panel3D15[0]->setFillPercent(lastCheck.correctGauge.value(lastCheck.correctGauge.size() - 1, 0));
     Panel3D15[1]->setFillPercent(lastCheck.wrongGauge.value(lastCheck.wrongGauge.size() - 1, 0));
     Panel3D15[2]->setFillPercent(lastCheck.blankGauge.value(lastCheck.blankGauge.size() - 1, 0));

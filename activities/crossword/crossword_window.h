@@ -22,42 +22,50 @@ class Form25 : public frame::ActivityWindow {
     ZELM_FORM_INSTANCE(Form25)
 
 public:
+    // The window's row of the frame: its menus, side buttons, colour records, help and the
+    // controls its Options pop-up leaves out.
+    static const frame::WindowRow &windowRow();
+
     using Panel = controls::Panel3D;
-    using Button = controls::CommandButton;
+    using CommandButton = controls::CommandButton;
 
     // Controls.
-    QPointer<QFrame> SSPanel1;
-    QPointer<Panel> Panel3D1;
+    QPointer<QFrame> SSPanel1;                  // the frame's main panel
+    QPointer<Panel> Panel3D1;                   // holds everything below
     std::array<QPointer<Panel>, 2> Panel3D7;    // (1) the board frame; the board is Board1
     QPointer<crossword::GridView> Board1;       // the cells (Panel3D7(0) of the design)
-    QPointer<QLabel> Label2;
-    QPointer<Panel> Panel3D27;
-    QPointer<crossword::FaceView> Face1;
-    std::array<QPointer<QLabel>, 6> Label1;
-    QPointer<Panel> Panel3D2;
-    QPointer<crossword::EntryBox> Command3D1;
-    QPointer<QLabel> Label5;
-    QPointer<QLabel> Label9;
-    std::array<QPointer<Panel>, 7> Panel3D3;
-    QPointer<QListWidget> List1;
-    QPointer<QListWidget> List2;
-    QPointer<Panel> Panel3D11;
-    QPointer<controls::Frame3D> Frame3D1;
-    std::array<QPointer<controls::OptionButton>, 2> Option3D1;
-    QPointer<Panel> Panel3D4;
-    QPointer<controls::Frame3D> Frame1;
-    std::array<QPointer<controls::OptionButton>, 2> Option3D2;
-    QPointer<Panel> Panel3D12;
-    QPointer<Panel> Panel3D19;
-    QPointer<Panel> Panel3D20;
-    QPointer<Panel> Panel3D21;
-    std::array<QPointer<controls::PercentBar>, 3> Panel3D15;
-    QPointer<Panel> Panel3D8;
-    QPointer<Button> Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command9,
-        Command10, Command11;
-    QPointer<Panel> Panel3D16;
-    QPointer<Panel> Panel3D23;
-    QPointer<Panel> Panel3D24;
+    QPointer<QLabel> Label2;                    // the blue backing behind the cells
+    QPointer<Panel> Panel3D27;                  // over the board when a puzzle is all correct
+    QPointer<crossword::FaceView> Face1;        // the smiling face on it
+    std::array<QPointer<QLabel>, 6> Label1;     // 0 "Across", 1 "Down"; 3, 4 the word-help panel's texts
+    QPointer<Panel> Panel3D2;                   // the clue strip
+    QPointer<crossword::EntryBox> Command3D1;   // the entry box after the clue: the word typed
+    QPointer<QLabel> Label5;                    // hidden: a copy of the clue line
+    QPointer<QLabel> Label9;                    // the selected clue
+    std::array<QPointer<Panel>, 7> Panel3D3;    // 0 the right-hand column, 2, 3 the clue lists,
+                                                // 1, 4, 5, 6 the choice panel's buttons
+    QPointer<QListWidget> List1;                // the Across clues
+    QPointer<QListWidget> List2;                // the Down clues
+    QPointer<Panel> Panel3D11;                  // holds the subjects frame
+    QPointer<controls::Frame3D> Frame3D1;       // "&Puzzle Subjects"
+    std::array<QPointer<controls::OptionButton>, 2> Option3D1; // Gospel Related, Puzzles on Any Subject
+    QPointer<Panel> Panel3D4;                   // holds the level frame
+    QPointer<controls::Frame3D> Frame1;         // "Puzzle &Level"
+    std::array<QPointer<controls::OptionButton>, 2> Option3D2; // Level 1, Level 2
+    QPointer<Panel> Panel3D12;                  // the information panel: what to do next, the clue chosen
+    QPointer<Panel> Panel3D19;                  // result line: "Correct = n"
+    QPointer<Panel> Panel3D20;                  // result line: "Wrong = n", or "Puzzle Is Correct"
+    QPointer<Panel> Panel3D21;                  // result line: "Blank = n", or "Very Well Done"
+    std::array<QPointer<controls::PercentBar>, 3> Panel3D15; // gauges: correct, wrong, blank
+    QPointer<Panel> Panel3D8;                   // holds Check, Word Help Op, Start and Exit
+    // Command1 Start / Next, 2 Exit, 3 Check, 4 Word Help Op / Word Help; the choice panel's
+    // 5 Use Puzzle, 6 Next Puzzle, 10 Word Help Opt, 11 Exit Activity; the allowance panel's
+    // 7 OK, 8 Increase, 9 Decrease.
+    QPointer<CommandButton> Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8,
+        Command9, Command10, Command11;
+    QPointer<Panel> Panel3D16;                  // the choice panel, in the right-hand column's place
+    QPointer<Panel> Panel3D23;                  // the word-help allowance panel, in the same place
+    QPointer<Panel> Panel3D24;                  // the allowance, 0 to 6
 
     // The puzzle and the grid.
     crossword::Puzzle puzzle;
@@ -110,7 +118,7 @@ public:
     bool NewPuzzle();
 
     // Selection and entry.
-    void CellClick(int cell);
+    void cellClick(int cell);
     void SelectWordAtCell(int cell);
     void List1_Click();
     void List2_Click();
@@ -119,7 +127,7 @@ public:
     void CommitEntryToGrid();
     void HighlightSelectedWord();
     void HideResults();
-    void WordHelp();
+    void wordHelp();
 
     // Check and give-up.
     void Command3_Click();

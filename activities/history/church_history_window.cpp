@@ -38,14 +38,14 @@ CommandButton *button(const QString &name, const QString &caption, QWidget *pare
 
 } // namespace
 
-Form8a::Form8a() : frame::ActivityWindow(frame::windowRow(frame::Window::Form8a))
+Form8a::Form8a() : frame::ActivityWindow(windowRow())
 {
-    setCommand(QStringLiteral("mOS"), [this] { StartNext(); });
-    setCommand(QStringLiteral("mON"), [this] { StartNext(); });
-    setCommand(QStringLiteral("mOChk"), [this] { Check(); });
+    setCommand(QStringLiteral("mOS"), [this] { startNext(); });
+    setCommand(QStringLiteral("mON"), [this] { startNext(); });
+    setCommand(QStringLiteral("mOChk"), [this] { check(); });
     setCommand(QStringLiteral("mOP"), [this] { Command5_Click(); });
-    setCommand(QStringLiteral("mODO"), [this] { DisplayMenu(0); });
-    setCommand(QStringLiteral("mODOn"), [this] { DisplayMenu(1); });
+    setCommand(QStringLiteral("mODO"), [this] { displayMenu(0); });
+    setCommand(QStringLiteral("mODOn"), [this] { displayMenu(1); });
 }
 
 // ---- controls -----------------------------------------------------------------------------
@@ -69,7 +69,7 @@ void Form8a::createContent(QFrame *main)
     for (int i = 0; i < 4; ++i) {
         Command3[i] = button(controls::indexedName("Command3", i), QString::fromLatin1(yearCaptions[i]), Panel3D3, i % 2 ? 2685 : 120,
                              i < 2 ? 110 : 610, 2445, 460);
-        connect(Command3[i], &QPushButton::clicked, this, [this, i] { YearButton(i); });
+        connect(Command3[i], &QPushButton::clicked, this, [this, i] { yearButton(i); });
     }
     // The dividers between the rows and the columns of year buttons, shown in the activity.
     for (int i = 0; i < 2; ++i) {
@@ -87,7 +87,7 @@ void Form8a::createContent(QFrame *main)
     Panel3D4 = controls::placedPanel("Panel3D4", main, 120, 2330, 1590, 700, 9);
     Command3D6 = button(QStringLiteral("Command3D6"), CheckCaption, Panel3D4, 90, 90, 1410, 520);
     Command3D6->setEnabled(false);
-    connect(Command3D6, &QPushButton::clicked, this, [this] { Check(); });
+    connect(Command3D6, &QPushButton::clicked, this, [this] { check(); });
 
     Panel3D5 = controls::placedPanel("Panel3D5", main, 120, 3130, 6960, 430, 9);
     HScroll1 = new QScrollBar(Qt::Horizontal, Panel3D5);
@@ -95,7 +95,7 @@ void Form8a::createContent(QFrame *main)
     controls::placeTwips(HScroll1, 90, 90, 6780, 250);
     HScroll1->setRange(FirstYear, LastYear);
     HScroll1->setValue(DesignYear);
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { ScrollChanged(v); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { scrollChanged(v); });
 
     Panel3D1[1] = controls::placedPanel("Panel3D1(1)", main, 120, 3660, 6960, 2010, 14);
     Panel3D1[1]->setObjectName(controls::indexedName("Panel3D1", 1));
@@ -120,7 +120,7 @@ void Form8a::createContent(QFrame *main)
     // Start/Next, Exit and the Displays frame.
     Panel3D18 = controls::placedPanel("Panel3D18", main, 7200, 2790, FrameWidth, 2880, 9);
     Command1 = button(QStringLiteral("Command1"), StartCaption, Panel3D18, 120, 120, 1080, 560);
-    connect(Command1, &QPushButton::clicked, this, [this] { StartNext(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { startNext(); });
     Command2 = button(QStringLiteral("Command2"), QStringLiteral("E&xit"), Panel3D18, 1320, 120, 1080, 560);
     connect(Command2, &QPushButton::clicked, this, [this] { ExitActivityWindow(); });
     setDefaultButton(Command1);
@@ -175,7 +175,7 @@ void Form8a::createContent(QFrame *main)
         f.setBold(true);
         f.setPointSizeF(8);
         label->setFont(f);
-        BarLabels[i] = label;
+        barLabels[i] = label;
     }
 
     // The performance gauge and the rating.
@@ -223,10 +223,10 @@ void Form8a::loadContent()
         Z.ActivityMode = zelm::LoadFailed;
         return;
     }
-    Timeline = contents.records;
+    timeline = contents.records;
 
     if (Z.ReviewMode == 1) {
-        ApplyReviewControls();
+        applyReviewControls();
     } else {
         for (auto &line : Line1)
             line->show();
@@ -241,7 +241,7 @@ void Form8a::loadContent()
     buildOrder();
     QuestionPosition = 0;
     Answers = {};
-    Percents = {};
+    scores = {};
     PreviousScore = 0;
 
     // Every inner panel takes the frame's colour.
@@ -304,9 +304,9 @@ void Form8a::resetState()
     DigitEntryState = 0;
     Z.ScratchText1.clear();
     Z.PictureName.clear();
-    Percents = {};
+    scores = {};
     CurrentYear = 0;
-    Timeline.clear();
+    timeline.clear();
     QuestionOrder.clear();
     PreviousScore = 0;
     CurrentPictureCode.clear();
@@ -317,7 +317,7 @@ void Form8a::resetState()
 
 void Form8a::buildOrder()
 {
-    QuestionOrder = buildQuestionOrder(int(Timeline.size()), [] { return svc::random().next(); });
+    QuestionOrder = buildQuestionOrder(int(timeline.size()), [] { return svc::random().next(); });
 }
 
 int Form8a::currentRecord() const
@@ -337,9 +337,9 @@ void Form8a::setCheckCommands(bool on)
     Toolbar2->setButtonEnabled(3, on && Z.ReviewMode != 1);
 }
 
-void Form8a::StartNext()
+void Form8a::startNext()
 {
-    if (Timeline.isEmpty())
+    if (timeline.isEmpty())
         return;
     DigitEntryState = 0;
     controls::setForeColor(Command3D6, rt::QBColor(0));
@@ -360,7 +360,7 @@ void Form8a::StartNext()
             ShowCountPanel(Verdict(v), 0);
         Panel3D1[1]->setCaption(QString());
     }
-    if (QuestionPosition >= Timeline.size()) {
+    if (QuestionPosition >= timeline.size()) {
         QuestionOrder.clear();
         Panel3D2->setCaption(QString());
         Panel3D1[1]->setCaption(QString());
@@ -374,7 +374,7 @@ void Form8a::StartNext()
     ++QuestionPosition;
     Panel3D2->setCaption(QString());
     LoadEventPicture();
-    const TimelineRecord &record = Timeline.at(currentRecord() - 1);
+    const TimelineRecord &record = timeline.at(currentRecord() - 1);
     Panel3D2->setCaption(record.event);
     if (Z.ReviewMode == 0) {
         Command3D6->setFocus();
@@ -394,14 +394,14 @@ void Form8a::showYear()
     settingScroll_ = false;
 }
 
-void Form8a::YearButton(int index)
+void Form8a::yearButton(int index)
 {
     CurrentYear = qint16(stepYear(CurrentYear, index));
     showYear();
     Command3D6->setFocus();
 }
 
-void Form8a::ScrollChanged(int value)
+void Form8a::scrollChanged(int value)
 {
     if (settingScroll_ || !HScroll1)
         return;
@@ -419,7 +419,7 @@ void Form8a::ScrollChanged(int value)
     settingScroll_ = false;
 }
 
-void Form8a::TypedKey(QWidget *control, int key, Qt::KeyboardModifiers mods)
+void Form8a::typedKey(QWidget *control, int key, Qt::KeyboardModifiers mods)
 {
     const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9 && !(mods & Qt::KeypadModifier);
     if (!digit)
@@ -452,7 +452,7 @@ bool Form8a::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if ((control == Command1 || control == Command3D6) && key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9) {
-            TypedKey(control, key->key(), key->modifiers());
+            typedKey(control, key->key(), key->modifiers());
             return true;
         }
     }
@@ -478,7 +478,7 @@ void Form8a::FocusCheckButton()
         Command3D6->setFocus();
 }
 
-void Form8a::Check()
+void Form8a::check()
 {
     if (Z.ReviewMode == 1 || currentRecord() == 0)
         return;
@@ -486,17 +486,17 @@ void Form8a::Check()
         WarnClickNext();
         return;
     }
-    const TimelineRecord &record = Timeline.at(currentRecord() - 1);
+    const TimelineRecord &record = timeline.at(currentRecord() - 1);
     const int guess = int(rt::Val(Panel3D1[0]->caption()));
     const Verdict verdict = grade(guess, record.year);
-    const int colour = verdictColour(verdict);
+    const int color = verdictColor(verdict);
     if (verdict == Verdict::Wrong)
         SetNoDropPointer();
     Answers.add(verdict);
-    ShowCountPanel(verdict, colour);
-    SetFeedbackColor(colour, 0);
-    SetFeedbackColor(colour, 1);
-    controls::setForeColor(Command3D6, rt::QBColor(colour));
+    ShowCountPanel(verdict, color);
+    SetFeedbackColor(color, 0);
+    SetFeedbackColor(color, 1);
+    controls::setForeColor(Command3D6, rt::QBColor(color));
     Command3D6->setText(verdictCaption(verdict));
     Panel3D1[1]->setCaption(verdictInformation(verdict, record.year, record.answer));
     for (auto &b : Command3)
@@ -519,40 +519,40 @@ void Form8a::Check()
 
 // ---- score display -------------------------------------------------------------------------
 
-void Form8a::SetFeedbackColor(int colour, int panel)
+void Form8a::SetFeedbackColor(int color, int panel)
 {
     if (panel < 0 || panel > 1 || !Panel3D1[panel])
         return;
-    Panel3D1[panel]->setForeColor(rt::QBColor(colour));
-    controls::setBackColor(Panel3D4, colour == 0 ? controls::backColor(Frame1) : rt::QBColor(colour));
+    Panel3D1[panel]->setForeColor(rt::QBColor(color));
+    controls::setBackColor(Panel3D4, color == 0 ? controls::backColor(Frame1) : rt::QBColor(color));
 }
 
-void Form8a::ShowCountPanel(Verdict verdict, int colour)
+void Form8a::ShowCountPanel(Verdict verdict, int color)
 {
     const std::array<Panel3D *, 4> panels{Panel3D10, Panel3D11, Panel3D12, Panel3D13};
     Panel3D *p = panels[int(verdict)];
     if (!p)
         return;
-    p->setForeColor(rt::QBColor(colour));
+    p->setForeColor(rt::QBColor(color));
     p->setCaption(countPanelText(verdict, Answers.count(verdict)));
 }
 
 void Form8a::UpdatePercentBars()
 {
-    Percents = scoreDisplay(Answers.counts());
+    scores = scoreDisplay(Answers.counts());
     for (int i = 0; i < 4; ++i) {
-        Panel3D17[i]->setFillTextColor(rt::QBColor(Percents.textColours[i]));
-        Panel3D17[i]->setFillPercent(Percents.percents[i]);
+        Panel3D17[i]->setFillTextColor(rt::QBColor(scores.textColors[i]));
+        Panel3D17[i]->setFillPercent(scores.percents[i]);
     }
 }
 
 void Form8a::AnimateScoreGauge()
 {
-    for (int v : gaugeSteps(PreviousScore, Percents.score))
+    for (int v : gaugeSteps(PreviousScore, scores.score))
         Gauge1->setValue(qBound(0, v, 100));
-    Panel3D8->setCaption(scoreLabel(Percents.score));
-    PreviousScore = qint16(Percents.score);
-    Panel3D19->setCaption(ratingWord(Percents.score));
+    Panel3D8->setCaption(scoreLabel(scores.score));
+    PreviousScore = qint16(scores.score);
+    Panel3D19->setCaption(ratingWord(scores.score));
 }
 
 // ---- review --------------------------------------------------------------------------------
@@ -571,7 +571,7 @@ void Form8a::ApplyReviewLayout()
     Toolbar2->setButtonEnabled(3, false);
 }
 
-void Form8a::ApplyReviewControls()
+void Form8a::applyReviewControls()
 {
     Panel3D3->setCaption(QStringLiteral("Review"));
     HScroll1->hide();
@@ -598,7 +598,7 @@ void Form8a::setPictureCommands(bool on)
 void Form8a::LoadEventPicture()
 {
     const int record = currentRecord();
-    if (record == 0 || Timeline.at(record - 1).event.isEmpty() || DisplaySetting == 0)
+    if (record == 0 || timeline.at(record - 1).event.isEmpty() || DisplaySetting == 0)
         return;
     Panel3D22->setCaption(quizmsg::LoadingPicture);
     Panel3D22->show();
@@ -670,7 +670,7 @@ void Form8a::Option3D1_Click(int index)
     FocusCheckButton();
 }
 
-void Form8a::DisplayMenu(int index)
+void Form8a::displayMenu(int index)
 {
     if (menus.isChecked(index == 0 ? QStringLiteral("mODO") : QStringLiteral("mODOn")))
         return;

@@ -23,12 +23,12 @@ constexpr int PictureHeight = 2143;
 constexpr int MapContainerHeight = 3526;
 constexpr int ContainerWidth = 9390;
 
-void colourText(QWidget *w, int colour)
+void colorText(QWidget *w, int color)
 {
     if (auto *p = qobject_cast<Panel3D *>(w))
-        p->setForeColor(rt::QBColor(colour));
+        p->setForeColor(rt::QBColor(color));
     else
-        controls::setForeColor(w, rt::QBColor(colour));
+        controls::setForeColor(w, rt::QBColor(color));
 }
 
 // Button and label places on the map panel, in twips.
@@ -41,10 +41,10 @@ constexpr int LabelPlaces[11][4] = {{6990, 725, 1875, 238},  {6575, 1444, 1130, 
 
 } // namespace
 
-Form7::Form7() : frame::ActivityWindow(frame::windowRow(frame::Window::Form7))
+Form7::Form7() : frame::ActivityWindow(windowRow())
 {
-    setCommand(QStringLiteral("mOS"), [this] { StartNext(); });
-    setCommand(QStringLiteral("mON"), [this] { StartNext(); });
+    setCommand(QStringLiteral("mOS"), [this] { startNext(); });
+    setCommand(QStringLiteral("mON"), [this] { startNext(); });
     setCommand(QStringLiteral("mOP"), [this] { Command3_Click(); });
 }
 
@@ -60,8 +60,8 @@ void Form7::createContent(QFrame *main)
     Panel3D16 = controls::placedPanel("Panel3D16", main, 0, 0, ContainerWidth, MapContainerHeight, 8.25);
     Panel3D15 = controls::placedPanel("Panel3D15", Panel3D16, 90, 93, MapWidth, MapHeight, 8.25);
     Panel3D15->setBevel(controls::Bevel::Inset);
-    MapLines = new MapCanvas(Panel3D15);
-    controls::placeTwips(MapLines, 0, 0, MapWidth, MapHeight);
+    mapLines = new MapCanvas(Panel3D15);
+    controls::placeTwips(mapLines, 0, 0, MapWidth, MapHeight);
     for (int i = 0; i < PlaceCount; ++i) {
         auto *label = new QLabel(placeLabel(i), Panel3D15);
         label->setObjectName(controls::indexedName("Label5", i));
@@ -83,7 +83,7 @@ void Form7::createContent(QFrame *main)
         QFont f = b->font();
         f.setBold(true);
         b->setFont(f);
-        connect(b, &QPushButton::clicked, this, [this, i] { AnswerCheck(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { answerCheck(i); });
         Command3D1[i] = b;
     }
     Panel3D17 = controls::placedPanel("Panel3D17", Panel3D15, 7770, 2174, 855, 1087, 8.25);
@@ -169,7 +169,7 @@ void Form7::createContent(QFrame *main)
     setDefaultButton(Command2[0]);
     setCancelButton(Command1);
     for (int i = 0; i < 2; ++i)
-        connect(Command2[i], &QPushButton::clicked, this, [this] { StartNext(); });
+        connect(Command2[i], &QPushButton::clicked, this, [this] { startNext(); });
     connect(Command1, &QPushButton::clicked, this, [this] { ExitActivityWindow(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     Command2[1]->setEnabled(false);
@@ -329,7 +329,7 @@ void Form7::setNextEnabled(bool on)
     menus.setEnabled(QStringLiteral("mON"), on);
 }
 
-void Form7::StartNext()
+void Form7::startNext()
 {
     if (Questions.isEmpty())
         return;
@@ -345,7 +345,7 @@ void Form7::StartNext()
     Panel3D4->setCaption(QString());
     Panel3D5->setCaption(QString());
     for (int i = 0; i < PlaceCount; ++i) {
-        colourText(Command3D1[i], 0);
+        colorText(Command3D1[i], 0);
         Label5[i]->hide();
     }
     setNextEnabled(false);
@@ -364,7 +364,7 @@ void Form7::StartNext()
     AnswerPending = 1;
 }
 
-void Form7::AnswerCheck(int index)
+void Form7::answerCheck(int index)
 {
     if (index < 0 || index >= PlaceCount)
         return;
@@ -386,8 +386,8 @@ void Form7::AnswerCheck(int index)
         ShowLoadingPicture();
         Panel3D3->setForeColor(rt::QBColor(1));
         Panel3D4->setForeColor(rt::QBColor(1));
-        colourText(Command3D1[index], 1);
-        colourText(Label5[index], 1);
+        colorText(Command3D1[index], 1);
+        colorText(Label5[index], 1);
         Label5[index]->show();
         Panel3D3->setCaption(mapmsg::Correct);
         Panel3D4->setCaption(q.answer);
@@ -400,12 +400,12 @@ void Form7::AnswerCheck(int index)
         ShowLoadingPicture();
         SetNoDropPointer();
         if (k >= 0 && k < PlaceCount) {
-            colourText(Command3D1[k], 1);
-            colourText(Label5[k], 1);
+            colorText(Command3D1[k], 1);
+            colorText(Label5[k], 1);
             Label5[k]->show();
         }
-        colourText(Command3D1[index], 4);
-        colourText(Label5[index], 4);
+        colorText(Command3D1[index], 4);
+        colorText(Label5[index], 4);
         Label5[index]->show();
         Panel3D3->setForeColor(rt::QBColor(4));
         Panel3D3->setCaption(mapmsg::Incorrect);

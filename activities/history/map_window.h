@@ -20,37 +20,41 @@ class Form7 : public frame::ActivityWindow {
     ZELM_FORM_INSTANCE(Form7)
 
 public:
-    // Controls.
-    QPointer<controls::Panel3D> Panel3D16;
-    QPointer<controls::Panel3D> Panel3D15;
-    QPointer<history::MapCanvas> MapLines;
-    std::array<QPointer<controls::CommandButton>, 11> Command3D1;
-    std::array<QPointer<QLabel>, 11> Label5;
-    QPointer<controls::Panel3D> Panel3D17;
-    std::array<QPointer<controls::CommandButton>, 2> Command2;
-    QPointer<controls::CommandButton> Command3;
-    QPointer<controls::Panel3D> Panel3D19;
-    std::array<QPointer<controls::PercentBar>, 2> Panel3D20;
-    QPointer<controls::Panel3D> Panel3D1;
-    QPointer<controls::Panel3D> Panel3D9;
-    QPointer<controls::Panel3D> Panel3D2;
-    QPointer<controls::Panel3D> Panel3D21;
-    QPointer<controls::Panel3D> Panel3D10;
-    QPointer<controls::Panel3D> Panel3D23;
-    QPointer<controls::Panel3D> Image1;
-    QPointer<controls::Panel3D> Panel3D3;
-    QPointer<controls::Panel3D> Panel3D11;
-    QPointer<controls::Panel3D> Panel3D4;
-    QPointer<controls::Panel3D> Panel3D5;
-    QPointer<controls::Panel3D> Panel3D12;
-    QPointer<controls::Panel3D> Panel3D6;
-    QPointer<controls::Panel3D> Panel3D7;
-    QPointer<controls::Panel3D> Panel3D8;
-    QPointer<controls::Panel3D> Panel3D13;
-    QPointer<controls::Panel3D> Panel3D22;
-    QPointer<controls::PercentBar> Panel3D18;
-    QPointer<controls::Panel3D> Panel3D14;
-    QPointer<controls::CommandButton> Command1;
+    // The window's row of the frame: its menus, side buttons, colour records, help and the
+    // controls its Options pop-up leaves out.
+    static const frame::WindowRow &windowRow();
+
+    // Controls. The map container, placed by LayoutMapWindow, with the question container below it.
+    QPointer<controls::Panel3D> Panel3D16;                  // the map container
+    QPointer<controls::Panel3D> Panel3D15;                  // the map panel, in the stored map colour
+    QPointer<history::MapCanvas> mapLines;                  // the map drawn on it: coast, rivers and lakes
+    std::array<QPointer<controls::CommandButton>, 11> Command3D1; // the places to click, one per answer
+    std::array<QPointer<QLabel>, 11> Label5;                // each place's name, shown after an answer
+    QPointer<controls::Panel3D> Panel3D17;                  // holds Next and Picture
+    std::array<QPointer<controls::CommandButton>, 2> Command2; // 0 Start, 1 Next
+    QPointer<controls::CommandButton> Command3;             // Picture: the place's picture in the pop-up
+    QPointer<controls::Panel3D> Panel3D19;                  // holds the slim right and wrong bars
+    std::array<QPointer<controls::PercentBar>, 2> Panel3D20; // 0 percent right, 1 percent wrong
+    QPointer<controls::Panel3D> Panel3D1;                   // the question container
+    QPointer<controls::Panel3D> Panel3D9;                   // the frame behind the question
+    QPointer<controls::Panel3D> Panel3D2;                   // the question
+    QPointer<controls::Panel3D> Panel3D21;                  // the picture panel
+    QPointer<controls::Panel3D> Panel3D10;                  // " Loading Picture" over the picture
+    QPointer<controls::Panel3D> Panel3D23;                  // "No Picture Currently Available"
+    QPointer<controls::Panel3D> Image1;                     // the place's picture; a click opens the pop-up
+    QPointer<controls::Panel3D> Panel3D3;                   // the result: right or wrong
+    QPointer<controls::Panel3D> Panel3D11;                  // the frame behind the two answer lines
+    QPointer<controls::Panel3D> Panel3D4;                   // the answer, or the right place after a miss
+    QPointer<controls::Panel3D> Panel3D5;                   // more about the answer
+    QPointer<controls::Panel3D> Panel3D12;                  // the frame behind the score panels
+    QPointer<controls::Panel3D> Panel3D6;                   // "Correct" score panel
+    QPointer<controls::Panel3D> Panel3D7;                   // "Wrong" score panel
+    QPointer<controls::Panel3D> Panel3D8;                   // "%" score panel
+    QPointer<controls::Panel3D> Panel3D13;                  // the number right
+    QPointer<controls::Panel3D> Panel3D22;                  // the number wrong
+    QPointer<controls::PercentBar> Panel3D18;               // the percentage right
+    QPointer<controls::Panel3D> Panel3D14;                  // holds Start and Exit
+    QPointer<controls::CommandButton> Command1;             // Exit
 
     // State.
     QList<history::MapRecord> Questions; // record n at index n - 1
@@ -66,8 +70,8 @@ public:
     qint16 PlaceIndex = 0;
 
     // Handlers.
-    void StartNext();
-    void AnswerCheck(int index);
+    void startNext();
+    void answerCheck(int index);
     void LayoutMapWindow();
     void ShowLoadingPicture();
     void LoadMapPicture(int request);

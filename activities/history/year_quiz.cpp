@@ -17,10 +17,10 @@ Verdict grade(int guess, int year)
     return Verdict::Wrong;
 }
 
-int verdictColour(Verdict verdict)
+int verdictColor(Verdict verdict)
 {
-    static const int colours[4] = {1, 14, 5, 4};
-    return colours[int(verdict)];
+    static const int colors[4] = {1, 14, 5, 4};
+    return colors[int(verdict)];
 }
 
 QString verdictCaption(Verdict verdict)
@@ -101,15 +101,15 @@ ScoreDisplay scoreDisplay(const std::array<int, 4> &counts)
 {
     ScoreDisplay d;
     const int answered = counts[0] + counts[1] + counts[2] + counts[3];
-    auto textColour = [](int percent) { return percent <= 45 ? 0 : 15; };
+    auto textColor = [](int percent) { return percent <= 45 ? 0 : 15; };
     for (int i = 0; i < 3; ++i)
-        d.percents[i] = rt::Percent(counts[i], answered);
-    d.textColours[0] = textColour(d.percents[0]);
-    d.textColours[1] = 0;
-    d.textColours[2] = textColour(d.percents[2]);
+        d.percents[i] = rt::percent(counts[i], answered);
+    d.textColors[0] = textColor(d.percents[0]);
+    d.textColors[1] = 0;
+    d.textColors[2] = textColor(d.percents[2]);
     d.score = d.percents[0] + d.percents[1] + d.percents[2];
     const int rest = 100 - d.score;
-    d.textColours[3] = textColour(rest);
+    d.textColors[3] = textColor(rest);
     d.percents[3] = qMax(0, rest);
     return d;
 }

@@ -15,7 +15,7 @@ enum class Verdict { Correct = 0, WithinOneYear = 1, WithinTwoYears = 2, Wrong =
 Verdict grade(int guess, int year);
 
 // Console colour of a verdict: dark blue, yellow, dark magenta, dark red.
-int verdictColour(Verdict verdict);
+int verdictColor(Verdict verdict);
 // The Check button's caption after grading.
 QString verdictCaption(Verdict verdict);
 // The information panel after grading; the answer text only for an exact year.
@@ -44,7 +44,7 @@ struct ScoreDisplay {
     std::array<int, 4> percents{}; // Correct, Within 1 Year, Within 2 Years, No
     // Text colour of each bar's percentage where it lies over the fill: 0 black or 15 bright
     // white. The Within 1 Year bar's stays black. Over the empty part the text is dark.
-    std::array<int, 4> textColours{};
+    std::array<int, 4> textColors{};
     int score = 0; // the first three percentages summed, 0 to 101
 };
 

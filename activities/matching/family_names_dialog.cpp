@@ -104,7 +104,7 @@ void Form12::formLoad()
 {
     clearDialogState();
     elastic.setEnabled(Z.DisplayMode != 9);
-    const QStringList names = matching::ReadFamilyNames();
+    const QStringList names = matching::readFamilyNames();
     for (int i = 0; i < FieldCount; ++i) {
         nameText_ = names.value(i);
         Text1[i]->setText(nameText_);
@@ -175,7 +175,7 @@ void Form12::Command1_Click()
         return;
     }
     // A name the file's code page cannot hold would come back as question marks.
-    const int outside = matching::FirstNameOutsideCodePage(names);
+    const int outside = matching::firstNameOutsideCodePage(names);
     if (outside >= 0) {
         svc::sound().beep();
         svc::dialogs().msgBox(QStringLiteral("A Name holds a letter that cannot be saved.") + CR
@@ -185,7 +185,7 @@ void Form12::Command1_Click()
         return;
     }
     QString reason;
-    if (!matching::SaveFamilyNames(names, &reason)) {
+    if (!matching::saveFamilyNames(names, &reason)) {
         svc::dialogs().msgBox(QStringLiteral("The Names could not be saved (") + reason + QStringLiteral(").") + CR
                                   + QStringLiteral("The file FNames.Fil is unchanged."),
                               svc::Critical, QStringLiteral("Save and Exit Command"));

@@ -8,7 +8,7 @@
 
 namespace matching {
 
-QStringList ReadFamilyNames(int count)
+QStringList readFamilyNames(int count)
 {
     const int n = qBound(0, count, FamilyNameCount);
     const files::RecordFile file(FamilyNamesFile, FamilyNameRecordLength);
@@ -18,7 +18,7 @@ QStringList ReadFamilyNames(int count)
     return names;
 }
 
-QStringList FamilyNamesFrom(const QByteArray &file, int count)
+QStringList familyNamesFrom(const QByteArray &file, int count)
 {
     const int n = qBound(0, count, FamilyNameCount);
     QStringList names;
@@ -28,9 +28,9 @@ QStringList FamilyNamesFrom(const QByteArray &file, int count)
     return names;
 }
 
-QString ReadFirstFamilyName() { return ReadFamilyNames(1).value(0); }
+QString readFirstFamilyName() { return readFamilyNames(1).value(0); }
 
-int FirstNameOutsideCodePage(const QStringList &names)
+int firstNameOutsideCodePage(const QStringList &names)
 {
     for (int i = 0; i < names.size(); ++i)
         for (const QChar c : names.at(i))
@@ -39,7 +39,7 @@ int FirstNameOutsideCodePage(const QStringList &names)
     return -1;
 }
 
-QByteArray FamilyNamesBytes(const QStringList &names)
+QByteArray familyNamesBytes(const QStringList &names)
 {
     QByteArray bytes;
     for (int i = 0; i < FamilyNameCount; ++i) {
@@ -53,9 +53,9 @@ QByteArray FamilyNamesBytes(const QStringList &names)
     return bytes;
 }
 
-bool SaveFamilyNames(const QStringList &names, QString *reason)
+bool saveFamilyNames(const QStringList &names, QString *reason)
 {
-    return files::saveProgramFile(FamilyNamesFile, FamilyNamesBytes(names), reason);
+    return files::saveProgramFile(FamilyNamesFile, familyNamesBytes(names), reason);
 }
 
 } // namespace matching

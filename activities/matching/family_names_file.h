@@ -16,19 +16,19 @@ constexpr int FamilyNameMaxLength = 8;
 
 // Names 1 to `count` (at most 18) as stored; a missing file is created empty and, like a record
 // beyond its end or one that cannot be read, gives empty names.
-QStringList ReadFamilyNames(int count = FamilyNameCount);
+QStringList readFamilyNames(int count = FamilyNameCount);
 // The same from a whole file's bytes held in memory.
-QStringList FamilyNamesFrom(const QByteArray &file, int count = FamilyNameCount);
+QStringList familyNamesFrom(const QByteArray &file, int count = FamilyNameCount);
 // Name 1 alone: whether the family names can be offered as a game's content.
-QString ReadFirstFamilyName();
+QString readFirstFamilyName();
 
 // The first name (0-based) that holds a character the code page cannot store, or -1.
-int FirstNameOutsideCodePage(const QStringList &names);
+int firstNameOutsideCodePage(const QStringList &names);
 // The bytes of a whole file holding these names, record n at byte (n - 1) x 128, each record
 // padded with zeros to its full length. Names past the eighteenth are left out.
-QByteArray FamilyNamesBytes(const QStringList &names);
+QByteArray familyNamesBytes(const QStringList &names);
 // Replaces the file with these names at once (a temporary file renamed over the old one), so a
 // failed save leaves the old file whole. False with the system's reason when it cannot be done.
-bool SaveFamilyNames(const QStringList &names, QString *reason = nullptr);
+bool saveFamilyNames(const QStringList &names, QString *reason = nullptr);
 
 } // namespace matching

@@ -42,9 +42,9 @@ int drawFreeBox(int n, std::array<bool, MaxBoxes> &taken, svc::Random &random)
 
 } // namespace
 
-int PairCount(int vintrelLevel) { return vintrelLevel == 1 ? 10 : 18; }
+int pairCount(int vintrelLevel) { return vintrelLevel == 1 ? 10 : 18; }
 
-QString BoxCaption(int box)
+QString boxCaption(int box)
 {
     if (box < 0 || box >= MaxBoxes)
         return QString();
@@ -53,7 +53,7 @@ QString BoxCaption(int box)
     return QStringLiteral("&") + QString::number((box - 25) % 10);
 }
 
-QStringList SplitContent(const QString &content, int count)
+QStringList splitContent(const QString &content, int count)
 {
     const QStringList parts = content.split(QLatin1Char('*'));
     QStringList items;
@@ -64,13 +64,13 @@ QStringList SplitContent(const QString &content, int count)
     return items;
 }
 
-int PickWordListNumber(svc::Random &random)
+int pickWordListNumber(svc::Random &random)
 {
     const int k = int(std::floor(double(random.next()) * 9.0 + 1.0));
     return qBound(1, k, 9);
 }
 
-QString DrawPictureNumbers(int pairs, svc::Random &random)
+QString drawPictureNumbers(int pairs, svc::Random &random)
 {
     std::array<bool, PictureCount + 1> taken{};
     QString content = QStringLiteral("*");
@@ -88,7 +88,7 @@ QString DrawPictureNumbers(int pairs, svc::Random &random)
     return content;
 }
 
-QStringList Deal(const QStringList &items, svc::Random &random)
+QStringList deal(const QStringList &items, svc::Random &random)
 {
     const int pairs = int(qMin<qsizetype>(items.size(), MaxBoxes / 2));
     const int n = 2 * pairs;
@@ -109,7 +109,7 @@ QStringList Deal(const QStringList &items, svc::Random &random)
     return boxes;
 }
 
-bool DrawExchange(Exchange mode, svc::Random &random)
+bool drawExchange(Exchange mode, svc::Random &random)
 {
     switch (mode) {
     case Exchange::None:
@@ -124,7 +124,7 @@ bool DrawExchange(Exchange mode, svc::Random &random)
     return d == 2;
 }
 
-int LiveAccuracy(int pairs, int tries)
+int liveAccuracy(int pairs, int tries)
 {
     if (tries <= 0 || pairs <= 0)
         return -1;
@@ -134,7 +134,7 @@ int LiveAccuracy(int pairs, int tries)
     return a;
 }
 
-int FinalAccuracy(int pairs, int tries)
+int finalAccuracy(int pairs, int tries)
 {
     if (tries <= 0)
         return 0;
@@ -149,7 +149,7 @@ QString AccuracyText(int percent)
     return text;
 }
 
-QString ResultText(int players, const std::array<int, MaxPlayers> &s)
+QString resultText(int players, const std::array<int, MaxPlayers> &s)
 {
     if (players == 2) {
         if (s[0] < s[1])
@@ -189,7 +189,7 @@ QList<ReportRow> Report::rows() const
 
 // ---- the game -------------------------------------------------------------------------------
 
-void Game::Begin(const QStringList &boxContents, int players)
+void Game::start(const QStringList &boxContents, int players)
 {
     pairs_ = int(qMin<qsizetype>(boxContents.size(), MaxBoxes) / 2);
     content_ = boxContents.mid(0, 2 * pairs_);
@@ -207,7 +207,7 @@ void Game::Begin(const QStringList &boxContents, int players)
     running_ = pairs_ > 0;
 }
 
-void Game::Abandon()
+void Game::abandon()
 {
     running_ = false;
     deciding_ = false;
@@ -217,7 +217,7 @@ QString Game::content(int box) const { return box >= 0 && box < content_.size() 
 bool Game::isMatched(int box) const { return box >= 0 && box < MaxBoxes && state_[std::size_t(box)] == Matched; }
 bool Game::isOpen(int box) const { return box >= 0 && box < MaxBoxes && open_[std::size_t(box)]; }
 
-ClickResult Game::Click(int box)
+ClickResult Game::click(int box)
 {
     ClickResult result;
     result.box = box;
@@ -265,7 +265,7 @@ ClickResult Game::Click(int box)
     return result;
 }
 
-void Game::FinishFailedPair(bool exchange)
+void Game::finishFailedPair(bool exchange)
 {
     if (!deciding_)
         return;

@@ -25,33 +25,33 @@ enum class Source { FamilyNames = 1, Computer = 2, Pictures = 3 };
 enum class Exchange { None = 1, Sometimes = 2, Always = 3 };
 
 // 10 pairs on 20 boxes at level 1, otherwise 18 pairs on 36 boxes.
-int PairCount(int vintrelLevel);
+int pairCount(int vintrelLevel);
 // The face-down caption of a box: "&A" to "&Z" for boxes 0 to 25, "&1" to "&9", then "&0".
-QString BoxCaption(int box);
+QString boxCaption(int box);
 // The text between the k-th and the (k+1)-th "*" of a content string, for k = 1 to count; an
 // item the string does not hold is empty.
-QStringList SplitContent(const QString &content, int count);
+QStringList splitContent(const QString &content, int count);
 // A built-in list's number, 1 to 9, drawn from one random value.
-int PickWordListNumber(svc::Random &random);
+int pickWordListNumber(svc::Random &random);
 // `pairs` distinct picture numbers from 1 to 50 in drawing order, in the content form.
-QString DrawPictureNumbers(int pairs, svc::Random &random);
+QString drawPictureNumbers(int pairs, svc::Random &random);
 // Deals every item into two boxes: the hidden items of boxes 0 to 2 x items - 1. The generator
 // is seeded from the clock first. Each redraw of a taken box is bounded: after many misses the
 // next free box along is taken, so a poor generator cannot hang the deal.
-QStringList Deal(const QStringList &items, svc::Random &random);
+QStringList deal(const QStringList &items, svc::Random &random);
 // Whether a failed pair exchanges its items; Sometimes seeds the generator and takes one draw in
 // four.
-bool DrawExchange(Exchange mode, svc::Random &random);
+bool drawExchange(Exchange mode, svc::Random &random);
 
 // Accuracy while a one-player game runs: tries / pairs while the tries are fewer than the pairs,
 // pairs / tries once they are more; -1 when there is nothing to show yet.
-int LiveAccuracy(int pairs, int tries);
+int liveAccuracy(int pairs, int tries);
 // The accuracy of a finished one-player game, Int((pairs / tries + 0.005) x 100); 0 without tries.
-int FinalAccuracy(int pairs, int tries);
+int finalAccuracy(int pairs, int tries);
 // " 100", "   83": the digits after one blank, two more blanks below 100.
 QString AccuracyText(int percent);
 // The result line of a game of two to four players.
-QString ResultText(int players, const std::array<int, MaxPlayers> &scores);
+QString resultText(int players, const std::array<int, MaxPlayers> &scores);
 
 // The performance report of one-player games, as its rows are kept and shown.
 struct ReportRow {
@@ -79,7 +79,7 @@ enum class ClickKind {
     FirstBox, // the turn's first box is open: "Again"
     Match,    // the second box matches and the game goes on
     GameOver, // the match that ends the game
-    NoMatch,  // the second box differs: the pair is being decided until FinishFailedPair
+    NoMatch,  // the second box differs: the pair is being decided until finishFailedPair
 };
 
 struct ClickResult {
@@ -93,20 +93,20 @@ public:
     enum State : qint16 { FaceDown = 0, Matched = 9 };
 
     // Starts a game on dealt boxes (2 x pairs of them) for 1 to 4 players.
-    void Begin(const QStringList &boxContents, int players);
+    void start(const QStringList &boxContents, int players);
     // Ends a game without a result (the window closes).
-    void Abandon();
+    void abandon();
 
-    ClickResult Click(int box);
+    ClickResult click(int box);
     // Closes the failed pair, exchanging its items first when asked, and passes the turn on.
-    void FinishFailedPair(bool exchange);
+    void finishFailedPair(bool exchange);
 
     bool running() const { return running_; }
     bool deciding() const { return deciding_; }
     int pairs() const { return pairs_; }
     int boxCount() const { return 2 * pairs_; }
     int players() const { return players_; }
-    int currentPlayer() const { return current_; }
+    int playerInTurn() const { return current_; }
     int pairsFound() const { return found_; }
     bool selectAgain() const { return selectAgain_; }
     int openCount() const { return openCount_; }

@@ -27,7 +27,7 @@ using namespace matching;
 
 namespace {
 
-enum Colour { Black = 0, Blue = 1, Magenta = 5, LightBlue = 9, LightRed = 12, Teal = 3 };
+enum Color { Black = 0, Blue = 1, Magenta = 5, LightBlue = 9, LightRed = 12, Teal = 3 };
 constexpr int IBeamPointer = 3;
 
 controls::Panel3D *panel3D(QWidget *parent, const QString &name, double l, double t, double w, double h,
@@ -131,7 +131,7 @@ void responsiveWait(int seconds)
 
 } // namespace
 
-Form3::Form3() : frame::ActivityWindow(frame::windowRow(frame::Window::Form3))
+Form3::Form3() : frame::ActivityWindow(windowRow())
 {
     for (int i = 0; i < 3; ++i) {
         setCommand(QString::fromLatin1(ExchangeMenus[i]), [this, i] {
@@ -210,7 +210,7 @@ void Form3::buildBoard(QWidget *panel)
         Image2[k] = image;
 
         const double buttonWidth = one ? place.width - 150 : place.width - 155;
-        auto *button = new controls::CommandButton(QStringLiteral("cmdCommand(%1)").arg(k), BoxCaption(k), box);
+        auto *button = new controls::CommandButton(QStringLiteral("cmdCommand(%1)").arg(k), boxCaption(k), box);
         controls::setGeometryTwips(button, (place.width - buttonWidth) / 2.0, (668 - 518) / 2.0, buttonWidth, 518);
         button->setEnabled(false);
         setFontSpec(button, {}, 9.75, true);
@@ -408,9 +408,9 @@ void Form3::loadContent()
     clearMatchingState();
     PlayerCount = 1;
     ExchangeMode = 1;
-    const rt::ColorNum boxColour = controls::backColor(Label1);
+    const rt::ColorNum boxColor = controls::backColor(Label1);
     for (int k = 0; k < MaxBoxes; ++k) {
-        controls::setBackColor(Panel3D6[k], boxColour);
+        controls::setBackColor(Panel3D6[k], boxColor);
         controls::setForeColor(Label2[k], rt::QBColor(LightBlue));
     }
     SetPlayerCount(0);
@@ -453,7 +453,7 @@ void Form3::activateContent()
     forms::doEvents();
     if (!isLoaded())
         return;
-    NameBuffer = ReadFirstFamilyName();
+    NameBuffer = readFirstFamilyName();
     if (!NameBuffer.isEmpty()) {
         Option3D3[0]->setEnabled(true);
         menus.setEnabled(QStringLiteral("mONFam"), true);
@@ -462,7 +462,7 @@ void Form3::activateContent()
 
 void Form3::unloadContent()
 {
-    game_.Abandon();
+    game_.abandon();
     busy_ = false;
     clearMatchingState();
     Z.VintrelLevel = 0;
@@ -610,9 +610,9 @@ void Form3::mOPR_Click()
 
 // ---- the game start -----------------------------------------------------------------------
 
-void Form3::setStatusText(int colour, const QString &text)
+void Form3::setStatusText(int color, const QString &text)
 {
-    StatusColor = qint16(colour);
+    StatusColor = qint16(color);
     SetStatusColor();
     Panel3D2->setCaption(text);
 }
@@ -663,25 +663,25 @@ void Form3::Command2_Click()
     ResetBoard();
 
     svc::Random &random = svc::random();
-    const int pairs = PairCount(Z.VintrelLevel);
+    const int pairs = pairCount(Z.VintrelLevel);
     if (ContentSource != int(Source::FamilyNames)) {
-        ContentString = matching::WordList(PickWordListNumber(random));
+        ContentString = matching::wordList(pickWordListNumber(random));
     }
     PicturesInUse = 0;
     if (ContentSource == int(Source::Pictures)) {
-        ContentString = DrawPictureNumbers(pairs, random);
+        ContentString = drawPictureNumbers(pairs, random);
         PicturesInUse = 1;
     }
     QStringList items;
     if (ContentSource <= int(Source::FamilyNames)) {
-        items = ReadFamilyNames(pairs);
+        items = readFamilyNames(pairs);
         NameBuffer = items.value(pairs - 1);
         while (items.size() < pairs)
             items << QString();
     } else {
-        items = SplitContent(ContentString, pairs);
+        items = splitContent(ContentString, pairs);
     }
-    game_.Begin(Deal(items, random), PlayerCount);
+    game_.start(deal(items, random), PlayerCount);
     for (int i = 0; i < MaxBoxes; ++i)
         showBoxPicture(i);
     Panel3D3[0]->setEnabled(true);
@@ -707,7 +707,7 @@ void Form3::ResetBoard()
     setStatusText(Blue, QStringLiteral("Start"));
     const int boxes = levelOne() ? 20 : MaxBoxes;
     for (int i = 0; i < boxes; ++i) {
-        cmdCommand[i]->setText(BoxCaption(i));
+        cmdCommand[i]->setText(boxCaption(i));
         cmdCommand[i]->setEnabled(true);
         cmdCommand[i]->show();
         Panel3D6[i]->setForeColor(rt::QBColor(Black));
@@ -752,7 +752,7 @@ void Form3::RevealBox(int box)
 void Form3::closeBox(int box)
 {
     Panel3D6[box]->setCaption(QString());
-    cmdCommand[box]->setText(BoxCaption(box));
+    cmdCommand[box]->setText(boxCaption(box));
     cmdCommand[box]->show();
     showBoxPicture(box);
 }
@@ -767,7 +767,7 @@ void Form3::cmdCommand_Click(int box)
     if (Panel3D19->isVisible())
         Panel3D19->hide();
     const bool secondBox = game_.lastBox() != 99;
-    const ClickResult result = game_.Click(box);
+    const ClickResult result = game_.click(box);
     switch (result.kind) {
     case ClickKind::Ignored:
         return;
@@ -844,7 +844,7 @@ void Form3::showMatch(bool gameOver, const forms::Life &life)
                 Panel3D6[b]->setCaption(game_.content(b));
         }
     }
-    const int k = game_.currentPlayer() - 1;
+    const int k = game_.playerInTurn() - 1;
     Panel3D9[k]->setCaption(QStringLiteral(" "));
     Panel3D9[k]->show();
     Panel3D9[k]->setCaption(QStringLiteral(" ") + QString::number(game_.scores()[std::size_t(k)]));
@@ -858,8 +858,8 @@ void Form3::showMatch(bool gameOver, const forms::Life &life)
         return;
     }
     if (PlayerCount > 1)
-        Panel3D4->setCaption(QStringLiteral("Player %1 Select Again").arg(game_.currentPlayer()));
-    passTurn();
+        Panel3D4->setCaption(QStringLiteral("Player %1 Select Again").arg(game_.playerInTurn()));
+    showPlayerInTurn();
 }
 
 void Form3::pause(int seconds)
@@ -888,13 +888,13 @@ void Form3::showFailedPair(const forms::Life &life)
     if (!life.stillAlive())
         return;
     SetDefaultPointer();
-    const bool exchange = DrawExchange(Exchange(ExchangeMode), svc::random());
+    const bool exchange = drawExchange(Exchange(ExchangeMode), svc::random());
     if (exchange) {
         StatusColor = Black;
         SetStatusColor();
     }
     const std::array<int, 2> pair = game_.turnBoxes();
-    game_.FinishFailedPair(exchange);
+    game_.finishFailedPair(exchange);
     for (int b : pair)
         closeBox(b);
     if (exchange) {
@@ -911,24 +911,24 @@ void Form3::showFailedPair(const forms::Life &life)
         setStatusText(Blue, QStringLiteral("Select"));
     }
     busy_ = false;
-    passTurn();
+    showPlayerInTurn();
 }
 
-void Form3::passTurn()
+void Form3::showPlayerInTurn()
 {
     if (PlayerCount <= 1)
         return;
     for (int i = 0; i < 4; ++i)
-        Panel3D3[i]->setEnabled(i == game_.currentPlayer() - 1);
+        Panel3D3[i]->setEnabled(i == game_.playerInTurn() - 1);
     if (!game_.selectAgain())
-        Panel3D4->setCaption(QStringLiteral("Player %1 Select").arg(game_.currentPlayer()));
+        Panel3D4->setCaption(QStringLiteral("Player %1 Select").arg(game_.playerInTurn()));
 }
 
 void Form3::ShowLiveAccuracy()
 {
     if (PlayerCount != 1)
         return;
-    const int a = LiveAccuracy(game_.pairs(), game_.tries());
+    const int a = liveAccuracy(game_.pairs(), game_.tries());
     if (a < 0)
         return;
     AccuracyPercent = qint16(a);
@@ -953,13 +953,13 @@ void Form3::endGame()
         Panel3D3[i]->setEnabled(true);
     }
     if (PlayerCount > 1) {
-        Panel3D4->setCaption(ResultText(PlayerCount, game_.scores()));
+        Panel3D4->setCaption(resultText(PlayerCount, game_.scores()));
         EnableOptionMenus(true, true);
         return;
     }
     const int tries = game_.tries();
     if (tries > 0)
-        AccuracyPercent = qint16(FinalAccuracy(game_.pairs(), tries));
+        AccuracyPercent = qint16(finalAccuracy(game_.pairs(), tries));
     Panel3D11->setFillPercent(AccuracyPercent);
     Command4->setEnabled(true);
     EnableOptionMenus(true);

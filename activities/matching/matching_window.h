@@ -22,6 +22,10 @@ class Form3 : public frame::ActivityWindow {
     ZELM_FORM_INSTANCE(Form3)
 
 public:
+    // The window's row of the frame: its menus, side buttons, colour records, help and the
+    // controls its Options pop-up leaves out.
+    static const frame::WindowRow &windowRow();
+
     // ---- controls ----
     QPointer<controls::Panel3D> Panel3D1;                       // the board
     std::array<QPointer<controls::Panel3D>, matching::MaxBoxes> Panel3D6; // the boxes
@@ -108,7 +112,7 @@ private:
     void buildControlPanel(QWidget *panel);
     void buildReport(QWidget *panel);
     void clearMatchingState();
-    void setStatusText(int colour, const QString &text);
+    void setStatusText(int color, const QString &text);
     void SetStatusColor();
     void setEndOfGameDisplay(bool on);
     void ResetBoard();
@@ -117,7 +121,7 @@ private:
     void showBoxPicture(int box);
     void showMatch(bool gameOver, const forms::Life &life);
     void showFailedPair(const forms::Life &life);
-    void passTurn();
+    void showPlayerInTurn();
     void endGame();
     void ShowLiveAccuracy();
     void arrangePlayerPanels();

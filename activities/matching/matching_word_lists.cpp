@@ -41,7 +41,7 @@ const char *const Lists[WordListCount] = {
 
 } // namespace
 
-QString WordList(int n)
+QString wordList(int n)
 {
     if (n < 1 || n > WordListCount)
         return QString();

@@ -12,6 +12,6 @@ constexpr int WordsPerList = 18;
 
 // List n (1 to 9) in its stored form: "*", then each of its 18 words followed by "*".
 // Any other n gives an empty string.
-QString WordList(int n);
+QString wordList(int n);
 
 } // namespace matching

@@ -139,8 +139,8 @@ void DiscussionScriptures::clear()
     ScripturePosition = 0;
     PlaceholdersShown = 0;
     PrincipleTitles.fill(QString());
-    PrincipleTitleShown.clear();
-    Header.clear();
+    principleTitleShown.clear();
+    header.clear();
 }
 
 void DiscussionScriptures::yield()
@@ -154,29 +154,29 @@ void DiscussionScriptures::chooseDiscussion(int k)
     if (k < 0 || k > DiscussionCount)
         return;
     Step step(this);
-    view_->uncheckDiscussionMenus();
+    view_->uncheckAllDiscussionMenus();
     DiscussionNumber = k + 1;
     AllDiscussions = k == DiscussionCount ? 1 : 0;
     ScripturePosition = 0;
-    if (mode() == review::Review)
+    if (mode() == review::Reviewing)
         setMode(review::DiscussionChosen);
     PrincipleIndex = 0;
-    setPrincipleOptions();
+    fillPrincipleOptions();
     if (stopped_)
         return;
     PlaceholdersShown = 0;
-    if (mode() == review::Review || mode() == review::DiscussionChosen)
+    if (mode() == review::Reviewing || mode() == review::DiscussionChosen)
         showPlaceholders();
     view_->checkDiscussionMenu(k);
     view_->focusDiscussionOption(k);
 }
 
-void DiscussionScriptures::setPrincipleOptions()
+void DiscussionScriptures::fillPrincipleOptions()
 {
     Step step(this);
-    if (mode() == review::Review || mode() == review::DiscussionChosen) {
+    if (mode() == review::Reviewing || mode() == review::DiscussionChosen) {
         PrincipleIndex = 0;
-        if (mode() == review::Review) {
+        if (mode() == review::Reviewing) {
             view_->selectDiscussionOption(DiscussionNumber - 1);
             if (stopped_)
                 return;
@@ -192,14 +192,14 @@ void DiscussionScriptures::setPrincipleOptions()
     yield();
     if (stopped_)
         return;
-    if (mode() == review::Review || mode() == review::DiscussionChosen || mode() == review::PrincipleReached) {
+    if (mode() == review::Reviewing || mode() == review::DiscussionChosen || mode() == review::PrincipleReached) {
         view_->selectPrincipleOption(PrincipleIndex);
         yield();
         if (stopped_)
             return;
     }
     if (mode() == review::Requested || mode() == review::DiscussionChosen)
-        setMode(review::Review);
+        setMode(review::Reviewing);
 }
 
 void DiscussionScriptures::choosePrinciple(int p)
@@ -214,7 +214,7 @@ void DiscussionScriptures::choosePrinciple(int p)
         bank_.setUsedCount(DiscussionNumber, ScripturePosition);
     }
     setMode(review::Requested);
-    setPrincipleOptions();
+    fillPrincipleOptions();
 }
 
 void DiscussionScriptures::showPlaceholders()
@@ -241,16 +241,16 @@ int DiscussionScriptures::settleDiscussion()
             bank_.clearUsed(d);
             if (mode() == review::Activity)
                 view_->allShown(d);
-            if (mode() == review::Review)
+            if (mode() == review::Reviewing)
                 setMode(review::Requested);
         }
         if (mode() != review::Requested)
             return d;
         // The review has finished d: on to the next discussion, from its first scripture.
-        setMode(review::Review);
+        setMode(review::Reviewing);
         DiscussionNumber = d % DiscussionCount + 1;
         ScripturePosition = 0;
-        setPrincipleOptions();
+        fillPrincipleOptions();
         if (stopped_)
             return 0;
         d = DiscussionNumber;
@@ -272,7 +272,7 @@ DiscussionScriptures::Pick DiscussionScriptures::pick(svc::Random &random)
         const bool drawsDiscussion = AllDiscussions == 1 && mode() == review::Activity;
         if (drawsDiscussion) {
             DiscussionNumber = drawIndex(DiscussionCount, random);
-            setPrincipleOptions();
+            fillPrincipleOptions();
             if (stopped_)
                 return {};
         }
@@ -302,18 +302,18 @@ DiscussionScriptures::Pick DiscussionScriptures::pick(svc::Random &random)
         const QuestionRecord record = bank_.record(d, slot);
 
         const int k = principleOfSlot(d, slot);
-        if (mode() == review::Review && slot == principleStart(d, k)) {
+        if (mode() == review::Reviewing && slot == principleStart(d, k)) {
             setMode(review::PrincipleReached);
             PrincipleIndex = k;
         }
-        PrincipleTitleShown = principleTitle(d, k);
-        Header = discussionHeading(d) + QChar(13) + PrincipleTitleShown;
-        view_->showHeader(Header);
+        principleTitleShown = principleTitle(d, k);
+        header = discussionHeading(d) + QChar(13) + principleTitleShown;
+        view_->showHeader(header);
         if (mode() == review::PrincipleReached) {
-            setPrincipleOptions();
+            fillPrincipleOptions();
             if (stopped_)
                 return {};
-            setMode(review::Review);
+            setMode(review::Reviewing);
         }
         if (record.isAskable()) {
             result.ok = true;

@@ -25,7 +25,7 @@ constexpr int PrincipleSlots = 7;
 // ReviewMode values of the discussion steps.
 namespace review {
 constexpr int Activity = 0;
-constexpr int Review = 1;
+constexpr int Reviewing = 1;
 constexpr int Requested = 2;      // also: redraw the options, or a discussion was finished
 constexpr int DiscussionChosen = 3;
 constexpr int PrincipleReached = 9;
@@ -50,7 +50,7 @@ QString discussionHeading(int discussion);
 class DiscussionView {
 public:
     virtual ~DiscussionView() = default;
-    virtual void uncheckDiscussionMenus() = 0;
+    virtual void uncheckAllDiscussionMenus() = 0;
     // The check mark of "&1" to "&6" (k 0 to 5) or "&All" (k 6).
     virtual void checkDiscussionMenu(int k) = 0;
     // Selects Option3D4(k) from code, which runs chooseDiscussion(k) as a click does.
@@ -90,7 +90,7 @@ public:
     // The principle choice (Option3D5(p)).
     void choosePrinciple(int p);
     // SetPrincipleOptions.
-    void setPrincipleOptions();
+    void fillPrincipleOptions();
     // ShowDiscussionPlaceholders.
     void showPlaceholders();
 
@@ -111,8 +111,8 @@ public:
     int ScripturePosition = 0;
     int PlaceholdersShown = 0;
     std::array<QString, PrincipleSlots> PrincipleTitles;
-    QString PrincipleTitleShown; // the second line of the header
-    QString Header;
+    QString principleTitleShown; // the second line of the header
+    QString header;
 
 private:
     class Step;

@@ -7,6 +7,9 @@ class TicTacFrm : public TicTacToeWindow {
     Q_OBJECT
     ZELM_FORM_INSTANCE(TicTacFrm)
 
+public:
+    static const frame::WindowRow &windowRow();
+
 private:
     TicTacFrm();
 };

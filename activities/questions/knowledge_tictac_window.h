@@ -7,6 +7,9 @@ class Form9 : public TicTacToeWindow {
     Q_OBJECT
     ZELM_FORM_INSTANCE(Form9)
 
+public:
+    static const frame::WindowRow &windowRow();
+
 private:
     Form9();
 };

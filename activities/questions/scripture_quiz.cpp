@@ -16,7 +16,7 @@ QString bookTitle(int book)
     }
 }
 
-QString levelText(int level)
+QString levelCaption(int level)
 {
     if (level < 1 || level > 4)
         return QString();
@@ -41,17 +41,17 @@ void ScriptureQuiz::clear()
     CurrentPlayer = 0;
 }
 
-void ScriptureQuiz::resetPlayers()
+void ScriptureQuiz::applyDefaultOptions()
 {
     ComputerGeneratedLevel = 0;
     StandardWorksBook = 0;
     QuestionPoints = 0;
-    setPlayers(0);
+    choosePlayers(0);
     setSelfGraded(0);
-    setPlayerOption(0);
+    chooseTurnRule(0);
 }
 
-void ScriptureQuiz::setPlayers(int index)
+void ScriptureQuiz::choosePlayers(int index)
 {
     CurrentPlayer = 1;
     EarnedPoints = 0;
@@ -61,7 +61,7 @@ void ScriptureQuiz::setPlayers(int index)
     PlayerPoints.fill(0);
 }
 
-void ScriptureQuiz::setPlayerOption(int index)
+void ScriptureQuiz::chooseTurnRule(int index)
 {
     PlayerOption = index == 1 ? 1 : 0;
 }
@@ -83,7 +83,7 @@ void ScriptureQuiz::setLevel(int index)
 void ScriptureQuiz::setDiscussionQuestion(const QuestionRecord &record, svc::Random &random)
 {
     QuestionLevel = 2;
-    LevelText = levelText(QuestionLevel);
+    LevelText = levelCaption(QuestionLevel);
     QuestionPoints = QuestionLevel * 10;
     StandardWorksBook = 0;
     current = prepareAnswerChoices(record.question, record.answers, SelfGradedMode == 1, random);
@@ -120,7 +120,7 @@ ScriptureQuiz::Draw ScriptureQuiz::drawQuestion(int scriptureBook, const Banks &
         if (ComputerGeneratedLevel == 1)
             QuestionLevel = drawIndex(4, random);
         if (QuestionLevel >= 1 && QuestionLevel <= 4) {
-            LevelText = levelText(QuestionLevel);
+            LevelText = levelCaption(QuestionLevel);
             QuestionPoints = QuestionLevel * 10;
         }
         const int book = randomBook ? StandardWorksBook : scriptureBook;
@@ -160,7 +160,7 @@ ScriptureQuiz::Draw ScriptureQuiz::drawQuestion(int scriptureBook, const Banks &
 
 // ---- answering ----------------------------------------------------------------------------
 
-void ScriptureQuiz::passTurn()
+void ScriptureQuiz::advanceTurn()
 {
     if (PlayerCount < 2)
         return;
@@ -191,11 +191,11 @@ ScriptureQuiz::Outcome ScriptureQuiz::answer(int box)
         if (PlayerCount >= 2)
             PlayerPoints[CurrentPlayer - 1] += QuestionPoints;
         if (PlayerOption == 1) {
-            passTurn();
+            advanceTurn();
             outcome.turnPassed = PlayerCount >= 2;
         }
     } else {
-        passTurn();
+        advanceTurn();
         outcome.turnPassed = PlayerCount >= 2;
     }
     addToTotals(&outcome);
@@ -215,12 +215,12 @@ bool ScriptureQuiz::judge(bool yes, Outcome *outcome)
         if (PlayerCount >= 2) {
             PlayerPoints[CurrentPlayer - 1] += QuestionPoints;
             if (PlayerOption == 1) {
-                passTurn();
+                advanceTurn();
                 o.turnPassed = true;
             }
         }
     } else if (PlayerCount >= 2) {
-        passTurn();
+        advanceTurn();
         o.turnPassed = true;
     }
     addToTotals(&o);

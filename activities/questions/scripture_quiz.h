@@ -28,7 +28,7 @@ constexpr int JudgedCode = 500;
 // The header's name of a book 1 to 4; empty for any other number.
 QString bookTitle(int book);
 // "10 Point Question" .. "40 Point Question" for levels 1 to 4; empty otherwise.
-QString levelText(int level);
+QString levelCaption(int level);
 // What the all-shown notice names when `level` of `book` starts over: the book quizzes name the
 // point value, the Standard Works the book as well.
 QString allShownKind(int scriptureBook, int book, int level);
@@ -37,11 +37,11 @@ class ScriptureQuiz {
 public:
     // ---- options ----
     // ResetPlayers' values: one player, no scores, multiple choice, until a wrong answer.
-    void resetPlayers();
+    void applyDefaultOptions();
     // The number of players, index 0 to 3: clears every score and gives the turn to player 1.
-    void setPlayers(int index);
+    void choosePlayers(int index);
     // 0 "Until Wrong Ans.", 1 "Next Player".
-    void setPlayerOption(int index);
+    void chooseTurnRule(int index);
     // 0 "Multiple Choice", 1 "None" (self-graded); the question on show is withdrawn.
     void setSelfGraded(int index);
     // Index 0 to 3: the 10 to 40 point level; 4: the computer draws the level for each question.
@@ -109,7 +109,7 @@ public:
     static constexpr int ExtraDraws = 64;
 
 private:
-    void passTurn();
+    void advanceTurn();
     void addToTotals(Outcome *outcome);
     bool canAsk(const QuestionBank *bank, int level) const;
 };

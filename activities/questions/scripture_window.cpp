@@ -49,7 +49,7 @@ BookMode bookMode(int book)
 } // namespace
 
 Form9a::Form9a()
-    : frame::ActivityWindow(frame::windowRow(frame::Window::Form9a)), discussions_(&Z.ReviewMode, &binding_)
+    : frame::ActivityWindow(windowRow()), discussions_(&Z.ReviewMode, &binding_)
 {
     createCommands();
 }
@@ -348,8 +348,8 @@ void Form9a::loadContent()
         selectOption(4, 0);
     }
     ResetPlayers();
-    if (Z.ReviewMode == questions::review::Review) {
-        applyReviewLayout();
+    if (Z.ReviewMode == questions::review::Reviewing) {
+        applyDiscussionReviewLayout();
         discussions_.PlaceholdersShown = 0;
         ShowDiscussionPlaceholders();
         menus.setVisible(QStringLiteral("mOSO"), false);
@@ -499,7 +499,7 @@ void Form9a::Command3_Click()
                 box->show();
         }
         showQuestion();
-        if (Z.ReviewMode == questions::review::Review) {
+        if (Z.ReviewMode == questions::review::Reviewing) {
             // Nothing is graded in the review: Next is ready at once.
             Command3->setEnabled(true);
             menus.setEnabled(QStringLiteral("mONext"), true);
@@ -781,7 +781,7 @@ void Form9a::Option3D2_Click(int index)
     Panel3D15->hide();
     Panel3D15->setFillPercent(0);
     Command3->setText(QStringLiteral("&Start"));
-    quiz_.setPlayers(index);
+    quiz_.choosePlayers(index);
     const bool several = quiz_.PlayerCount >= 2;
     Frame3D6->setEnabled(several);
     menus.setEnabled(QStringLiteral("mOPlO"), several);
@@ -830,7 +830,7 @@ void Form9a::Option3D6_Click(int index)
 {
     if (!isLoaded())
         return;
-    quiz_.setPlayerOption(index);
+    quiz_.chooseTurnRule(index);
     controls::setForeColor(Option3D6[index == 1 ? 1 : 0], rt::QBColor(0));
     FocusStartButton();
     menus.setChecked(QStringLiteral("mOPlON"), index == 1);
@@ -888,7 +888,7 @@ bool Form9a::drawDiscussionScripture()
     const forms::Life life(*this);
     for (int n = 0; n < draws; ++n) {
         quiz_.QuestionLevel = 2;
-        quiz_.LevelText = questions::levelText(quiz_.QuestionLevel);
+        quiz_.LevelText = questions::levelCaption(quiz_.QuestionLevel);
         quiz_.QuestionPoints = 20;
         Panel3D5->setForeColor(rt::QBColor(0));
         if (quiz_.PlayerCount <= 1)
@@ -907,7 +907,7 @@ bool Form9a::drawDiscussionScripture()
             return false;
         quiz_.setDiscussionQuestion(pick.record, svc::random());
         if (quiz_.DisplayCode != questions::RefusedCode) {
-            if (Z.ReviewMode == questions::review::Review)
+            if (Z.ReviewMode == questions::review::Reviewing)
                 Panel3D7->setCaption(quiz_.current.correctAnswer);
             return true;
         }
@@ -915,7 +915,7 @@ bool Form9a::drawDiscussionScripture()
     return false;
 }
 
-void Form9a::applyReviewLayout()
+void Form9a::applyDiscussionReviewLayout()
 {
     Toolbar1->setButtonEnabled(23, true);
     Toolbar1->setButtonEnabled(24, false);
@@ -972,7 +972,7 @@ void Form9a::Option3D5_Click(int index)
 void Form9a::SetPrincipleOptions()
 {
     if (isLoaded())
-        discussions_.setPrincipleOptions();
+        discussions_.fillPrincipleOptions();
 }
 
 void Form9a::ShowDiscussionPlaceholders()
@@ -981,7 +981,7 @@ void Form9a::ShowDiscussionPlaceholders()
         discussions_.showPlaceholders();
 }
 
-void Form9a::DiscussionBinding::uncheckDiscussionMenus() { w_->UncheckDiscussionMenus(); }
+void Form9a::DiscussionBinding::uncheckAllDiscussionMenus() { w_->UncheckDiscussionMenus(); }
 
 void Form9a::DiscussionBinding::checkDiscussionMenu(int k)
 {

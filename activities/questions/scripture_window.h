@@ -21,6 +21,10 @@ class Form9a : public frame::ActivityWindow {
     ZELM_FORM_INSTANCE(Form9a)
 
 public:
+    // The window's row of the frame: its menus, side buttons, colour records, help and the
+    // controls its Options pop-up leaves out.
+    static const frame::WindowRow &windowRow();
+
     // ---- controls ----
     QPointer<QFrame> Panel3D1;                // the activity panel (the frame's main panel)
     QPointer<controls::Panel3D> Panel3D2;     // header: the book
@@ -111,7 +115,7 @@ private:
     // Selects an option button from code and runs its click, as a click on it does.
     void selectOption(int group, int index);
     bool loadBooks();
-    void applyReviewLayout();
+    void applyDiscussionReviewLayout();
     // Start/Next's draw in the discussion modes; false when nothing could be drawn.
     bool drawDiscussionScripture();
     void showQuestion();
@@ -126,7 +130,7 @@ private:
     class DiscussionBinding : public questions::DiscussionView {
     public:
         explicit DiscussionBinding(Form9a *w) : w_(w) {}
-        void uncheckDiscussionMenus() override;
+        void uncheckAllDiscussionMenus() override;
         void checkDiscussionMenu(int k) override;
         void selectDiscussionOption(int k) override;
         void focusDiscussionOption(int k) override;

@@ -4,6 +4,8 @@
 #include "activities/questions/tictac_window.h"
 
 #include "activities/questions/answer_panels.h"
+#include "activities/questions/gospel_tictac_window.h"
+#include "activities/questions/knowledge_tictac_window.h"
 #include "activities/questions/scripture_quiz.h"
 #include "app/zelmact.h"
 #include "platform/controls/code_clicks.h"
@@ -45,7 +47,7 @@ constexpr double SquareTop[3] = {197, 1346, 2500};
 
 const TicTacToeProfile &gospelTicTacToeProfile()
 {
-    static const TicTacToeProfile p{frame::Window::TicTacFrm,
+    static const TicTacToeProfile p{&TicTacFrm::windowRow,
                                     {"New Testament", "Old Testament", "Book of Mormon", "Church History", "Computer Chooses"},
                                     questions::gospelTicTacBank,
                                     13.5,
@@ -55,7 +57,7 @@ const TicTacToeProfile &gospelTicTacToeProfile()
 
 const TicTacToeProfile &knowledgeTicTacToeProfile()
 {
-    static const TicTacToeProfile p{frame::Window::Form9,
+    static const TicTacToeProfile p{&Form9::windowRow,
                                     {"Bible\rQuestions", "TV-Show Biz Questions", "History\rQuestions", "Anything\rGoes",
                                      "Computer\rChooses"},
                                     questions::knowledgeTicTacBank,
@@ -65,7 +67,7 @@ const TicTacToeProfile &knowledgeTicTacToeProfile()
 }
 
 TicTacToeWindow::TicTacToeWindow(const TicTacToeProfile &profile)
-    : frame::ActivityWindow(frame::windowRow(profile.window)), profile_(profile)
+    : frame::ActivityWindow(profile.row()), profile_(profile)
 {
     for (int t = 0; t < 4; ++t)
         banks_[t] = questions::QuestionBank(profile_.bank(t + 1));

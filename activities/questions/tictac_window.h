@@ -16,7 +16,7 @@ class QLabel;
 
 // What sets the two tic-tac-toe windows apart beyond their frame rows.
 struct TicTacToeProfile {
-    frame::Window window;
+    const frame::WindowRow &(*row)();
     std::array<const char *, questions::TicTacTopics> topics; // square captions of topics 1 to 5
     const questions::BankLayout &(*bank)(int topic);         // the bank of topics 1 to 4
     double revealPoints;  // the reveal panel's design size

@@ -79,7 +79,7 @@ bool parseSize(const QString &text, double *size)
     return true;
 }
 
-DisplaySettings loadDisplaySettings(Kind kind, const DisplaySettings &start)
+DisplaySettings readDisplaySettings(Kind kind, const DisplaySettings &start)
 {
     return displaySettingsFrom(kind, [](int number) { return records::gcolor2(number).readString(); }, start);
 }
@@ -108,7 +108,7 @@ DisplaySettings displaySettingsFrom(Kind kind, const std::function<QString(int)>
     return s;
 }
 
-QList<int> saveDisplaySettings(Kind kind, const DisplaySettings &s, bool colorIsDefault)
+QList<int> writeDisplaySettings(Kind kind, const DisplaySettings &s, bool colorIsDefault)
 {
     QList<QPair<int, QString>> values;
     if (kind == Kind::General) {

@@ -34,7 +34,7 @@ inline const QString DesignFontName = QStringLiteral("MS Sans Serif");
 constexpr double DesignFontSize = 13.5;
 
 // Reads the records of the mode from GColor2.Fil; the fields of the other mode keep `start`'s values.
-DisplaySettings loadDisplaySettings(Kind kind, const DisplaySettings &start = {});
+DisplaySettings readDisplaySettings(Kind kind, const DisplaySettings &start = {});
 // The same from the record texts `record` gives by number.
 DisplaySettings displaySettingsFrom(Kind kind, const std::function<QString(int)> &record,
                                     const DisplaySettings &start = {});
@@ -45,7 +45,7 @@ DisplaySettings displaySettingsFrom(Kind kind, const std::function<QString(int)>
 // panel's too when it shows the default colour. What the records held when they were read plays
 // no part. A value too long for its record is not written and keeps the record's old
 // value; the result then lists the failed records' numbers (empty when all were written).
-QList<int> saveDisplaySettings(Kind kind, const DisplaySettings &settings, bool colorIsDefault);
+QList<int> writeDisplaySettings(Kind kind, const DisplaySettings &settings, bool colorIsDefault);
 
 // Font sizes are written with a point and a fraction only when there is one ("13.5", "14"), and
 // read with a point or a comma.

@@ -36,7 +36,7 @@ const QSizeF ButtonSize(1698, 523);
 
 } // namespace
 
-Form10::Form10() : frame::ActivityWindow(frame::windowRow(frame::Window::Form10))
+Form10::Form10() : frame::ActivityWindow(windowRow())
 {
     // One marker, for the display area or the upper panel: whether the last choice for it was the
     // system default colour. A choice for the lower panel leaves it alone, reading the records
@@ -200,10 +200,10 @@ void Form10::createPreview(QWidget *panel)
         placeTwips(Panel3D80[value], r);
     }
 
-    SampleFrame = new controls::Frame3D(QStringLiteral("Frame1"), QStringLiteral("Sample"), SSPanel80);
-    placeTwips(SampleFrame, 195, 3470, 3236, 1000);
-    controls::setDesignTwips(SampleFrame, QSizeF(3236, 1000));
-    Panel3d82 = new Panel3D(QStringLiteral("Panel3d82"), SampleFrame);
+    sampleFrame = new controls::Frame3D(QStringLiteral("Frame1"), QStringLiteral("Sample"), SSPanel80);
+    placeTwips(sampleFrame, 195, 3470, 3236, 1000);
+    controls::setDesignTwips(sampleFrame, QSizeF(3236, 1000));
+    Panel3d82 = new Panel3D(QStringLiteral("Panel3d82"), sampleFrame);
     Panel3d82->setBevel(controls::Bevel::Inset, 1);
     Panel3d82->setWordWrap(false);
     Panel3d82->setCaption(QStringLiteral("AaBbYyZz"));
@@ -313,13 +313,13 @@ void Form10::loadContent()
     // The print preview starts with the stored guide lines; selecting it here writes nothing.
     bool ok = false;
     const QString stored = rt::RTrim(records::gcolor3(10).readString(&ok));
-    LoadSelecting = -899;
+    loadSelecting = -899;
     const int option = stored.isEmpty() ? 0 : int(std::nearbyint(rt::Val(stored)));
     if (option == 0 || option == 1) {
         SSOption82[option]->setChecked(true);
         SSOption82_Click(option);
     }
-    LoadSelecting = 0;
+    loadSelecting = 0;
     controls::setBackColor(Panel3D3, controls::backColor(Label2));
     controls::setBackColor(SSPanel80, controls::backColor(Label2));
     controls::setBackColor(Panel3d82, controls::backColor(Label2));
@@ -364,7 +364,7 @@ void Form10::ResetFormState()
     store_.clear();
     search_.reset();
     LastFitSize = 0;
-    LoadSelecting = 0;
+    loadSelecting = 0;
     exitFromPopup_ = false;
     Z.PictureCaption.clear();
     Z.ScratchText1.clear();
@@ -718,7 +718,7 @@ thoughts::DisplaySettings Form10::displaySettings() const
 
 void Form10::LoadDisplaySettings()
 {
-    const thoughts::DisplaySettings s = thoughts::loadDisplaySettings(kind());
+    const thoughts::DisplaySettings s = thoughts::readDisplaySettings(kind());
     const rt::ColorNum systemDefault = controls::backColor(Label2);
     if (kind() == Kind::General) {
         controls::setBackColor(Panel3D2, s.areaIsDefault ? systemDefault : s.areaColor);
@@ -740,7 +740,7 @@ void Form10::LoadDisplaySettings()
 
 void Form10::SaveDisplaySettings()
 {
-    const QList<int> failed = thoughts::saveDisplaySettings(kind(), displaySettings(), ColorIsDefault.value(0) == 1);
+    const QList<int> failed = thoughts::writeDisplaySettings(kind(), displaySettings(), ColorIsDefault.value(0) == 1);
     if (failed.contains(3) && labelFamily_.size() > 18)
         svc::dialogs().msgBox(QStringLiteral("The font name \"") + labelFamily_
                                   + QStringLiteral("\" is too long to be kept; the font used before stays stored."),
@@ -762,9 +762,9 @@ void Form10::mODD_Click()
     QFont offered = Label1->font();
     offered.setPointSizeF(labelSize_);
     QFont chosen;
-    QColor colour;
-    if (svc::dialogs().chooseFontAndColor(offered, rt::toQColor(labelColor_), &chosen, &colour)) {
-        const rt::ColorNum chosenColor = rt::fromQColor(colour);
+    QColor color;
+    if (svc::dialogs().chooseFontAndColor(offered, rt::toQColor(labelColor_), &chosen, &color)) {
+        const rt::ColorNum chosenColor = rt::fromQColor(color);
         if (rt::toQColor(chosenColor) == rt::toQColor(controls::backColor(Panel3D2))) {
             svc::sound().beep();
             const QChar cr(13);
@@ -967,8 +967,8 @@ void Form10::SSCommand80_Click(int index)
         offered.setUnderline(Z.PrinterFontUnderline.toBool());
         offered.setStrikeOut(Z.PrinterFontStrikethru.toBool());
         QFont chosen;
-        QColor colour;
-        if (!svc::dialogs().chooseFontAndColor(offered, rt::toQColor(rt::ColorNum(rt::Val(Z.ScratchText1))), &chosen, &colour))
+        QColor color;
+        if (!svc::dialogs().chooseFontAndColor(offered, rt::toQColor(rt::ColorNum(rt::Val(Z.ScratchText1))), &chosen, &color))
             return;
         Z.PrinterFontName = chosen.family();
         Z.PrinterFontSize = thoughts::sizeText(chosen.pointSizeF());
@@ -976,7 +976,7 @@ void Form10::SSCommand80_Click(int index)
         Z.PrinterFontItalic = chosen.italic();
         Z.PrinterFontUnderline = chosen.underline();
         Z.PrinterFontStrikethru = chosen.strikeOut();
-        Z.ScratchText1 = QString::number(rt::fromQColor(colour));
+        Z.ScratchText1 = QString::number(rt::fromQColor(color));
         Panel3D80[0]->setCaption(QStringLiteral(" ") + Z.PrinterFontName.toString());
         Panel3D80[1]->setCaption(QStringLiteral(" ") + Z.PrinterFontSize.toString());
         updateSample();
@@ -1022,7 +1022,7 @@ void Form10::SSCommand80_Click(int index)
 void Form10::SSOption82_Click(int index)
 {
     VSPrinter1->setGuideLines(index == 0 ? 0 : 1);
-    if (LoadSelecting == -899)
+    if (loadSelecting == -899)
         return;
     records::gcolor3(10).write(QString::number(index));
 }

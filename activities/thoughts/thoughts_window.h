@@ -18,6 +18,10 @@ class Form10 : public frame::ActivityWindow {
     ZELM_FORM_INSTANCE(Form10)
 
 public:
+    // The window's row of the frame: its menus, side buttons, colour records, help and the
+    // controls its Options pop-up leaves out.
+    static const frame::WindowRow &windowRow();
+
     // ---- controls ----
     QPointer<QFrame> SSPanel1;                 // the main panel
     QPointer<controls::Panel3D> Panel3D1;      // frame of the display area
@@ -45,7 +49,7 @@ public:
     std::array<QPointer<controls::OptionButton>, 2> SSOption82; // guide lines off, on
     std::array<QPointer<QLabel>, 3> Label80;              // Font Size:, Printer Font:, Orientation:
     std::array<QPointer<controls::Panel3D>, 3> Panel3D80; // printer font, font size, orientation
-    QPointer<controls::Frame3D> SampleFrame;
+    QPointer<controls::Frame3D> sampleFrame;
     QPointer<controls::Panel3D> Panel3d82;                // the sample text
     std::array<QPointer<controls::CommandButton>, 5> SSCommand80; // font, set-up, cancel, copy, print
 
@@ -55,7 +59,7 @@ public:
     thoughts::DisplaySettings displaySettings() const;
     double displayFontSize() const { return labelSize_; }
     double LastFitSize = 0;
-    qint16 LoadSelecting = 0; // -899 while Load selects the stored guide-lines option
+    qint16 loadSelecting = 0; // -899 while Load selects the stored guide-lines option
 
     // ---- handlers ----
     void Command1_Click(); // Start / Next

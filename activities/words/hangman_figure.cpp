@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-namespace hangman::figure {
+namespace gallows::figure {
 namespace {
 
 using K = ShapeKind;
@@ -69,4 +69,4 @@ Pose Motion::poseAt(qint64 elapsedMs) const
 Motion walkOff() { return Motion{Motion::WalkOff, WalkOffMs}; }
 Motion fall() { return Motion{Motion::Fall, FallMs}; }
 
-} // namespace hangman::figure
+} // namespace gallows::figure

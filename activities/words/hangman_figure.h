@@ -7,7 +7,7 @@
 
 #include <span>
 
-namespace hangman::figure {
+namespace gallows::figure {
 
 enum class ShapeKind { Circle, Oval, Rectangle, FilledRectangle };
 
@@ -64,4 +64,4 @@ constexpr int FallLastTop = 9499;
 
 constexpr int FrameIntervalMs = 15;
 
-} // namespace hangman::figure
+} // namespace gallows::figure

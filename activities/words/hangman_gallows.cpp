@@ -7,11 +7,11 @@
 
 #include <cmath>
 
-namespace hangman {
+namespace gallows {
 
 namespace {
 
-const QColor FigureColor(Qt::black);
+const QColor figureColor(Qt::black);
 const QColor RopeColor(110, 72, 36);
 
 } // namespace
@@ -93,9 +93,9 @@ void RopePanel::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter p(this);
-    auto *gallows = qobject_cast<GallowsPanel *>(parentWidget());
-    if (gallows && gallows->gallowsShown())
-        p.fillRect(gallows->shapeRect(3).translated(-pos()), GallowsPanel::shapeColor());
+    auto *panel = qobject_cast<GallowsPanel *>(parentWidget());
+    if (panel && panel->gallowsShown())
+        p.fillRect(panel->shapeRect(3).translated(-pos()), GallowsPanel::shapeColor());
     if (end_ <= 0)
         return;
     QPen pen(RopeColor, 3);
@@ -191,7 +191,7 @@ void FigurePanel::paintEvent(QPaintEvent *event)
         p.drawLine(QPointF(ropeX_, 0), QPointF(ropeX_, end));
     }
     p.setRenderHint(QPainter::Antialiasing, true);
-    QPen outline(FigureColor, 2);
+    QPen outline(figureColor, 2);
     outline.setJoinStyle(Qt::MiterJoin);
     for (int s = 1; s <= figure::StageCount; ++s) {
         if (!shown_[s])
@@ -199,7 +199,7 @@ void FigurePanel::paintEvent(QPaintEvent *event)
         for (const figure::Shape &shape : figure::stageShapes(s)) {
             const QRectF r = shapeRect(shape);
             if (shape.kind == figure::ShapeKind::FilledRectangle) {
-                p.fillRect(r, FigureColor);
+                p.fillRect(r, figureColor);
                 continue;
             }
             p.setPen(outline);
@@ -263,4 +263,4 @@ void TombstonePanel::paintEvent(QPaintEvent *event)
     p.drawLine(twipsPoint(150, 1289), twipsPoint(315, 1098));   // Line2(2)
 }
 
-} // namespace hangman
+} // namespace gallows

@@ -13,7 +13,7 @@
 
 class QLabel;
 
-namespace hangman {
+namespace gallows {
 
 // A panel whose painting is laid out in twips of its designed size.
 class DrawnPanel : public QFrame {
@@ -136,4 +136,4 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-} // namespace hangman
+} // namespace gallows

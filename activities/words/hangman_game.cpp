@@ -2,54 +2,54 @@
 
 #include "platform/services/services.h"
 
-namespace hangman {
+namespace gallows {
 
 Game::Game()
 {
-    Load();
+    load();
 }
 
-void Game::Load()
+void Game::load()
 {
-    round_.RestoreDesignedTexts();
-    round_.SetDisplayOrder(InOrder);
+    round_.restoreDesignedTexts();
+    round_.setDisplayOrder(InOrder);
     startedSinceLoad_ = false;
-    loadGospelWords();
-    words_.SetWordLevelIndex(0);
+    resetToGospelWords();
+    words_.setWordLevelIndex(0);
 }
 
-void Game::ResetToStart()
+void Game::resetToStart()
 {
-    words_.ResetToStart();
-    round_.ResetToStart();
+    words_.resetToStart();
+    round_.resetToStart();
     level_ = 0;
 }
 
-void Game::loadGospelWords()
+void Game::resetToGospelWords()
 {
-    ResetToStart();
-    round_.HideBoxes();
+    resetToStart();
+    round_.hideBoxes();
     nextCaption_ = false;
     words_.LoadGospelWords();
 }
 
-bool Game::ChooseList(WordList list)
+bool Game::chooseList(WordList list)
 {
-    if (list == words_.List())
+    if (list == words_.list())
         return false;
     if (list == WordList::Gospel) {
-        loadGospelWords();
+        resetToGospelWords();
     } else {
-        round_.HideBoxes();
+        round_.hideBoxes();
         words_.LoadOtherWords();
     }
-    words_.SetWordLevelIndex(0);
+    words_.setWordLevelIndex(0);
     return true;
 }
 
-bool Game::ChooseWordLevel(int index)
+bool Game::chooseWordLevel(int index)
 {
-    return words_.SetWordLevelIndex(index);
+    return words_.setWordLevelIndex(index);
 }
 
 Game::StartOutcome Game::StartRound()
@@ -58,23 +58,23 @@ Game::StartOutcome Game::StartRound()
     nextCaption_ = true;
     startedSinceLoad_ = true;
     svc::random().reseed();
-    const WordChoice::Pick pick = words_.PickWord();
+    const WordChoice::Pick pick = words_.pickWord();
     level_ = pick.level;
     return StartOutcome{pick.notice, pick.level, words_.CurrentWord()};
 }
 
-void Game::ShowBoard()
+void Game::showBoard()
 {
     // Only the start that drew the word puts it on the board, and only once.
     if (level_ == 0)
         return;
-    round_.BeginWord(words_.CurrentWord(), level_);
+    round_.beginWord(words_.CurrentWord(), level_);
     level_ = 0;
 }
 
-QString Game::StartCaption() const
+QString Game::startButtonCaption() const
 {
     return nextCaption_ ? QStringLiteral("&Next") : QStringLiteral("&Start");
 }
 
-} // namespace hangman
+} // namespace gallows

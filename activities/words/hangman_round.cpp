@@ -3,7 +3,7 @@
 #include "platform/basic/basic.h"
 #include "platform/services/services.h"
 
-namespace hangman {
+namespace gallows {
 namespace {
 
 // Enough redraws to find a free stage in practice; only a broken random source reaches it.
@@ -13,7 +13,7 @@ constexpr int MaxStageDraws = 10000;
 
 namespace messages {
 Message welcome() { return {-1, {QStringLiteral("Welcome to Hangman Click Start to Begin")}}; }
-Message newRound() { return {Blue, {QStringLiteral("Please Click a Letter"), QStringLiteral("or Type a Letter.")}}; }
+Message clickALetter() { return {Blue, {QStringLiteral("Please Click a Letter"), QStringLiteral("or Type a Letter.")}}; }
 Message checking() { return {Black, {QStringLiteral("CHECKING"), QStringLiteral("FOR")}}; }
 Message found()
 {
@@ -41,11 +41,11 @@ Notice activityStartNotice()
 
 Round::Round()
 {
-    ResetToStart();
-    RestoreDesignedTexts();
+    resetToStart();
+    restoreDesignedTexts();
 }
 
-void Round::ResetToStart()
+void Round::resetToStart()
 {
     word_.clear();
     lettersFound_ = 0;
@@ -60,12 +60,12 @@ void Round::ResetToStart()
     stageVisible_.fill(false);
     boxesShown_ = false;
     boxText_.fill(QChar());
-    boxColour_.fill(Blue);
+    boxColor_.fill(Blue);
     tried_.fill(false);
-    letterColour_.fill(Black);
+    letterColor_.fill(Black);
 }
 
-void Round::RestoreDesignedTexts()
+void Round::restoreDesignedTexts()
 {
     thankYou_ = designedThankYou();
 }
@@ -74,21 +74,21 @@ void Round::NewRound()
 {
     stageVisible_.fill(false);
     tried_.fill(false);
-    letterColour_.fill(Black);
+    letterColor_.fill(Black);
     boxText_.fill(QChar());
-    boxColour_.fill(Blue);
+    boxColor_.fill(Blue);
     boxesShown_ = false;
     stageDrawn_.fill(false);
     end_ = RoundEnd::None;
 }
 
-void Round::BeginWord(const QString &word, int level)
+void Round::beginWord(const QString &word, int level)
 {
     // The built-in words always fit the thirteen boxes; anything longer is cut to fit.
     word_ = word.left(BoxCount);
     extraMissCount_ = extraMissStart(level);
     boxText_.fill(QChar());
-    boxColour_.fill(Blue);
+    boxColor_.fill(Blue);
     boxesShown_ = true;
     missCount_ = 0;
     lettersFound_ = 0;
@@ -192,11 +192,11 @@ void Round::lose(GuessOutcome &out)
             continue;
         const QChar c = word_.at(p);
         boxText_[p] = c;
-        boxColour_[p] = Red;
+        boxColor_[p] = Red;
         out.revealedBoxes << p;
         const int button = c.unicode() - u'A';
         if (button >= 0 && button < LetterCount && !out.redButtons.contains(button)) {
-            letterColour_[button] = Red;
+            letterColor_[button] = Red;
             out.redButtons << button;
         }
     }
@@ -222,21 +222,21 @@ void Round::win(GuessOutcome &out)
     roundBusy_ = Busy;
 }
 
-void Round::FinishGuess()
+void Round::finishGuess()
 {
     if (end_ == RoundEnd::None)
         roundBusy_ = 0;
 }
 
-int Round::LetterIndexForKey(int keyAscii)
+int Round::letterIndexForKey(int keyAscii)
 {
     const int v = keyAscii - 97;
     return v >= 0 && v <= 25 ? v : -1;
 }
 
-int Round::LetterIndexForKey(const QString &keyText)
+int Round::letterIndexForKey(const QString &keyText)
 {
-    return keyText.size() == 1 ? LetterIndexForKey(int(keyText.at(0).unicode())) : -1;
+    return keyText.size() == 1 ? letterIndexForKey(int(keyText.at(0).unicode())) : -1;
 }
 
 bool Round::StageDrawn(int stage) const
@@ -244,36 +244,36 @@ bool Round::StageDrawn(int stage) const
     return stage >= 0 && stage < int(stageDrawn_.size()) && stageDrawn_[stage];
 }
 
-bool Round::BoxShown(int box) const
+bool Round::boxShown(int box) const
 {
     return boxesShown_ && box >= 0 && box < CurrentWordLength();
 }
 
 QString Round::BoxText(int box) const
 {
-    if (!BoxShown(box) || boxText_[box].isNull())
+    if (!boxShown(box) || boxText_[box].isNull())
         return {};
     return QString(boxText_[box]);
 }
 
-int Round::BoxColour(int box) const
+int Round::boxColor(int box) const
 {
-    return box >= 0 && box < BoxCount ? boxColour_[box] : Blue;
+    return box >= 0 && box < BoxCount ? boxColor_[box] : Blue;
 }
 
-bool Round::LetterTried(int index) const
+bool Round::letterTried(int index) const
 {
     return index >= 0 && index < LetterCount && tried_[index];
 }
 
-int Round::LetterColour(int index) const
+int Round::letterColor(int index) const
 {
-    return index >= 0 && index < LetterCount ? letterColour_[index] : Black;
+    return index >= 0 && index < LetterCount ? letterColor_[index] : Black;
 }
 
-bool Round::StageVisible(int stage) const
+bool Round::stageVisible(int stage) const
 {
     return stage >= 1 && stage <= 9 && stageVisible_[stage];
 }
 
-} // namespace hangman
+} // namespace gallows

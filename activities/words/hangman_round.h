@@ -14,14 +14,14 @@
 
 #include <array>
 
-namespace hangman {
+namespace gallows {
 
 // Console colour numbers of the message panel, the letter boxes and the letter buttons.
-enum Colour : int { Black = 0, Blue = 1, Red = 4 };
+enum Color : int { Black = 0, Blue = 1, Red = 4 };
 
 // A text of the message panel: one to three lines, written with a carriage return between them.
 struct Message {
-    int colour = Blue; // -1: the panel's own colour (the designed welcome text)
+    int color = Blue; // -1: the panel's own colour (the designed welcome text)
     QStringList lines;
     QString text() const { return lines.join(QChar(13)); }
     bool operator==(const Message &) const = default;
@@ -29,7 +29,7 @@ struct Message {
 
 namespace messages {
 Message welcome();      // designed text: "Welcome to Hangman Click Start to Begin"
-Message newRound();     // blue "Please Click a Letter" / "or Type a Letter."
+Message clickALetter(); // blue "Please Click a Letter" / "or Type a Letter."
 Message checking();     // black "CHECKING" / "FOR"
 Message found();        // blue "Very Good!!!" / "At Least One Letter" / "Was Found!"
 Message miss();         // red "SORRY!!!" / "No Matching Letters" / "Were Found!"
@@ -110,35 +110,35 @@ public:
 
     // The round's part of the window reset: every count and flag to 0, the board cleared.
     // Leaves the display order and the thank-you text.
-    void ResetToStart();
+    void resetToStart();
     // The designed texts the window's controls start with at every load.
-    void RestoreDesignedTexts();
+    void restoreDesignedTexts();
 
-    void SetDisplayOrder(int order) { displayOrder_ = order == InRandomOrder ? InRandomOrder : InOrder; }
+    void setDisplayOrder(int order) { displayOrder_ = order == InRandomOrder ? InRandomOrder : InOrder; }
     int DisplayOrder() const { return displayOrder_; }
 
     // A word list was loaded: the letter boxes are hidden.
-    void HideBoxes() { boxesShown_ = false; }
+    void hideBoxes() { boxesShown_ = false; }
 
     // Clears the board for a new word: figure shapes hidden, all letters untried and black,
     // boxes emptied and hidden, every stage free again. RoundBusy is not touched, so letters
-    // stay refused until BeginWord.
+    // stay refused until beginWord.
     void NewRound();
     // The word of the round is on the board: boxes 1 to its length shown empty and blue, the
     // miss counter at the level's start value, MissCount, LettersFound and RoundBusy 0.
-    void BeginWord(const QString &word, int level);
+    void beginWord(const QString &word, int level);
 
     // A letter button (index 0 = "A" .. 25 = "Z") or typed letter. `correctSound` is the
     // module's CorrectSound ("99" none, "10" beep, or a file). While a Checked outcome is being
-    // shown RoundBusy stays 99; the window calls FinishGuess when it has shown it.
+    // shown RoundBusy stays 99; the window calls finishGuess when it has shown it.
     GuessOutcome GuessLetter(int index, const QString &correctSound);
     // End of a guess: RoundBusy returns to 0 unless the round has been won or lost.
-    void FinishGuess();
+    void finishGuess();
 
     // The letter index of a typed key: "a" to "z" give 0 to 25; anything else, capitals
     // included, gives -1.
-    static int LetterIndexForKey(int keyAscii);
-    static int LetterIndexForKey(const QString &keyText);
+    static int letterIndexForKey(int keyAscii);
+    static int letterIndexForKey(const QString &keyText);
 
     QString CurrentWord() const { return word_; }
     int CurrentWordLength() const { return int(word_.size()); }
@@ -146,21 +146,21 @@ public:
     int MissCount() const { return missCount_; }
     int ExtraMissCount() const { return extraMissCount_; }
     int RoundBusy() const { return roundBusy_; }
-    RoundEnd Outcome() const { return end_; }
+    RoundEnd outcome() const { return end_; }
     int WordsCorrectCount() const { return wordsCorrect_; }
     int WordsWrongCount() const { return wordsWrong_; }
     int RandomStage() const { return randomStage_; }
     bool StageDrawn(int stage) const;
-    QStringList ThankYouLines() const { return thankYou_; }
+    QStringList thankYouLines() const { return thankYou_; }
 
     // The board as it stands after the last outcome.
-    bool BoxesShown() const { return boxesShown_; }
-    bool BoxShown(int box) const;       // 0-based; the first CurrentWordLength boxes in a round
+    bool boxesShown() const { return boxesShown_; }
+    bool boxShown(int box) const;       // 0-based; the first CurrentWordLength boxes in a round
     QString BoxText(int box) const;     // the letter shown, or empty
-    int BoxColour(int box) const;       // Blue, or Red for a letter shown by a loss
-    bool LetterTried(int index) const;  // its button is disabled
-    int LetterColour(int index) const;  // Black, or Red for a letter missed in a lost word
-    bool StageVisible(int stage) const; // stage 1 to 9 of the figure is drawn
+    int boxColor(int box) const;       // Blue, or Red for a letter shown by a loss
+    bool letterTried(int index) const;  // its button is disabled
+    int letterColor(int index) const;  // Black, or Red for a letter missed in a lost word
+    bool stageVisible(int stage) const; // stage 1 to 9 of the figure is drawn
 
 private:
     MissStep missStep();
@@ -182,10 +182,10 @@ private:
     std::array<bool, 10> stageVisible_{};
     bool boxesShown_ = false;
     std::array<QChar, BoxCount> boxText_{};
-    std::array<int, BoxCount> boxColour_{};
+    std::array<int, BoxCount> boxColor_{};
     std::array<bool, LetterCount> tried_{};
-    std::array<int, LetterCount> letterColour_{};
+    std::array<int, LetterCount> letterColor_{};
     QStringList thankYou_;
 };
 
-} // namespace hangman
+} // namespace gallows

@@ -12,7 +12,7 @@
 #include <QRegion>
 #include <QTimer>
 
-using namespace hangman;
+using namespace gallows;
 using controls::Bevel;
 using controls::setFontSpec;
 
@@ -38,7 +38,7 @@ controls::Panel3D *boardPanel(QWidget *parent, const QString &name, const QRect 
 
 } // namespace
 
-Hangman::Hangman() : frame::ActivityWindow(frame::windowRow(frame::Window::Hangman))
+Hangman::Hangman() : frame::ActivityWindow(windowRow())
 {
     motionTimer_ = new QTimer;
     motionTimer_->setTimerType(Qt::PreciseTimer);
@@ -212,14 +212,14 @@ void Hangman::loadContent()
     const rt::ColorNum panelColor = controls::backColor(Panel3D1);
     for (QWidget *w : QList<QWidget *>{SSPanel19, SSPanel17, SSPanel7, SSPanel18, SSPanel1, SSPanel4})
         controls::setBackColor(w, panelColor);
-    const rt::ColorNum defaultColour = controls::backColor(Label1);
+    const rt::ColorNum windowColor = controls::backColor(Label1);
     for (QWidget *w : QList<QWidget *>{Panel3D6, Panel3D13, SSPanel11, SSPanel9, SSPanel12, SSPanel13, SSPanel14,
                                        SSPanel8, SSPanel15, SSPanel16, SSPanel2[1], SSPanel10})
-        controls::setBackColor(w, defaultColour);
+        controls::setBackColor(w, windowColor);
 
     selectWordLevel(0);
     selectDisplayOrder(InOrder);
-    game_.Load();
+    game_.load();
     showListLoaded(true);
     placeFigure();
 
@@ -234,7 +234,7 @@ void Hangman::unloadContent()
     // of this window again.
     stopMotion();
     sequenceRunning_ = false;
-    game_.ResetToStart();
+    game_.resetToStart();
 }
 
 void Hangman::resetWindowVariables()
@@ -242,7 +242,7 @@ void Hangman::resetWindowVariables()
     frame::ActivityWindow::resetWindowVariables();
     stopMotion();
     sequenceRunning_ = false;
-    game_.ResetToStart();
+    game_.resetToStart();
 }
 
 // ---- word lists, levels, display order ----------------------------------------------------
@@ -256,13 +256,13 @@ void Hangman::showListLoaded(bool gospel)
         SSPanel12->setCaption(QStringLiteral("0"));
         SSPanel14->setCaption(QStringLiteral("0"));
     }
-    const rt::ColorNum boxColour = controls::backColor(Text1);
+    const rt::ColorNum boxColor = controls::backColor(Text1);
     for (const auto &box : SSPanel3) {
         box->hide();
-        controls::setBackColor(box, boxColour);
+        controls::setBackColor(box, boxColor);
     }
     if (gospel)
-        Command2->setText(game_.StartCaption());
+        Command2->setText(game_.startButtonCaption());
 }
 
 void Hangman::mOFG_Click()
@@ -271,7 +271,7 @@ void Hangman::mOFG_Click()
         return;
     menus.setChecked(QStringLiteral("mOFG"), true);
     menus.setChecked(QStringLiteral("mOFO"), false);
-    game_.ChooseList(WordList::Gospel);
+    game_.chooseList(WordList::Gospel);
     // The Gospel list starts the window afresh, a pending panel colour change included.
     ColorChanged = 0;
     showListLoaded(true);
@@ -284,7 +284,7 @@ void Hangman::mOFO_Click()
         return;
     menus.setChecked(QStringLiteral("mOFO"), true);
     menus.setChecked(QStringLiteral("mOFG"), false);
-    game_.ChooseList(WordList::Other);
+    game_.chooseList(WordList::Other);
     showListLoaded(false);
     selectWordLevel(0);
 }
@@ -304,7 +304,7 @@ void Hangman::selectWordLevel(int index)
 
 void Hangman::Option3D1_Click(int index)
 {
-    if (!isLoaded() || !game_.ChooseWordLevel(index))
+    if (!isLoaded() || !game_.chooseWordLevel(index))
         return;
     Ck1();
     menus.setChecked(menuItemOfLevel(index), true);
@@ -332,7 +332,7 @@ void Hangman::SSOption1_Click(int index)
 {
     if (!isLoaded() || index < 0 || index > 1)
         return;
-    game_.ChooseDisplayOrder(index);
+    game_.chooseDisplayOrder(index);
     const bool inOrder = SSOption1[0]->isChecked();
     menus.setChecked(QStringLiteral("mOHO"), inOrder);
     menus.setChecked(QStringLiteral("mOHR"), !inOrder);
@@ -353,24 +353,24 @@ void Hangman::showMessage(const Message &message)
 {
     if (!SSPanel8)
         return;
-    if (message.colour >= 0)
-        setMessageColour(message.colour);
+    if (message.color >= 0)
+        setMessageColor(message.color);
     SSPanel8->setCaption(message.lines.join(QLatin1Char('\n')));
 }
 
-void Hangman::setMessageColour(int colour) { SSPanel8->setForeColor(rt::QBColor(colour)); }
-void Hangman::setLetterDisplayColour(int colour) { SSPanel16->setForeColor(rt::QBColor(colour)); }
+void Hangman::setMessageColor(int color) { SSPanel8->setForeColor(rt::QBColor(color)); }
+void Hangman::setLetterDisplayColor(int color) { SSPanel16->setForeColor(rt::QBColor(color)); }
 
-void Hangman::setLetterButtonColour(int index, int colour)
+void Hangman::setLetterButtonColor(int index, int color)
 {
     if (index >= 0 && index < 26)
-        controls::setForeColor(SSCommand1[index], rt::QBColor(colour));
+        controls::setForeColor(SSCommand1[index], rt::QBColor(color));
 }
 
-void Hangman::setBoxColour(int box, int colour)
+void Hangman::setBoxColor(int box, int color)
 {
     if (box >= 0 && box < 13)
-        SSPanel3[box]->setForeColor(rt::QBColor(colour));
+        SSPanel3[box]->setForeColor(rt::QBColor(color));
 }
 
 void Hangman::placeFigure()
@@ -447,13 +447,13 @@ void Hangman::StartRound()
     SSPanel2[1]->show();
     for (int i = 0; i < 26; ++i) {
         SSCommand1[i]->setEnabled(true);
-        setLetterButtonColour(i, Black);
+        setLetterButtonColor(i, Black);
     }
     for (int i = 0; i < 13; ++i) {
         SSPanel3[i]->clear();
         SSPanel3[i]->hide();
     }
-    showMessage(messages::newRound());
+    showMessage(messages::clickALetter());
 
     menus.setVisible(QStringLiteral("mOS"), false);
     menus.setVisible(QStringLiteral("mON"), true);
@@ -480,17 +480,17 @@ void Hangman::StartRound()
     if (!life.stillAlive())
         return;
 
-    game_.ShowBoard();
-    const int length = game_.GetRound().CurrentWordLength();
+    game_.showBoard();
+    const int length = game_.round().CurrentWordLength();
     for (int i = 0; i < 13; ++i) {
         SSPanel3[i]->hide();
-        setBoxColour(i, Blue);
+        setBoxColor(i, Blue);
     }
     for (int i = 0; i < length && i < 13; ++i)
         SSPanel3[i]->show();
     Frame1->setEnabled(false);
     Frame3D1->setEnabled(false);
-    Command2->setText(game_.StartCaption());
+    Command2->setText(game_.startButtonCaption());
     Command2->setEnabled(false);
     sequenceRunning_ = false;
 }
@@ -499,7 +499,7 @@ void Hangman::formKeyPress(int &ascii)
 {
     // "a" to "z" choose their letter; every other key, capitals included, is left alone. The key
     // still goes on to the focused control.
-    const int index = Round::LetterIndexForKey(ascii);
+    const int index = Round::letterIndexForKey(ascii);
     if (index >= 0)
         GuessLetter(index);
 }
@@ -520,8 +520,8 @@ void Hangman::GuessLetter(int index)
     guess_ = out;
 
     // The letter flashes in the letter display.
-    setMessageColour(Black);
-    setLetterDisplayColour(Black);
+    setMessageColor(Black);
+    setLetterDisplayColor(Black);
     SSPanel16->setCaption(QString(out.letter));
     SSPanel16->show();
     SSPanel16->hide();
@@ -539,8 +539,8 @@ void Hangman::GuessLetter(int index)
         if (box >= 0 && box < 13)
             SSPanel3[box]->setCaption(QString(out.letter));
     if (out.beep) {
-        setMessageColour(Blue);
-        setLetterDisplayColour(Blue);
+        setMessageColor(Blue);
+        setLetterDisplayColor(Blue);
         forms::doEvents();
         if (!life.stillAlive())
             return;
@@ -574,8 +574,8 @@ void Hangman::GuessLetter(int index)
 
 bool Hangman::showMissStep(const MissStep &step, const forms::Life &life)
 {
-    setMessageColour(Red);
-    setLetterDisplayColour(Red);
+    setMessageColor(Red);
+    setLetterDisplayColor(Red);
     forms::doEvents();
     if (!life.stillAlive())
         return false;
@@ -643,15 +643,15 @@ void Hangman::loseRound(const forms::Life &life)
     forms::doEvents();
     if (!life.stillAlive())
         return;
-    const QString word = game_.GetRound().CurrentWord();
+    const QString word = game_.round().CurrentWord();
     for (int box : guess_.revealedBoxes) {
         if (box < 0 || box >= 13 || box >= word.size())
             continue;
-        setBoxColour(box, Red);
+        setBoxColor(box, Red);
         SSPanel3[box]->setCaption(QString(word.at(box)));
     }
     for (int button : guess_.redButtons)
-        setLetterButtonColour(button, Red);
+        setLetterButtonColor(button, Red);
     SSPanel1->setFocus();
     setRopeShown(true);
     setRopeShown(false);
@@ -687,7 +687,7 @@ void Hangman::finishGuess()
 {
     if (SSPanel16)
         SSPanel16->hide();
-    game_.FinishGuess();
+    game_.finishGuess();
     sequenceRunning_ = false;
 }
 

@@ -24,6 +24,10 @@ class Hangman : public frame::ActivityWindow {
     ZELM_FORM_INSTANCE(Hangman)
 
 public:
+    // The window's row of the frame: its menus, side buttons, colour records, help and the
+    // controls its Options pop-up leaves out.
+    static const frame::WindowRow &windowRow();
+
     ~Hangman() override;
 
     // Controls of the main panel `SSPanel19` (the frame's main panel).
@@ -48,12 +52,12 @@ public:
     QPointer<controls::CommandButton> Command2;            // Start / Next
     QPointer<controls::CommandButton> Command1;            // Exit
     QPointer<controls::Panel3D> SSPanel17;                 // the name of the word list in use
-    QPointer<hangman::GallowsPanel> SSPanel7;              // the gallows
+    QPointer<gallows::GallowsPanel> SSPanel7;              // the gallows
     std::array<QPointer<controls::Panel3D>, 2> SSPanel2;   // element 1, the floor strip under the gallows
-    QPointer<hangman::RopePanel> SSPanel18;                // the rope
-    QPointer<hangman::FigurePanel> SSPanel1;               // the figure, drawn part by part
+    QPointer<gallows::RopePanel> SSPanel18;                // the rope
+    QPointer<gallows::FigurePanel> SSPanel1;               // the figure, drawn part by part
     QPointer<controls::Panel3D> SSPanel10;                 // the thank-you of a won round
-    QPointer<hangman::TombstonePanel> SSPanel4;            // the tombstone of a lost round
+    QPointer<gallows::TombstonePanel> SSPanel4;            // the tombstone of a lost round
     QPointer<QLabel> Label1;                               // hidden: holds the window's default colour
     QPointer<QLineEdit> Text1;                             // hidden: holds the letter boxes' colour
 
@@ -70,9 +74,9 @@ public:
     void mOFO_Click();
     void SSPanel15_Click();
 
-    const hangman::Game &game() const { return game_; }
+    const gallows::Game &game() const { return game_; }
     // Where the figure panel stands (twips in the gallows panel) and where the rope ends.
-    hangman::figure::Pose figurePose() const { return pose_; }
+    gallows::figure::Pose figurePose() const { return pose_; }
     // A guess, a win or a loss is being shown.
     bool sequenceRunning() const { return sequenceRunning_; }
 
@@ -102,33 +106,33 @@ private:
     void showListLoaded(bool gospel);
     void selectWordLevel(int index);
     void selectDisplayOrder(int index);
-    void showMessage(const hangman::Message &message);
-    void setMessageColour(int colour);
-    void setLetterDisplayColour(int colour);
-    void setLetterButtonColour(int index, int colour);
-    void setBoxColour(int box, int colour);
+    void showMessage(const gallows::Message &message);
+    void setMessageColor(int color);
+    void setLetterDisplayColor(int color);
+    void setLetterButtonColor(int index, int color);
+    void setBoxColor(int box, int color);
     void placeFigure();
-    void applyPose(const hangman::figure::Pose &pose);
+    void applyPose(const gallows::figure::Pose &pose);
     void setRopeShown(bool on);
 
     // A guess shown step by step; each returns false once the window has closed under it.
-    bool showMissStep(const hangman::MissStep &step, const forms::Life &life);
+    bool showMissStep(const gallows::MissStep &step, const forms::Life &life);
     void winRound(const forms::Life &life);
     void loseRound(const forms::Life &life);
     void endRoundControls();
     void finishGuess();
-    void runMotion(const hangman::figure::Motion &motion, std::function<void()> then);
+    void runMotion(const gallows::figure::Motion &motion, std::function<void()> then);
     void motionTick();
     void stopMotion();
 
-    hangman::Game game_;
-    hangman::GuessOutcome guess_;
-    hangman::figure::Pose pose_;
+    gallows::Game game_;
+    gallows::GuessOutcome guess_;
+    gallows::figure::Pose pose_;
     bool sequenceRunning_ = false;
 
     QTimer *motionTimer_ = nullptr; // the window's own, outside its controls
     QElapsedTimer motionClock_;
-    hangman::figure::Motion motion_{hangman::figure::Motion::Fall, 0};
+    gallows::figure::Motion motion_{gallows::figure::Motion::Fall, 0};
     qint64 motionOffsetMs_ = 0;
     bool motionActive_ = false;
     std::function<void()> motionThen_;

@@ -3,7 +3,7 @@
 #include "platform/basic/basic.h"
 #include "platform/services/services.h"
 
-namespace hangman {
+namespace gallows {
 namespace {
 
 // Enough redraws that a free slot is found in practice whatever the level's size; only a
@@ -53,10 +53,10 @@ Notice wordsUsedNotice(int level)
 
 WordChoice::WordChoice()
 {
-    ResetToStart();
+    resetToStart();
 }
 
-void WordChoice::ResetToStart()
+void WordChoice::resetToStart()
 {
     for (int i = 0; i < LevelCount; ++i) {
         Level &lv = levels_[i];
@@ -71,7 +71,7 @@ void WordChoice::ResetToStart()
 
 void WordChoice::LoadGospelWords()
 {
-    ResetToStart();
+    resetToStart();
     fill(WordList::Gospel);
 }
 
@@ -99,7 +99,7 @@ void WordChoice::fill(WordList list)
     }
 }
 
-bool WordChoice::SetWordLevelIndex(int index)
+bool WordChoice::setWordLevelIndex(int index)
 {
     if (index < 0 || index > ComputerSelects)
         return false;
@@ -116,15 +116,15 @@ QString WordChoice::LevelText(int index)
     return QStringLiteral("Level %1 Word Level = %2 Letter Words").arg(index + 1).arg(levelClassText(index + 1));
 }
 
-WordChoice::Pick WordChoice::PickWord()
+WordChoice::Pick WordChoice::pickWord()
 {
     Pick pick;
     pick.level = wordLevelIndex_ == ComputerSelects ? drawOneTo(LevelCount) : wordLevelIndex_ + 1;
-    pick.notice = PickLevelWord(pick.level);
+    pick.notice = pickLevelWord(pick.level);
     return pick;
 }
 
-std::optional<Notice> WordChoice::PickLevelWord(int level)
+std::optional<Notice> WordChoice::pickLevelWord(int level)
 {
     if (!validLevel(level))
         return std::nullopt;
@@ -172,11 +172,11 @@ bool WordChoice::LevelUsed(int level, int slot) const
     return levels_[level - 1].used[slot];
 }
 
-QString WordChoice::LevelWord(int level, int slot) const
+QString WordChoice::levelWord(int level, int slot) const
 {
     if (!validLevel(level) || slot < 1 || slot > LevelSlots[level - 1])
         return {};
     return levels_[level - 1].words[slot];
 }
 
-} // namespace hangman
+} // namespace gallows

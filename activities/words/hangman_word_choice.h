@@ -12,7 +12,7 @@
 #include <array>
 #include <optional>
 
-namespace hangman {
+namespace gallows {
 
 // A message box for the window to show with svc::dialogs().msgBox(text, style, title), no beep.
 struct Notice {
@@ -43,17 +43,17 @@ public:
 
     // Empties every level table and used flag, zeroes the word and used counts, WordLevelIndex
     // and the current word. The list in force stays.
-    void ResetToStart();
+    void resetToStart();
     // Resets, then fills the five levels with the Gospel Related Words list.
     void LoadGospelWords();
     // Fills the five levels with the Other Words list and keeps every used flag and used count,
     // so each level's cycle goes on with the new words. The level index stays too.
     void LoadOtherWords();
     // The list last loaded (Gospel Related Words before any load).
-    WordList List() const { return list_; }
+    WordList list() const { return list_; }
 
     // A Word Level option or menu item, 0 to 5; anything else is refused (returns false).
-    bool SetWordLevelIndex(int index);
+    bool setWordLevelIndex(int index);
     int WordLevelIndex() const { return wordLevelIndex_; }
     // The text of the level text panel for a Word Level index 0 to 5, e.g.
     // "Level 3 Word Level = 6 or 7 Letter Words"; "Computer Randomly Selects from All Words".
@@ -64,12 +64,12 @@ public:
         std::optional<Notice> notice;  // the level's cycle started again before this word
     };
     // The word of a new round: under Computer Selects the level is Int(Rnd * 5) + 1, drawn for
-    // every word; otherwise WordLevelIndex + 1. Then PickLevelWord of that level.
-    Pick PickWord();
+    // every word; otherwise WordLevelIndex + 1. Then pickLevelWord of that level.
+    Pick pickWord();
     // Draws the next word of a level (1 to 5) without repeats in the level's cycle. When every
     // word of the cycle has been drawn, the notice comes first and the cycle starts again. The
     // redraw on used slots is bounded; past the bound the lowest free slot is taken.
-    std::optional<Notice> PickLevelWord(int level);
+    std::optional<Notice> pickLevelWord(int level);
 
     QString CurrentWord() const { return currentWord_; }
     int CurrentWordLength() const { return int(currentWord_.size()); }
@@ -78,7 +78,7 @@ public:
     int LevelWordCount(int level) const;
     int LevelUsedCount(int level) const;
     bool LevelUsed(int level, int slot) const;
-    QString LevelWord(int level, int slot) const;
+    QString levelWord(int level, int slot) const;
 
 private:
     void fill(WordList list);
@@ -95,4 +95,4 @@ private:
     QString currentWord_;
 };
 
-} // namespace hangman
+} // namespace gallows

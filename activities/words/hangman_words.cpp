@@ -5,7 +5,7 @@
 
 #include <iterator>
 
-namespace hangman {
+namespace gallows {
 namespace {
 
 // Gospel Related Words, level 1: 4 letters.
@@ -256,4 +256,4 @@ std::span<const char *const> levelWords(WordList list, int level)
     }
 }
 
-} // namespace hangman
+} // namespace gallows

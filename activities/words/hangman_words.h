@@ -4,7 +4,7 @@
 
 #include <span>
 
-namespace hangman {
+namespace gallows {
 
 enum class WordList { Gospel = 0, Other = 1 };
 
@@ -14,4 +14,4 @@ constexpr int LevelCount = 5;
 // other level. Level 1 holds 4-letter words, 2 5-letter, 3 6 or 7, 4 8 or 9, 5 10 to 12 letters.
 std::span<const char *const> levelWords(WordList list, int level);
 
-} // namespace hangman
+} // namespace gallows

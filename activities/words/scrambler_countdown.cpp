@@ -7,7 +7,7 @@
 
 namespace scrambler {
 
-TimerAnswer ParseTimerAnswer(const std::optional<QString> &answer)
+TimerAnswer parseTimerAnswer(const std::optional<QString> &answer)
 {
     TimerAnswer result;
     const QString text = answer.value_or(QString());
@@ -23,7 +23,7 @@ TimerAnswer ParseTimerAnswer(const std::optional<QString> &answer)
     return result;
 }
 
-void Countdown::ResetToStart()
+void Countdown::resetToStart()
 {
     *this = Countdown();
 }
@@ -37,10 +37,10 @@ void Countdown::SetTimerOption(int index)
         running_ = false;
 }
 
-TimerAnswer Countdown::Answer(const std::optional<QString> &answer)
+TimerAnswer Countdown::answer(const std::optional<QString> &answer)
 {
     timerAnswer_ = answer.value_or(QString());
-    const TimerAnswer parsed = ParseTimerAnswer(answer);
+    const TimerAnswer parsed = parseTimerAnswer(answer);
     timerSeconds_ = parsed.seconds;
     timerScale_ = parsed.scale;
     if (!parsed.accepted) {
@@ -50,7 +50,7 @@ TimerAnswer Countdown::Answer(const std::optional<QString> &answer)
     return parsed;
 }
 
-bool Countdown::Start()
+bool Countdown::start()
 {
     running_ = timerState_ >= 1 && timerSeconds_ >= MinTimerSeconds;
     if (running_)
@@ -58,19 +58,19 @@ bool Countdown::Start()
     return running_;
 }
 
-void Countdown::NoteCheck()
+void Countdown::noteCheck()
 {
     if (timerState_ > 0)
         ++timerState_;
 }
 
-void Countdown::Restart()
+void Countdown::restart()
 {
     if (timerState_ > 0)
         secondsLeft_ = timerSeconds_ + 1;
 }
 
-Countdown::Tick Countdown::OneSecond()
+Countdown::Tick Countdown::oneSecond()
 {
     Tick tick;
     if (!running_ || secondsLeft_ <= 0)

@@ -1,5 +1,5 @@
 // The word scrambler's timer: the answer to the "Timer Option" question, and the countdown of
-// each attempt. Time itself stays outside: the window's one-second timer calls Tick().
+// each attempt. Time itself stays outside: the window's one-second timer calls tick().
 #pragma once
 
 #include <QString>
@@ -26,7 +26,7 @@ struct TimerAnswer {
 
 // Reads the answer to the timer question; nullopt is Cancel. The number is read wide and held
 // to 30 before it is rounded, so no answer can overflow.
-TimerAnswer ParseTimerAnswer(const std::optional<QString> &answer);
+TimerAnswer parseTimerAnswer(const std::optional<QString> &answer);
 
 class Countdown {
 public:
@@ -34,32 +34,32 @@ public:
     // more on and asked (every check while it is above 0 adds 1).
     int TimerOption() const { return timerOption_; }
     int TimerState() const { return timerState_; }
-    QString TimerAnswerText() const { return timerAnswer_; }
+    QString timerAnswerText() const { return timerAnswer_; }
     int TimerSeconds() const { return timerSeconds_; }
     int TimerScale() const { return timerScale_; }
     int SecondsLeft() const { return secondsLeft_; }
-    bool Running() const { return running_; }
+    bool running() const { return running_; }
 
-    void ResetToStart();
+    void resetToStart();
 
     // Index 0 timer off, 1 timer on (the next Start asks for the seconds).
     void SetTimerOption(int index);
 
     // The question is due at a Start while the timer is on and not yet asked.
-    bool QuestionDue() const { return timerOption_ == 2 && timerState_ == 1; }
+    bool questionDue() const { return timerOption_ == 2 && timerState_ == 1; }
     // Keeps the answer. Accepted: TimerSeconds and TimerScale are set. Refused: the timer is
     // switched off for this and later words.
-    TimerAnswer Answer(const std::optional<QString> &answer);
+    TimerAnswer answer(const std::optional<QString> &answer);
 
     // The start of a word's first attempt: true when the countdown runs, with SecondsLeft at
     // the full time plus the tick that shows it.
-    bool Start();
+    bool start();
     // A check: TimerState moves on while the timer is on.
-    void NoteCheck();
+    void noteCheck();
     // A wrong first attempt: the second attempt gets the full time again.
-    void Restart();
+    void restart();
     // The word ended.
-    void Stop() { running_ = false; }
+    void stop() { running_ = false; }
 
     struct Tick {
         bool ticked = false;          // false: the countdown is not running, nothing changed
@@ -68,7 +68,7 @@ public:
         bool timeUp = false;          // SecondsLeft reached 0: check as if Check was pressed
     };
     // One second has passed.
-    Tick OneSecond();
+    Tick oneSecond();
 
 private:
     int timerOption_ = 0;

@@ -6,11 +6,11 @@
 
 namespace scrambler {
 
-void ScramblerGame::ResetToStart()
+void ScramblerGame::resetToStart()
 {
-    store_.ResetToStart();
-    countdown_.ResetToStart();
-    scores_.ResetToStart();
+    store_.resetToStart();
+    countdown_.resetToStart();
+    scores_.resetToStart();
     scrambledWord_.clear();
     typedText_.clear();
     restCaptions();
@@ -26,7 +26,7 @@ void ScramblerGame::restCaptions()
 
 void ScramblerGame::applyDefaults()
 {
-    ResetToStart();
+    resetToStart();
     SetPlayers(0);
     SetTimerOption(0);
     SetDifficultyLevel(0);
@@ -39,10 +39,10 @@ LoadResult ScramblerGame::LoadWordFile()
     return store_.LoadWordFile(wordListFlag_);
 }
 
-LoadResult ScramblerGame::LoadWordBytes(const QByteArray &bytes)
+LoadResult ScramblerGame::loadWordBytes(const QByteArray &bytes)
 {
     applyDefaults();
-    return store_.LoadWordBytes(bytes);
+    return store_.loadWordBytes(bytes);
 }
 
 void ScramblerGame::SetPlayers(int index)
@@ -67,7 +67,7 @@ void ScramblerGame::SetPlayerOption(int index)
     scores_.SetPlayerOption(index);
 }
 
-StartOutcome ScramblerGame::StartWord()
+StartOutcome ScramblerGame::startWord()
 {
     StartOutcome outcome;
     if (store_.WordLoadFailed()) {
@@ -75,34 +75,34 @@ StartOutcome ScramblerGame::StartWord()
         return outcome;
     }
     svc::random().reseed();
-    outcome.advance = store_.AdvanceLevel();
+    outcome.advance = store_.advanceLevel();
     if (store_.PickScramblerWord() == WordStore::Pick::NoWord) {
         outcome.loadingError = true;
         return outcome;
     }
-    scores_.WordStarted();
+    scores_.wordStarted();
     firstBox_.clear();
     secondBox_ = SecondAttemptCaption;
     typedText_.clear();
-    scrambledWord_ = ScrambleWord(store_.TargetWord(), svc::random());
+    scrambledWord_ = scrambleWord(store_.TargetWord(), svc::random());
     attemptNumber_ = 1;
     wordInPlay_ = true;
     outcome.scrambledWord = scrambledWord_;
-    outcome.timerQuestionDue = countdown_.QuestionDue();
+    outcome.timerQuestionDue = countdown_.questionDue();
     return outcome;
 }
 
-TimerAnswer ScramblerGame::AnswerTimerQuestion(const std::optional<QString> &answer)
+TimerAnswer ScramblerGame::answerTimerQuestion(const std::optional<QString> &answer)
 {
-    return countdown_.Answer(answer);
+    return countdown_.answer(answer);
 }
 
-bool ScramblerGame::StartCountdown()
+bool ScramblerGame::startCountdown()
 {
-    return wordInPlay_ && countdown_.Start();
+    return wordInPlay_ && countdown_.start();
 }
 
-TypeOutcome ScramblerGame::KeyPress(int key)
+TypeOutcome ScramblerGame::keyPress(int key)
 {
     if (key == KeyTab) {
         TypeOutcome outcome;
@@ -136,7 +136,7 @@ TypeOutcome ScramblerGame::TypeLetter(int key)
     return outcome;
 }
 
-std::optional<CheckOutcome> ScramblerGame::ClickAttemptBox(int box)
+std::optional<CheckOutcome> ScramblerGame::clickAttemptBox(int box)
 {
     if (!wordInPlay_ || (box != 1 && box != 2))
         return std::nullopt;
@@ -150,7 +150,7 @@ void ScramblerGame::endOfCheck()
     typedText_.clear();
 }
 
-void ScramblerGame::passTurn(CheckOutcome *outcome)
+void ScramblerGame::advanceTurn(CheckOutcome *outcome)
 {
     outcome->turnPassed = scores_.PassTurn();
     outcome->currentPlayer = scores_.CurrentPlayer();
@@ -160,7 +160,7 @@ std::optional<CheckOutcome> ScramblerGame::CheckAnswer()
 {
     if (!wordInPlay_)
         return std::nullopt;
-    countdown_.NoteCheck();
+    countdown_.noteCheck();
 
     CheckOutcome outcome;
     outcome.attempt = attemptNumber_;
@@ -172,8 +172,8 @@ std::optional<CheckOutcome> ScramblerGame::CheckAnswer()
     if (!found && attemptNumber_ == 1) {
         outcome.verdict = Verdict::WrongFirst;
         if (countdown_.TimerState() > 0) {
-            countdown_.Restart();
-            outcome.countdownRestarted = countdown_.Running();
+            countdown_.restart();
+            outcome.countdownRestarted = countdown_.running();
         }
         secondBox_.clear();
         outcome.score = scores_.PlayerScore(outcome.player);
@@ -183,14 +183,14 @@ std::optional<CheckOutcome> ScramblerGame::CheckAnswer()
 
     // The word ends, found or lost.
     outcome.wordEnded = true;
-    outcome.timerStopped = countdown_.Running();
-    countdown_.Stop();
+    outcome.timerStopped = countdown_.running();
+    countdown_.stop();
     store_.setWordFinished();
     wordInPlay_ = false;
 
     if (found) {
         outcome.verdict = Verdict::Found;
-        outcome.points = scores_.Award(attemptNumber_);
+        outcome.points = scores_.award(attemptNumber_);
         outcome.score = scores_.PlayerScore(outcome.player);
         outcome.accuracy = scores_.Accuracy();
         attemptNumber_ = 3;
@@ -199,7 +199,7 @@ std::optional<CheckOutcome> ScramblerGame::CheckAnswer()
             outcome.samePlayerAgain = scores_.PlayerCount() > 1;
             return outcome;
         }
-        passTurn(&outcome);
+        advanceTurn(&outcome);
         endOfCheck();
         return outcome;
     }
@@ -208,17 +208,17 @@ std::optional<CheckOutcome> ScramblerGame::CheckAnswer()
     outcome.score = scores_.PlayerScore(outcome.player);
     outcome.accuracy = scores_.Accuracy();
     attemptNumber_ = 3;
-    passTurn(&outcome);
+    advanceTurn(&outcome);
     endOfCheck();
     return outcome;
 }
 
-TickOutcome ScramblerGame::Tick()
+TickOutcome ScramblerGame::tick()
 {
     TickOutcome outcome;
     if (!wordInPlay_)
         return outcome;
-    const Countdown::Tick tick = countdown_.OneSecond();
+    const Countdown::Tick tick = countdown_.oneSecond();
     outcome.ticked = tick.ticked;
     outcome.label = tick.label;
     outcome.fill = tick.fill;

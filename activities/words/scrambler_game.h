@@ -35,7 +35,7 @@ struct StartOutcome {
     WordStore::Advance advance;
     // The scrambled word to show.
     QString scrambledWord;
-    // Ask "Timer Option" now and hand the answer to AnswerTimerQuestion().
+    // Ask "Timer Option" now and hand the answer to answerTimerQuestion().
     bool timerQuestionDue = false;
 };
 
@@ -85,14 +85,14 @@ public:
     void setWordListFlag(int flag) { wordListFlag_ = flag == 1 ? 1 : 0; }
 
     // Clears all play state, scores, options and the word store (not the word list).
-    void ResetToStart();
+    void resetToStart();
 
     // Full reset, the option defaults (one player, timer off, level 1, Until Wrong), then the
     // word file of the word list. The window then applies the same defaults to its controls
     // through its setters, which call the setters below again and change nothing more.
     LoadResult LoadWordFile();
     // The same with the word file's bytes given (tests).
-    LoadResult LoadWordBytes(const QByteArray &bytes);
+    LoadResult loadWordBytes(const QByteArray &bytes);
 
     // The model's part of the window's setters (index counted from 0 like the option buttons).
     void SetPlayers(int index);
@@ -103,15 +103,15 @@ public:
     // Start/Next: refuses when the word file was not loaded; otherwise counts 5 possible
     // points, reseeds the random generator, advances the level when it is used up, draws the
     // next word, scrambles it and opens the first attempt.
-    StartOutcome StartWord();
+    StartOutcome startWord();
     // The answer to the timer question (nullopt for Cancel). Refused answers switch the timer
     // off (the window selects "Off" and disables the Timer menu until the word ends).
-    TimerAnswer AnswerTimerQuestion(const std::optional<QString> &answer);
+    TimerAnswer answerTimerQuestion(const std::optional<QString> &answer);
     // After the question: true when the countdown runs for this word (start Timer1, bar full).
-    bool StartCountdown();
+    bool startCountdown();
 
     // A key pressed on an attempt box, as a character code: Tab is ignored, the rest is typed.
-    TypeOutcome KeyPress(int key);
+    TypeOutcome keyPress(int key);
     // Typing into the box of the attempt: capitals; Backspace removes the last character and
     // does nothing on an empty box; at full length every key but Space asks for a beep and
     // changes nothing; control characters other than Backspace are ignored.
@@ -119,13 +119,13 @@ public:
 
     // A click on attempt box 1 or 2 while a word is in play: the box takes the typed text and
     // the answer is checked. Nothing (nullopt) between words.
-    std::optional<CheckOutcome> ClickAttemptBox(int box);
+    std::optional<CheckOutcome> clickAttemptBox(int box);
     // Check: the word is found when it equals either box's text. Nothing (nullopt) when no
     // word is in play.
     std::optional<CheckOutcome> CheckAnswer();
 
     // One tick of the window's one-second timer.
-    TickOutcome Tick();
+    TickOutcome tick();
 
     // State the window shows.
     const WordStore &store() const { return store_; }
@@ -140,7 +140,7 @@ public:
     int AttemptNumber() const { return attemptNumber_; }
     bool WordInPlay() const { return wordInPlay_; }
     // The texts the two attempt boxes show.
-    QString AttemptText(int box) const { return box == 1 ? firstBox_ : secondBox_; }
+    QString attemptText(int box) const { return box == 1 ? firstBox_ : secondBox_; }
     int CurrentPlayer() const { return scores_.CurrentPlayer(); }
     int PlayerCount() const { return scores_.PlayerCount(); }
 
@@ -148,7 +148,7 @@ private:
     void applyDefaults();
     void restCaptions();
     void endOfCheck();
-    void passTurn(CheckOutcome *outcome);
+    void advanceTurn(CheckOutcome *outcome);
 
     int wordListFlag_ = 0;
     WordStore store_;

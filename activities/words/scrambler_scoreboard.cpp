@@ -12,7 +12,7 @@ int Scoreboard::PlayerScore(int player) const
     return player >= 1 && player <= MaxPlayers ? scores_[player - 1] : 0;
 }
 
-void Scoreboard::ResetToStart()
+void Scoreboard::resetToStart()
 {
     *this = Scoreboard();
 }
@@ -30,7 +30,7 @@ void Scoreboard::SetPlayerOption(int index)
     playerOption_ = index == NextPlayer ? NextPlayer : UntilWrong;
 }
 
-int Scoreboard::Award(int attempt)
+int Scoreboard::award(int attempt)
 {
     const int points = attempt == 1 ? PointsFirstAttempt : PointsSecondAttempt;
     if (currentPlayer_ >= 1 && currentPlayer_ <= MaxPlayers)
@@ -42,7 +42,7 @@ std::optional<int> Scoreboard::Accuracy() const
 {
     if (playerCount_ != 1 || possiblePoints_ <= 0)
         return std::nullopt;
-    return rt::Percent(scores_[0], possiblePoints_);
+    return rt::percent(scores_[0], possiblePoints_);
 }
 
 bool Scoreboard::PassTurn()

@@ -22,7 +22,7 @@ public:
     // Score of player 1 to 4; 0 for any other number.
     int PlayerScore(int player) const;
 
-    void ResetToStart();
+    void resetToStart();
 
     // Index 0 to 3 for one to four players: every score cleared, player 1 on turn.
     void SetPlayers(int index);
@@ -30,10 +30,10 @@ public:
     void SetPlayerOption(int index);
 
     // A word is started: 5 more points could have been won.
-    void WordStarted() { possiblePoints_ += PointsFirstAttempt; }
+    void wordStarted() { possiblePoints_ += PointsFirstAttempt; }
     // Adds the points of a word found at the given attempt (1 or 2) to the current player;
     // returns the points won.
-    int Award(int attempt);
+    int award(int attempt);
     // The one-player accuracy bar: the score as a rounded percentage of the possible points;
     // nothing with more than one player or before any word.
     std::optional<int> Accuracy() const;

@@ -48,7 +48,7 @@ QString arrangeOnce(const QString &word, svc::Random &random)
 
 } // namespace
 
-QString ScrambleWord(const QString &word, svc::Random &random)
+QString scrambleWord(const QString &word, svc::Random &random)
 {
     if (!hasOtherArrangement(word))
         return word;

@@ -17,6 +17,6 @@ namespace scrambler {
 // word turned by one letter is used, which differs from any word of two different letters.
 // A word with no different arrangement (empty, one letter, one repeated letter) comes back as
 // it is.
-QString ScrambleWord(const QString &word, svc::Random &random);
+QString scrambleWord(const QString &word, svc::Random &random);
 
 } // namespace scrambler

@@ -37,7 +37,7 @@ const QSizeF TypeMarkerSize(1320, 420);
 
 } // namespace
 
-Form6::Form6() : frame::ActivityWindow(frame::windowRow(frame::Window::Form6))
+Form6::Form6() : frame::ActivityWindow(windowRow())
 {
     createCommands();
 }
@@ -238,7 +238,7 @@ void Form6::createContent(QFrame *panel)
             QRadioButton *o = optionButton(g, k);
             if (!o)
                 break;
-            connect(o, &QRadioButton::clicked, this, [this, g, k] { OptionClick(g, k); });
+            connect(o, &QRadioButton::clicked, this, [this, g, k] { optionClick(g, k); });
         }
     }
     setCancelButton(Command3);
@@ -430,7 +430,7 @@ void Form6::ResetFormState()
     Z.ScratchText1.clear();
     Z.ScratchText2.clear();
     ColorCode = 0;
-    game_.ResetToStart();
+    game_.resetToStart();
 }
 
 void Form6::FocusStartButton()
@@ -439,7 +439,7 @@ void Form6::FocusStartButton()
         Command2->setFocus();
 }
 
-void Form6::showLoadingError()
+void Form6::reportLoadFailure()
 {
     ShowLoadingError();
     Z.ActivityMode = zelm::LoadFailed;
@@ -460,14 +460,14 @@ void Form6::LoadWordFile()
     stopTimer1();
     Z.ScratchText1.clear();
     if (result == scrambler::LoadResult::LoadingError)
-        showLoadingError();
+        reportLoadFailure();
 }
 
 void Form6::UpdateWordsUsedGauge()
 {
     if (!Label2 || !Gauge1)
         return;
-    Label2->setText(game_.store().GaugeText());
+    Label2->setText(game_.store().gaugeText());
     Gauge1->setValue(int(rt::Val(Label2->text())));
 }
 
@@ -487,7 +487,7 @@ QRadioButton *Form6::optionButton(int group, int index) const
     }
 }
 
-void Form6::OptionClick(int group, int index)
+void Form6::optionClick(int group, int index)
 {
     if (Z.ScratchText1 == QLatin1String("1")) {
         Z.ScratchText1.clear();

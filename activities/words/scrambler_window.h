@@ -22,6 +22,10 @@ class Form6 : public frame::ActivityWindow {
     ZELM_FORM_INSTANCE(Form6)
 
 public:
+    // The window's row of the frame: its menus, side buttons, colour records, help and the
+    // controls its Options pop-up leaves out.
+    static const frame::WindowRow &windowRow();
+
     // ---- controls ----
     QPointer<QFrame> SSPanel1; // the frame's main panel
     QPointer<controls::Panel3D> Panel3D4;  // the board, holding everything below
@@ -74,7 +78,7 @@ public:
     void Timer1_Timer();                   // one second of the countdown
     void Check3D1_Click();
     void Check3D2_Click();
-    void OptionClick(int group, int index); // group 1 to 4: Option3D1 .. Option3D4
+    void optionClick(int group, int index); // group 1 to 4: Option3D1 .. Option3D4
 
     // ---- procedures ----
     void LoadWordFile();
@@ -130,7 +134,7 @@ private:
     void showCheck(const scrambler::CheckOutcome &check);
     void passTurnShown(int player);
     void stopTimer1();
-    void showLoadingError();
+    void reportLoadFailure();
     void placeTypeMarker(double fraction);
     void setBoxCaption(int box, const QString &text);
 

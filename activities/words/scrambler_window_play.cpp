@@ -83,12 +83,12 @@ void Form6::Command2_Click()
     const forms::Life life(*this);
     setStatusText(caption());
     if (game_.store().WordLoadFailed()) {
-        showLoadingError();
+        reportLoadFailure();
         return;
     }
-    const scrambler::StartOutcome start = game_.StartWord();
+    const scrambler::StartOutcome start = game_.startWord();
     if (start.loadingError) {
-        showLoadingError();
+        reportLoadFailure();
         return;
     }
 
@@ -120,8 +120,8 @@ void Form6::Command2_Click()
     ColorSecondAttempt();
     Command3D1->setTypingEmphasis(3);
     Command3D2->setTypingEmphasis(0);
-    setBoxCaption(1, game_.AttemptText(1));
-    setBoxCaption(2, game_.AttemptText(2));
+    setBoxCaption(1, game_.attemptText(1));
+    setBoxCaption(2, game_.attemptText(2));
     Panel3D3->setCaption(QString());
     Panel3D2->setCaption(QString());
     Panel3D1->setCaption(start.scrambledWord);
@@ -138,7 +138,7 @@ void Form6::Command2_Click()
         QString text;
         const bool answered = svc::dialogs().inputBox(TimerPrompt, QStringLiteral("Timer Option"), QString(), &text);
         const scrambler::TimerAnswer answer =
-            game_.AnswerTimerQuestion(answered ? std::optional<QString>(text) : std::nullopt);
+            game_.answerTimerQuestion(answered ? std::optional<QString>(text) : std::nullopt);
         if (!answer.accepted) {
             SetTimerOption(0);
             selectOption(2, 0);
@@ -155,7 +155,7 @@ void Form6::Command2_Click()
     if (game_.countdown().TimerState() < 1) {
         Frame3D1[1]->setEnabled(false);
         Label3->clear();
-    } else if (game_.StartCountdown()) {
+    } else if (game_.startCountdown()) {
         Timer1->start(1000);
         Panel3D13->setFillPercent(100);
         Label3->clear();
@@ -190,7 +190,7 @@ void Form6::TypeLetter(int key)
     if (typed.beep)
         svc::sound().beep();
     if (typed.box != 0)
-        setBoxCaption(typed.box, game_.AttemptText(typed.box));
+        setBoxCaption(typed.box, game_.attemptText(typed.box));
 }
 
 // ---- the check ----------------------------------------------------------------------------
@@ -200,7 +200,7 @@ void Form6::Command1_Click() { CheckAnswer(); }
 void Form6::Command3D_Click(int box)
 {
     const QString typed = game_.TypedText();
-    const std::optional<scrambler::CheckOutcome> check = game_.ClickAttemptBox(box);
+    const std::optional<scrambler::CheckOutcome> check = game_.clickAttemptBox(box);
     if (!check)
         return;
     setBoxCaption(box, typed);
@@ -219,8 +219,8 @@ void Form6::showCheck(const scrambler::CheckOutcome &check)
         return;
     // The sounds below yield: the window may be closed meanwhile.
     const forms::Life life(*this);
-    setBoxCaption(1, game_.AttemptText(1));
-    setBoxCaption(2, game_.AttemptText(2));
+    setBoxCaption(1, game_.attemptText(1));
+    setBoxCaption(2, game_.attemptText(2));
 
     auto wordEnded = [this] {
         Command1->setEnabled(false);
@@ -327,7 +327,7 @@ void Form6::passTurnShown(int player)
 
 void Form6::Timer1_Timer()
 {
-    const scrambler::TickOutcome tick = game_.Tick();
+    const scrambler::TickOutcome tick = game_.tick();
     if (!tick.ticked) {
         // Nothing counts down: the clock has no reason to go on.
         stopTimer1();

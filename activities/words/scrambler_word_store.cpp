@@ -37,7 +37,7 @@ int drawIndex(int count)
 
 } // namespace
 
-void WordStore::ResetToStart()
+void WordStore::resetToStart()
 {
     for (int l = 0; l < LevelCount; ++l) {
         words_[l].clear();
@@ -54,7 +54,7 @@ void WordStore::ResetToStart()
 
 LoadResult WordStore::LoadWordFile(int wordListFlag)
 {
-    ResetToStart();
+    resetToStart();
     currentLevel_ = 1;
     loadFailed_ = false;
     const std::optional<WordFileContents> contents =
@@ -66,7 +66,7 @@ LoadResult WordStore::LoadWordFile(int wordListFlag)
         loadFailed_ = true;
         return LoadResult::LoadingError;
     }
-    return LoadContents(*contents);
+    return loadContents(*contents);
 }
 
 int WordStore::wordFilesRead()
@@ -74,14 +74,14 @@ int WordStore::wordFilesRead()
     return wordFileReads();
 }
 
-LoadResult WordStore::LoadWordBytes(const QByteArray &bytes)
+LoadResult WordStore::loadWordBytes(const QByteArray &bytes)
 {
-    return LoadContents(readWordFileBytes(bytes));
+    return loadContents(readWordFileBytes(bytes));
 }
 
-LoadResult WordStore::LoadContents(const WordFileContents &contents)
+LoadResult WordStore::loadContents(const WordFileContents &contents)
 {
-    ResetToStart();
+    resetToStart();
     currentLevel_ = 1;
     loadFailed_ = !contents.hasWords();
     if (loadFailed_)
@@ -104,21 +104,21 @@ int WordStore::UsedPerLevel(int level) const
     return validLevel(level) ? usedPerLevel_[level - 1] : 0;
 }
 
-bool WordStore::WordUsed(int level, int index) const
+bool WordStore::wordUsed(int level, int index) const
 {
     if (!validLevel(level) || index < 1 || index > used_[level - 1].size())
         return false;
     return used_[level - 1][index - 1];
 }
 
-QString WordStore::WordAt(int level, int index) const
+QString WordStore::wordAt(int level, int index) const
 {
     if (!validLevel(level) || index < 1 || index > words_[level - 1].size())
         return QString();
     return words_[level - 1][index - 1].word;
 }
 
-QString WordStore::HintAt(int level, int index) const
+QString WordStore::hintAt(int level, int index) const
 {
     if (!validLevel(level) || index < 1 || index > words_[level - 1].size())
         return QString();
@@ -143,7 +143,7 @@ void WordStore::SetDifficultyLevel(int index)
     wordsInLevel_ = WordsPerLevel(level);
 }
 
-WordStore::Advance WordStore::AdvanceLevel()
+WordStore::Advance WordStore::advanceLevel()
 {
     Advance step;
     if (wordsUsedInLevel_ < wordsInLevel_) {
@@ -199,16 +199,16 @@ WordStore::Pick WordStore::PickScramblerWord()
     return Pick::Drawn;
 }
 
-int WordStore::GaugePercent() const
+int WordStore::gaugePercent() const
 {
     if (wordsInLevel_ <= 0)
         return 0;
-    return rt::Percent(wordsUsedInLevel_, wordsInLevel_);
+    return rt::percent(wordsUsedInLevel_, wordsInLevel_);
 }
 
-QString WordStore::GaugeText() const
+QString WordStore::gaugeText() const
 {
-    return QString::number(GaugePercent()) + QLatin1Char('%');
+    return QString::number(gaugePercent()) + QLatin1Char('%');
 }
 
 } // namespace scrambler

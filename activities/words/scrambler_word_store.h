@@ -23,7 +23,7 @@ enum class LoadResult {
 class WordStore {
 public:
     // Erases every table and zeroes every count (CurrentLevel 0, no target word).
-    void ResetToStart();
+    void resetToStart();
 
     // Rebuilds the store from the file of the word list (0 "Wsctxt.Fil", 1 "WscOtxt.Fil") in
     // the program folder: full reset, level 1, every used flag cleared, then the words. The words
@@ -34,9 +34,9 @@ public:
     // How many times a word file has been read and its words taken, in all.
     static int wordFilesRead();
     // The same from the bytes of a word file.
-    LoadResult LoadWordBytes(const QByteArray &bytes);
+    LoadResult loadWordBytes(const QByteArray &bytes);
     // The same from contents already read.
-    LoadResult LoadContents(const WordFileContents &contents);
+    LoadResult loadContents(const WordFileContents &contents);
 
     // Set by a load that failed; cleared by a load that succeeded.
     bool WordLoadFailed() const { return loadFailed_; }
@@ -44,9 +44,9 @@ public:
     // Per level, 1 to 6 (0 or empty outside that range); word indexes are 1-based.
     int WordsPerLevel(int level) const;
     int UsedPerLevel(int level) const;
-    bool WordUsed(int level, int index) const;
-    QString WordAt(int level, int index) const;
-    QString HintAt(int level, int index) const;
+    bool wordUsed(int level, int index) const;
+    QString wordAt(int level, int index) const;
+    QString hintAt(int level, int index) const;
 
     int CurrentLevel() const { return currentLevel_; }
     // WordsPerLevel / UsedPerLevel of the current level as of the last draw, level choice or
@@ -74,7 +74,7 @@ public:
         bool advanced = false;
         int level = 0; // the current level after the step
     };
-    Advance AdvanceLevel();
+    Advance advanceLevel();
 
     enum class Pick {
         Drawn,      // a new word is in TargetWord / TargetHint
@@ -87,8 +87,8 @@ public:
 
     // What UpdateWordsUsedGauge shows: WordsUsedInLevel out of WordsInLevel as a rounded
     // percentage (0 for a level without words), and that number followed by "%".
-    int GaugePercent() const;
-    QString GaugeText() const;
+    int gaugePercent() const;
+    QString gaugeText() const;
 
 private:
     bool validLevel(int level) const { return level >= 1 && level <= LevelCount; }

@@ -201,7 +201,7 @@ double Val(const QString &text)
     return v;
 }
 
-int Percent(double part, double whole)
+int percent(double part, double whole)
 {
     if (whole == 0)
         return 0;

@@ -41,7 +41,7 @@ double Val(const QString &text);
 
 // Percentages as the activities show them: Int((part / whole + 0.005) * 100); 0 when whole is 0
 // (or the result is not a number), clamped to the int range.
-int Percent(double part, double whole);
+int percent(double part, double whole);
 
 // ---- colours -------------------------------------------------------------------------------
 

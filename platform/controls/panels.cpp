@@ -38,13 +38,13 @@ namespace {
 
 // What a control is to its colours: a text box takes a back colour as the ground of its text, a
 // button as its face too, anything else as its surface.
-enum class Kind { Plain, Button, TextBox };
+enum class Kind { Plain, Clickable, TextBox };
 
 Kind kindOf(const QWidget *widget)
 {
     if (qobject_cast<const QLineEdit *>(widget))
         return Kind::TextBox;
-    return qobject_cast<const QAbstractButton *>(widget) ? Kind::Button : Kind::Plain;
+    return qobject_cast<const QAbstractButton *>(widget) ? Kind::Clickable : Kind::Plain;
 }
 
 // What the kit keeps on a widget: its place and its design size in twips, the colour numbers it
@@ -121,7 +121,7 @@ void putBack(QPalette &pal, Kind kind, const QColor &color)
         return;
     }
     pal.setColor(QPalette::Window, color);
-    if (kind == Kind::Button)
+    if (kind == Kind::Clickable)
         pal.setColor(QPalette::Button, color);
 }
 
@@ -129,7 +129,7 @@ bool holdsBack(const QPalette &pal, Kind kind, const QColor &color)
 {
     if (kind == Kind::TextBox)
         return holds(pal, QPalette::Base, color, true);
-    return holds(pal, QPalette::Window, color, true) && (kind != Kind::Button || holds(pal, QPalette::Button, color, true));
+    return holds(pal, QPalette::Window, color, true) && (kind != Kind::Clickable || holds(pal, QPalette::Button, color, true));
 }
 
 // A fore colour into a palette: the disabled look keeps its grey unless the widget keeps its

@@ -96,14 +96,14 @@ QImage readPlainPng(const QByteArray &bytes)
     if (!header.is("IHDR") || header.size != 13)
         return QImage();
     const qint64 width = be32(header.data), height = be32(header.data + 4);
-    const int depth = header.data[8], colour = header.data[9];
+    const int depth = header.data[8], color = header.data[9];
     if (width < 1 || height < 1 || width > MaxPictureSide || height > MaxPictureSide || width * height * 4 > MaxImageBytes)
         return QImage();
     // Eight bits a channel; colour (2) or colour with alpha (6); the one compression and filter
     // method; rows not interlaced.
-    if (depth != 8 || (colour != 2 && colour != 6) || header.data[10] != 0 || header.data[11] != 0 || header.data[12] != 0)
+    if (depth != 8 || (color != 2 && color != 6) || header.data[10] != 0 || header.data[11] != 0 || header.data[12] != 0)
         return QImage();
-    const int bpp = colour == 6 ? 4 : 3;
+    const int bpp = color == 6 ? 4 : 3;
 
     // Then the density at most once, the pixels in one run of chunks, and the end.
     qint64 dpmX = 0, dpmY = 0;
@@ -155,7 +155,7 @@ QImage readPlainPng(const QByteArray &bytes)
     if (!whole)
         return QImage();
 
-    QImage image(int(width), int(height), colour == 6 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QImage image(int(width), int(height), color == 6 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
         return QImage();
     const std::unique_ptr<uchar[]> zeros(new uchar[std::size_t(rowBytes)]());

@@ -58,9 +58,9 @@ bool parseStoredColor(const QString &text, rt::ColorNum *out)
     if (!ok || value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
         return false;
     const auto bits = quint32(qint32(value));
-    const bool colour = value >= 0 && value <= 0xFFFFFF;
+    const bool color = value >= 0 && value <= 0xFFFFFF;
     const bool system = (bits & 0xFFFFFF00u) == 0x80000000u && (bits & 0xFFu) <= 0x18u;
-    if (!colour && !system)
+    if (!color && !system)
         return false;
     *out = rt::ColorNum(value);
     return true;

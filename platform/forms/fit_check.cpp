@@ -139,7 +139,7 @@ struct LabelLayout {
     QRect ink;
 };
 
-bool layOut(const QLabel *label, LabelLayout &l)
+bool labelLayout(const QLabel *label, LabelLayout &l)
 {
     // A percentage bar draws its percentage in bold, or else its caption on one line.
     const bool bar = label->inherits("controls::PercentBar");
@@ -217,7 +217,7 @@ QRect obstacle(const QWidget *other, bool above)
         return {};
     if (const auto *label = qobject_cast<const QLabel *>(other)) {
         LabelLayout l;
-        if (!layOut(label, l))
+        if (!labelLayout(label, l))
             return {};
         if (above && opaque(label))
             return label->geometry();
@@ -264,7 +264,7 @@ void checkLabel(const QLabel *label, QList<Report> &out)
 {
     Found found{out, label};
     LabelLayout l;
-    if (!layOut(label, l))
+    if (!labelLayout(label, l))
         return;
     if (!label->buddy() && withoutAccessKeys(l.raw).size() != l.raw.size() && l.text == l.raw
         && !label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse)) {

@@ -34,10 +34,10 @@ public:
         const int reach = qMax(1, (side * 3 + 8) / 16);
         const int left = rect.x() + (rect.width() - (reach + 1)) / 2;
         const int middle = rect.y() + rect.height() / 2;
-        const QColor colour = mode == QIcon::Disabled ? QColor(128, 128, 128) : QColor(Qt::black);
+        const QColor color = mode == QIcon::Disabled ? QColor(128, 128, 128) : QColor(Qt::black);
         for (int row = -reach; row <= reach; ++row) {
             const int width = reach + 1 - qAbs(row);
-            painter->fillRect(pointsLeft_ ? left + reach + 1 - width : left, middle + row, width, 1, colour);
+            painter->fillRect(pointsLeft_ ? left + reach + 1 - width : left, middle + row, width, 1, color);
         }
     }
 

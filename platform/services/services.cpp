@@ -260,18 +260,18 @@ bool QtDialogs::chooseFontAndColor(const QFont &initial, const QColor &initialCo
     auto *fonts = new FontChooser(start, &dialog);
     fonts->setWindowFlags(Qt::Widget);
     fonts->setOptions(QFontDialog::NoButtons);
-    QColor colour = initialColor.isValid() ? initialColor : QColor(Qt::black);
+    QColor color = initialColor.isValid() ? initialColor : QColor(Qt::black);
     auto *swatch = new QPushButton(QStringLiteral("&Color..."), &dialog);
-    const auto paintSwatch = [swatch, &colour] {
+    const auto paintSwatch = [swatch, &color] {
         QPixmap chip(16, 16);
-        chip.fill(colour);
+        chip.fill(color);
         swatch->setIcon(QIcon(chip));
     };
     paintSwatch();
     QObject::connect(swatch, &QPushButton::clicked, &dialog, [&] {
-        const QColor c = QColorDialog::getColor(colour, &dialog);
+        const QColor c = QColorDialog::getColor(color, &dialog);
         if (c.isValid()) {
-            colour = c;
+            color = c;
             paintSwatch();
         }
     });
@@ -303,7 +303,7 @@ bool QtDialogs::chooseFontAndColor(const QFont &initial, const QColor &initialCo
         *chosen = font;
     }
     if (chosenColor)
-        *chosenColor = colour;
+        *chosenColor = color;
     return true;
 }
 

@@ -255,7 +255,7 @@ void AboutBoxTest::codeWord()
         }
         // Whatever was typed, the box stays open and keeps nothing of it.
         QVERIFY(f.isLoaded());
-        QVERIFY(f.FormText.isEmpty());
+        QVERIFY(f.formText.isEmpty());
     });
 }
 

@@ -102,17 +102,17 @@ Writer writer(const QString &name, Told *told)
                     thoughts::DisplaySettings s;
                     s.upperColor = 255;
                     s.lowerColor = 65280;
-                    return thoughts::saveDisplaySettings(thoughts::Kind::Humorous, s, false).isEmpty();
+                    return thoughts::writeDisplaySettings(thoughts::Kind::Humorous, s, false).isEmpty();
                 }), recordBytes(20, {{7, text20("255")}, {8, text20("65280")}}), true};
     }
     if (name == QLatin1String("Preshof.Fil")) {
         arrange::HallOfFame fame;
-        fame.Insert(0, {QStringLiteral("01-02-2026"), QStringLiteral("ANN"), QStringLiteral("  100%"), QStringLiteral("1:07")});
+        fame.insert(0, {QStringLiteral("01-02-2026"), QStringLiteral("ANN"), QStringLiteral("  100%"), QStringLiteral("1:07")});
         QByteArray after = "\"01-02-2026\",1,\"ANN\",\"  100%\",\"1:07\"\r\n";
         for (int i = 2; i <= 10; ++i)
             after += "\"\"," + QByteArray::number(i) + ",\"\",\"\",\"\"\r\n";
         return {name, "\"12-31-2025\",1,\"OLD\",\"   90%\",\"2:00\"\r\n", after,
-                [fame](QString *reason) { return fame.Save(1, reason); }, {}};
+                [fame](QString *reason) { return fame.save(1, reason); }, {}};
     }
     if (name == QLatin1String("QuotHof.Fil")) {
         auto rec40 = [](const QByteArray &t) {
@@ -124,7 +124,7 @@ Writer writer(const QString &name, Told *told)
         const QByteArray before = rec40("OLD# 90 2:00") + rec40("KEPT# 80 3:00");
         const QByteArray after = rec40("ANN#100 1:07") + rec40("KEPT# 80 3:00");
         return {name, before, after, [](QString *reason) {
-                    return articles::QuotHallOfFame().Write(1, QStringLiteral("ANN#100 1:07"), reason);
+                    return articles::QuotHallOfFame().write(1, QStringLiteral("ANN#100 1:07"), reason);
                 }, rec40("ANN#100 1:07")};
     }
     if (name == QLatin1String("FNames.Fil")) {
@@ -139,7 +139,7 @@ Writer writer(const QString &name, Told *told)
             after += r;
         }
         return {name, QByteArray(matching::FamilyNameRecordLength * 18, 'o'), after,
-                [names](QString *reason) { return matching::SaveFamilyNames(names, reason); }, {}};
+                [names](QString *reason) { return matching::saveFamilyNames(names, reason); }, {}};
     }
     if (name == QLatin1String("NameTxt.Fil")) {
         return {name, "\"OLD\",\"DEC. 1 2001   AGE - 70\"\r\n", "\"NEW\",\"JAN. 5 1995   AGE - 55\"\r\n",

@@ -40,17 +40,17 @@ void ArticlesHallOfFameTest::writeIsByteExact()
     ProgramFixture fx;
     QuotHallOfFame hof;
     // Article 2 at three words a box is record 7; a missing file is made.
-    QVERIFY(hof.Write(HallOfFameRecordOf(2, 3), HallOfFameText(QStringLiteral("PLAYER"), QStringLiteral("  92%"),
+    QVERIFY(hof.write(hallOfFameRecordOf(2, 3), hallOfFameText(QStringLiteral("PLAYER"), QStringLiteral("  92%"),
                                                                 QStringLiteral("1:07"))));
     QCOMPARE(fx.readFile(HallOfFameFile), QByteArray(6 * 40, '\0') + rec("PLAYER# 921:07"));
     // A second record leaves the first as it was; 5 % is right-aligned in three.
-    QVERIFY(hof.Write(1, HallOfFameText(QStringLiteral("ANN"), QStringLiteral("   5%"), QStringLiteral("12:05"))));
+    QVERIFY(hof.write(1, hallOfFameText(QStringLiteral("ANN"), QStringLiteral("   5%"), QStringLiteral("12:05"))));
     QCOMPARE(fx.readFile(HallOfFameFile),
              rec("ANN#  512:05") + QByteArray(5 * 40, '\0') + rec("PLAYER# 921:07"));
-    QCOMPARE(hof.Read(1).time, QStringLiteral("12:05"));
-    QCOMPARE(hof.Read(7).accuracy, QStringLiteral(" 92"));
+    QCOMPARE(hof.read(1).time, QStringLiteral("12:05"));
+    QCOMPARE(hof.read(7).accuracy, QStringLiteral(" 92"));
     // 99 % is stored as 99, not as the 100 it once became; record 52 is the last article's last.
-    QVERIFY(hof.Write(52, HallOfFameText(QStringLiteral("EVE"), QStringLiteral("  99%"), QStringLiteral("0:59"))));
+    QVERIFY(hof.write(52, hallOfFameText(QStringLiteral("EVE"), QStringLiteral("  99%"), QStringLiteral("0:59"))));
     QCOMPARE(fx.readFile(HallOfFameFile).mid(51 * 40), rec("EVE# 990:59"));
     QCOMPARE(fx.readFile(HallOfFameFile).size(), 52 * 40);
 }
@@ -88,7 +88,7 @@ void ArticlesHallOfFameTest::readRecords()
     QFETCH(bool, listed);
     ProgramFixture fx;
     fx.writeFile(QStringLiteral("QUOTHOF.FIL"), file); // any letter case
-    const HallOfFameEntry e = QuotHallOfFame().Read(record);
+    const HallOfFameEntry e = QuotHallOfFame().read(record);
     QCOMPARE(e.name, name);
     QCOMPARE(e.isFree(), free);
     QCOMPARE(e.isListed(), listed);
@@ -119,7 +119,7 @@ void ArticlesHallOfFameTest::qualification()
     QFETCH(QString, accuracy);
     QFETCH(QString, time);
     QFETCH(bool, qualifies);
-    QCOMPARE(QualifiesForHallOfFame(SplitHallOfFameText(stored), accuracy, time), qualifies);
+    QCOMPARE(qualifiesForHallOfFame(splitHallOfFameText(stored), accuracy, time), qualifies);
 }
 
 void ArticlesHallOfFameTest::names_data()
@@ -138,19 +138,19 @@ void ArticlesHallOfFameTest::names()
 {
     QFETCH(QString, answer);
     QFETCH(QString, name);
-    QCOMPARE(HallOfFameName(answer), name);
+    QCOMPARE(hallOfFameName(answer), name);
 }
 
 void ArticlesHallOfFameTest::deleteAll()
 {
     ProgramFixture fx;
     fx.writeFile(HallOfFameFile, rec("AMY# 901:07") + rec("BEN#1000:30"));
-    QVERIFY(QuotHallOfFame().DeleteAll());
+    QVERIFY(QuotHallOfFame().deleteAll());
     QByteArray expected;
     for (int i = 0; i < 168; ++i)
         expected += rec(" #       ");
     QCOMPARE(fx.readFile(HallOfFameFile), expected);
-    QVERIFY(QuotHallOfFame().Listed().isEmpty());
+    QVERIFY(QuotHallOfFame().listed().isEmpty());
 }
 
 void ArticlesHallOfFameTest::listed()
@@ -161,7 +161,7 @@ void ArticlesHallOfFameTest::listed()
                       + rec("BEN#  50:09");
     file += QByteArray(45 * 40, '\0') + rec("CY#1000:40");
     fx.writeFile(HallOfFameFile, file);
-    const auto entries = QuotHallOfFame().Listed();
+    const auto entries = QuotHallOfFame().listed();
     QCOMPARE(int(entries.size()), 3);
     QCOMPARE(entries.at(0).first, 1);
     QCOMPARE(entries.at(1).first, 6);

@@ -118,7 +118,7 @@ void ArticlesPlayTest::checkBoxes()
     for (int i = 0; i < texts.size(); ++i)
         boxes.append({texts.at(i), correct.at(i), false, flags.value(i)});
     int errors = 0;
-    const CheckResult r = CheckBoxes(boxes, option, &errors);
+    const CheckResult r = articles::checkBoxes(boxes, option, &errors);
     QString got;
     for (const CheckedBox &b : boxes)
         got += b.verdict == Verdict::Right ? 'R' : b.verdict == Verdict::Wrong ? 'W' : b.verdict == Verdict::Blank ? 'B' : 'P';
@@ -134,19 +134,19 @@ void ArticlesPlayTest::entryErrorsCountOncePerBox()
 {
     QList<CheckedBox> boxes{{"WX", "We", false, 1}, {"IN", "in", false, 1}};
     int errors = 0;
-    CheckBoxes(boxes, WordEntry, &errors);
+    articles::checkBoxes(boxes, WordEntry, &errors);
     QCOMPARE(errors, 1);
     QCOMPARE(boxes[0].entryFlag, 2);
     QVERIFY(boxes[1].solved);
     QCOMPARE(boxes[1].entryFlag, 0);
     boxes[0].text = QStringLiteral("WY");
-    CheckBoxes(boxes, WordEntry, &errors);
+    articles::checkBoxes(boxes, WordEntry, &errors);
     QCOMPARE(errors, 1);
     boxes[0].text = QStringLiteral("WE");
     boxes[1].text = QStringLiteral("ZZ"); // a solved box is not looked at again
-    const CheckResult r = CheckBoxes(boxes, WordEntry, &errors);
+    const CheckResult r = articles::checkBoxes(boxes, WordEntry, &errors);
     QVERIFY(r.won);
-    QCOMPARE(WordEntryScore(2, errors), 50);
+    QCOMPARE(wordEntryScore(2, errors), 50);
 }
 
 void ArticlesPlayTest::scores_data()
@@ -174,9 +174,9 @@ void ArticlesPlayTest::scores()
     QFETCH(int, errors);
     QFETCH(int, score);
     QFETCH(QString, grade);
-    const int got = option == OnePanel ? OnePanelScore(count, errors) : WordEntryScore(count, errors);
+    const int got = option == OnePanel ? onePanelScore(count, errors) : wordEntryScore(count, errors);
     QCOMPARE(got, score);
-    QCOMPARE(Grade(got), grade);
+    QCOMPARE(articles::grade(got), grade);
 }
 
 void ArticlesPlayTest::timerStart_data()
@@ -204,50 +204,50 @@ void ArticlesPlayTest::timerStart()
     QFETCH(QString, firstTick);
     RoundTimer t;
     t.TimerOption = 2;
-    t.Start(answer);
-    QCOMPARE(t.CountsDown, countsDown);
-    QVERIFY(!t.Tick());
+    t.start(answer);
+    QCOMPARE(t.countsDown, countsDown);
+    QVERIFY(!t.tick());
     QCOMPARE(t.TimeText(), firstTick);
 }
 
 void ArticlesPlayTest::timerCountsUp()
 {
     RoundTimer t;
-    t.Start(QStringLiteral("0"));
+    t.start(QStringLiteral("0"));
     QStringList seen;
     QList<int> bars;
     for (int i = 1; i <= 61; ++i) {
-        t.Tick();
+        t.tick();
         if (i == 9 || i == 10 || i == 11 || i == 59 || i == 60 || i == 61)
             seen << t.TimeText();
         if (i <= 11)
-            bars << t.BarPercent();
+            bars << t.barPercent();
     }
     QCOMPARE(seen, (QStringList{"0:09", "0:10", "0:11", "0:59", "1:00", "1:01"}));
     QCOMPARE(bars, (QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, -1}));
     for (int i = 0; i < 600; ++i)
-        t.Tick();
+        t.tick();
     QCOMPARE(t.TimeText(), QStringLiteral("11:01"));
 }
 
 void ArticlesPlayTest::timerCountsDownToTimeOut()
 {
     RoundTimer t;
-    t.Start(QStringLiteral("12"));
+    t.start(QStringLiteral("12"));
     QList<int> bars;
     int ticks = 0;
     bool out = false;
     while (!out && ticks < 100) {
-        out = t.Tick();
+        out = t.tick();
         ++ticks;
-        bars << t.BarPercent();
+        bars << t.barPercent();
     }
     QCOMPARE(ticks, 13);
     QCOMPARE(t.TimeText(), QStringLiteral("0:00"));
     QCOMPARE(bars.mid(0, 3), (QList<int>{-1, -1, 100}));
     QCOMPARE(bars.last(), 0);
-    QVERIFY(t.ReachedZero());
-    QVERIFY(!t.Tick()); // the time stays at 0:00
+    QVERIFY(t.reachedZero());
+    QVERIFY(!t.tick()); // the time stays at 0:00
     QCOMPARE(t.TimeText(), QStringLiteral("0:00"));
 }
 
@@ -287,18 +287,18 @@ void ArticlesPlayTest::entryQualification()
     QFETCH(QString, word);
     QFETCH(int, code);
     QFETCH(bool, entry);
-    QCOMPARE(QualifiesForEntry(word, code), entry);
+    QCOMPARE(qualifiesForEntry(word, code), entry);
 }
 
 // Every article gives entry boxes under every length option.
 void ArticlesPlayTest::everyArticleHasEntryBoxes()
 {
     for (int a = 1; a <= ArticleCount; ++a) {
-        const QStringList words = SplitArticle(ArticleText(a), ArticleWordCount(a).toInt());
+        const QStringList words = splitArticle(ArticleText(a), ArticleWordCount(a).toInt());
         for (const LengthChoice &o : LengthOptions) {
             int n = 0;
             for (const QString &w : words)
-                n += QualifiesForEntry(w, o.code) ? 1 : 0;
+                n += qualifiesForEntry(w, o.code) ? 1 : 0;
             QVERIFY2(n > 0, qPrintable(QStringLiteral("article %1 %2").arg(a).arg(QLatin1String(o.name))));
         }
     }
@@ -327,7 +327,7 @@ void ArticlesPlayTest::typing()
     QFETCH(bool, blue);
     QString text = before;
     bool isBlue = !blue;
-    QCOMPARE(TypeIntoEntry(text, key.at(0), &isBlue), movesOn);
+    QCOMPARE(typeIntoEntry(text, key.at(0), &isBlue), movesOn);
     QCOMPARE(text, after);
     QCOMPARE(isBlue, blue);
 }
@@ -352,7 +352,7 @@ void ArticlesPlayTest::eraseAndClear()
     EraseLastLetter(a);
     QCOMPARE(a, erased);
     QString b = before;
-    ClearEntry(b);
+    clearEntry(b);
     QCOMPARE(b, cleared);
 }
 
@@ -377,9 +377,9 @@ void ArticlesPlayTest::entryMoves()
     QFETCH(int, next);
     QFETCH(int, previous);
     QFETCH(int, first);
-    QCOMPARE(NextEntryIndex(flags, current), next);
-    QCOMPARE(PreviousEntryIndex(flags, current), previous);
-    QCOMPARE(FirstEntryIndex(flags), first);
+    QCOMPARE(nextEntryIndex(flags, current), next);
+    QCOMPARE(previousEntryIndex(flags, current), previous);
+    QCOMPARE(firstEntryIndex(flags), first);
 }
 
 void ArticlesPlayTest::keys_data()
@@ -400,7 +400,7 @@ void ArticlesPlayTest::keys_data()
     QTest::newRow("closing parenthesis") << 48 << 1 << 33;
     QTest::newRow("nine alone") << 57 << 0 << int(KeyIgnored);
     QTest::newRow("ctrl A") << 65 << 2 << int(KeyIgnored);
-    QTest::newRow("backspace") << 8 << 0 << int(KeyBackSpace);
+    QTest::newRow("backspace") << 8 << 0 << int(KeyBackspace);
     QTest::newRow("space") << 32 << 0 << int(KeySpace);
     QTest::newRow("F2") << 113 << 0 << int(KeyIgnored);
 }
@@ -412,7 +412,7 @@ void ArticlesPlayTest::keys()
     QFETCH(int, key);
     QCOMPARE(MapWordEntryKey(code, shift), key);
     if (key >= 0)
-        QCOMPARE(KeyCaption(key).size(), 1);
+        QCOMPARE(keyCaption(key).size(), 1);
 }
 
 void ArticlesPlayTest::accuracyText_data()
@@ -463,9 +463,9 @@ void ArticlesPlayTest::timeText()
     QFETCH(bool, unfinished);
     RoundTimer t;
     t.TimerOption = timerOption;
-    t.CountsDown = countsDown;
+    t.countsDown = countsDown;
     bool u = !unfinished;
-    QCOMPARE(RoundTimeText(startReadsNext, t, roundState, timeUp, QStringLiteral(" 0:42"), &u), text);
+    QCOMPARE(roundTimeText(startReadsNext, t, roundState, timeUp, QStringLiteral(" 0:42"), &u), text);
     QCOMPARE(u, unfinished);
 }
 
@@ -473,11 +473,11 @@ void ArticlesPlayTest::reportKeepsLastHundred()
 {
     ReportRows rows;
     for (int i = 1; i <= 101; ++i)
-        rows.Record({QString::number(i), "6", "6", "100%", "Timer Not Used"});
+        rows.record({QString::number(i), "6", "6", "100%", "Timer Not Used"});
     QCOMPARE(rows.count(), 100);
     QCOMPARE(rows.row(0).at(0), QStringLiteral("2"));
     QCOMPARE(rows.row(99).at(0), QStringLiteral("101"));
-    rows.Clear();
+    rows.clear();
     QCOMPARE(rows.count(), 0);
 }
 

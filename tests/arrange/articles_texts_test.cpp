@@ -57,9 +57,9 @@ void ArticlesTextsTest::storedArticles()
     const QStringList all = text.mid(1, text.size() - 2).split(QLatin1Char('*'));
     QCOMPARE(int(all.size()), words);
     QCOMPARE(ArticleWordCount(article), QString::number(words));
-    QCOMPARE(SplitArticle(text, ArticleWordCount(article).toInt()), all);
+    QCOMPARE(splitArticle(text, ArticleWordCount(article).toInt()), all);
     for (int w = 1; w <= 4; ++w)
-        QCOMPARE(int(GroupWords(all, w).size()), boxes[w - 1]);
+        QCOMPARE(int(groupWords(all, w).size()), boxes[w - 1]);
 }
 
 void ArticlesTextsTest::grouping_data()
@@ -82,8 +82,8 @@ void ArticlesTextsTest::grouping()
     QFETCH(int, wordsPerBox);
     QFETCH(int, boxes);
     QFETCH(QString, last);
-    const QStringList words = SplitArticle(ArticleText(article), ArticleWordCount(article).toInt());
-    const QStringList groups = GroupWords(words, wordsPerBox);
+    const QStringList words = splitArticle(ArticleText(article), ArticleWordCount(article).toInt());
+    const QStringList groups = groupWords(words, wordsPerBox);
     QCOMPARE(int(groups.size()), boxes);
     QCOMPARE(groups.last(), last);
     if (wordsPerBox > 1)
@@ -109,16 +109,16 @@ void ArticlesTextsTest::shuffleLeavesNoGroupAtHome()
         QRandomGenerator gen(seed);
         for (int a = 1; a <= ArticleCount; ++a) {
             const QStringList groups =
-                GroupWords(SplitArticle(ArticleText(a), ArticleWordCount(a).toInt()), wordsPerBox);
+                groupWords(splitArticle(ArticleText(a), ArticleWordCount(a).toInt()), wordsPerBox);
             random.script.clear();
             for (int i = 0; i < 4000; ++i)
                 random.script << float(gen.generateDouble());
-            QStringList shown = ShuffleGroups(groups, random);
+            QStringList shown = shuffleGroups(groups, random);
             QStringList a1 = shown, a2 = groups;
             a1.sort();
             a2.sort();
             QCOMPARE(a1, a2);
-            DisplaceCorrectWords(shown, groups);
+            displaceCorrectWords(shown, groups);
             for (int i = 0; i < groups.size(); ++i) {
                 if (shown.at(i) == groups.at(i))
                     QFAIL(qPrintable(QStringLiteral("seed %1 article %2 box %3 shows its own \"%4\"")
@@ -146,15 +146,15 @@ void ArticlesTextsTest::shufflePinned()
     QFETCH(QList<float>, script);
     QFETCH(QList<int>, dealt);
     QFETCH(QList<int>, shown);
-    const QStringList groups = GroupWords(SplitArticle(ArticleText(2), 16), 4);
+    const QStringList groups = groupWords(splitArticle(ArticleText(2), 16), 4);
     QCOMPARE(int(groups.size()), 4);
     fake::Random random;
     random.script = script;
-    QStringList boxes = ShuffleGroups(groups, random);
+    QStringList boxes = shuffleGroups(groups, random);
     QCOMPARE(random.draws, int(script.size()));
     for (int i = 0; i < 4; ++i)
         QCOMPARE(boxes.at(i), groups.at(dealt.at(i)));
-    DisplaceCorrectWords(boxes, groups);
+    displaceCorrectWords(boxes, groups);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(boxes.at(i), groups.at(shown.at(i)));
 }
@@ -164,8 +164,8 @@ void ArticlesTextsTest::shuffleWithStuckGenerator()
 {
     fake::Random random;
     random.fallback = 0.0f;
-    const QStringList groups = GroupWords(SplitArticle(ArticleText(13), 66), 1);
-    QStringList shown = ShuffleGroups(groups, random);
+    const QStringList groups = groupWords(splitArticle(ArticleText(13), 66), 1);
+    QStringList shown = shuffleGroups(groups, random);
     QStringList a1 = shown, a2 = groups;
     a1.sort();
     a2.sort();
@@ -179,7 +179,7 @@ void ArticlesTextsTest::inOrder()
     ArticleChooser c;
     c.SelectDisplayOption(ArticleChooser::InOrder, random);
     for (int round = 1; round <= 14; ++round)
-        QCOMPARE(c.NextArticle(random), round == 14 ? 1 : round);
+        QCOMPARE(c.nextArticle(random), round == 14 ? 1 : round);
     QCOMPARE(random.draws, 0);
 }
 
@@ -189,17 +189,17 @@ void ArticlesTextsTest::select()
     ArticleChooser c;
     c.SelectDisplayOption(ArticleChooser::Select, random);
     QCOMPARE(c.ArticleNumber(), 1);
-    c.Decrease();
+    c.decrease();
     QCOMPARE(c.ArticleNumber(), 13);
-    c.Increase();
+    c.increase();
     QCOMPARE(c.ArticleNumber(), 1);
-    c.Increase();
-    QCOMPARE(c.NextArticle(random), 2);
-    QCOMPARE(c.NextArticle(random), 2); // Next plays the selected article again
+    c.increase();
+    QCOMPARE(c.nextArticle(random), 2);
+    QCOMPARE(c.nextArticle(random), 2); // Next plays the selected article again
     for (int i = 0; i < 11; ++i)
-        c.Increase();
+        c.increase();
     QCOMPARE(c.ArticleNumber(), 13);
-    QCOMPARE(c.NextArticle(random), 13);
+    QCOMPARE(c.nextArticle(random), 13);
 }
 
 // Thirteen different articles, then the quiet notice and a fresh cycle.
@@ -215,7 +215,7 @@ void ArticlesTextsTest::randomOrder()
         for (int i = 0; i < 50; ++i)
             random.script << float(gen.generateDouble());
         bool notice = true;
-        const int n = c.NextArticle(random, &notice);
+        const int n = c.nextArticle(random, &notice);
         QVERIFY(!notice);
         QVERIFY(n >= 1 && n <= 13);
         QVERIFY(!seen.contains(n));
@@ -224,7 +224,7 @@ void ArticlesTextsTest::randomOrder()
     QCOMPARE(c.ArticlesUsedCount(), 13);
     random.script = {0.0f};
     bool notice = false;
-    QCOMPARE(c.NextArticle(random, &notice), 1);
+    QCOMPARE(c.nextArticle(random, &notice), 1);
     QVERIFY(notice);
     QCOMPARE(c.ArticlesUsedCount(), 1);
 }
@@ -235,18 +235,18 @@ void ArticlesTextsTest::randomOrderReselectedAndLeft()
     ArticleChooser c;
     c.SelectDisplayOption(ArticleChooser::InRandomOrder, random);
     random.script = {0.5f};
-    QCOMPARE(c.NextArticle(random), 7);
+    QCOMPARE(c.nextArticle(random), 7);
     // Choosing random order again clears the flags at once, without a notice.
     c.SelectDisplayOption(ArticleChooser::InRandomOrder, random);
     QCOMPARE(c.ArticlesUsedCount(), 0);
     QVERIFY(!c.ArticleUsed(7));
     random.script = {0.5f};
-    QCOMPARE(c.NextArticle(random), 7);
+    QCOMPARE(c.nextArticle(random), 7);
     // Select keeps the last random article; In Order starts again at 1.
     c.SelectDisplayOption(ArticleChooser::Select, random);
-    QCOMPARE(c.NextArticle(random), 7);
+    QCOMPARE(c.nextArticle(random), 7);
     c.SelectDisplayOption(ArticleChooser::InOrder, random);
-    QCOMPARE(c.NextArticle(random), 1);
+    QCOMPARE(c.nextArticle(random), 1);
 }
 
 QTEST_GUILESS_MAIN(ArticlesTextsTest)

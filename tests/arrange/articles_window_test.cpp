@@ -64,7 +64,7 @@ void typeWord(Form64 &w, const QString &word)
 {
     for (const QChar c : word) {
         for (int k = 0; k < 34; ++k) {
-            if (KeyCaption(k) == QString(c.toUpper())) {
+            if (keyCaption(k) == QString(c.toUpper())) {
                 w.TypeLetter(k);
                 break;
             }
@@ -77,7 +77,7 @@ void typeWord(Form64 &w, const QString &word)
 class ArticlesWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void wordBoxColours();
+    void wordBoxColors();
     void freshWindow();
     void lengthItemChecks();
     void twoPanelsByClick();
@@ -300,8 +300,8 @@ void ArticlesWindowTest::onePanelByClick()
     QCOMPARE(w.Panel3D15->caption().toInt(), errors);
     QCOMPARE(fx.services.sound.played.size() + fx.services.sound.beeps, errors); // one wrong-answer sound each
     w.Command3->click();
-    QCOMPARE(w.Accuracy(), OnePanelScore(movesMade, errors));
-    QCOMPARE(w.Panel3D10->caption(), Grade(w.Accuracy()));
+    QCOMPARE(w.Accuracy(), onePanelScore(movesMade, errors));
+    QCOMPARE(w.Panel3D10->caption(), grade(w.Accuracy()));
     QCOMPARE(row(w, 0), QStringLiteral("1|%1|%2|%3|Timer Not Used")
                             .arg(movesMade).arg(errors).arg(FormatAccuracyText(w.Accuracy())));
 }
@@ -554,10 +554,10 @@ void ArticlesWindowTest::countUpEntersHallOfFame()
     // Delete All Entries asks first; No keeps the entry.
     fx.services.dialogs.answers = {svc::AnswerNo};
     w.Command10->click();
-    QCOMPARE(QuotHallOfFame().Listed().size(), 1);
+    QCOMPARE(QuotHallOfFame().listed().size(), 1);
     fx.services.dialogs.answers = {svc::AnswerYes};
     w.Command10->click();
-    QCOMPARE(QuotHallOfFame().Listed().size(), 0);
+    QCOMPARE(QuotHallOfFame().listed().size(), 0);
     QCOMPARE(fx.readFile(HallOfFameFile).size(), 168 * 40);
 }
 
@@ -1068,7 +1068,7 @@ void ArticlesWindowTest::enterKeepsTheHallOfFame()
 {
     // The delete question has No for its default: Enter in the real box deletes nothing.
     ProgramFixture fx;
-    QVERIFY(QuotHallOfFame().Write(HallOfFameRecordOf(2, 3), HallOfFameText(QStringLiteral("PLAYER"), QStringLiteral("  92%"),
+    QVERIFY(QuotHallOfFame().write(hallOfFameRecordOf(2, 3), hallOfFameText(QStringLiteral("PLAYER"), QStringLiteral("  92%"),
                                                                             QStringLiteral("1:07"))));
     const QByteArray before = fx.readFile(HallOfFameFile);
     Form64 &w = open(fx);
@@ -1080,10 +1080,10 @@ void ArticlesWindowTest::enterKeepsTheHallOfFame()
         QCOMPARE(real.answers, QList<int>{svc::AnswerNo});
     }
     QCOMPARE(fx.readFile(HallOfFameFile), before);
-    QCOMPARE(QuotHallOfFame().Read(HallOfFameRecordOf(2, 3)).name, QStringLiteral("PLAYER"));
+    QCOMPARE(QuotHallOfFame().read(hallOfFameRecordOf(2, 3)).name, QStringLiteral("PLAYER"));
 }
 
-void ArticlesWindowTest::wordBoxColours()
+void ArticlesWindowTest::wordBoxColors()
 {
     // A word box shows the console colours it holds; a colour it already has changes nothing.
     QWidget panel;
@@ -1092,7 +1092,7 @@ void ArticlesWindowTest::wordBoxColours()
     box.installEventFilter(&changes);
     struct Step {
         char which; // 'b' back, 'f' fore
-        int colour;
+        int color;
         bool change;
     };
     const Step steps[] = {{'b', 15, false}, {'f', 0, false}, {'b', 11, true}, {'b', 11, false},
@@ -1100,9 +1100,9 @@ void ArticlesWindowTest::wordBoxColours()
     int expected = 0;
     for (const Step &step : steps) {
         if (step.which == 'b')
-            box.setBack(step.colour);
+            box.setBack(step.color);
         else
-            box.setFore(step.colour);
+            box.setFore(step.color);
         expected += step.change ? 1 : 0;
         QCOMPARE(changes.count, expected);
         QCOMPARE(box.palette().color(QPalette::Window), rt::toQColor(rt::QBColor(box.back())));

@@ -102,7 +102,7 @@ void OrderingDataTest::shippedFileBytes()
     QCOMPARE(nt.size(), 16 * NewTestamentRecordLength);
     QCOMPARE(nt.mid(15 * NewTestamentRecordLength), record(NewTestamentRecordLength, "Jude#Revelation"));
     for (int n = 1; n <= 16; ++n)
-        QVERIFY(FixedRecordText(nt, NewTestamentRecordLength, n).count(QLatin1Char('#')) <= 1);
+        QVERIFY(fixedRecordText(nt, NewTestamentRecordLength, n).count(QLatin1Char('#')) <= 1);
     // The presidents: fifteen lines of two quoted texts, CR LF after each.
     const QByteArray pres = bytes("Prestxt.Fil");
     const QList<QByteArray> lines = pres.split('\n');
@@ -124,17 +124,17 @@ void OrderingDataTest::presidentsMatchTheirTable()
     QVERIFY(LoadOrderedList(PresidentsList, {}, &list));
     files::ProgramFolder::setPath(QString());
     for (int r = 0; r < 15; ++r) {
-        const PresidentPicture &p = PresidentPictureRow(r);
+        const PresidentPicture &p = presidentPictureRow(r);
         QCOMPARE(list.names.at(r), QString::fromLatin1(p.name));
-        QString years = PresidentYears(r, QStringLiteral("2008")).remove(QLatin1Char(' '));
+        QString years = presidentYears(r, QStringLiteral("2008")).remove(QLatin1Char(' '));
         QCOMPARE(list.details.at(r), QStringLiteral("Born %1, Pres. %2").arg(QLatin1String(p.born), years));
     }
     // Terms follow one another; nobody took office before he was twenty.
     for (int r = 1; r < 15; ++r) {
-        const int start = QString::fromLatin1(PresidentPictureRow(r).years).left(4).toInt();
-        const int before = QString::fromLatin1(PresidentPictureRow(r - 1).years).right(4).toInt();
-        QVERIFY2(start >= before && start - before <= 3, PresidentPictureRow(r).name);
-        QVERIFY(start - QString::fromLatin1(PresidentPictureRow(r).born).toInt() >= 20);
+        const int start = QString::fromLatin1(presidentPictureRow(r).years).left(4).toInt();
+        const int before = QString::fromLatin1(presidentPictureRow(r - 1).years).right(4).toInt();
+        QVERIFY2(start >= before && start - before <= 3, presidentPictureRow(r).name);
+        QVERIFY(start - QString::fromLatin1(presidentPictureRow(r).born).toInt() >= 20);
     }
 }
 
@@ -145,11 +145,11 @@ void OrderingDataTest::shippedPictures()
     files::ProgramFolder::setPath(qEnvironmentVariable("ZELM_DATA_DIR"));
     auto image = [](const QString &file) { return QImage(files::ProgramFolder::resolve(file)); };
     for (int r = 0; r < PresidentPictureRows; ++r) {
-        const QString stem = QString::fromLatin1(PresidentPictureRow(r).stem);
+        const QString stem = QString::fromLatin1(presidentPictureRow(r).stem);
         QVERIFY2(!image(stem + QStringLiteral(".bmp")).isNull(), qPrintable(stem));
     }
-    const QList<IntroPicture> intros = {PresidentsIntro(false), PresidentsIntro(true), BookIntro(2, 1),
-                                        BookIntro(2, 2), BookIntro(3, 1), BookIntro(3, 2)};
+    const QList<IntroPicture> intros = {presidentsIntro(false), presidentsIntro(true), bookIntro(2, 1),
+                                        bookIntro(2, 2), bookIntro(3, 1), bookIntro(3, 2)};
     QStringList stems;
     for (const IntroPicture &intro : intros) {
         const QImage picture = image(intro.stem + QStringLiteral(".bmp"));
@@ -186,7 +186,7 @@ void OrderingDataTest::bookRecords()
     QFETCH(QByteArray, bytes);
     QFETCH(int, n);
     QFETCH(QString, expected);
-    QCOMPARE(BookLineBreak(FixedRecordText(bytes, NewTestamentRecordLength, n)), expected);
+    QCOMPARE(bookLineBreak(fixedRecordText(bytes, NewTestamentRecordLength, n)), expected);
 }
 
 void OrderingDataTest::newPresident_data()
@@ -213,8 +213,8 @@ void OrderingDataTest::newPresident()
         fx.writeFile(QStringLiteral("nametxt.fil"), nametxt); // any letter case
     NamePair pair;
     QByteArray bytes;
-    if (ReadProgramFile(NewPresidentFile, &bytes))
-        QVERIFY(ParseNewPresident(bytes, &pair));
+    if (readListFile(NewPresidentFile, &bytes))
+        QVERIFY(parseNewPresident(bytes, &pair));
     OrderedList list;
     QVERIFY(LoadOrderedList(PresidentsList, pair, &list));
     QCOMPARE(list.size(), listSize);
@@ -268,18 +268,18 @@ void OrderingDataTest::newPresidentRecordRoundTrip()
                          QStringLiteral("2018"), QStringLiteral("93")};
     const QString details = NewPresidentDetails(f);
     QCOMPARE(details, QStringLiteral("JAN. 14 2018   AGE - 93"));
-    const QByteArray bytes = NewPresidentRecordBytes(NewPresidentSavedName(f.name), details);
+    const QByteArray bytes = newPresidentRecordBytes(newPresidentSavedName(f.name), details);
     QCOMPARE(bytes, QByteArray("\"RUSSELL M. NELSON\",\"JAN. 14 2018   AGE - 93\"\r\n"));
     NamePair back;
-    QVERIFY(ParseNewPresident(bytes, &back));
+    QVERIFY(parseNewPresident(bytes, &back));
     QCOMPARE(back.name, QStringLiteral("RUSSELL M. NELSON"));
     QCOMPARE(NewPresidentTermYear(back.details), QStringLiteral("2018"));
-    const NewPresidentFields split = SplitNewPresidentDetails(back.details);
+    const NewPresidentFields split = splitNewPresidentDetails(back.details);
     QCOMPARE(split.month, QStringLiteral("JAN"));
     QCOMPARE(split.day, QStringLiteral("14"));
     QCOMPARE(split.year, QStringLiteral("2018"));
     QCOMPARE(split.age, QStringLiteral("93"));
-    QCOMPARE(NewPresidentRecordBytes(QString(), QString()), QByteArray("\"\",\"\"\r\n"));
+    QCOMPARE(newPresidentRecordBytes(QString(), QString()), QByteArray("\"\",\"\"\r\n"));
 }
 
 void OrderingDataTest::splitDetails_data()
@@ -297,7 +297,7 @@ void OrderingDataTest::splitDetails()
 {
     QFETCH(QString, details);
     QFETCH(QStringList, fields);
-    const NewPresidentFields f = SplitNewPresidentDetails(details);
+    const NewPresidentFields f = splitNewPresidentDetails(details);
     QCOMPARE((QStringList{f.month, f.day, f.year, f.age}), fields);
 }
 
@@ -327,7 +327,7 @@ void OrderingDataTest::fieldChecks()
     QFETCH(int, badField);
     int field = -1;
     const QString message =
-        CheckNewPresidentFields({fields[0], fields[1], fields[2], fields[3], fields[4]}, &field);
+        checkNewPresidentFields({fields[0], fields[1], fields[2], fields[3], fields[4]}, &field);
     QCOMPARE(message.isEmpty(), badField < 0);
     if (badField >= 0)
         QCOMPARE(field, badField);

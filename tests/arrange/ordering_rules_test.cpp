@@ -159,73 +159,73 @@ void OrderingRulesTest::dealEndsWithAStuckGenerator()
 void OrderingRulesTest::placingAndExchanging()
 {
     OrderingRound round;
-    QVERIFY(!round.ClickSlot(1)); // before the first round nothing happens
-    round.Start(names(3), {1, 2, 0}, false);
-    QCOMPARE(round.NameInHand(), QStringLiteral("Name 2"));
-    QVERIFY(round.ClickSlot(2)); // placed
-    QCOMPARE(round.SlotName(2), QStringLiteral("Name 2"));
-    QCOMPARE(round.NameInHand(), QStringLiteral("Name 3"));
-    QVERIFY(round.ClickSlot(2)); // exchanged: the slot takes Name 3, Name 2 is in hand again
-    QCOMPARE(round.SlotName(2), QStringLiteral("Name 3"));
-    QCOMPARE(round.NameInHand(), QStringLiteral("Name 2"));
+    QVERIFY(!round.clickSlot(1)); // before the first round nothing happens
+    round.start(names(3), {1, 2, 0}, false);
+    QCOMPARE(round.nameInHand(), QStringLiteral("Name 2"));
+    QVERIFY(round.clickSlot(2)); // placed
+    QCOMPARE(round.slotName(2), QStringLiteral("Name 2"));
+    QCOMPARE(round.nameInHand(), QStringLiteral("Name 3"));
+    QVERIFY(round.clickSlot(2)); // exchanged: the slot takes Name 3, Name 2 is in hand again
+    QCOMPARE(round.slotName(2), QStringLiteral("Name 3"));
+    QCOMPARE(round.nameInHand(), QStringLiteral("Name 2"));
     QCOMPARE(round.CurrentPosition(), 2);
-    QVERIFY(round.ClickSlot(1));
-    QVERIFY(round.ClickSlot(3)); // Name 1 waited behind the exchange
-    QCOMPARE(round.SlotName(3), QStringLiteral("Name 1"));
-    QCOMPARE(round.NameInHand(), QString());
+    QVERIFY(round.clickSlot(1));
+    QVERIFY(round.clickSlot(3)); // Name 1 waited behind the exchange
+    QCOMPARE(round.slotName(3), QStringLiteral("Name 1"));
+    QCOMPARE(round.nameInHand(), QString());
     QCOMPARE(round.CurrentPosition(), 4); // the queue is used up: the hand is the cell after it
     QCOMPARE(round.MoveCount(), 4);
     // With the queue used up, a filled slot gives up its name for free, and the next click puts it down.
-    QVERIFY(round.ClickSlot(3));
-    QCOMPARE(round.SlotName(3), QString());
-    QCOMPARE(round.NameInHand(), QStringLiteral("Name 1"));
-    QCOMPARE(round.OriginInHand(), 0);
+    QVERIFY(round.clickSlot(3));
+    QCOMPARE(round.slotName(3), QString());
+    QCOMPARE(round.nameInHand(), QStringLiteral("Name 1"));
+    QCOMPARE(round.originInHand(), 0);
     QCOMPARE(round.MoveCount(), 4);
-    QVERIFY(round.ClickSlot(1));
+    QVERIFY(round.clickSlot(1));
     QCOMPARE(round.MoveCount(), 5);
-    QCOMPARE(round.SlotName(1), QStringLiteral("Name 1"));
-    QCOMPARE(round.NameInHand(), QStringLiteral("Name 2"));
-    QVERIFY(!round.ClickSlot(0));
-    QVERIFY(!round.ClickSlot(4));
+    QCOMPARE(round.slotName(1), QStringLiteral("Name 1"));
+    QCOMPARE(round.nameInHand(), QStringLiteral("Name 2"));
+    QVERIFY(!round.clickSlot(0));
+    QVERIFY(!round.clickSlot(4));
 }
 
 void OrderingRulesTest::allNamesExchangeCostsTwoMoves()
 {
     OrderingRound round;
-    round.Start(names(2), {1, 0}, true);
+    round.start(names(2), {1, 0}, true);
     QCOMPARE(round.CurrentPosition(), 3);
-    QCOMPARE(round.SlotName(1), QStringLiteral("Name 2"));
-    QCOMPARE(round.NameInHand(), QString());
-    round.ClickSlot(1); // taken: free
-    round.ClickSlot(2); // put on the second slot: one move, Name 1 comes to hand
-    round.ClickSlot(1); // put on the empty first slot: another
+    QCOMPARE(round.slotName(1), QStringLiteral("Name 2"));
+    QCOMPARE(round.nameInHand(), QString());
+    round.clickSlot(1); // taken: free
+    round.clickSlot(2); // put on the second slot: one move, Name 1 comes to hand
+    round.clickSlot(1); // put on the empty first slot: another
     QCOMPARE(round.MoveCount(), 2);
-    QCOMPARE(round.Check().allCorrect, true);
+    QCOMPARE(round.check().allCorrect, true);
     QCOMPARE(round.AccuracyPercent(), 100);
     QCOMPARE(round.state(), OrderingRound::State::Ended);
-    QVERIFY(!round.ClickSlot(1));
+    QVERIFY(!round.clickSlot(1));
 }
 
 void OrderingRulesTest::checkAndContinue()
 {
     OrderingRound round;
-    round.Start(names(3), {1, 2, 0}, false);
-    round.ClickSlot(2); // Name 2: right
-    round.ClickSlot(1); // Name 3: wrong
-    const CheckResult first = round.Check();
+    round.start(names(3), {1, 2, 0}, false);
+    round.clickSlot(2); // Name 2: right
+    round.clickSlot(1); // Name 3: wrong
+    const CheckResult first = round.check();
     QCOMPARE(first.marks, (QList<SlotMark>{SlotMark::Wrong, SlotMark::Correct, SlotMark::Blank}));
     QCOMPARE(first.correct, 1);
     QCOMPARE(first.wrong, 1);
     QCOMPARE(first.blank, 1);
     QCOMPARE(round.state(), OrderingRound::State::Waiting);
-    QVERIFY(!round.ClickSlot(3)); // waiting for Continue
-    QVERIFY(round.Continue());
-    QVERIFY(!round.Continue());
-    round.ClickSlot(3);       // Name 1 into slot 3
-    round.ClickSlot(1);       // takes Name 3, gives nothing back
-    round.ClickSlot(3);       // Name 3 in, Name 1 to hand
-    round.ClickSlot(1);       // Name 1 home
-    const CheckResult last = round.Check();
+    QVERIFY(!round.clickSlot(3)); // waiting for Continue
+    QVERIFY(round.continueRound());
+    QVERIFY(!round.continueRound());
+    round.clickSlot(3);       // Name 1 into slot 3
+    round.clickSlot(1);       // takes Name 3, gives nothing back
+    round.clickSlot(3);       // Name 3 in, Name 1 to hand
+    round.clickSlot(1);       // Name 1 home
+    const CheckResult last = round.check();
     QVERIFY(last.allCorrect);
     QCOMPARE(round.MoveCount(), 5);
     QCOMPARE(round.AccuracyPercent(), 60); // Int((3 / 5 + 0.005) x 100)
@@ -236,19 +236,19 @@ void OrderingRulesTest::emptyNamesOfAShortList()
     // A short list file leaves names empty: the empty slot in such a name's place is right, and
     // the round can be won.
     OrderingRound round;
-    round.Start({QStringLiteral("A"), QString(), QStringLiteral("C")}, {1, 2, 0}, false);
-    QCOMPARE(round.NameInHand(), QString());
-    round.ClickSlot(1); // the empty name into slot 1: no move
+    round.start({QStringLiteral("A"), QString(), QStringLiteral("C")}, {1, 2, 0}, false);
+    QCOMPARE(round.nameInHand(), QString());
+    round.clickSlot(1); // the empty name into slot 1: no move
     QCOMPARE(round.MoveCount(), 0);
-    QCOMPARE(round.NameInHand(), QStringLiteral("C"));
-    round.ClickSlot(2); // C in the empty name's place
-    CheckResult result = round.Check();
+    QCOMPARE(round.nameInHand(), QStringLiteral("C"));
+    round.clickSlot(2); // C in the empty name's place
+    CheckResult result = round.check();
     QCOMPARE(result.marks, (QList<SlotMark>{SlotMark::Blank, SlotMark::Wrong, SlotMark::Blank}));
-    QVERIFY(round.Continue());
-    round.ClickSlot(1); // A into slot 1
-    round.ClickSlot(2); // C taken out of slot 2
-    round.ClickSlot(3); // and put home
-    result = round.Check();
+    QVERIFY(round.continueRound());
+    round.clickSlot(1); // A into slot 1
+    round.clickSlot(2); // C taken out of slot 2
+    round.clickSlot(3); // and put home
+    result = round.check();
     QCOMPARE(result.marks, (QList<SlotMark>{SlotMark::Correct, SlotMark::Correct, SlotMark::Correct}));
     QVERIFY(result.allCorrect);
     QCOMPARE(round.state(), OrderingRound::State::Ended);
@@ -279,11 +279,11 @@ void OrderingRulesTest::endAccuracyIsBounded()
     // A deal that left a name in its own place can be put right with fewer moves than names; the
     // round's accuracy still ends at 100, not above it.
     OrderingRound round;
-    round.Start(names(3), {1, 0, 2}, true);
-    round.ClickSlot(1); // Name 2 taken: free
-    round.ClickSlot(2); // put down, Name 1 to hand: one move
-    round.ClickSlot(1); // Name 1 home: two
-    QVERIFY(round.Check().allCorrect);
+    round.start(names(3), {1, 0, 2}, true);
+    round.clickSlot(1); // Name 2 taken: free
+    round.clickSlot(2); // put down, Name 1 to hand: one move
+    round.clickSlot(1); // Name 1 home: two
+    QVERIFY(round.check().allCorrect);
     QCOMPARE(round.MoveCount(), 2);
     QCOMPARE(round.AccuracyPercent(), 100);
 }
@@ -292,20 +292,20 @@ void OrderingRulesTest::timeOut()
 {
     // While a check waits for Continue, the time-out ends the round at accuracy 0.
     OrderingRound waiting;
-    waiting.Start(names(2), {1, 0}, false);
-    waiting.ClickSlot(1);
-    waiting.Check();
-    QCOMPARE(waiting.TimeOut().wrong, 1);
+    waiting.start(names(2), {1, 0}, false);
+    waiting.clickSlot(1);
+    waiting.check();
+    QCOMPARE(waiting.timeOut().wrong, 1);
     QCOMPARE(waiting.state(), OrderingRound::State::Ended);
     QCOMPARE(waiting.AccuracyPercent(), 0);
-    QVERIFY(!waiting.ClickSlot(2));
+    QVERIFY(!waiting.clickSlot(2));
 
     // A round put right just in time keeps its accuracy.
     OrderingRound right;
-    right.Start(names(2), {1, 0}, false);
-    right.ClickSlot(2);
-    right.ClickSlot(1);
-    QVERIFY(right.TimeOut().allCorrect);
+    right.start(names(2), {1, 0}, false);
+    right.clickSlot(2);
+    right.clickSlot(1);
+    QVERIFY(right.timeOut().allCorrect);
     QCOMPARE(right.AccuracyPercent(), 100);
 }
 
@@ -336,20 +336,20 @@ void OrderingRulesTest::timerStarts()
     QFETCH(QString, firstDisplay);
     OrderingClock clock;
     const std::optional<QString> given = answer.isValid() ? std::optional<QString>(answer.toString()) : std::nullopt;
-    QCOMPARE(clock.SetFromAnswer(given), started);
-    QCOMPARE(clock.CountsDown(), countsDown);
+    QCOMPARE(clock.setFromAnswer(given), started);
+    QCOMPARE(clock.countsDown(), countsDown);
     if (started)
-        QCOMPARE(clock.OneSecond().display, firstDisplay);
+        QCOMPARE(clock.oneSecond().display, firstDisplay);
 }
 
 void OrderingRulesTest::timerBar()
 {
     OrderingClock down;
-    down.SetFromAnswer(QStringLiteral("30"));
+    down.setFromAnswer(QStringLiteral("30"));
     QMap<QString, int> bars;
     bool timedOut = false;
     for (int i = 0; i < 40 && !timedOut; ++i) {
-        const OrderingClock::Tick tick = down.OneSecond();
+        const OrderingClock::Tick tick = down.oneSecond();
         if (tick.bar)
             bars.insert(tick.display, *tick.bar);
         timedOut = tick.timeOut;
@@ -363,10 +363,10 @@ void OrderingRulesTest::timerBar()
     QVERIFY(!bars.contains(QStringLiteral("0:11")));
 
     OrderingClock up;
-    QVERIFY(up.SetFromAnswer(QStringLiteral("0")));
+    QVERIFY(up.setFromAnswer(QStringLiteral("0")));
     QMap<QString, std::optional<int>> ups;
     for (int i = 0; i < 61; ++i) {
-        const OrderingClock::Tick tick = up.OneSecond();
+        const OrderingClock::Tick tick = up.oneSecond();
         ups.insert(tick.display, tick.bar);
         QVERIFY(!tick.timeOut);
     }
@@ -374,7 +374,7 @@ void OrderingRulesTest::timerBar()
     QCOMPARE(ups.value(QStringLiteral("0:10")), std::optional<int>(100));
     QCOMPARE(ups.value(QStringLiteral("0:11")), std::nullopt);
     QCOMPARE(ups.value(QStringLiteral("1:00")), std::optional<int>(0));
-    QCOMPARE(up.Display(), QStringLiteral("1:01"));
+    QCOMPARE(up.display(), QStringLiteral("1:01"));
 }
 
 void OrderingRulesTest::promptDefault_data()
@@ -391,7 +391,7 @@ void OrderingRulesTest::promptDefault()
 {
     QFETCH(QString, last);
     QFETCH(QString, expected);
-    QCOMPARE(TimerPromptDefault(last), expected);
+    QCOMPARE(timerPromptDefault(last), expected);
 }
 
 void OrderingRulesTest::accuracyText_data()
@@ -415,7 +415,7 @@ void OrderingRulesTest::accuracyText()
     QFETCH(QString, report);
     QFETCH(QString, fame);
     QCOMPARE(FormatAccuracyText(percent), report);
-    QCOMPARE(FameAccuracyText(percent), fame);
+    QCOMPARE(fameAccuracyText(percent), fame);
 }
 
 void OrderingRulesTest::timeInSeconds_data()
@@ -438,7 +438,7 @@ void OrderingRulesTest::timeInSeconds()
 {
     QFETCH(QString, time);
     QFETCH(int, seconds);
-    QCOMPARE(TimeInSeconds(time), seconds);
+    QCOMPARE(arrange::timeInSeconds(time), seconds);
 }
 
 void OrderingRulesTest::typedNames_data()
@@ -458,7 +458,7 @@ void OrderingRulesTest::typedNames()
 {
     QFETCH(QString, typed);
     QFETCH(QString, expected);
-    QCOMPARE(CleanTypedName(typed, 8), expected);
+    QCOMPARE(cleanTypedName(typed, 8), expected);
 }
 
 void OrderingRulesTest::reportKeepsFiftyRows_data()
@@ -500,29 +500,29 @@ void OrderingRulesTest::fameRanking()
     // Eight entries, best first.
     const int accuracies[8] = {100, 100, 94, 94, 88, 75, 60, 50};
     for (int i = 0; i < 8; ++i)
-        fame.Insert(i, {QStringLiteral("03-14-2026"), QStringLiteral("P%1").arg(i + 1), FameAccuracyText(accuracies[i]),
+        fame.insert(i, {QStringLiteral("03-14-2026"), QStringLiteral("P%1").arg(i + 1), fameAccuracyText(accuracies[i]),
                         QStringLiteral("1:%1").arg(10 + i)});
-    QCOMPARE(fame.PlaceFor(100, QStringLiteral("1:05")), 0);  // faster than the best
-    QCOMPARE(fame.PlaceFor(100, QStringLiteral("1:11")), 2);  // equal time goes below
-    QCOMPARE(fame.PlaceFor(94, QStringLiteral("12:05")), 4);  // ten minutes rank after 1:13
-    QCOMPARE(fame.PlaceFor(90, QStringLiteral("0:59")), 4);   // better than entry 5
-    fame.Insert(4, {QStringLiteral("03-14-2026"), QStringLiteral("NEW"), FameAccuracyText(90), QStringLiteral("0:59")});
+    QCOMPARE(fame.placeFor(100, QStringLiteral("1:05")), 0);  // faster than the best
+    QCOMPARE(fame.placeFor(100, QStringLiteral("1:11")), 2);  // equal time goes below
+    QCOMPARE(fame.placeFor(94, QStringLiteral("12:05")), 4);  // ten minutes rank after 1:13
+    QCOMPARE(fame.placeFor(90, QStringLiteral("0:59")), 4);   // better than entry 5
+    fame.insert(4, {QStringLiteral("03-14-2026"), QStringLiteral("NEW"), fameAccuracyText(90), QStringLiteral("0:59")});
     QCOMPARE(fame.entry(4).name, QStringLiteral("NEW"));
     QCOMPARE(fame.entry(5).name, QStringLiteral("P5"));
     QCOMPARE(fame.entry(8).name, QStringLiteral("P8"));
     QVERIFY(fame.entry(9).isFree());
-    QCOMPARE(fame.PlaceFor(10, QStringLiteral("9:59")), 9); // the last free place
-    fame.Insert(9, {QStringLiteral("03-14-2026"), QStringLiteral("LAST"), FameAccuracyText(10), QStringLiteral("9:59")});
-    QCOMPARE(fame.PlaceFor(10, QStringLiteral("9:59")), -1); // full, and not better
-    QCOMPARE(fame.PlaceFor(11, QStringLiteral("9:59")), 9);
+    QCOMPARE(fame.placeFor(10, QStringLiteral("9:59")), 9); // the last free place
+    fame.insert(9, {QStringLiteral("03-14-2026"), QStringLiteral("LAST"), fameAccuracyText(10), QStringLiteral("9:59")});
+    QCOMPARE(fame.placeFor(10, QStringLiteral("9:59")), -1); // full, and not better
+    QCOMPARE(fame.placeFor(11, QStringLiteral("9:59")), 9);
 }
 
 void OrderingRulesTest::fameFileBytes()
 {
     HallOfFame fame;
-    fame.Insert(0, {QStringLiteral("03-14-2026"), QStringLiteral("ANNA"), FameAccuracyText(100), QStringLiteral("1:07")});
-    fame.Insert(1, {QStringLiteral("03-15-2026"), QStringLiteral("BEN"), FameAccuracyText(94), QStringLiteral("12:05")});
-    fame.Insert(2, {QStringLiteral("03-16-2026"), QStringLiteral("CY"), FameAccuracyText(5), QStringLiteral("2:00")});
+    fame.insert(0, {QStringLiteral("03-14-2026"), QStringLiteral("ANNA"), fameAccuracyText(100), QStringLiteral("1:07")});
+    fame.insert(1, {QStringLiteral("03-15-2026"), QStringLiteral("BEN"), fameAccuracyText(94), QStringLiteral("12:05")});
+    fame.insert(2, {QStringLiteral("03-16-2026"), QStringLiteral("CY"), fameAccuracyText(5), QStringLiteral("2:00")});
     const QByteArray expected = "\"03-14-2026\",1,\"ANNA\",\"100%\",\"1:07\"\r\n"
                                 "\"03-15-2026\",2,\"BEN\",\"  94%\",\"12:05\"\r\n"
                                 "\"03-16-2026\",3,\"CY\",\"    5%\",\"2:00\"\r\n"
@@ -533,37 +533,37 @@ void OrderingRulesTest::fameFileBytes()
                                 "\"\",8,\"\",\"\",\"\"\r\n"
                                 "\"\",9,\"\",\"\",\"\"\r\n"
                                 "\"\",10,\"\",\"\",\"\"\r\n";
-    QCOMPARE(fame.Bytes(), expected);
+    QCOMPARE(fame.bytes(), expected);
     HallOfFame back;
-    back.Read(expected);
+    back.read(expected);
     QCOMPARE(back.entry(1).time, QStringLiteral("12:05"));
     QCOMPARE(back.entry(2).accuracy, QStringLiteral("    5%"));
-    QCOMPARE(back.Bytes(), expected);
+    QCOMPARE(back.bytes(), expected);
     // The 12:05 round ranks by its whole time: 12:04 goes above it, 12:06 below.
-    QCOMPARE(back.PlaceFor(94, QStringLiteral("12:04")), 1);
-    QCOMPARE(back.PlaceFor(94, QStringLiteral("12:06")), 2);
+    QCOMPARE(back.placeFor(94, QStringLiteral("12:04")), 1);
+    QCOMPARE(back.placeFor(94, QStringLiteral("12:06")), 2);
 }
 
 void OrderingRulesTest::fameReadsOldAndShortFiles()
 {
     // A file of an earlier version kept only the last four characters of a long time.
     HallOfFame fame;
-    fame.Read("\"01-02-2020\",1,\"OLD\",\"  90%\",\"2:05\"\r\n\"01-03-2020\",2,\"TWO\",\"  80%\",\"3:00\"");
+    fame.read("\"01-02-2020\",1,\"OLD\",\"  90%\",\"2:05\"\r\n\"01-03-2020\",2,\"TWO\",\"  80%\",\"3:00\"");
     QCOMPARE(fame.entry(0).name, QStringLiteral("OLD"));
     QCOMPARE(fame.entry(1).time, QStringLiteral("3:00"));
     QVERIFY(fame.entry(2).isFree());
-    QCOMPARE(fame.PlaceFor(90, QStringLiteral("2:04")), 0);
-    QCOMPARE(fame.PlaceFor(90, QStringLiteral("2:05")), 1);
+    QCOMPARE(fame.placeFor(90, QStringLiteral("2:04")), 0);
+    QCOMPARE(fame.placeFor(90, QStringLiteral("2:05")), 1);
     // A file cut short leaves the places it does not reach as they were.
-    fame.Read("\"05-05-2025\",1,\"NEW\",\"100%\",\"0:50\"\r\n\"05-06-2025\",2,\"HALF\"");
+    fame.read("\"05-05-2025\",1,\"NEW\",\"100%\",\"0:50\"\r\n\"05-06-2025\",2,\"HALF\"");
     QCOMPARE(fame.entry(0).name, QStringLiteral("NEW"));
     QCOMPARE(fame.entry(1).name, QStringLiteral("TWO"));
     // A place left free between used ones is filled without moving the places below it.
     HallOfFame gap;
-    gap.Read("\"01-02-2020\",1,\"ONE\",\"100%\",\"1:00\"\r\n\"\",2,\"\",\"\",\"\"\r\n"
+    gap.read("\"01-02-2020\",1,\"ONE\",\"100%\",\"1:00\"\r\n\"\",2,\"\",\"\",\"\"\r\n"
              "\"01-04-2020\",3,\"THREE\",\"  80%\",\"2:00\"\r\n");
-    QCOMPARE(gap.PlaceFor(90, QStringLiteral("1:30")), 1);
-    gap.Insert(1, {QStringLiteral("03-14-2026"), QStringLiteral("TWO"), FameAccuracyText(90), QStringLiteral("1:30")});
+    QCOMPARE(gap.placeFor(90, QStringLiteral("1:30")), 1);
+    gap.insert(1, {QStringLiteral("03-14-2026"), QStringLiteral("TWO"), fameAccuracyText(90), QStringLiteral("1:30")});
     QCOMPARE(gap.entry(1).name, QStringLiteral("TWO"));
     QCOMPARE(gap.entry(2).name, QStringLiteral("THREE"));
     QVERIFY(gap.entry(3).isFree());
@@ -585,17 +585,17 @@ void OrderingRulesTest::fitPicture()
     QFETCH(QSize, picture);
     QFETCH(QSize, area);
     QFETCH(QSize, expected);
-    QCOMPARE(FitPictureSize(picture, area), expected);
+    QCOMPARE(fitPictureSize(picture, area), expected);
 }
 
 void OrderingRulesTest::presidentPanelText()
 {
-    QCOMPARE(PresidentPanelText(0, QString()), QStringLiteral("1830 - 1844   Born:  1805"));
-    QCOMPARE(PresidentPanelText(14, QString()), QStringLiteral("1995 -   Born:  1910"));
-    QCOMPARE(PresidentPanelText(14, QStringLiteral("2008")), QStringLiteral("1995 -2008   Born:  1910"));
-    QCOMPARE(PresidentPanelText(15, QStringLiteral("2008")), QStringLiteral("2008 -   Born:  1927"));
-    QVERIFY(SixteenthPresidentMatches(QStringLiteral("Thomas S. Monson")));
-    QVERIFY(!SixteenthPresidentMatches(QStringLiteral("MONSONS")));
+    QCOMPARE(arrange::presidentPanelText(0, QString()), QStringLiteral("1830 - 1844   Born:  1805"));
+    QCOMPARE(arrange::presidentPanelText(14, QString()), QStringLiteral("1995 -   Born:  1910"));
+    QCOMPARE(arrange::presidentPanelText(14, QStringLiteral("2008")), QStringLiteral("1995 -2008   Born:  1910"));
+    QCOMPARE(arrange::presidentPanelText(15, QStringLiteral("2008")), QStringLiteral("2008 -   Born:  1927"));
+    QVERIFY(sixteenthPresidentMatches(QStringLiteral("Thomas S. Monson")));
+    QVERIFY(!sixteenthPresidentMatches(QStringLiteral("MONSONS")));
 }
 
 QTEST_GUILESS_MAIN(OrderingRulesTest)

@@ -42,8 +42,8 @@ Form5 &open(ProgramFixture &fx, int mode, bool copyLists = true)
 // Puts the name in hand into its own slot, one click a name, until no name is left in hand.
 void placeAllRight(Form5 &w)
 {
-    for (int guard = 0; guard < 40 && !w.round.NameInHand().isEmpty(); ++guard)
-        w.SlotClick(w.round.OriginInHand());
+    for (int guard = 0; guard < 40 && !w.round.nameInHand().isEmpty(); ++guard)
+        w.slotClick(w.round.originInHand());
 }
 
 // One whole round from Start to ALL CORRECT.
@@ -137,14 +137,14 @@ void OrderingWindowTest::wholeRound()
     fx.services.random.fallback = 0.37f;
     Form5 &w = open(fx, mode);
     QVERIFY(!w.Command4->isEnabled());
-    w.SlotClick(0); // before Start nothing happens
+    w.slotClick(0); // before Start nothing happens
     QCOMPARE(w.Panel3D14->caption(), QString());
     w.Command2->click();
     QCOMPARE(w.ListSize(), names);
     QCOMPARE(w.Command3D1[15]->isVisibleTo(&w), names == 16);
     QVERIFY(!w.Command2->isEnabled());
     for (int r = 1; r <= names; ++r)
-        QVERIFY(w.round.DealtOrigin(r) != r - 1);
+        QVERIFY(w.round.dealtOrigin(r) != r - 1);
     placeAllRight(w);
     QCOMPARE(w.Panel3D14->caption(), QString::number(names));
     w.Command4->click();
@@ -190,12 +190,12 @@ void OrderingWindowTest::allNamesDisplayed()
     w.Command2->click();
     QCOMPARE(w.Panel3D3->caption(), QString());
     for (int s = 1; s <= 15; ++s)
-        QCOMPARE(w.Panel3D1[s - 1]->caption(), w.round.SlotName(s));
+        QCOMPARE(w.Panel3D1[s - 1]->caption(), w.round.slotName(s));
     // Take the name in slot 1 (free) and put it where it belongs (one move).
     const int home = w.round.SlotOrigin(1);
-    w.SlotClick(0);
+    w.slotClick(0);
     QCOMPARE(w.Panel3D14->caption(), QString());
-    w.SlotClick(home);
+    w.slotClick(home);
     QCOMPARE(w.Panel3D14->caption(), QStringLiteral("1"));
     QCOMPARE(w.Panel3D1[home]->caption(), w.list.names.at(home));
 }
@@ -207,9 +207,9 @@ void OrderingWindowTest::checkAndContinue()
     Form5 &w = open(fx, 3);
     w.Command2->click();
     // The first name goes to a slot that is not its own.
-    const int own = w.round.OriginInHand();
+    const int own = w.round.originInHand();
     const int wrong = own == 0 ? 1 : 0;
-    w.SlotClick(wrong);
+    w.slotClick(wrong);
     w.Command4->click();
     QCOMPARE(w.Command3D1[wrong]->text(), QStringLiteral("WRONG"));
     QCOMPARE(w.Command3D1[own]->text(), QStringLiteral("BLANK"));
@@ -220,7 +220,7 @@ void OrderingWindowTest::checkAndContinue()
     QVERIFY(w.menus.isVisible(QStringLiteral("mOCon")));
     QVERIFY(!w.menus.isVisible(QStringLiteral("mOChk")));
     const int before = fx.services.dialogs.messages.size();
-    w.SlotClick(5);
+    w.slotClick(5);
     QCOMPARE(fx.services.dialogs.messages.size(), before + 1);
     QCOMPARE(fx.services.dialogs.messages.last().text, QStringLiteral("Please Click Continue to Resume Activity"));
     w.runCommand(QStringLiteral("mOCon"));
@@ -247,8 +247,8 @@ void OrderingWindowTest::timeOutEndsTheRound()
     fx.services.dialogs.inputAnswers = {QStringLiteral("10")};
     w.Command2->click();
     QVERIFY(w.Timer1->isActive());
-    const int own = w.round.OriginInHand();
-    w.SlotClick(own == 0 ? 1 : 0);
+    const int own = w.round.originInHand();
+    w.slotClick(own == 0 ? 1 : 0);
     // The first tick shows 0:10; the eleventh reaches 0:00.
     for (int i = 0; i < 10; ++i)
         w.Timer1_Timer();
@@ -266,8 +266,8 @@ void OrderingWindowTest::timeOutEndsTheRound()
     // Clicks after the time-out do nothing at all.
     const QString moves = w.Panel3D14->caption();
     const QString slot = w.Panel3D1[own]->caption();
-    w.SlotClick(own);
-    w.SlotClick(5);
+    w.slotClick(own);
+    w.slotClick(5);
     QCOMPARE(w.Panel3D14->caption(), moves);
     QCOMPARE(w.Panel3D1[own]->caption(), slot);
     w.Command1->click();
@@ -472,9 +472,9 @@ void OrderingWindowTest::shortListIsPlayed()
     QVERIFY(!w.list.names.first().isEmpty());
     // Every dealt name, empty ones too, put into its own slot: the round ends all correct.
     for (int guard = 0; guard < 40 && w.round.CurrentPosition() <= w.ListSize(); ++guard)
-        w.SlotClick(w.round.OriginInHand());
+        w.slotClick(w.round.originInHand());
     w.Command4->click();
-    QCOMPARE(w.round.LastCheck().correct, w.ListSize());
+    QCOMPARE(w.round.lastCheck().correct, w.ListSize());
     QVERIFY(w.Panel3D3->caption().startsWith(QStringLiteral("ALL CORRECT")));
     QVERIFY(w.Command2->isEnabled());
     QCOMPARE(w.report.rowCount(), 1);
@@ -522,14 +522,14 @@ void OrderingWindowTest::picturePopups()
     Form5 &w = open(fx, 1);
     QTest::keyClick(w.Command2, Qt::Key_F2);
     w.Command2->click();
-    const int row = w.round.OriginInHand();
+    const int row = w.round.originInHand();
     QVERIFY(!w.Image3[row]->isHidden());
     QTest::keyClick(w.Command4, Qt::Key_F2);
     QCOMPARE(seen.size(), 2);
     QCOMPARE(seen.at(0), QStringLiteral("gbh1|President  Gordon B. Hinckley|President  Gordon B. Hinckley"));
-    const arrange::PresidentPicture &p = arrange::PresidentPictureRow(row);
+    const arrange::PresidentPicture &p = arrange::presidentPictureRow(row);
     QCOMPARE(seen.at(1), QStringLiteral("%1|%2|%3").arg(QLatin1String(p.stem), QLatin1String(p.name),
-                                                        arrange::PresidentPanelText(row, QString())));
+                                                        arrange::presidentPanelText(row, QString())));
     // In the books' lists F2 always shows the intro picture.
     w.runCommand(QStringLiteral("mOE"));
     Form5 &books = open(fx, 2);
@@ -741,9 +741,9 @@ void OrderingWindowTest::timeOutWhileWaiting()
     w.runCommand(QStringLiteral("mOT"));
     fx.services.dialogs.inputAnswers = {QStringLiteral("12")};
     w.Command2->click();
-    const int own = w.round.OriginInHand();
+    const int own = w.round.originInHand();
     const int wrong = own == 0 ? 1 : 0;
-    w.SlotClick(wrong);
+    w.slotClick(wrong);
     w.Command4->click();
     QCOMPARE(w.Command4->text(), QStringLiteral("&Continue"));
     QCOMPARE(w.Panel3D3->font().pointSize(), 16);
@@ -859,7 +859,7 @@ void OrderingWindowTest::presidentPicturesWhenFirstNeeded()
     // Wanted by a round before the window has waited: there at once.
     Form5 &w = open(fx, 1);
     w.Command2->click();
-    const int row = w.round.OriginInHand();
+    const int row = w.round.originInHand();
     QVERIFY(!w.Image3[row]->isHidden());
     QVERIFY(!w.Image3[row]->pixmap().isNull());
     w.runCommand(QStringLiteral("mOE"));

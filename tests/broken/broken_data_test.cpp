@@ -4,7 +4,7 @@
 // is its content, nothing where the file is optional), closes where the design closes it, writes
 // nothing into the program folder, and never hangs: each case runs under a deadline.
 #include "activities/arrange/articles_hall_of_fame.h"
-#include "app/launch/launching.h"
+#include "entry/launching.h"
 #include "app/main_window.h"
 #include "app/picture_popup.h"
 #include "app/zelmact.h"

@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(r.solved(), wrong == 0 && blank == 0);
     }
 
-    void checkColoursOfKinds()
+    void checkColorsOfKinds()
     {
         const Puzzle p = smallPuzzle();
         Board b;
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(r.blankGauge, QList<int>{25});
         QCOMPARE(r.correctGauge, (QList<int>{25, 50}));
         QCOMPARE(r.wrongGauge, QList<int>{25});
-        QCOMPARE(*r.correctNumberColour, qb(0));
+        QCOMPARE(*r.correctNumberColor, qb(0));
     }
 
     void correctWordLeavesRedLettersRed()
@@ -263,7 +263,7 @@ private slots:
             b.commit(p, Direction::Across, i, i < part ? QStringLiteral("GO") : QStringLiteral("NO"), false);
         const CheckResult r = b.check(p);
         QCOMPARE(r.correctGauge.last(), percent);
-        QCOMPARE(*r.correctNumberColour, percent > 50 ? qb(15) : qb(0));
+        QCOMPARE(*r.correctNumberColor, percent > 50 ? qb(15) : qb(0));
     }
 
     void emptyPuzzleNeverSolved()
@@ -341,7 +341,7 @@ private slots:
         QFETCH(int, effect);
         QFETCH(bool, beep);
         QString w = before;
-        const KeyResult r = typeKey(w, code, 5, fromList);
+        const KeyResult r = applyKey(w, code, 5, fromList);
         QCOMPARE(w, after);
         QCOMPARE(int(r.effect), effect);
         QCOMPARE(r.beep, beep);

@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(w.puzzle.wordTotal(), w.List1->count() + w.List2->count());
 
         // A cell used during the choice warns and sends the focus to Use Puzzle.
-        w.CellClick(0);
+        w.cellClick(0);
         QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Cross Word Activity"));
         QCOMPARE(fx.services.dialogs.messages.last().text,
                  QStringLiteral("Please click appropriate\rButton to begin the Activity."));
@@ -239,7 +239,7 @@ private slots:
         ProgramFixture fx;
         Form25 &w = open(fx);
         // Before Start a cell only warns, and Start gets the focus.
-        w.CellClick(0);
+        w.cellClick(0);
         QCOMPARE(fx.services.dialogs.messages.size(), 1);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Command1.data()));
 
@@ -254,7 +254,7 @@ private slots:
         QVERIFY(cell >= 0);
         QStringList picked;
         for (int i = 0; i < 3; ++i) {
-            w.CellClick(cell);
+            w.cellClick(cell);
             settle();
             picked << QStringLiteral("%1").arg(w.SelectedList);
         }
@@ -264,7 +264,7 @@ private slots:
         while (w.board.isBlack(plain) || !w.board.cell(plain).number.isEmpty())
             ++plain;
         const qint16 before = w.SelectedEntry;
-        w.CellClick(plain);
+        w.cellClick(plain);
         QCOMPARE(w.SelectedEntry, before);
     }
 
@@ -278,10 +278,10 @@ private slots:
         play(w);
         QCOMPARE(w.puzzle.down.size(), 22);
         const Entry &last = w.puzzle.down.last();
-        w.CellClick(last.startCell());
+        w.cellClick(last.startCell());
         settle();
         if (w.SelectedList == 1) { // an Across word starts there too
-            w.CellClick(last.startCell());
+            w.cellClick(last.startCell());
             settle();
         }
         QCOMPARE(w.SelectedList, 2);
@@ -579,7 +579,7 @@ private slots:
         QVERIFY(!enabled(w, "mOPL") && !enabled(w, "mOUse") && !enabled(w, "mONew") && !enabled(w, "mOS"));
         QVERIFY(!w.Frame3D1->isEnabled() && !w.Frame1->isEnabled());
         // A cell used meanwhile warns and sends the focus to OK.
-        w.CellClick(0);
+        w.cellClick(0);
         settle();
         QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Cross Word Activity"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Command7.data()));

@@ -1,7 +1,7 @@
 // The date window's printout: its lines, its font, and the page itself, printed through the Print
 // button, the Options menu and the side toolbar into a PDF file.
-#include "app/date/date_page.h"
-#include "app/date/date_window.h"
+#include "activities/date/date_page.h"
+#include "activities/date/date_window.h"
 #include "app/main_window.h"
 #include "tests/support/fake_printer.h"
 #include "tests/support/program_fixture.h"
@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QtTest>
 
-using datef::PageLine;
+using dates::PageLine;
 
 namespace {
 DateF &openDate(ProgramFixture &fx, const QDate &today)
@@ -70,7 +70,7 @@ void DatePrintTest::pageLines()
     QFETCH(QDate, today);
     QFETCH(QString, dateLine);
     QFETCH(QString, printedOn);
-    const QList<PageLine> lines = datef::datePageLines(shown, today);
+    const QList<PageLine> lines = dates::datePageLines(shown, today);
     QCOMPARE(lines.size(), 7);
     const QStringList texts{QString(), "Calandar Function Printout", QString(), dateLine, QString(), "Zelm Activites", printedOn};
     const QList<double> sizes{6, 24, 24, 24, 24, 6, 6};
@@ -100,7 +100,7 @@ void DatePrintTest::printFont()
     QFETCH(QString, field);
     QFETCH(QStringList, installed);
     QFETCH(QString, family);
-    QCOMPARE(datef::printFontFamily(field, [&](const QString &f) { return installed.contains(f); }), family);
+    QCOMPARE(dates::printFontFamily(field, [&](const QString &f) { return installed.contains(f); }), family);
 }
 
 void DatePrintTest::printout_data()

@@ -1,7 +1,7 @@
 // The date window: the load, every way of changing the date (month, day and year lists, the
 // typed year, the calendar) with the fields, lists and calendar kept in agreement, and the frame
 // furniture of this window.
-#include "app/date/date_window.h"
+#include "activities/date/date_window.h"
 #include "app/main_window.h"
 #include "app/settings_records.h"
 #include "app/zelmact.h"

@@ -2,7 +2,7 @@
 // however often the panel is placed, the left edge kept when hidden toolbars come back, no
 // pop-up from the controls a window leaves out, and the main window's menu after a restore.
 #include "activities/words/hangman_window.h"
-#include "app/launch/launching.h"
+#include "entry/launching.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "frame/activity_window.h"

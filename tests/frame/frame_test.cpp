@@ -12,7 +12,10 @@
 #include "activities/questions/question_file.h"
 #include "activities/questions/scripture_window.h"
 #include "activities/thoughts/thoughts_window.h"
-#include "app/launch/launching.h"
+#include "activities/words/hangman_window.h"
+#include "activities/words/scrambler_window.h"
+#include "activities/date/date_window.h"
+#include "entry/launching.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/settings_failure.h"
@@ -65,12 +68,13 @@ frame::ActivityWindow *open(const char *menuItem)
 }
 
 // The menu item of the main window that opens each window built on the frame.
-const QList<QPair<frame::Window, const char *>> OpeningItems = {
-    {frame::Window::Form5, "mAP"},      {frame::Window::Form64, "mAA"},  {frame::Window::Form6, "mAW"},
-    {frame::Window::Form7, "mCHM"},     {frame::Window::Form8a, "mCHA"}, {frame::Window::Form9a, "mSS"},
-    {frame::Window::Form10, "mTG"},     {frame::Window::Form25, "mAC"},  {frame::Window::TicTacFrm, "mAG"},
-    {frame::Window::Form9, "mAGTTT"},   {frame::Window::Hangman, "mAH"}, {frame::Window::Form3, "mAG1"},
-    {frame::Window::DateF, "mTDate"},
+using RowOf = const frame::WindowRow &(*)();
+const QList<QPair<RowOf, const char *>> OpeningItems = {
+    {&Form5::windowRow, "mAP"},      {&Form64::windowRow, "mAA"},  {&Form6::windowRow, "mAW"},
+    {&Form7::windowRow, "mCHM"},     {&Form8a::windowRow, "mCHA"}, {&Form9a::windowRow, "mSS"},
+    {&Form10::windowRow, "mTG"},     {&Form25::windowRow, "mAC"},  {&TicTacFrm::windowRow, "mAG"},
+    {&Form9::windowRow, "mAGTTT"},   {&Hangman::windowRow, "mAH"}, {&Form3::windowRow, "mAG1"},
+    {&DateF::windowRow, "mTDate"},
 };
 
 // Every item of a menu table, sub-menus included, by name.
@@ -113,7 +117,7 @@ private slots:
     void wallpaper_data();
     void wallpaper();
     void failedLoadClosesAtActivation();
-    void colourQuestionWhileMainHidden();
+    void colorQuestionWhileMainHidden();
     void navigation();
     void jumpThroughMainWindow();
     void soundAndWebKeepCaptionAndMode();
@@ -123,18 +127,19 @@ private slots:
     void placementRule_data();
     void placementRule();
     void placementInWindow();
-    void colourRecordRead_data();
-    void colourRecordRead();
-    void everyColourRecord_data();
-    void everyColourRecord();
-    void colourChoiceSavedByteExact();
-    void refusedColour();
+    void colorRecordRead_data();
+    void colorRecordRead();
+    void everyColorRecord_data();
+    void everyColorRecord();
+    void colorChoiceSavedByteExact();
+    void refusedColor();
     void optionsPopup();
     void helpContexts_data();
     void helpContexts();
     void exitAsksWhereTheWindowAsks_data();
     void exitAsksWhereTheWindowAsks();
     void everyWindowHasItsRow();
+    void popupExclusionsNameTheirControls();
     void standardCommands_data();
     void standardCommands();
     void mainHiddenBeforeActivation_data();
@@ -280,7 +285,7 @@ void FrameTest::failedLoadClosesAtActivation()
     QCOMPARE(forms::Runtime::activeForm(), static_cast<forms::Form *>(&main));
 }
 
-void FrameTest::colourQuestionWhileMainHidden()
+void FrameTest::colorQuestionWhileMainHidden()
 {
     ProgramFixture fx;
     Startfrm &main = startProgram(fx);
@@ -462,7 +467,7 @@ void FrameTest::placementRule()
     QFETCH(bool, visible);
     QFETCH(double, top);
     QFETCH(double, left);
-    const frame::PanelPlace p = frame::placeActivityPanel(in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], visible);
+    const frame::PanelPlace p = frame::activityPanelPlace(in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], visible);
     QCOMPARE(p.top, top);
     QCOMPARE(p.left, left);
 }
@@ -473,14 +478,14 @@ void FrameTest::placementInWindow()
     Startfrm &main = startProgram(fx);
     frame::ActivityWindow *w = open("mAH");
     const QSizeF panel = w->panelSizeTwips();
-    const frame::PanelPlace expected = frame::placeActivityPanel(
+    const frame::PanelPlace expected = frame::activityPanelPlace(
         main.twipsHeight(), main.twipsWidth(), panel.height(), panel.width(),
         rt::pixelsToTwips(w->StatusBar1->sizeHint().height()), rt::pixelsToTwips(w->Toolbar1->height()), 0, 0, true);
     QCOMPARE(w->panelPosTwips().y(), double(rt::pixelsToTwips(rt::twipsToPixels(expected.top))));
     QCOMPARE(w->panelPosTwips().x(), double(rt::pixelsToTwips(rt::twipsToPixels(expected.left))));
 }
 
-void FrameTest::colourRecordRead_data()
+void FrameTest::colorRecordRead_data()
 {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("color");
@@ -501,7 +506,7 @@ void FrameTest::colourRecordRead_data()
     QTest::newRow("count past the record") << QByteArray("\x30\x00" "123", 5) << fallback;
 }
 
-void FrameTest::colourRecordRead()
+void FrameTest::colorRecordRead()
 {
     QFETCH(QByteArray, stored);
     QFETCH(int, color);
@@ -513,7 +518,7 @@ void FrameTest::colourRecordRead()
     QCOMPARE(int(controls::backColor(w->colorPanels(0).first())), color);
 }
 
-void FrameTest::everyColourRecord_data()
+void FrameTest::everyColorRecord_data()
 {
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QString>("file");
@@ -538,7 +543,7 @@ void FrameTest::everyColourRecord_data()
     QTest::newRow("Form3") << "mAG1" << "GColor1.Fil" << 38 << 0x808000;
 }
 
-void FrameTest::everyColourRecord()
+void FrameTest::everyColorRecord()
 {
     QFETCH(QString, menuItem);
     QFETCH(QString, file);
@@ -555,7 +560,7 @@ void FrameTest::everyColourRecord()
     }
 }
 
-void FrameTest::colourChoiceSavedByteExact()
+void FrameTest::colorChoiceSavedByteExact()
 {
     ProgramFixture fx;
     startProgram(fx);
@@ -588,7 +593,7 @@ void FrameTest::colourChoiceSavedByteExact()
     QCOMPARE(fx.services.dialogs.messages.size(), asked + 1);
 }
 
-void FrameTest::refusedColour()
+void FrameTest::refusedColor()
 {
     ProgramFixture fx;
     startProgram(fx);
@@ -715,12 +720,11 @@ void FrameTest::everyWindowHasItsRow()
 {
     const QString data = qEnvironmentVariable("ZELM_DATA_DIR");
     QSet<QString> names;
-    for (int i = 0; i < frame::WindowCount; ++i) {
-        const frame::WindowRow &row = frame::windowRow(frame::Window(i));
-        QVERIFY2(!row.name.isEmpty() && !row.caption.isEmpty(), qPrintable(QString::number(i)));
+    for (const auto &[rowOf, menuItem] : OpeningItems) {
+        const frame::WindowRow &row = rowOf();
+        QVERIFY2(!row.name.isEmpty() && !row.caption.isEmpty(), menuItem);
         QVERIFY2(!names.contains(row.name), qPrintable(row.name));
         names << row.name;
-        QCOMPARE(frame::windowRowNamed(row.name), &row);
         // The frame's commands and the side buttons name items the window has.
         const QStringList items = itemNames(row.options) << frame::HelpMenuItem;
         for (const frame::CommandItem &item : row.commands)
@@ -732,16 +736,37 @@ void FrameTest::everyWindowHasItsRow()
             QVERIFY2(QFile::exists(data + QLatin1Char('/') + button.picture), qPrintable(where + QLatin1Char(' ') + button.picture));
         }
     }
-    QCOMPARE(frame::windowRowNamed(QStringLiteral("Form99")), nullptr);
-    QCOMPARE(int(OpeningItems.size()), frame::WindowCount);
+    // The windows the main window opens are those, each with the row it is made with.
+    const QList<frame::OpenedWindow> opened = app::openedWindows();
+    QCOMPARE(opened.size(), OpeningItems.size());
+    for (const frame::OpenedWindow &w : opened)
+        QVERIFY(std::any_of(OpeningItems.cbegin(), OpeningItems.cend(), [&](const auto &item) { return item.first == w.row; }));
+}
+
+void FrameTest::popupExclusionsNameTheirControls()
+{
+    // A control the Options pop-up leaves out is named in the window's row: a name that no control,
+    // or more than one, of the loaded window has would quietly give a control the pop-up again.
+    ProgramFixture fx;
+    startProgram(fx);
+    QStringList missing;
+    for (const auto &[rowOf, menuItem] : OpeningItems) {
+        frame::ActivityWindow *w = open(menuItem);
+        QVERIFY2(w, menuItem);
+        for (const frame::PopupExclusion &e : rowOf().popupExclusions)
+            if (w->findChildren<QWidget *>(e.control).size() != 1)
+                missing << rowOf().name + QLatin1Char('.') + e.control;
+        w->ExitActivityWindow();
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
 }
 
 void FrameTest::standardCommands_data()
 {
     QTest::addColumn<int>("window");
     QTest::addColumn<QString>("menuItem");
-    for (const auto &[window, item] : OpeningItems)
-        QTest::newRow(qPrintable(frame::windowRow(window).name)) << int(window) << QString::fromLatin1(item);
+    for (int i = 0; i < OpeningItems.size(); ++i)
+        QTest::newRow(qPrintable(OpeningItems[i].first().name)) << i << QString::fromLatin1(OpeningItems[i].second);
 }
 
 void FrameTest::standardCommands()
@@ -750,7 +775,7 @@ void FrameTest::standardCommands()
     // buttons reach the same command.
     QFETCH(int, window);
     QFETCH(QString, menuItem);
-    const frame::WindowRow &row = frame::windowRow(frame::Window(window));
+    const frame::WindowRow &row = OpeningItems[window].first();
     ProgramFixture fx;
     startProgram(fx);
     static int soundDialogs = 0;
@@ -813,7 +838,7 @@ void FrameTest::mainHiddenBeforeActivation()
     QFETCH(bool, hidesMainFirst);
     ProgramFixture fx;
     Startfrm &main = startProgram(fx);
-    frame::WindowRow row = frame::windowRow(frame::Window::Form25);
+    frame::WindowRow row = Form25::windowRow();
     row.hidesMainFirst = hidesMainFirst;
     ProbeWindow probe(row);
     probe.showForm();
@@ -1298,9 +1323,9 @@ void FrameTest::dataFilesReadAhead()
     for (const QString &name : QDir(fx.folder()).entryList({QStringLiteral("*.fil")}, QDir::Files))
         QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(fx.path(name)).constData(), installed, 0) == 0);
     QTest::qSleep(2100);
-    for (frame::WindowReference window : app::openedWindows()) {
+    for (const frame::OpenedWindow &w : app::openedWindows()) {
         frame::AheadStep step{frame::AheadStep::Furniture, {}};
-        step.window = window;
+        step.window = w.window;
         frame::OpenAhead::run(step);
     }
     const int parsed = questions::questionFilesParsed();
@@ -1390,7 +1415,9 @@ void FrameTest::furnitureBuiltAheadAsAtLoad()
     }
     ProgramFixture fx;
     startProgramWithPictures(fx);
-    const QList<frame::WindowReference> windows = app::openedWindows();
+    QList<frame::WindowReference> windows;
+    for (const frame::OpenedWindow &w : app::openedWindows())
+        windows << w.window;
     QCOMPARE(windows.size(), OpeningItems.size());
     for (frame::WindowReference window : windows) {
         frame::AheadStep step{frame::AheadStep::Furniture, {}};

@@ -1,6 +1,6 @@
 // What is made ready for first opens while the program waits at its main window, and when.
 #include "frame/open_ahead.h"
-#include "frame/window_table.h"
+#include "frame/window_row.h"
 #include "platform/basic/basic.h"
 #include "platform/controls/file_list.h"
 #include "platform/controls/grid.h"
@@ -26,9 +26,30 @@ QList<frame::AheadStep> threeSteps()
 {
     return {{frame::AheadStep::WaitPointer, {}}, {frame::AheadStep::Font, {}, 9, false}, {frame::AheadStep::Font, QStringLiteral("Serif"), 20, true}};
 }
-// Two windows' references; the plan only names them.
+// Two windows' references; the plan only names them. Their rows: designed at the frame's size,
+// each with a side toolbar picture of its own.
 forms::Form &windowA() { static forms::Form a; return a; }
 forms::Form &windowB() { static forms::Form b; return b; }
+const frame::WindowRow &rowA()
+{
+    static const frame::WindowRow row = [] {
+        frame::WindowRow r;
+        r.side = {{QStringLiteral("A"), QStringLiteral("side_a.png")}};
+        return r;
+    }();
+    return row;
+}
+const frame::WindowRow &rowB()
+{
+    static const frame::WindowRow row = [] {
+        frame::WindowRow r;
+        r.side = {{QStringLiteral("B"), QStringLiteral("side_b.png")}, {QStringLiteral("A"), QStringLiteral("side_a.png")}};
+        return r;
+    }();
+    return row;
+}
+const frame::OpenedWindow A{&windowA, &rowA};
+const frame::OpenedWindow B{&windowB, &rowB};
 } // namespace
 
 class OpenAheadTest : public QObject {
@@ -63,7 +84,7 @@ void OpenAheadTest::sizesAsShown()
     QFETCH(bool, elastic);
     QFETCH(QSizeF, window);
     QFETCH(double, scale);
-    const QList<frame::AheadStep> steps = frame::stepsAhead(elastic, window);
+    const QList<frame::AheadStep> steps = frame::stepsAhead(elastic, window, {A});
     QVERIFY(!steps.isEmpty());
     QCOMPARE(steps.first().kind, frame::AheadStep::WaitPointer);
     // Every designed font is made ready at the size the windows show it at, and at the size it
@@ -88,7 +109,7 @@ void OpenAheadTest::eachFontAndPictureOnce()
     // One font per face, size, weight and hint, however many designs share it; every side
     // toolbar picture of every window, once; each window's furniture once, in the order given,
     // once the pictures its side toolbar shows are read.
-    const QList<frame::AheadStep> steps = frame::stepsAhead(true, QSizeF(1280, 1024), {&windowA, &windowB, &windowA});
+    const QList<frame::AheadStep> steps = frame::stepsAhead(true, QSizeF(1280, 1024), {A, B, A});
     QList<frame::WindowReference> built;
     qsizetype lastPicture = -1, firstFurniture = -1;
     for (qsizetype i = 0; i < steps.size(); ++i) {
@@ -108,8 +129,8 @@ void OpenAheadTest::eachFontAndPictureOnce()
             QVERIFY(steps[i].kind == frame::AheadStep::Furniture || steps[i].kind == frame::AheadStep::Grid
                     || !(steps[i].kind == steps[j].kind && steps[i].family == steps[j].family && steps[i].bold == steps[j].bold
                       && steps[i].styleHint == steps[j].styleHint && qFuzzyCompare(steps[i].points, steps[j].points)));
-    for (int w = 0; w < frame::WindowCount; ++w)
-        for (const frame::SideButton &b : frame::windowRow(frame::Window(w)).side)
+    for (const frame::OpenedWindow &w : {A, B})
+        for (const frame::SideButton &b : w.row().side)
             QVERIFY2(b.picture.isEmpty() || std::any_of(steps.cbegin(), steps.cend(), [&](const frame::AheadStep &s) {
                          return s.kind == frame::AheadStep::Picture && s.family == b.picture;
                      }), qPrintable(b.picture));
@@ -122,7 +143,7 @@ void OpenAheadTest::fontsMadeReadyAreHeldAsControlsHaveThem()
     // (the cache knows a font by all it asks for).
     QWidget window;
     int fonts = 0;
-    for (const frame::AheadStep &step : frame::stepsAhead(true, QSizeF(1280, 1024))) {
+    for (const frame::AheadStep &step : frame::stepsAhead(true, QSizeF(1280, 1024), {A, B})) {
         if (step.kind != frame::AheadStep::Font)
             continue;
         frame::OpenAhead::run(step);
@@ -177,7 +198,7 @@ void OpenAheadTest::gridsMadeAhead()
 {
     // The grids the windows with reports take are made among the steps, one a step, as many as
     // are kept, once the windows' furniture is built.
-    const QList<frame::AheadStep> steps = frame::stepsAhead(true, QSizeF(1280, 1024), {&windowA});
+    const QList<frame::AheadStep> steps = frame::stepsAhead(true, QSizeF(1280, 1024), {A});
     QList<qsizetype> grids;
     for (qsizetype i = 0; i < steps.size(); ++i)
         if (steps[i].kind == frame::AheadStep::Grid)

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QByteArray Timeline = "1840,\"Event one\",\"First line*Second line\"\r\n"
+const QByteArray timeline = "1840,\"Event one\",\"First line*Second line\"\r\n"
                             "1850,\"Event two\",\"Two\"\r\n"
                             "1830,\"Event three\",\"Three\"\r\n"
                             "1820,\"Event four\",\"Four\"\r\n";
@@ -73,7 +73,7 @@ void HistoryWindowsTest::cleanup()
 void HistoryWindowsTest::yearQuizRound()
 {
     ProgramFixture fx;
-    fx.writeFile(QStringLiteral("Tln10.Fil"), Timeline);
+    fx.writeFile(QStringLiteral("Tln10.Fil"), timeline);
     // Order: records 1, 2, 3, 4.
     Form8a &w = open<Form8a>(fx, {0.0f, 0.3f, 0.5f, 0.8f});
     QVERIFY(w.isLoaded());
@@ -112,7 +112,7 @@ void HistoryWindowsTest::yearQuizRound()
     QCOMPARE(fx.services.dialogs.messages.size(), before + 1);
     QCOMPARE(lastMessage(fx), QStringLiteral("Please click Next to continue activity!"));
     QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Activity Directions"));
-    w.Check();
+    w.check();
     QCOMPARE(fx.services.dialogs.messages.size(), before + 2);
     QCOMPARE(w.Panel3D1[0]->caption(), QStringLiteral("1841"));
     QCOMPARE(w.Answers.answered(), 1);
@@ -199,7 +199,7 @@ void HistoryWindowsTest::percentBarsReadOnBothSides()
 void HistoryWindowsTest::orderRunsOutIntoTheNotice()
 {
     ProgramFixture fx;
-    fx.writeFile(QStringLiteral("Tln10.Fil"), Timeline);
+    fx.writeFile(QStringLiteral("Tln10.Fil"), timeline);
     fx.services.random.fallback = 0.0f;
     Form8a &w = open<Form8a>(fx, {0.8f, 0.8f, 0.5f, 0.0f, 0.3f});
     QSet<QString> seen;
@@ -222,7 +222,7 @@ void HistoryWindowsTest::orderRunsOutIntoTheNotice()
 void HistoryWindowsTest::reviewHidesAllGrading()
 {
     ProgramFixture fx;
-    fx.writeFile(QStringLiteral("Tln10.Fil"), Timeline);
+    fx.writeFile(QStringLiteral("Tln10.Fil"), timeline);
     Z.ReviewMode = 1;
     fx.services.random.script = {0.3f};
     Form8a::instance().setCaption(QStringLiteral("Church History Review"));
@@ -260,7 +260,7 @@ void HistoryWindowsTest::reviewHidesAllGrading()
 void HistoryWindowsTest::eventPictureIsFittedAndOpens()
 {
     ProgramFixture fx;
-    fx.writeFile(QStringLiteral("Tln10.Fil"), Timeline);
+    fx.writeFile(QStringLiteral("Tln10.Fil"), timeline);
     // A picture 240 pixels square: 3600 twips, shown 2070 square.
     QImage square(240, 240, QImage::Format_RGB32);
     square.fill(Qt::darkGreen);
@@ -376,7 +376,7 @@ void HistoryWindowsTest::mapRound()
 void HistoryWindowsTest::picturesOpenOnlyWhileShown()
 {
     ProgramFixture fx;
-    fx.writeFile(QStringLiteral("Tln10.Fil"), Timeline);
+    fx.writeFile(QStringLiteral("Tln10.Fil"), timeline);
     QImage square(240, 240, QImage::Format_RGB32);
     square.fill(Qt::darkGreen);
     QVERIFY(square.save(fx.path(QStringLiteral("fv1.bmp")), "BMP"));
@@ -402,7 +402,7 @@ void HistoryWindowsTest::picturesOpenOnlyWhileShown()
     QCOMPARE(opened.size(), 2);
     QVERIFY(w.isLoaded());
 
-    // Options > Display(s) > Off selects the Off button and switches once; choosing it again
+    // Options > display(s) > Off selects the Off button and switches once; choosing it again
     // changes nothing; F2 then opens nothing.
     w.menus.action(QStringLiteral("mODO"))->trigger();
     QVERIFY(w.Option3D1[0]->isChecked());
@@ -482,7 +482,7 @@ void HistoryWindowsTest::yearQuizByEnter()
 {
     // Enter starts the quiz from the default button, then presses the focused Check.
     ProgramFixture fx;
-    fx.writeFile(QStringLiteral("Tln10.Fil"), Timeline);
+    fx.writeFile(QStringLiteral("Tln10.Fil"), timeline);
     Form8a &w = open<Form8a>(fx, {0.0f, 0.3f, 0.5f, 0.8f});
     w.Command1->setFocus();
     QTest::keyClick(w.Command1, Qt::Key_Return);

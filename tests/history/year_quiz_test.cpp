@@ -55,7 +55,7 @@ void YearQuizTest::grading()
 void YearQuizTest::verdictTexts_data()
 {
     QTest::addColumn<Verdict>("verdict");
-    QTest::addColumn<int>("colour");
+    QTest::addColumn<int>("color");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("information");
     QTest::newRow("correct") << Verdict::Correct << 1 << "Correct!" << "Answer\rtext";
@@ -69,10 +69,10 @@ void YearQuizTest::verdictTexts_data()
 void YearQuizTest::verdictTexts()
 {
     QFETCH(Verdict, verdict);
-    QFETCH(int, colour);
+    QFETCH(int, color);
     QFETCH(QString, caption);
     QFETCH(QString, information);
-    QCOMPARE(verdictColour(verdict), colour);
+    QCOMPARE(verdictColor(verdict), color);
     QCOMPARE(verdictCaption(verdict), caption);
     QCOMPARE(verdictInformation(verdict, 1847, QStringLiteral("Answer\rtext")), information);
 }
@@ -160,7 +160,7 @@ void YearQuizTest::bars_data()
 {
     QTest::addColumn<QList<int>>("counts");
     QTest::addColumn<QList<int>>("percents");
-    QTest::addColumn<QList<int>>("colours");
+    QTest::addColumn<QList<int>>("colors");
     QTest::addColumn<int>("score");
     QTest::newRow("one exact") << QList<int>{1, 0, 0, 0} << QList<int>{100, 0, 0, 0} << QList<int>{15, 0, 0, 0} << 100;
     QTest::newRow("two exact one close") << QList<int>{2, 1, 0, 0} << QList<int>{67, 33, 0, 0}
@@ -181,11 +181,11 @@ void YearQuizTest::bars()
 {
     QFETCH(QList<int>, counts);
     QFETCH(QList<int>, percents);
-    QFETCH(QList<int>, colours);
+    QFETCH(QList<int>, colors);
     QFETCH(int, score);
     const ScoreDisplay d = scoreDisplay({counts[0], counts[1], counts[2], counts[3]});
     QCOMPARE(QList<int>(d.percents.begin(), d.percents.end()), percents);
-    QCOMPARE(QList<int>(d.textColours.begin(), d.textColours.end()), colours);
+    QCOMPARE(QList<int>(d.textColors.begin(), d.textColors.end()), colors);
     QCOMPARE(d.score, score);
 }
 

@@ -1,7 +1,7 @@
 // Launching every activity from the main window's menus, its top toolbar and the request
 // dispatch; the main window's own commands.
 #include "app/activity_index.h"
-#include "app/launch/launching.h"
+#include "entry/launching.h"
 #include "app/main_window.h"
 #include "app/settings_records.h"
 #include "app/zelmact.h"
@@ -74,8 +74,8 @@ private slots:
     void modalUtilityButtonDisabledWhileOpen();
     void customisedLayoutEverywhere();
     void programResizeBeforeOptionsOpened();
-    void backgroundColour_data();
-    void backgroundColour();
+    void backgroundColor_data();
+    void backgroundColor();
     void customiseWithToolbarRemoved();
     void toolbarRemovalAcrossRestart();
     void exitQuestion_data();
@@ -228,7 +228,7 @@ void LaunchingTest::programResizeBeforeOptionsOpened()
     QVERIFY(!main.menus.isChecked(QStringLiteral("mOPF")));
 }
 
-void LaunchingTest::backgroundColour_data()
+void LaunchingTest::backgroundColor_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("dialogCancelled");
@@ -242,7 +242,7 @@ void LaunchingTest::backgroundColour_data()
                                         << int(rt::SysButtonFace);
 }
 
-void LaunchingTest::backgroundColour()
+void LaunchingTest::backgroundColor()
 {
     QFETCH(int, answer);
     QFETCH(bool, dialogCancelled);

@@ -86,8 +86,8 @@ private slots:
 
 void FamilyNamesTest::bytesOfTheFile()
 {
-    QCOMPARE(FamilyNamesBytes(Names), namesFile());
-    QCOMPARE(FamilyNamesBytes(Names).size(), 18 * 128);
+    QCOMPARE(familyNamesBytes(Names), namesFile());
+    QCOMPARE(familyNamesBytes(Names).size(), 18 * 128);
     // Record n starts at byte (n - 1) x 128 with the length of the n-th name.
     QCOMPARE(namesFile().mid(17 * 128, 6), QByteArray("\x04\x00Ruth", 6));
 }
@@ -110,8 +110,8 @@ void FamilyNamesTest::roundTripThroughTheDialog()
     QStringList names = Names;
     names[1] = QStringLiteral("BOB");
     QCOMPARE(fields(again), names);
-    QCOMPARE(ReadFamilyNames(10), names.mid(0, 10));
-    QCOMPARE(ReadFirstFamilyName(), QStringLiteral("ANN"));
+    QCOMPARE(readFamilyNames(10), names.mid(0, 10));
+    QCOMPARE(readFirstFamilyName(), QStringLiteral("ANN"));
     // Nothing is left beside the file.
     QCOMPARE(QDir(fx.folder()).entryList(QDir::Files), QStringList{FamilyNamesFile});
 }
@@ -195,8 +195,8 @@ void FamilyNamesTest::nameOutsideTheCodePageIsRefused()
     QCOMPARE(d.highlightedField(), 6);
     QCOMPARE(d.Text1[6]->text(), QStringLiteral("Łucja"));
     QCOMPARE(fx.readFile(FamilyNamesFile), namesFile());
-    QCOMPARE(FirstNameOutsideCodePage({"Zoë", "Łucja"}), 1);
-    QCOMPARE(FirstNameOutsideCodePage(Names), -1);
+    QCOMPARE(firstNameOutsideCodePage({"Zoë", "Łucja"}), 1);
+    QCOMPARE(firstNameOutsideCodePage(Names), -1);
 }
 
 void FamilyNamesTest::failedSaveKeepsTheDialogOpen()
@@ -283,7 +283,7 @@ void FamilyNamesTest::menusKeptFromOneOpenToTheNext()
         d.Text1[0]->setText(QStringLiteral("Open%1").arg(open));
         d.menus.action(QStringLiteral("mOS"))->trigger();
         QVERIFY(!d.isLoaded());
-        QCOMPARE(ReadFamilyNames().value(0), QStringLiteral("Open%1").arg(open));
+        QCOMPARE(readFamilyNames().value(0), QStringLiteral("Open%1").arg(open));
     }
 }
 

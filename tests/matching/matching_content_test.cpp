@@ -56,7 +56,7 @@ void MatchingContentTest::storedForm_data()
 void MatchingContentTest::storedForm()
 {
     QFETCH(int, list);
-    const QString stored = WordList(list);
+    const QString stored = wordList(list);
     QVERIFY2(stored.startsWith(QLatin1Char('*')) && stored.endsWith(QLatin1Char('*')), qPrintable(stored));
     QCOMPARE(stored.count(QLatin1Char('*')), WordsPerList + 1);
 
@@ -83,7 +83,7 @@ void MatchingContentTest::listNumbersOutsideTheRange_data()
 void MatchingContentTest::listNumbersOutsideTheRange()
 {
     QFETCH(int, list);
-    QVERIFY(WordList(list).isEmpty());
+    QVERIFY(wordList(list).isEmpty());
 }
 
 // Across the nine lists exactly one word is named twice, in one list, with one copy among the
@@ -93,7 +93,7 @@ void MatchingContentTest::oneListNamesOneWordTwice()
 {
     int listsWithRepeats = 0;
     for (int n = 1; n <= WordListCount; ++n) {
-        const QStringList words = wordsOf(WordList(n));
+        const QStringList words = wordsOf(wordList(n));
         QHash<QString, QList<int>> places;
         for (int i = 0; i < words.size(); ++i)
             places[words.at(i)].append(i);

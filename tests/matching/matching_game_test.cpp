@@ -27,8 +27,8 @@ QStringList sideBySide(int pairs)
 void play(Game &game, const QList<int> &clicks)
 {
     for (int box : clicks)
-        if (game.Click(box).kind == ClickKind::NoMatch)
-            game.FinishFailedPair(false);
+        if (game.click(box).kind == ClickKind::NoMatch)
+            game.finishFailedPair(false);
 }
 
 QList<int> pairClicks(int from, int to) // the pairs from..to-1, each matched
@@ -89,7 +89,7 @@ void MatchingGameTest::boxCaptions()
 {
     QFETCH(int, box);
     QFETCH(QString, caption);
-    QCOMPARE(BoxCaption(box), caption);
+    QCOMPARE(boxCaption(box), caption);
 }
 
 void MatchingGameTest::splitContent_data()
@@ -111,14 +111,14 @@ void MatchingGameTest::splitContent()
     QFETCH(QString, content);
     QFETCH(int, count);
     QFETCH(QStringList, items);
-    QCOMPARE(SplitContent(content, count), items);
+    QCOMPARE(matching::splitContent(content, count), items);
 }
 
 void MatchingGameTest::pairCountByLevel()
 {
-    QCOMPARE(PairCount(1), 10);
-    QCOMPARE(PairCount(0), 18);
-    QCOMPARE(PairCount(2), 18);
+    QCOMPARE(pairCount(1), 10);
+    QCOMPARE(pairCount(0), 18);
+    QCOMPARE(pairCount(2), 18);
 }
 
 void MatchingGameTest::wordListDraw_data()
@@ -138,7 +138,7 @@ void MatchingGameTest::wordListDraw()
     QFETCH(int, list);
     fake::Random random;
     random.script = {r};
-    QCOMPARE(PickWordListNumber(random), list);
+    QCOMPARE(pickWordListNumber(random), list);
 }
 
 void MatchingGameTest::pictureNumbersDistinctAndBounded()
@@ -146,12 +146,12 @@ void MatchingGameTest::pictureNumbersDistinctAndBounded()
     // Repeats are drawn again: 0.0 twice gives 1 once, then 0.99 gives 50.
     fake::Random random;
     random.script = {0.0f, 0.0f, 0.99f, 0.5f};
-    QCOMPARE(DrawPictureNumbers(3, random), QStringLiteral("*1*50*26*"));
+    QCOMPARE(drawPictureNumbers(3, random), QStringLiteral("*1*50*26*"));
 
     // A generator stuck on one value still gives 18 distinct numbers, and ends.
     fake::Random stuck;
     stuck.fallback = 0.3f;
-    const QStringList numbers = SplitContent(DrawPictureNumbers(18, stuck), 18);
+    const QStringList numbers = matching::splitContent(drawPictureNumbers(18, stuck), 18);
     QCOMPARE(QSet<QString>(numbers.begin(), numbers.end()).size(), 18);
     for (const QString &n : numbers)
         QVERIFY(n.toInt() >= 1 && n.toInt() <= 50);
@@ -163,7 +163,7 @@ void MatchingGameTest::dealPinnedToScript()
     // B: 0.8 gives 4, which is the last box number and so box 0; 0.26 gives box 2.
     fake::Random random;
     random.script = {0.6f, 0.6f, 0.0f, 0.8f, 0.26f};
-    QCOMPARE(Deal({"A", "B"}, random), (QStringList{"B", "A", "B", "A"}));
+    QCOMPARE(deal({"A", "B"}, random), (QStringList{"B", "A", "B", "A"}));
     QCOMPARE(random.reseeds, 1);
     QCOMPARE(random.draws, 5);
 }
@@ -196,7 +196,7 @@ void MatchingGameTest::dealFillsEveryBoxOnce()
     QStringList items;
     for (int k = 0; k < pairs; ++k)
         items << QStringLiteral("I%1").arg(k);
-    const QStringList boxes = Deal(items, random);
+    const QStringList boxes = deal(items, random);
     QCOMPARE(boxes.size(), 2 * pairs);
     for (const QString &item : items)
         QCOMPARE(boxes.count(item), 2);
@@ -225,7 +225,7 @@ void MatchingGameTest::exchangeModes()
     QFETCH(int, reseeds);
     fake::Random random;
     random.script = {r};
-    QCOMPARE(DrawExchange(mode, random), exchanges);
+    QCOMPARE(drawExchange(mode, random), exchanges);
     QCOMPARE(random.reseeds, reseeds);
 }
 
@@ -252,9 +252,9 @@ void MatchingGameTest::accuracy()
     QFETCH(int, live);
     QFETCH(int, final);
     QFETCH(QString, text);
-    QCOMPARE(LiveAccuracy(pairs, tries), live);
-    QCOMPARE(FinalAccuracy(pairs, tries), final);
-    QCOMPARE(AccuracyText(FinalAccuracy(pairs, tries)), text);
+    QCOMPARE(liveAccuracy(pairs, tries), live);
+    QCOMPARE(finalAccuracy(pairs, tries), final);
+    QCOMPARE(AccuracyText(finalAccuracy(pairs, tries)), text);
 }
 
 void MatchingGameTest::results_data()
@@ -285,7 +285,7 @@ void MatchingGameTest::results()
     std::array<int, MaxPlayers> s{};
     for (int i = 0; i < scores.size(); ++i)
         s[std::size_t(i)] = scores.at(i);
-    QCOMPARE(ResultText(players, s), result);
+    QCOMPARE(resultText(players, s), result);
 }
 
 void MatchingGameTest::scriptedGames_data()
@@ -332,7 +332,7 @@ void MatchingGameTest::scriptedGames()
     QFETCH(QString, result);
     QFETCH(int, accuracy);
     Game game;
-    game.Begin(sideBySide(pairs), players);
+    game.start(sideBySide(pairs), players);
     QVERIFY(game.running());
     play(game, clicks);
     QVERIFY(!game.running());
@@ -340,74 +340,74 @@ void MatchingGameTest::scriptedGames()
     for (int i = 0; i < MaxPlayers; ++i)
         QCOMPARE(game.scores()[std::size_t(i)], scores.at(i));
     if (players > 1)
-        QCOMPARE(ResultText(players, game.scores()), result);
+        QCOMPARE(resultText(players, game.scores()), result);
     else
-        QCOMPARE(FinalAccuracy(game.pairs(), game.tries()), accuracy);
+        QCOMPARE(finalAccuracy(game.pairs(), game.tries()), accuracy);
 }
 
 void MatchingGameTest::turnPassesOnlyAfterAFailedPair()
 {
     Game game;
-    game.Begin(sideBySide(10), 3);
-    QCOMPARE(game.currentPlayer(), 1);
-    QCOMPARE(game.Click(0).kind, ClickKind::FirstBox);
-    QCOMPARE(game.Click(1).kind, ClickKind::Match);
+    game.start(sideBySide(10), 3);
+    QCOMPARE(game.playerInTurn(), 1);
+    QCOMPARE(game.click(0).kind, ClickKind::FirstBox);
+    QCOMPARE(game.click(1).kind, ClickKind::Match);
     QVERIFY(game.selectAgain());
-    QCOMPARE(game.currentPlayer(), 1); // a match keeps the turn
-    QCOMPARE(game.Click(2).kind, ClickKind::FirstBox);
-    QCOMPARE(game.Click(4).kind, ClickKind::NoMatch);
-    QCOMPARE(game.currentPlayer(), 1); // still deciding
-    game.FinishFailedPair(false);
+    QCOMPARE(game.playerInTurn(), 1); // a match keeps the turn
+    QCOMPARE(game.click(2).kind, ClickKind::FirstBox);
+    QCOMPARE(game.click(4).kind, ClickKind::NoMatch);
+    QCOMPARE(game.playerInTurn(), 1); // still deciding
+    game.finishFailedPair(false);
     QVERIFY(!game.selectAgain());
-    QCOMPARE(game.currentPlayer(), 2);
+    QCOMPARE(game.playerInTurn(), 2);
     play(game, {2, 4, 2, 4});
-    QCOMPARE(game.currentPlayer(), 1); // back round to the first after the third
+    QCOMPARE(game.playerInTurn(), 1); // back round to the first after the third
 }
 
 void MatchingGameTest::refusedAndIgnoredClicks()
 {
     Game game;
-    QCOMPARE(game.Click(0).kind, ClickKind::Ignored); // no game yet
-    game.Begin(sideBySide(10), 1);
-    QCOMPARE(game.Click(20).kind, ClickKind::Ignored); // beyond the level's boxes
-    QCOMPARE(game.Click(0).kind, ClickKind::FirstBox);
-    QCOMPARE(game.Click(0).kind, ClickKind::Refused); // the open box
+    QCOMPARE(game.click(0).kind, ClickKind::Ignored); // no game yet
+    game.start(sideBySide(10), 1);
+    QCOMPARE(game.click(20).kind, ClickKind::Ignored); // beyond the level's boxes
+    QCOMPARE(game.click(0).kind, ClickKind::FirstBox);
+    QCOMPARE(game.click(0).kind, ClickKind::Refused); // the open box
     QCOMPARE(game.openCount(), 1);
-    QCOMPARE(game.Click(1).kind, ClickKind::Match);
-    QCOMPARE(game.Click(1).kind, ClickKind::Refused); // a matched box
-    QCOMPARE(game.Click(0).kind, ClickKind::Refused);
+    QCOMPARE(game.click(1).kind, ClickKind::Match);
+    QCOMPARE(game.click(1).kind, ClickKind::Refused); // a matched box
+    QCOMPARE(game.click(0).kind, ClickKind::Refused);
     QCOMPARE(game.tries(), 1);
 
     // While a failed pair is decided no click counts, opens a box or ends the turn.
-    QCOMPARE(game.Click(2).kind, ClickKind::FirstBox);
-    QCOMPARE(game.Click(4).kind, ClickKind::NoMatch);
+    QCOMPARE(game.click(2).kind, ClickKind::FirstBox);
+    QCOMPARE(game.click(4).kind, ClickKind::NoMatch);
     QVERIFY(game.deciding());
     for (int box : {3, 5, 2, 4})
-        QCOMPARE(game.Click(box).kind, ClickKind::Ignored);
+        QCOMPARE(game.click(box).kind, ClickKind::Ignored);
     QCOMPARE(game.tries(), 2);
     QVERIFY(!game.isOpen(3) && !game.isOpen(5));
-    game.FinishFailedPair(false);
+    game.finishFailedPair(false);
     QVERIFY(!game.deciding());
     QVERIFY(!game.isOpen(2) && !game.isOpen(4));
     QCOMPARE(game.lastBox(), 99);
-    QCOMPARE(game.Click(2).kind, ClickKind::FirstBox);
-    game.FinishFailedPair(true); // nothing is being decided: no exchange
+    QCOMPARE(game.click(2).kind, ClickKind::FirstBox);
+    game.finishFailedPair(true); // nothing is being decided: no exchange
     QCOMPARE(game.content(2), QStringLiteral("W1"));
 }
 
 void MatchingGameTest::exchangeSwapsTheFailedPair()
 {
     Game game;
-    game.Begin(sideBySide(10), 2);
+    game.start(sideBySide(10), 2);
     play(game, {0});
-    QCOMPARE(game.Click(3).kind, ClickKind::NoMatch);
-    game.FinishFailedPair(true);
+    QCOMPARE(game.click(3).kind, ClickKind::NoMatch);
+    game.finishFailedPair(true);
     QCOMPARE(game.content(0), QStringLiteral("W1"));
     QCOMPARE(game.content(3), QStringLiteral("W0"));
-    QCOMPARE(game.currentPlayer(), 2);
+    QCOMPARE(game.playerInTurn(), 2);
     // Now boxes 0 and 2 hold W1, and 1 and 3 hold W0.
-    QCOMPARE(game.Click(0).kind, ClickKind::FirstBox);
-    QCOMPARE(game.Click(2).kind, ClickKind::Match);
+    QCOMPARE(game.click(0).kind, ClickKind::FirstBox);
+    QCOMPARE(game.click(2).kind, ClickKind::Match);
     QCOMPARE(game.scores()[1], 1);
 }
 
@@ -417,19 +417,19 @@ void MatchingGameTest::equalItemsInFourBoxesAnyTwoMatch()
     Game game;
     QStringList boxes = sideBySide(10);
     boxes[2] = boxes[3] = QStringLiteral("W0");
-    game.Begin(boxes, 1);
-    QCOMPARE(game.Click(0).kind, ClickKind::FirstBox);
-    QCOMPARE(game.Click(3).kind, ClickKind::Match);
-    QCOMPARE(game.Click(1).kind, ClickKind::FirstBox);
-    QCOMPARE(game.Click(2).kind, ClickKind::Match);
+    game.start(boxes, 1);
+    QCOMPARE(game.click(0).kind, ClickKind::FirstBox);
+    QCOMPARE(game.click(3).kind, ClickKind::Match);
+    QCOMPARE(game.click(1).kind, ClickKind::FirstBox);
+    QCOMPARE(game.click(2).kind, ClickKind::Match);
     play(game, pairClicks(2, 10));
     QVERIFY(!game.running());
     QCOMPARE(game.tries(), 10);
 
     Game empty;
-    empty.Begin(QStringList(20, QString()), 1);
-    QCOMPARE(empty.Click(0).kind, ClickKind::FirstBox);
-    QCOMPARE(empty.Click(19).kind, ClickKind::Match);
+    empty.start(QStringList(20, QString()), 1);
+    QCOMPARE(empty.click(0).kind, ClickKind::FirstBox);
+    QCOMPARE(empty.click(19).kind, ClickKind::Match);
 }
 
 void MatchingGameTest::reportKeepsFortyNineGames()

@@ -142,7 +142,7 @@ void MatchingWindowTest::layouts()
         if (k >= boxes)
             continue;
         QVERIFY(!w.cmdCommand[k]->isEnabled()); // closed until the first Start
-        QCOMPARE(w.cmdCommand[k]->text(), BoxCaption(k));
+        QCOMPARE(w.cmdCommand[k]->text(), boxCaption(k));
         const QRect box = w.Panel3D6[k]->geometry();
         QVERIFY2(w.Panel3D1->rect().contains(box), qPrintable(QString::number(k)));
         QVERIFY2(!box.intersects(panel) || level == 1, qPrintable(QString::number(k)));

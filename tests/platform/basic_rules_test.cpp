@@ -23,13 +23,13 @@ private slots:
     void val();
     void percent_data();
     void percent();
-    void consoleColours();
+    void consoleColors();
     void rgb_data();
     void rgb();
-    void systemColours_data();
-    void systemColours();
-    void colourFromVariant_data();
-    void colourFromVariant();
+    void systemColors_data();
+    void systemColors();
+    void colorNumbersFromVariants_data();
+    void colorNumbersFromVariants();
     void twips();
     void stringHelpers();
 };
@@ -177,10 +177,10 @@ void BasicRulesTest::percent()
     QFETCH(double, part);
     QFETCH(double, whole);
     QFETCH(int, result);
-    QCOMPARE(Percent(part, whole), result);
+    QCOMPARE(rt::percent(part, whole), result);
 }
 
-void BasicRulesTest::consoleColours()
+void BasicRulesTest::consoleColors()
 {
     const ColorNum expected[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
                                    0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
@@ -217,7 +217,7 @@ void BasicRulesTest::rgb()
     QCOMPARE(fromQColor(c), number);
 }
 
-void BasicRulesTest::systemColours_data()
+void BasicRulesTest::systemColors_data()
 {
     QTest::addColumn<ColorNum>("number");
     QTest::addColumn<int>("role");
@@ -232,7 +232,7 @@ void BasicRulesTest::systemColours_data()
     QTest::newRow("other") << ColorNum(0x80000001u) << int(QPalette::Window);
 }
 
-void BasicRulesTest::systemColours()
+void BasicRulesTest::systemColors()
 {
     QFETCH(ColorNum, number);
     QFETCH(int, role);
@@ -248,7 +248,7 @@ void BasicRulesTest::systemColours()
     QCOMPARE(got, QColor(10 + role, 100, 200));
 }
 
-void BasicRulesTest::colourFromVariant_data()
+void BasicRulesTest::colorNumbersFromVariants_data()
 {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<bool>("ok");
@@ -269,7 +269,7 @@ void BasicRulesTest::colourFromVariant_data()
     QTest::newRow("boolean") << QVariant(true) << false << 0;
 }
 
-void BasicRulesTest::colourFromVariant()
+void BasicRulesTest::colorNumbersFromVariants()
 {
     QFETCH(QVariant, value);
     QFETCH(bool, ok);

@@ -21,14 +21,14 @@
 class ControlKitTest : public QObject {
     Q_OBJECT
 private slots:
-    void coloursKeptExactly_data();
-    void coloursKeptExactly();
-    void backColourReachesButtonsOnlyAsTheirOwn();
+    void colorsKeptExactly_data();
+    void colorsKeptExactly();
+    void backColorReachesButtonsOnlyAsTheirOwn();
     void disabledTextStaysGrey();
-    void textColourStaysWithItsControl_data();
-    void textColourStaysWithItsControl();
-    void colourAgainChangesNothing_data();
-    void colourAgainChangesNothing();
+    void textColorStaysWithItsControl_data();
+    void textColorStaysWithItsControl();
+    void colorAgainChangesNothing_data();
+    void colorAgainChangesNothing();
     void placeTwips_data();
     void placeTwips();
     void placingAContainerPlacesItsControls();
@@ -47,7 +47,7 @@ private slots:
     void menuAccessKeys();
 };
 
-void ControlKitTest::coloursKeptExactly_data()
+void ControlKitTest::colorsKeptExactly_data()
 {
     QTest::addColumn<qint64>("color"); // the colour number, as the settings records hold it
     QTest::addColumn<QColor>("shown");
@@ -60,7 +60,7 @@ void ControlKitTest::coloursKeptExactly_data()
     QTest::newRow("highlight text") << qint64(qint32(0x8000000Eu)) << rt::toQColor(rt::ColorNum(0x8000000Eu));
 }
 
-void ControlKitTest::coloursKeptExactly()
+void ControlKitTest::colorsKeptExactly()
 {
     QFETCH(qint64, color);
     QFETCH(QColor, shown);
@@ -90,7 +90,7 @@ void ControlKitTest::coloursKeptExactly()
     QCOMPARE(controls::backColor(nullptr), rt::ColorNum(0));
 }
 
-void ControlKitTest::backColourReachesButtonsOnlyAsTheirOwn()
+void ControlKitTest::backColorReachesButtonsOnlyAsTheirOwn()
 {
     controls::Panel3D panel(QStringLiteral("Panel"), nullptr);
     auto *inside = new controls::CommandButton(QStringLiteral("Start"), QStringLiteral("&Start"), &panel);
@@ -114,7 +114,7 @@ void ControlKitTest::disabledTextStaysGrey()
     QCOMPARE(button.palette().color(QPalette::Disabled, QPalette::ButtonText), grey);
 }
 
-void ControlKitTest::textColourStaysWithItsControl_data()
+void ControlKitTest::textColorStaysWithItsControl_data()
 {
     // A container is given a text colour; `inside` stands in it, made before the colour or after.
     QTest::addColumn<QString>("container"); // "panel", "frame" or "grid"
@@ -134,7 +134,7 @@ void ControlKitTest::textColourStaysWithItsControl_data()
     QTest::newRow("a grid's header is the grid's") << "grid" << "header" << false << false << true;
 }
 
-void ControlKitTest::textColourStaysWithItsControl()
+void ControlKitTest::textColorStaysWithItsControl()
 {
     QFETCH(QString, container);
     QFETCH(QString, inside);
@@ -195,7 +195,7 @@ void ControlKitTest::textColourStaysWithItsControl()
     }
 }
 
-void ControlKitTest::colourAgainChangesNothing_data()
+void ControlKitTest::colorAgainChangesNothing_data()
 {
     // A container with a label inside; the label may have been given the colours before, the
     // container may show them already. Then the label is given `back` and `fore` (-1: not given).
@@ -214,7 +214,7 @@ void ControlKitTest::colourAgainChangesNothing_data()
                                                           << qint64(0) << false;
 }
 
-void ControlKitTest::colourAgainChangesNothing()
+void ControlKitTest::colorAgainChangesNothing()
 {
     QFETCH(qint64, before);
     QFETCH(qint64, containerBack);

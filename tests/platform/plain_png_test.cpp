@@ -31,7 +31,7 @@ QByteArray deflated(const QByteArray &raw)
 
 struct Png {
     int width = 4, height = 5;
-    int colour = 6; // 6 colour and alpha, 2 colour, 0 grey, 3 palette
+    int color = 6; // 6 colour and alpha, 2 colour, 0 grey, 3 palette
     int depth = 8;
     int interlace = 0;
     QList<int> filters{0, 1, 2, 3, 4};
@@ -44,14 +44,14 @@ struct Png {
     {
         QByteArray h = be32(quint32(width)) + be32(quint32(height));
         h += char(depth);
-        h += char(colour);
+        h += char(color);
         h += QByteArray(2, '\0');
         h += char(interlace);
         return h;
     }
     QByteArray raw() const
     {
-        const int channels = colour == 6 ? 4 : colour == 2 ? 3 : 1;
+        const int channels = color == 6 ? 4 : color == 2 ? 3 : 1;
         const int rowBytes = width * channels * depth / 8;
         QByteArray out;
         for (int y = 0; y < height + extraRows; ++y) {
@@ -115,7 +115,7 @@ void PlainPngTest::sameAsQt_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("colour and alpha, every row filter") << Png{}.bytes();
     Png rgb;
-    rgb.colour = 2;
+    rgb.color = 2;
     QTest::newRow("colour, every row filter") << rgb.bytes();
     Png paeth;
     paeth.width = 300;
@@ -161,10 +161,10 @@ void PlainPngTest::othersLeftToQt_data()
     p.depth = 16;
     QTest::newRow("16 bits a channel") << p.bytes();
     p = {};
-    p.colour = 0;
+    p.color = 0;
     QTest::newRow("grey") << p.bytes();
     p = {};
-    p.colour = 3;
+    p.color = 3;
     p.before = chunk("PLTE", QByteArray(3 * 256, '\x40'));
     QTest::newRow("palette") << p.bytes();
     p = {};
@@ -174,7 +174,7 @@ void PlainPngTest::othersLeftToQt_data()
     p.before = chunk("gAMA", be32(45455));
     QTest::newRow("gamma") << p.bytes();
     p = {};
-    p.colour = 2;
+    p.color = 2;
     p.before = chunk("tRNS", QByteArray("\0\x1d\0\x47\0\x0d", 6));
     QTest::newRow("a colour made transparent") << p.bytes();
     p = {};

@@ -41,7 +41,7 @@ namespace {
 // (the column with the most of them), and the colours it is drawn in.
 struct Arrow {
     int tip = -1, base = -1;
-    QSet<QRgb> colours;
+    QSet<QRgb> colors;
 };
 
 Arrow arrowOf(const QIcon &icon, int side, QIcon::Mode mode = QIcon::Normal)
@@ -53,7 +53,7 @@ Arrow arrowOf(const QIcon &icon, int side, QIcon::Mode mode = QIcon::Normal)
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(image.pixel(x, y)) > 0) {
                 ++counts[x];
-                a.colours.insert(image.pixel(x, y));
+                a.colors.insert(image.pixel(x, y));
             }
     int most = 0;
     for (int x = 0; x < counts.size(); ++x) {
@@ -175,7 +175,7 @@ void SharedStyleTest::calendarArrowsArePlain()
     // A theme that has arrows of its own: the style's own arrows come from it, the plain ones not.
     RedArrowTheme theme;
     std::unique_ptr<QStyle> plain(QStyleFactory::create(static_cast<QProxyStyle *>(style)->baseStyle()->name()));
-    QVERIFY(arrowOf(plain->standardIcon(QStyle::StandardPixmap(picture)), 16).colours.contains(qRgb(255, 0, 0)));
+    QVERIFY(arrowOf(plain->standardIcon(QStyle::StandardPixmap(picture)), 16).colors.contains(qRgb(255, 0, 0)));
 
     QWidget widget;
     widget.setLayoutDirection(Qt::LayoutDirection(direction));
@@ -184,14 +184,14 @@ void SharedStyleTest::calendarArrowsArePlain()
     for (const QIcon &icon : {style->standardIcon(QStyle::StandardPixmap(picture), nullptr, &widget),
                               style->standardIcon(QStyle::StandardPixmap(picture), &option, &widget)}) {
         const Arrow a = arrowOf(icon, side);
-        QCOMPARE(a.colours, QSet<QRgb>{qRgb(0, 0, 0)});
+        QCOMPARE(a.colors, QSet<QRgb>{qRgb(0, 0, 0)});
         QVERIFY2(a.tip >= 0 && a.base >= 0, "a triangle");
         QCOMPARE(a.tip < a.base, pointsLeft);
         // As tall as nearly half the side, and centred.
         QCOMPARE(arrowOf(icon, side).base, pointsLeft ? a.tip + (side * 3 + 8) / 16 : a.tip - (side * 3 + 8) / 16);
         QVERIFY(qAbs((a.tip + a.base) / 2.0 - (side - 1) / 2.0) <= 1);
         // Grey on a button that is off.
-        QCOMPARE(arrowOf(icon, side, QIcon::Disabled).colours, QSet<QRgb>{qRgb(128, 128, 128)});
+        QCOMPARE(arrowOf(icon, side, QIcon::Disabled).colors, QSet<QRgb>{qRgb(128, 128, 128)});
     }
     window.unload();
 }
@@ -211,8 +211,8 @@ void SharedStyleTest::calendarShowsPlainArrowsBothWays()
         // calendar to the right.
         const bool leftToRight = direction == Qt::LeftToRight;
         const Arrow back = arrowOf(previous->icon(), 16), on = arrowOf(next->icon(), 16);
-        QCOMPARE(back.colours, QSet<QRgb>{qRgb(0, 0, 0)});
-        QCOMPARE(on.colours, QSet<QRgb>{qRgb(0, 0, 0)});
+        QCOMPARE(back.colors, QSet<QRgb>{qRgb(0, 0, 0)});
+        QCOMPARE(on.colors, QSet<QRgb>{qRgb(0, 0, 0)});
         QCOMPARE(back.tip < back.base, leftToRight);
         QCOMPARE(on.tip < on.base, !leftToRight);
     }

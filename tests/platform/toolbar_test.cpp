@@ -280,9 +280,9 @@ void ToolbarTest::statusPanels()
 void ToolbarTest::picturesDecodedOnce()
 {
     ProgramFixture fx;
-    auto writePicture = [&](const QString &name, QColor colour, int side) {
+    auto writePicture = [&](const QString &name, QColor color, int side) {
         QPixmap p(side, side);
-        p.fill(colour);
+        p.fill(color);
         QVERIFY(p.save(fx.path(name), "PNG"));
     };
     writePicture(QStringLiteral("Pic.png"), Qt::red, 16);

@@ -44,7 +44,7 @@ public:
     QString header;
     QList<int> notices;
 
-    void uncheckDiscussionMenus() override { checkedMenu = -1; }
+    void uncheckAllDiscussionMenus() override { checkedMenu = -1; }
     void checkDiscussionMenu(int k) override { checkedMenu = k; }
     void selectDiscussionOption(int k) override
     {
@@ -85,10 +85,10 @@ struct Rig {
     {
         reviewMode = review ? review::Requested : review::Activity;
         view.selectDiscussionOption(0);
-        if (reviewMode == review::Review) {
+        if (reviewMode == review::Reviewing) {
             rules.ScripturePosition = 0;
             rules.PrincipleIndex = 0;
-            rules.setPrincipleOptions();
+            rules.fillPrincipleOptions();
         }
     }
     // Start/Next: the placeholders may show again at the next choice.
@@ -171,7 +171,7 @@ void DiscussionScripturesTest::reviewWalksOnToTheNextDiscussion()
 {
     Rig rig({3, 2, 2, 2, 2, 2});
     rig.open(true);
-    QCOMPARE(rig.reviewMode, review::Review);
+    QCOMPARE(rig.reviewMode, review::Reviewing);
     QCOMPARE(rig.view.checkedMenu, 0);
     // Every discussion from the first slot to its last, then the next one; after 6 comes 1.
     const QList<int> counts = {3, 2, 2, 2, 2, 2};
@@ -182,7 +182,7 @@ void DiscussionScripturesTest::reviewWalksOnToTheNextDiscussion()
             QCOMPARE(p.record.question, scripture(d, n));
             QCOMPARE(rig.rules.DiscussionNumber, d);
             QCOMPARE(rig.view.checkedMenu, d - 1);
-            QCOMPARE(rig.reviewMode, review::Review);
+            QCOMPARE(rig.reviewMode, review::Reviewing);
         }
     }
     const DiscussionScriptures::Pick p = rig.next();
@@ -192,7 +192,7 @@ void DiscussionScripturesTest::reviewWalksOnToTheNextDiscussion()
     QCOMPARE(rig.view.marked, 0);
     QCOMPARE(rig.view.titles[0], QStringLiteral("THE PLAN OF OUR HEAVENLY FATHER"));
     QVERIFY(rig.view.notices.isEmpty());
-    QCOMPARE(rig.reviewMode, review::Review);
+    QCOMPARE(rig.reviewMode, review::Reviewing);
 }
 
 void DiscussionScripturesTest::reviewMarksEachPrinciple()
@@ -221,14 +221,14 @@ void DiscussionScripturesTest::jumpToPrinciple()
     Rig rig(Fewest);
     rig.open(true);
     rig.view.selectDiscussionOption(1);
-    QCOMPARE(rig.reviewMode, review::Review);
+    QCOMPARE(rig.reviewMode, review::Reviewing);
     QVERIFY(rig.next().ok);
     QVERIFY(rig.next().ok);
     const int painted = rig.view.placeholders;
     rig.view.selectPrincipleOption(4);
     QCOMPARE(rig.view.placeholders, painted + 1);
     QCOMPARE(rig.view.marked, 4);
-    QCOMPARE(rig.reviewMode, review::Review);
+    QCOMPARE(rig.reviewMode, review::Reviewing);
     const DiscussionScriptures::Pick p = rig.next();
     QCOMPARE(p.slot, 37);
     QCOMPARE(p.record.question, scripture(2, 37));
@@ -253,7 +253,7 @@ void DiscussionScripturesTest::jumpToDiscussionMidReview()
     QCOMPARE(rig.rules.PlaceholdersShown, 1);
     QCOMPARE(rig.view.checkedMenu, 4);
     QCOMPARE(rig.view.marked, 0);
-    QCOMPARE(rig.reviewMode, review::Review);
+    QCOMPARE(rig.reviewMode, review::Reviewing);
     // Discussion 5 lists four principles.
     int listed = 0;
     for (const QString &t : rig.view.titles)
@@ -384,7 +384,7 @@ void DiscussionScripturesTest::picksThatCannotSucceedEnd()
     rig.view.selectDiscussionOption(6);
     rig.fx.services.random.fallback = 0.4f;
     QVERIFY(!rig.next().ok);
-    rig.reviewMode = review::Review;
+    rig.reviewMode = review::Reviewing;
     rig.view.selectDiscussionOption(0);
     QVERIFY(!rig.next().ok);
 }

@@ -92,9 +92,9 @@ void ScriptureQuizTest::games()
     QFETCH(Points, points);
 
     ScriptureQuiz quiz;
-    quiz.resetPlayers();
-    quiz.setPlayers(players - 1);
-    quiz.setPlayerOption(option);
+    quiz.applyDefaultOptions();
+    quiz.choosePlayers(players - 1);
+    quiz.chooseTurnRule(option);
     quiz.QuestionPoints = 10;
     QString seen;
     for (const QChar move : moves) {
@@ -111,7 +111,7 @@ void ScriptureQuizTest::games()
 void ScriptureQuizTest::onePlayerTotals()
 {
     ScriptureQuiz quiz;
-    quiz.resetPlayers();
+    quiz.applyDefaultOptions();
     quiz.QuestionPoints = 20;
     const struct {
         char move;
@@ -145,7 +145,7 @@ void ScriptureQuizTest::grading()
                                  QStringLiteral("*Sea*sea*SEA*Sea *")}) {
         for (int box = 0; box < 4; ++box) {
             ScriptureQuiz quiz;
-            quiz.resetPlayers();
+            quiz.applyDefaultOptions();
             quiz.QuestionPoints = 10;
             quiz.current = prepareAnswerChoices(QStringLiteral("Which sea?"), field, false, services.random);
             QCOMPARE(quiz.current.correctBox, 0);
@@ -158,7 +158,7 @@ void ScriptureQuizTest::grading()
 void ScriptureQuizTest::judgedOnce()
 {
     ScriptureQuiz quiz;
-    quiz.resetPlayers();
+    quiz.applyDefaultOptions();
     quiz.QuestionPoints = 30;
     ScriptureQuiz::Outcome o;
     QVERIFY(quiz.judge(true, &o));
@@ -172,8 +172,8 @@ void ScriptureQuizTest::judgedOnce()
 void ScriptureQuizTest::pointsAreWide()
 {
     ScriptureQuiz quiz;
-    quiz.resetPlayers();
-    quiz.setPlayers(1);
+    quiz.applyDefaultOptions();
+    quiz.choosePlayers(1);
     quiz.QuestionPoints = 40;
     quiz.PlayerPoints[0] = 32760;
     quiz.EarnedPoints = 2147483640;
@@ -185,12 +185,12 @@ void ScriptureQuizTest::pointsAreWide()
 void ScriptureQuizTest::settingPlayersClearsScores()
 {
     ScriptureQuiz quiz;
-    quiz.resetPlayers();
-    quiz.setPlayers(2);
+    quiz.applyDefaultOptions();
+    quiz.choosePlayers(2);
     quiz.QuestionPoints = 10;
     play(quiz, QLatin1Char('W'));
     play(quiz, QLatin1Char('R'));
-    quiz.setPlayers(3);
+    quiz.choosePlayers(3);
     QCOMPARE(quiz.PlayerCount, 4);
     QCOMPARE(quiz.CurrentPlayer, 1);
     QCOMPARE(quiz.PlayerPoints[1], 0);
@@ -204,7 +204,7 @@ void ScriptureQuizTest::drawByBookAndLevel()
     QuestionBank bom = bankOf(BookOfMormon, contents("B", 2));
     const ScriptureQuiz::Banks banks = {nullptr, nullptr, &bom, nullptr};
     ScriptureQuiz quiz;
-    quiz.resetPlayers();
+    quiz.applyDefaultOptions();
     quiz.setLevel(2);
     QList<int> told;
     int notices = 0;
@@ -244,7 +244,7 @@ void ScriptureQuizTest::standardWorksDrawsTheBook()
                  dc = bankOf(4, contents("D", 3));
     const ScriptureQuiz::Banks banks = {&nt, &ot, &bm, &dc};
     ScriptureQuiz quiz;
-    quiz.resetPlayers();
+    quiz.applyDefaultOptions();
     quiz.setLevel(0);
     const char tags[4] = {'N', 'O', 'B', 'D'};
     for (int book : {4, 1, 3, 2}) {
@@ -266,7 +266,7 @@ void ScriptureQuizTest::refusedQuestionsAreBounded()
     QuestionBank bm = bankOf(3, contents("B", 4, QStringLiteral("1")));
     QuestionBank nt = bankOf(1, contents("N", 4));
     ScriptureQuiz quiz;
-    quiz.resetPlayers();
+    quiz.applyDefaultOptions();
     quiz.setLevel(0);
     quiz.setSelfGraded(1);
     int notices = 0;
@@ -300,8 +300,8 @@ void ScriptureQuizTest::texts()
 {
     QCOMPARE(bookTitle(4), QStringLiteral("Doc. and Cov.   Pearl of Great Price"));
     QCOMPARE(bookTitle(5), QString());
-    QCOMPARE(levelText(4), QStringLiteral("40 Point Question"));
-    QCOMPARE(levelText(5), QString());
+    QCOMPARE(levelCaption(4), QStringLiteral("40 Point Question"));
+    QCOMPARE(levelCaption(5), QString());
     QCOMPARE(allShownKind(BookOfMormon, BookOfMormon, 2), QStringLiteral("Questions with a 20 point value"));
     QCOMPARE(allShownKind(StandardWorks, OldTestament, 3),
              QStringLiteral("Questions from the Old Testament with a 30 point value"));

@@ -84,8 +84,8 @@ class ScriptureWindowTest : public QObject {
 private slots:
     void modes_data();
     void modes();
-    void colourSavedInTheModesRecord_data();
-    void colourSavedInTheModesRecord();
+    void colorSavedInTheModesRecord_data();
+    void colorSavedInTheModesRecord();
     void unreadableFileClosesTheWindow_data();
     void unreadableFileClosesTheWindow();
     void onePlayerRound();
@@ -112,7 +112,7 @@ void ScriptureWindowTest::modes_data()
     QTest::addColumn<int>("book");
     QTest::addColumn<QString>("header");
     QTest::addColumn<int>("ownButton");
-    QTest::addColumn<int>("colourRecord");
+    QTest::addColumn<int>("colorRecord");
     QTest::addColumn<QList<int>>("banksRead");
     QTest::addColumn<QString>("icon"); // the design icon where empty
 
@@ -129,7 +129,7 @@ void ScriptureWindowTest::modes()
     QFETCH(int, book);
     QFETCH(QString, header);
     QFETCH(int, ownButton);
-    QFETCH(int, colourRecord);
+    QFETCH(int, colorRecord);
     QFETCH(QList<int>, banksRead);
     QFETCH(QString, icon);
 
@@ -138,19 +138,19 @@ void ScriptureWindowTest::modes()
     // Each icon file a colour of its own, the design icon another.
     const QList<QPair<QString, QRgb>> icons = {{"ZelmAct.png", 0xff808080}, {"44.ico", 0xffff0000}, {"Book01b.ico", 0xff00ff00},
                                                {"39.ico", 0xff0000ff}, {"Book02.ico", 0xffffff00}};
-    QRgb iconColour = 0;
-    for (const auto &[name, colour] : icons) {
+    QRgb iconColor = 0;
+    for (const auto &[name, color] : icons) {
         QImage picture(16, 16, QImage::Format_ARGB32);
-        picture.fill(colour);
+        picture.fill(color);
         QVERIFY(picture.save(fx.path(name)));
         if (name == (icon.isEmpty() ? QStringLiteral("ZelmAct.png") : icon))
-            iconColour = colour;
+            iconColor = color;
     }
     // The window's own record holds a colour; the neighbouring records other colours.
     auto text = [](const QByteArray &s) { return QByteArray(1, char(s.size())) + QByteArray(1, '\0') + s; };
     QList<QPair<int, QByteArray>> records;
     for (int r = 67; r <= 71; ++r)
-        records.append({r, text(r == colourRecord ? "255" : "65280")});
+        records.append({r, text(r == colorRecord ? "255" : "65280")});
     fx.writeFile(QStringLiteral("GColor1.Fil"), recordBytes(20, records));
 
     Form9a &w = open(fx, book);
@@ -159,7 +159,7 @@ void ScriptureWindowTest::modes()
     QCOMPARE(w.Panel3D2->caption(), header);
     QCOMPARE(w.StatusBar1->panelText(1), QString::fromLatin1(Captions[book]));
     QCOMPARE(frame::panelColor(w.Panel3D1), 255);
-    QCOMPARE(w.windowIcon().pixmap(16, 16).toImage().pixel(8, 8), iconColour);
+    QCOMPARE(w.windowIcon().pixmap(16, 16).toImage().pixel(8, 8), iconColor);
     for (int button : {18, 19, 20, 21, 22, 26, 27})
         QCOMPARE(w.Toolbar1->buttonEnabled(button), button != ownButton && button < 26);
     QVERIFY(w.Toolbar1->buttonEnabled(28));
@@ -192,7 +192,7 @@ void ScriptureWindowTest::modes()
     QCOMPARE(w.Command3->text(), QStringLiteral("&Next"));
 }
 
-void ScriptureWindowTest::colourSavedInTheModesRecord_data()
+void ScriptureWindowTest::colorSavedInTheModesRecord_data()
 {
     QTest::addColumn<int>("book");
     QTest::addColumn<int>("record");
@@ -200,7 +200,7 @@ void ScriptureWindowTest::colourSavedInTheModesRecord_data()
     QTest::newRow("Standard Works") << 5 << 67;
 }
 
-void ScriptureWindowTest::colourSavedInTheModesRecord()
+void ScriptureWindowTest::colorSavedInTheModesRecord()
 {
     QFETCH(int, book);
     QFETCH(int, record);

@@ -1,6 +1,6 @@
 // Pictures of the date function in a real X window: opened from the main window's Utilities
 // menu at full screen, its month list open, and at the smaller display.
-#include "app/date/date_window.h"
+#include "activities/date/date_window.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "tests/screens/screen_steps.h"

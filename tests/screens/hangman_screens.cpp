@@ -52,7 +52,7 @@ void HangmanScreens::rounds()
     // A round in progress: two letters found, four wrong.
     fx.services.random.fallback = 0.37f;
     w.Command2->click();
-    const QString word = w.game().GetRound().CurrentWord();
+    const QString word = w.game().round().CurrentWord();
     const QList<int> right = letters(word, true);
     const QList<int> wrong = letters(word, false);
     w.SSCommand1[right[0]]->click();
@@ -77,7 +77,7 @@ void HangmanScreens::rounds()
     // A won round: the thank-you after the walk-off.
     fx.services.random.fallback = 0.1f;
     w.Command2->click();
-    for (int index : letters(w.game().GetRound().CurrentWord(), true))
+    for (int index : letters(w.game().round().CurrentWord(), true))
         w.SSCommand1[index]->click();
     QVERIFY(w.motionRunning());
     w.advanceMotion(1200);

@@ -133,8 +133,8 @@ void HistoryScreens::review()
     settle();
     const int record = w.currentRecord();
     QVERIFY(record >= 1 && record <= 110);
-    QCOMPARE(w.Panel3D1[0]->caption(), QString::number(w.Timeline.at(record - 1).year));
-    QCOMPARE(w.Panel3D1[1]->caption(), w.Timeline.at(record - 1).answer);
+    QCOMPARE(w.Panel3D1[0]->caption(), QString::number(w.timeline.at(record - 1).year));
+    QCOMPARE(w.Panel3D1[1]->caption(), w.timeline.at(record - 1).answer);
     QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("history-review")).isEmpty());
     leave(w, Leave::Escape, 6);
     QVERIFY(!w.isLoaded());

@@ -104,7 +104,7 @@ void MatchingScreens::twoPlayerGames()
     forms::Runtime::setModalHook({});
     QVERIFY(dialogSeen);
     QVERIFY(!Form12::instance().isLoaded());
-    QCOMPARE(matching::ReadFamilyNames(), names);
+    QCOMPARE(matching::readFamilyNames(), names);
     QVERIFY(w.Option3D3[0]->isEnabled());
 
     // Two players, the content by mouse; Start by Enter.
@@ -130,7 +130,7 @@ void MatchingScreens::twoPlayerGames()
     settle();
     QVERIFY(!ProgramFixture::saveScreen(tag + QStringLiteral("-playing")).isEmpty());
     openBox(w, pairs[4][0], false); // the real pause runs here
-    QCOMPARE(w.game().currentPlayer(), 2);
+    QCOMPARE(w.game().playerInTurn(), 2);
     QCOMPARE(w.Panel3D4->caption(), QStringLiteral("Player 2 Select"));
     for (int p = 3; p < pairs.size(); ++p) {
         openBox(w, pairs[p][0], true);

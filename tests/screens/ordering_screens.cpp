@@ -98,14 +98,14 @@ void OrderingScreens::lists()
     QVERIFY(w->Panel3D22->isHidden());
     press(w->Command2);
     QCOMPARE(w->ListSize(), names);
-    press(w->Command3D1[w->round.OriginInHand()]);
-    press(w->Command3D1[w->round.OriginInHand()]);
-    press(w->Command3D1[w->round.OriginInHand()]);
+    press(w->Command3D1[w->round.originInHand()]);
+    press(w->Command3D1[w->round.originInHand()]);
+    press(w->Command3D1[w->round.originInHand()]);
     settle();
     QCOMPARE(w->Panel3D14->caption(), QStringLiteral("3"));
     QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("ordering-%1-round").arg(shotTag)).isEmpty());
-    for (int guard = 0; guard < 40 && !w->round.NameInHand().isEmpty(); ++guard)
-        press(w->Command3D1[w->round.OriginInHand()]);
+    for (int guard = 0; guard < 40 && !w->round.nameInHand().isEmpty(); ++guard)
+        press(w->Command3D1[w->round.originInHand()]);
     press(w->Command4);
     settle();
     QVERIFY(w->Panel3D3->caption().startsWith(QStringLiteral("ALL CORRECT")));
@@ -162,7 +162,7 @@ void OrderingScreens::lists()
 
     // A check with mistakes, waiting for Continue.
     press(w->Command2);
-    const int own = w->round.OriginInHand();
+    const int own = w->round.originInHand();
     press(w->Command3D1[own == 0 ? 1 : 0]);
     press(w->Command4);
     settle();

@@ -1,6 +1,6 @@
 #include "tests/screens/screen_steps.h"
 
-#include "app/launch/launching.h"
+#include "entry/launching.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "tests/support/program_fixture.h"

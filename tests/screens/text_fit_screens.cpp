@@ -5,7 +5,7 @@
 #include "activities/words/hangman_window.h"
 #include "activities/words/scrambler_window.h"
 #include "app/about_box.h"
-#include "app/date/date_window.h"
+#include "activities/date/date_window.h"
 #include "app/main_window.h"
 #include "app/picture_popup.h"
 #include "app/sound_settings.h"

@@ -276,7 +276,7 @@ void ThoughtsRulesTest::settingsRoundTrip()
     s.fontSize = 13.5;
     s.bold = false;
     s.italic = true;
-    QVERIFY(saveDisplaySettings(Kind::General, s, false).isEmpty());
+    QVERIFY(writeDisplaySettings(Kind::General, s, false).isEmpty());
     const QByteArray expected = recordBytes(20, {{1, QByteArray("\x0b\x00-2147483643", 13)},
                                                  {2, QByteArray("\x03\x00" "255", 5)},
                                                  {3, QByteArray("\x0c\x00" "DejaVu Serif", 14)},
@@ -284,7 +284,7 @@ void ThoughtsRulesTest::settingsRoundTrip()
                                                  {31, QByteArray("\x05\x00" "False", 7)},
                                                  {32, QByteArray("\x04\x00" "True", 6)}});
     QCOMPARE(fx.readFile(QStringLiteral("GColor2.Fil")), expected);
-    const DisplaySettings back = loadDisplaySettings(Kind::General);
+    const DisplaySettings back = readDisplaySettings(Kind::General);
     QCOMPARE(back.areaColor, s.areaColor);
     QCOMPARE(back.fontColor, 255);
     QCOMPARE(back.fontName, s.fontName);
@@ -292,8 +292,8 @@ void ThoughtsRulesTest::settingsRoundTrip()
     QCOMPARE(back.bold, false);
     QCOMPARE(back.italic, true);
     // "Default" for the area when the last choice was the system colour.
-    QVERIFY(saveDisplaySettings(Kind::General, s, true).isEmpty());
-    QVERIFY(loadDisplaySettings(Kind::General).areaIsDefault);
+    QVERIFY(writeDisplaySettings(Kind::General, s, true).isEmpty());
+    QVERIFY(readDisplaySettings(Kind::General).areaIsDefault);
 }
 
 void ThoughtsRulesTest::settingsFallbacks_data()
@@ -329,14 +329,14 @@ void ThoughtsRulesTest::settingsFallbacks()
     ProgramFixture fx;
     if (!file.isEmpty())
         fx.writeFile(QStringLiteral("GColor2.Fil"), file);
-    const DisplaySettings s = loadDisplaySettings(Kind::General);
+    const DisplaySettings s = readDisplaySettings(Kind::General);
     QCOMPARE(s.fontSize, size);
     QCOMPARE(s.bold, bold);
     QCOMPARE(s.italic, false);
     QCOMPARE(s.fontName, font);
     QCOMPARE(s.areaColor, rt::ColorNum(area));
     QCOMPARE(s.fontColor, 0);
-    const DisplaySettings h = loadDisplaySettings(Kind::Humorous);
+    const DisplaySettings h = readDisplaySettings(Kind::Humorous);
     QCOMPARE(h.upperColor, 0x80FFFF);
     QCOMPARE(h.lowerColor, 0x80FFFF);
 }
@@ -346,11 +346,11 @@ void ThoughtsRulesTest::fontNameTooLongKeepsTheOldRecord()
     ProgramFixture fx;
     DisplaySettings s;
     s.fontName = QStringLiteral("Short");
-    QVERIFY(saveDisplaySettings(Kind::General, s, false).isEmpty());
+    QVERIFY(writeDisplaySettings(Kind::General, s, false).isEmpty());
     s.fontName = QStringLiteral("A Font Name Far Too Long");
     s.fontSize = 16;
-    QCOMPARE(saveDisplaySettings(Kind::General, s, false), QList<int>{3});
-    const DisplaySettings back = loadDisplaySettings(Kind::General);
+    QCOMPARE(writeDisplaySettings(Kind::General, s, false), QList<int>{3});
+    const DisplaySettings back = readDisplaySettings(Kind::General);
     QCOMPARE(back.fontName, QStringLiteral("Short"));
     QCOMPARE(back.fontSize, 16.0);
 }
@@ -363,20 +363,20 @@ void ThoughtsRulesTest::humorousRecordsFollowOneMarker()
     s.upperColor = 1;
     s.lowerColor = 0x00FF00;
     // The upper panel's last choice the system colour: both panels are stored as "Default".
-    QVERIFY(saveDisplaySettings(Kind::Humorous, s, true).isEmpty());
+    QVERIFY(writeDisplaySettings(Kind::Humorous, s, true).isEmpty());
     QByteArray bytes = fx.readFile(QStringLiteral("GColor2.Fil"));
     QCOMPARE(bytes.mid(6 * 20, 20), defaultRecord);
     QCOMPARE(bytes.mid(7 * 20, 20), defaultRecord);
-    DisplaySettings back = loadDisplaySettings(Kind::Humorous);
+    DisplaySettings back = readDisplaySettings(Kind::Humorous);
     QVERIFY(back.upperIsDefault && back.lowerIsDefault);
     // Otherwise both are numbers, whatever the records held when they were read.
     s.upperIsDefault = true;
     s.lowerIsDefault = true;
-    QVERIFY(saveDisplaySettings(Kind::Humorous, s, false).isEmpty());
+    QVERIFY(writeDisplaySettings(Kind::Humorous, s, false).isEmpty());
     bytes = fx.readFile(QStringLiteral("GColor2.Fil"));
     QCOMPARE(bytes.mid(6 * 20, 20), QByteArray("\x01\x00" "1", 3) + QByteArray(17, '\0'));
     QCOMPARE(bytes.mid(7 * 20, 20), QByteArray("\x05\x00" "65280", 7) + QByteArray(13, '\0'));
-    back = loadDisplaySettings(Kind::Humorous);
+    back = readDisplaySettings(Kind::Humorous);
     QCOMPARE(back.upperColor, 1);
     QCOMPARE(back.lowerColor, 0x00FF00);
     QVERIFY(!back.upperIsDefault && !back.lowerIsDefault);

@@ -122,9 +122,9 @@ private slots:
     void displayFontAndSaveQuestion();
     void fontDialogOffersTheFontShown_data();
     void fontDialogOffersTheFontShown();
-    void defaultColoursStayDefault();
-    void humorousColourRecords_data();
-    void humorousColourRecords();
+    void defaultColorsStayDefault();
+    void humorousColorRecords_data();
+    void humorousColorRecords();
     void tooLongFontNameIsReported();
     void previewKeysAndGuideLines();
     void previewPrints();
@@ -380,7 +380,7 @@ void ThoughtsWindowTest::displayFontAndSaveQuestion()
     w.runCommand(QStringLiteral("mOE"));
     QVERIFY(!w.isLoaded());
     QCOMPARE(fx.services.dialogs.messages.last().text, QStringLiteral("Save changes made to Panel and or Display Font or Color?"));
-    const thoughts::DisplaySettings saved = thoughts::loadDisplaySettings(thoughts::Kind::General);
+    const thoughts::DisplaySettings saved = thoughts::readDisplaySettings(thoughts::Kind::General);
     QCOMPARE(saved.fontName, serif.family());
     QCOMPARE(saved.fontColor, rt::fromQColor(QColor(Qt::blue)));
     QCOMPARE(saved.fontSize, 12.0);
@@ -461,7 +461,7 @@ void ThoughtsWindowTest::fontDialogOffersTheFontShown()
     QCOMPARE(w.Label1->font().bold(), bold);
 }
 
-void ThoughtsWindowTest::defaultColoursStayDefault()
+void ThoughtsWindowTest::defaultColorsStayDefault()
 {
     ProgramFixture fx;
     const QByteArray defaultRecord = QByteArray("\x07\x00" "Default", 9) + QByteArray(11, '\0');
@@ -491,7 +491,7 @@ void ThoughtsWindowTest::defaultColoursStayDefault()
     QCOMPARE(fx.readFile(QStringLiteral("GColor2.Fil")).mid(0, 20), defaultRecord);
 }
 
-void ThoughtsWindowTest::humorousColourRecords_data()
+void ThoughtsWindowTest::humorousColorRecords_data()
 {
     // Steps: "Up" or "Low" with "Yes" (a colour from the dialog: green for the upper panel, red
     // for the lower) or "No" (the system default colour); "Reopen" leaves without saving and
@@ -520,7 +520,7 @@ void ThoughtsWindowTest::humorousColourRecords_data()
         << green << green << QStringList{"Up No", "Reopen", "Low Yes"} << def << def;
 }
 
-void ThoughtsWindowTest::humorousColourRecords()
+void ThoughtsWindowTest::humorousColorRecords()
 {
     QFETCH(QByteArray, stored7);
     QFETCH(QByteArray, stored8);
@@ -577,7 +577,7 @@ void ThoughtsWindowTest::tooLongFontNameIsReported()
     // The name is reported and the old one kept; the other records are written.
     QCOMPARE(fx.services.dialogs.messages.last().style & 0x70, int(svc::Exclamation));
     QVERIFY(fx.services.dialogs.messages.last().text.contains(longName.family()));
-    const thoughts::DisplaySettings saved = thoughts::loadDisplaySettings(thoughts::Kind::General);
+    const thoughts::DisplaySettings saved = thoughts::readDisplaySettings(thoughts::Kind::General);
     QCOMPARE(saved.fontName, QStringLiteral("Arial"));
     QCOMPARE(saved.fontColor, rt::fromQColor(QColor(Qt::blue)));
 }

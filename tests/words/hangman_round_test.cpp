@@ -8,7 +8,7 @@
 #include <QSet>
 #include <QtTest>
 
-using namespace hangman;
+using namespace gallows;
 
 namespace {
 
@@ -27,14 +27,14 @@ QList<int> wrongLetters(const QString &word)
 GuessOutcome guess(Round &round, int index, const QString &sound = QStringLiteral("10"))
 {
     GuessOutcome out = round.GuessLetter(index, sound);
-    round.FinishGuess();
+    round.finishGuess();
     return out;
 }
 
 void begin(Round &round, const QString &word, int level)
 {
     round.NewRound();
-    round.BeginWord(word, level);
+    round.beginWord(word, level);
 }
 
 } // namespace
@@ -119,13 +119,13 @@ void HangmanRoundTest::inOrderStagesAtLevel5()
         QCOMPARE(drawn, stages[i]);
         if (i == 2) {
             for (int s = 1; s <= 9; ++s)
-                QCOMPARE(round.StageVisible(s), s <= 6);
+                QCOMPARE(round.stageVisible(s), s <= 6);
         }
     }
-    QCOMPARE(round.Outcome(), RoundEnd::Lost);
+    QCOMPARE(round.outcome(), RoundEnd::Lost);
     QCOMPARE(services.random.draws, 0);
     for (int s = 1; s <= 9; ++s)
-        QVERIFY(round.StageVisible(s));
+        QVERIFY(round.stageVisible(s));
 }
 
 void HangmanRoundTest::randomStagesNeverRepeat()
@@ -135,7 +135,7 @@ void HangmanRoundTest::randomStagesNeverRepeat()
     for (int s : {1, 1, 9, 5, 5, 9, 2, 3, 4, 6, 1, 7, 8})
         services.random.script << stage(s);
     Round round;
-    round.SetDisplayOrder(InRandomOrder);
+    round.setDisplayOrder(InRandomOrder);
     begin(round, QStringLiteral("HELLO"), 1);
     const QList<int> wrong = wrongLetters(QStringLiteral("HELLO"));
     QList<int> drawn;
@@ -148,7 +148,7 @@ void HangmanRoundTest::randomStagesNeverRepeat()
     QCOMPARE(drawn, (QList<int>{1, 9, 5, 2, 3, 4, 6, 7, 8}));
     QCOMPARE(services.random.draws, 13);
     for (int s = 1; s <= 9; ++s)
-        QVERIFY(round.StageVisible(s) && round.StageDrawn(s));
+        QVERIFY(round.stageVisible(s) && round.StageDrawn(s));
 
     // The tenth miss draws nothing and loses.
     const GuessOutcome last = guess(round, wrong[9]);
@@ -169,17 +169,17 @@ void HangmanRoundTest::randomStageDrawIsBounded()
     fake::Services services;
     services.random.fallback = 0.0f;
     Round round;
-    round.SetDisplayOrder(InRandomOrder);
+    round.setDisplayOrder(InRandomOrder);
     begin(round, QStringLiteral("HELLO"), 5);
     QSet<int> drawn;
     for (int w : wrongLetters(QStringLiteral("HELLO"))) {
         for (const MissStep &m : guess(round, w).misses)
             if (m.stage)
                 drawn.insert(m.stage);
-        if (round.Outcome() == RoundEnd::Lost)
+        if (round.outcome() == RoundEnd::Lost)
             break;
     }
-    QCOMPARE(round.Outcome(), RoundEnd::Lost);
+    QCOMPARE(round.outcome(), RoundEnd::Lost);
     QCOMPARE(int(drawn.size()), 9);
 }
 
@@ -188,7 +188,7 @@ void HangmanRoundTest::repeatedLetterFillsEveryBox()
     fake::Services services;
     Round round;
     begin(round, QStringLiteral("HELLO"), 2);
-    QVERIFY(round.BoxShown(4) && !round.BoxShown(5));
+    QVERIFY(round.boxShown(4) && !round.boxShown(5));
     QCOMPARE(round.BoxText(2), QString());
     const GuessOutcome out = guess(round, idx('L'));
     QVERIFY(out.found);
@@ -198,7 +198,7 @@ void HangmanRoundTest::repeatedLetterFillsEveryBox()
     QCOMPARE(round.BoxText(2), QStringLiteral("L"));
     QCOMPARE(round.BoxText(3), QStringLiteral("L"));
     QCOMPARE(round.BoxText(0), QString());
-    QVERIFY(round.LetterTried(idx('L')));
+    QVERIFY(round.letterTried(idx('L')));
     QCOMPARE(round.MissCount(), 0);
 }
 
@@ -221,18 +221,18 @@ void HangmanRoundTest::keys()
 {
     QFETCH(int, key);
     QFETCH(int, index);
-    QCOMPARE(Round::LetterIndexForKey(key), index);
-    QCOMPARE(Round::LetterIndexForKey(QString(QChar(key))), index);
+    QCOMPARE(Round::letterIndexForKey(key), index);
+    QCOMPARE(Round::letterIndexForKey(QString(QChar(key))), index);
 
     // A typed letter is the same guess as its button.
     fake::Services services;
     Round round;
     begin(round, QStringLiteral("ZEBRA"), 1);
-    const GuessOutcome out = round.GuessLetter(Round::LetterIndexForKey(key), QStringLiteral("10"));
+    const GuessOutcome out = round.GuessLetter(Round::letterIndexForKey(key), QStringLiteral("10"));
     QCOMPARE(out.response, index >= 0 ? GuessResponse::Checked : GuessResponse::Ignored);
     QCOMPARE(out.found, index >= 0);
     if (index >= 0)
-        QVERIFY(round.LetterTried(index));
+        QVERIFY(round.letterTried(index));
 }
 
 void HangmanRoundTest::lettersThatDoNothing()
@@ -240,13 +240,13 @@ void HangmanRoundTest::lettersThatDoNothing()
     fake::Services services;
     Round round;
     begin(round, QStringLiteral("ZEBRA"), 1);
-    QCOMPARE(Round::LetterIndexForKey(QStringLiteral("ab")), -1);
-    QCOMPARE(Round::LetterIndexForKey(QString()), -1);
+    QCOMPARE(Round::letterIndexForKey(QStringLiteral("ab")), -1);
+    QCOMPARE(Round::letterIndexForKey(QString()), -1);
 
     // While a guess is being shown.
     QCOMPARE(round.GuessLetter(idx('Q'), QStringLiteral("10")).response, GuessResponse::Checked);
     QCOMPARE(round.GuessLetter(idx('E'), QStringLiteral("10")).response, GuessResponse::Ignored);
-    round.FinishGuess();
+    round.finishGuess();
     // A letter already tried, found or not.
     QCOMPARE(round.GuessLetter(idx('Q'), QStringLiteral("10")).response, GuessResponse::Ignored);
     QCOMPARE(guess(round, idx('E')).response, GuessResponse::Checked);
@@ -255,9 +255,9 @@ void HangmanRoundTest::lettersThatDoNothing()
     // After the round.
     for (char c : {'Z', 'B', 'R', 'A'})
         guess(round, idx(c));
-    QCOMPARE(round.Outcome(), RoundEnd::Won);
+    QCOMPARE(round.outcome(), RoundEnd::Won);
     QCOMPARE(round.GuessLetter(idx('X'), QStringLiteral("10")).response, GuessResponse::Ignored);
-    QVERIFY(!round.LetterTried(idx('X')));
+    QVERIFY(!round.letterTried(idx('X')));
     // Out of range.
     QCOMPARE(round.GuessLetter(26, QStringLiteral("10")).response, GuessResponse::Ignored);
 }
@@ -271,13 +271,13 @@ void HangmanRoundTest::letterBeforeStartAsksForStart()
     QCOMPARE(out.notice.text, QStringLiteral("Please click Start to begin activity."));
     QCOMPARE(out.notice.title, QStringLiteral("Activity Start"));
     QCOMPARE(out.notice.style, int(svc::OkOnly | svc::Information));
-    QCOMPARE(game.GetRound().RoundBusy(), 0);
-    QVERIFY(!game.GetRound().LetterTried(idx('E')));
+    QCOMPARE(game.round().RoundBusy(), 0);
+    QVERIFY(!game.round().letterTried(idx('E')));
 
     // Between the start and the board the letters are still refused.
     game.StartRound();
     QCOMPARE(game.GuessLetter(idx('E'), QStringLiteral("10")).response, GuessResponse::AskToStart);
-    game.ShowBoard();
+    game.showBoard();
     QCOMPARE(game.GuessLetter(idx('E'), QStringLiteral("10")).response, GuessResponse::Checked);
 }
 
@@ -342,13 +342,13 @@ void HangmanRoundTest::lossShowsTheWordInRed()
     QCOMPARE(out.wordsCorrect, 0);
     QCOMPARE(round.WordsWrongCount(), 1);
     QCOMPARE(round.BoxText(0), QStringLiteral("H"));
-    QCOMPARE(round.BoxColour(0), int(Red));
-    QCOMPARE(round.BoxColour(1), int(Blue));
-    QCOMPARE(round.BoxColour(3), int(Red));
-    QCOMPARE(round.LetterColour(idx('L')), int(Red));
-    QCOMPARE(round.LetterColour(idx('E')), int(Black));
-    QCOMPARE(round.LetterColour(idx('A')), int(Black));
-    QVERIFY(!round.LetterTried(idx('L')));
+    QCOMPARE(round.boxColor(0), int(Red));
+    QCOMPARE(round.boxColor(1), int(Blue));
+    QCOMPARE(round.boxColor(3), int(Red));
+    QCOMPARE(round.letterColor(idx('L')), int(Red));
+    QCOMPARE(round.letterColor(idx('E')), int(Black));
+    QCOMPARE(round.letterColor(idx('A')), int(Black));
+    QVERIFY(!round.letterTried(idx('L')));
     QCOMPARE(round.RoundBusy(), int(Round::Busy));
 }
 
@@ -377,7 +377,7 @@ void HangmanRoundTest::thankYouTexts()
     fake::Services services;
     services.random.script = draws;
     Round round;
-    QCOMPARE(round.ThankYouLines(), designedThankYou());
+    QCOMPARE(round.thankYouLines(), designedThankYou());
     GuessOutcome out;
     for (int i = 0; i < draws.size(); ++i) {
         begin(round, QStringLiteral("ABBA"), 1);
@@ -386,12 +386,12 @@ void HangmanRoundTest::thankYouTexts()
         QCOMPARE(out.end, RoundEnd::Won);
     }
     QCOMPARE(out.thankYouLines, lines);
-    QCOMPARE(round.ThankYouLines(), lines);
+    QCOMPARE(round.thankYouLines(), lines);
     QCOMPARE(out.wordsCorrect, int(draws.size()));
     QCOMPARE(round.WordsCorrectCount(), int(draws.size()));
     QCOMPARE(services.random.draws, int(draws.size()));
     for (int s = 1; s <= 9; ++s)
-        QVERIFY(round.StageVisible(s)); // the whole figure, freed
+        QVERIFY(round.stageVisible(s)); // the whole figure, freed
     QCOMPARE(round.RoundBusy(), int(Round::Busy));
 }
 
@@ -399,40 +399,40 @@ void HangmanRoundTest::nextStartClearsTheBoard()
 {
     fake::Services services;
     Game game;
-    QCOMPARE(game.StartCaption(), QStringLiteral("&Start"));
-    QVERIFY(!game.StartedSinceLoad());
+    QCOMPARE(game.startButtonCaption(), QStringLiteral("&Start"));
+    QVERIFY(!game.startedSinceLoad());
     game.StartRound();
-    game.ShowBoard();
-    QCOMPARE(game.StartCaption(), QStringLiteral("&Next"));
-    QVERIFY(game.StartedSinceLoad());
-    const QString word = game.GetRound().CurrentWord();
+    game.showBoard();
+    QCOMPARE(game.startButtonCaption(), QStringLiteral("&Next"));
+    QVERIFY(game.startedSinceLoad());
+    const QString word = game.round().CurrentWord();
     for (int w : wrongLetters(word)) {
         game.GuessLetter(w, QStringLiteral("10"));
-        game.FinishGuess();
-        if (game.GetRound().Outcome() != RoundEnd::None)
+        game.finishGuess();
+        if (game.round().outcome() != RoundEnd::None)
             break;
     }
-    QCOMPARE(game.GetRound().Outcome(), RoundEnd::Lost);
+    QCOMPARE(game.round().outcome(), RoundEnd::Lost);
 
     const Game::StartOutcome next = game.StartRound();
-    const Round &round = game.GetRound();
+    const Round &round = game.round();
     QCOMPARE(services.random.reseeds, 2);
-    QVERIFY(!round.BoxesShown());
+    QVERIFY(!round.boxesShown());
     for (int s = 1; s <= 9; ++s)
-        QVERIFY(!round.StageVisible(s));
+        QVERIFY(!round.stageVisible(s));
     for (int i = 0; i < 26; ++i)
-        QVERIFY(!round.LetterTried(i) && round.LetterColour(i) == Black);
+        QVERIFY(!round.letterTried(i) && round.letterColor(i) == Black);
     QCOMPARE(round.RoundBusy(), int(Round::Busy)); // still refusing letters until the board
-    game.ShowBoard();
+    game.showBoard();
     QCOMPARE(round.CurrentWord(), next.word);
     QCOMPARE(round.RoundBusy(), 0);
     QCOMPARE(round.MissCount(), 0);
     QCOMPARE(round.LettersFound(), 0);
-    QCOMPARE(round.Outcome(), RoundEnd::None);
+    QCOMPARE(round.outcome(), RoundEnd::None);
     for (int b = 0; b < Round::BoxCount; ++b) {
-        QCOMPARE(round.BoxShown(b), b < next.word.size());
+        QCOMPARE(round.boxShown(b), b < next.word.size());
         QCOMPARE(round.BoxText(b), QString());
-        QCOMPARE(round.BoxColour(b), int(Blue));
+        QCOMPARE(round.boxColor(b), int(Blue));
     }
     QCOMPARE(round.WordsWrongCount(), 1);
 }
@@ -441,34 +441,34 @@ void HangmanRoundTest::reopeningGivesTheDefaults()
 {
     fake::Services services;
     Game game;
-    QVERIFY(game.ChooseList(WordList::Other));
-    QVERIFY(game.ChooseWordLevel(2));
-    game.ChooseDisplayOrder(InRandomOrder);
+    QVERIFY(game.chooseList(WordList::Other));
+    QVERIFY(game.chooseWordLevel(2));
+    game.chooseDisplayOrder(InRandomOrder);
     services.random.script = {0.0f, 0.0f}; // slot 1, then stage draws
     game.StartRound();
-    game.ShowBoard();
-    const QString word = game.GetRound().CurrentWord();
+    game.showBoard();
+    const QString word = game.round().CurrentWord();
     for (QChar c : word) {
         game.GuessLetter(c.unicode() - u'A', QStringLiteral("10"));
-        game.FinishGuess();
+        game.finishGuess();
     }
-    QCOMPARE(game.GetRound().Outcome(), RoundEnd::Won);
-    QCOMPARE(game.GetRound().ThankYouLines(), (QStringList{"Thank You!", "You Saved", "My Life!"}));
+    QCOMPARE(game.round().outcome(), RoundEnd::Won);
+    QCOMPARE(game.round().thankYouLines(), (QStringList{"Thank You!", "You Saved", "My Life!"}));
 
     // Closing runs the reset; opening runs the load.
-    game.ResetToStart();
-    game.Load();
-    QCOMPARE(game.List(), WordList::Gospel);
+    game.resetToStart();
+    game.load();
+    QCOMPARE(game.list(), WordList::Gospel);
     QCOMPARE(game.WordLevelIndex(), 0);
     QCOMPARE(game.DisplayOrder(), int(InOrder));
-    QCOMPARE(game.StartCaption(), QStringLiteral("&Start"));
-    QVERIFY(!game.StartedSinceLoad());
-    QCOMPARE(game.GetRound().WordsCorrectCount(), 0);
-    QCOMPARE(game.GetRound().WordsWrongCount(), 0);
-    QCOMPARE(game.GetRound().ThankYouLines(), designedThankYou());
-    QCOMPARE(game.Words().LevelWordCount(1), 153);
+    QCOMPARE(game.startButtonCaption(), QStringLiteral("&Start"));
+    QVERIFY(!game.startedSinceLoad());
+    QCOMPARE(game.round().WordsCorrectCount(), 0);
+    QCOMPARE(game.round().WordsWrongCount(), 0);
+    QCOMPARE(game.round().thankYouLines(), designedThankYou());
+    QCOMPARE(game.words().LevelWordCount(1), 153);
     for (int level = 1; level <= 5; ++level)
-        QCOMPARE(game.Words().LevelUsedCount(level), 0);
+        QCOMPARE(game.words().LevelUsedCount(level), 0);
     QCOMPARE(game.GuessLetter(0, QStringLiteral("10")).response, GuessResponse::AskToStart);
 }
 

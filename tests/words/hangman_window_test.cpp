@@ -18,7 +18,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-using namespace hangman;
+using namespace gallows;
 
 namespace {
 
@@ -38,11 +38,11 @@ Hangman &open(ProgramFixture &fx, bool smallerDisplay = true)
 }
 
 QString shown(const QLabel *label) { return label ? label->text() : QStringLiteral("<gone>"); }
-QColor textColour(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
+QColor textColor(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
 QColor console(int n) { return rt::toQColor(rt::QBColor(n)); }
-rt::ColorNum colourOf(const QWidget *w) { return controls::backColor(w); }
+rt::ColorNum colorOf(const QWidget *w) { return controls::backColor(w); }
 
-QString word(const Hangman &w) { return w.game().GetRound().CurrentWord(); }
+QString word(const Hangman &w) { return w.game().round().CurrentWord(); }
 
 QList<int> rightLetters(const QString &word)
 {
@@ -123,10 +123,10 @@ private slots:
     void closingStopsTheSequence();
     void motionRunsOnItsTimer();
     void reopeningGivesTheDefaults();
-    void panelColourRecord_data();
-    void panelColourRecord();
-    void colourChoice_data();
-    void colourChoice();
+    void panelColorRecord_data();
+    void panelColorRecord();
+    void colorChoice_data();
+    void colorChoice();
     void helpAndSound();
 };
 
@@ -300,7 +300,7 @@ void HangmanWindowTest::roundLocksTheOptions()
     QVERIFY(w.SSPanel15->isHidden());
     QVERIFY(w.SSPanel18->isVisible());
     QCOMPARE(shown(w.SSPanel8), QStringLiteral("Please Click a Letter\nor Type a Letter."));
-    QCOMPARE(textColour(w.SSPanel8), console(Blue));
+    QCOMPARE(textColor(w.SSPanel8), console(Blue));
     const int length = int(word(w).size());
     for (int i = 0; i < 13; ++i) {
         QCOMPARE(w.SSPanel3[i]->isVisible(), i < length);
@@ -352,14 +352,14 @@ void HangmanWindowTest::guessByButtonOrKey()
         QCOMPARE(w.SSPanel3[p]->text(), wd.at(p).unicode() - u'A' == letter ? QString(wd.at(p)) : QString());
         filled += w.SSPanel3[p]->text().isEmpty() ? 0 : 1;
     }
-    QCOMPARE(w.game().GetRound().LettersFound(), filled);
+    QCOMPARE(w.game().round().LettersFound(), filled);
     QCOMPARE(shown(w.SSPanel8), QStringLiteral("Very Good!!!\nAt Least One Letter\nWas Found!"));
-    QCOMPARE(textColour(w.SSPanel8), console(Blue));
+    QCOMPARE(textColor(w.SSPanel8), console(Blue));
     QCOMPARE(fx.services.waits.calls, (QList<int>{1, 1}));
     QCOMPARE(fx.services.sound.beeps, 1);
     QVERIFY(w.SSPanel16->isHidden());
     QCOMPARE(shown(w.SSPanel16), QString(QChar(u'A' + letter)));
-    QCOMPARE(w.game().GetRound().RoundBusy(), 0);
+    QCOMPARE(w.game().round().RoundBusy(), 0);
 
     // The same letter again, by key or button, does nothing.
     fx.services.waits.calls.clear();
@@ -414,7 +414,7 @@ void HangmanWindowTest::lossInOrder()
     for (int n = 1; n <= 9; ++n) {
         w.SSCommand1[wrong[n - 1]]->click();
         QCOMPARE(shown(w.SSPanel8), QStringLiteral("SORRY!!!\nNo Matching Letters\nWere Found!"));
-        QCOMPARE(textColour(w.SSPanel8), console(Red));
+        QCOMPARE(textColor(w.SSPanel8), console(Red));
         for (int s = 1; s <= 9; ++s)
             QCOMPARE(w.SSPanel1->stageShown(s), s <= n);
         QVERIFY(!w.motionRunning());
@@ -434,7 +434,7 @@ void HangmanWindowTest::lossInOrder()
     for (int p = 0; p < wd.size(); ++p) {
         QCOMPARE(w.SSPanel3[p]->text(), QString(wd.at(p)));
         const bool foundBefore = wd.at(p).unicode() - u'A' == found;
-        QCOMPARE(textColour(w.SSPanel3[p]), console(foundBefore ? Blue : Red));
+        QCOMPARE(textColor(w.SSPanel3[p]), console(foundBefore ? Blue : Red));
         const int button = wd.at(p).unicode() - u'A';
         QCOMPARE(w.SSCommand1[button]->palette().color(QPalette::Active, QPalette::ButtonText), console(foundBefore ? Black : Red));
     }
@@ -460,14 +460,14 @@ void HangmanWindowTest::lossInOrder()
     QVERIFY(!w.SSPanel7->gallowsShown());
     QVERIFY(w.SSPanel2[1]->isHidden());
     QCOMPARE(shown(w.SSPanel8), QStringLiteral("Click Next To Continue"));
-    QCOMPARE(textColour(w.SSPanel8), console(Blue));
+    QCOMPARE(textColor(w.SSPanel8), console(Blue));
     QVERIFY(w.Command2->isEnabled());
     QVERIFY(w.Frame1->isEnabled());
     QVERIFY(w.Frame3D1->isEnabled());
     for (const char *item : {"mOF", "mOW", "mOH", "mON"})
         QVERIFY2(w.menus.action(QString::fromLatin1(item))->isEnabled(), item);
     QVERIFY(w.SSPanel15->isHidden());
-    QCOMPARE(w.game().GetRound().RoundBusy(), int(Round::Busy));
+    QCOMPARE(w.game().round().RoundBusy(), int(Round::Busy));
     // After the loss, letters do nothing until Next.
     QTest::keyClick(keyTarget(w), char('a' + wrong[10]));
     w.SSCommand1[wrong[11]]->click();
@@ -591,7 +591,7 @@ void HangmanWindowTest::nextStartPutsTheFigureBack()
         QCOMPARE(button->palette().color(QPalette::Active, QPalette::ButtonText), console(Black));
     }
     for (int i = 0; i < 13; ++i)
-        QCOMPARE(textColour(w.SSPanel3[i]), console(Blue));
+        QCOMPARE(textColor(w.SSPanel3[i]), console(Blue));
     QCOMPARE(shown(w.SSPanel14), QStringLiteral("1"));
 
     // And after a walk-off.
@@ -628,7 +628,7 @@ void HangmanWindowTest::figureFollowsTheScaledWindow()
     // Stretched more down than across, the figure keeps its shape: the head stays round, a foot
     // keeps its designed proportions, and the figure stands in the middle of its panel.
     QVERIFY(ky2 / kx2 > 1.05);
-    const auto shape = [](int stage, int index) { return hangman::figure::stageShapes(stage)[index]; };
+    const auto shape = [](int stage, int index) { return gallows::figure::stageShapes(stage)[index]; };
     const QRectF foot = w.SSPanel1->shapeRect(shape(8, 2));
     // (an outline keeps one pixel inside its shape's bounds all round)
     QVERIFY(std::abs((foot.width() + 2) / (foot.height() + 2) - 330.0 / 244.0) < 0.03);
@@ -659,7 +659,7 @@ void HangmanWindowTest::listSwitches()
     QCOMPARE(w.Command2->text(), QStringLiteral("&Next"));
     for (const auto &box : w.SSPanel3) {
         QVERIFY(box->isHidden());
-        QCOMPARE(colourOf(box), rt::SysWindowBackground);
+        QCOMPARE(colorOf(box), rt::SysWindowBackground);
     }
     // After a finished round a letter still does nothing until Next.
     w.SSCommand1[0]->click();
@@ -750,9 +750,9 @@ void HangmanWindowTest::closingStopsTheSequence()
     QCOMPARE(int(fx.services.waits.calls.size()), waits);
     QCOMPARE(int(fx.services.sound.events.size()), sounds);
     QVERIFY(fx.services.dialogs.messages.isEmpty());
-    QCOMPARE(w.game().GetRound().WordsCorrectCount(), 0);
-    QCOMPARE(w.game().GetRound().WordsWrongCount(), 0);
-    QCOMPARE(w.game().GetRound().RoundBusy(), 0);
+    QCOMPARE(w.game().round().WordsCorrectCount(), 0);
+    QCOMPARE(w.game().round().WordsWrongCount(), 0);
+    QCOMPARE(w.game().round().RoundBusy(), 0);
 
     // The next opening starts from the defaults, and plays.
     Hangman::instance().showForm();
@@ -813,41 +813,41 @@ void HangmanWindowTest::reopeningGivesTheDefaults()
     QCOMPARE(shown(w.SSPanel10), QStringLiteral("Another Good Person Goes Free"));
     QVERIFY(w.menus.isVisible(QStringLiteral("mOS")));
     QVERIFY(!w.menus.isVisible(QStringLiteral("mON")));
-    QCOMPARE(w.game().Words().LevelUsedCount(3), 0);
+    QCOMPARE(w.game().words().LevelUsedCount(3), 0);
 }
 
 // ---- the frame's commands as this window has them -------------------------------------------
 
-void HangmanWindowTest::panelColourRecord_data()
+void HangmanWindowTest::panelColorRecord_data()
 {
     QTest::addColumn<QByteArray>("record");
-    QTest::addColumn<int>("colour"); // 0x7FFFFFFF: the system button face
+    QTest::addColumn<int>("color"); // 0x7FFFFFFF: the system button face
     QTest::newRow("none stored") << QByteArray() << 0xC0C0C0;
     QTest::newRow("blue") << text("16711680") << 0xFF0000;
     QTest::newRow("Default") << text("Default") << int(rt::SysButtonFace);
     QTest::newRow("a word") << text("green") << 0xC0C0C0;
 }
 
-void HangmanWindowTest::panelColourRecord()
+void HangmanWindowTest::panelColorRecord()
 {
     QFETCH(QByteArray, record);
-    QFETCH(int, colour);
+    QFETCH(int, color);
     ProgramFixture fx;
     if (!record.isEmpty())
         fx.writeFile(QStringLiteral("GColor2.Fil"), recordBytes(20, {{12, record}}));
     Hangman &w = open(fx);
     // The stored colour on the gallows' panels, so the figure's panel blends with its gallows.
     for (QWidget *panel : w.colorPanels(0))
-        QCOMPARE(colourOf(panel), rt::ColorNum(colour));
-    QCOMPARE(colourOf(w.SSPanel19), rt::ColorNum(colour));
+        QCOMPARE(colorOf(panel), rt::ColorNum(color));
+    QCOMPARE(colorOf(w.SSPanel19), rt::ColorNum(color));
     QCOMPARE(w.SSPanel1->palette().color(QPalette::Window), w.SSPanel7->palette().color(QPalette::Window));
     // Everything else keeps the window's default colour.
     for (QWidget *panel : QList<QWidget *>{w.Panel3D6, w.Panel3D13, w.SSPanel11, w.SSPanel9, w.SSPanel12, w.SSPanel13,
                                            w.SSPanel14, w.SSPanel8, w.SSPanel15, w.SSPanel16, w.SSPanel2[1], w.SSPanel10})
-        QCOMPARE(colourOf(panel), rt::SysButtonFace);
+        QCOMPARE(colorOf(panel), rt::SysButtonFace);
 }
 
-void HangmanWindowTest::colourChoice_data()
+void HangmanWindowTest::colorChoice_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<QColor>("chosen");
@@ -860,7 +860,7 @@ void HangmanWindowTest::colourChoice_data()
     QTest::newRow("default while the face is black") << int(svc::AnswerNo) << QColor() << true << true;
 }
 
-void HangmanWindowTest::colourChoice()
+void HangmanWindowTest::colorChoice()
 {
     QFETCH(int, answer);
     QFETCH(QColor, chosen);
@@ -886,8 +886,8 @@ void HangmanWindowTest::colourChoice()
     const rt::ColorNum expected = refused ? rt::ColorNum(0xC0C0C0)
                                           : (chosen.isValid() ? rt::fromQColor(chosen) : rt::SysButtonFace);
     for (QWidget *panel : w.colorPanels(0))
-        QCOMPARE(colourOf(panel), expected);
-    QCOMPARE(colourOf(w.SSPanel8), rt::SysButtonFace);
+        QCOMPARE(colorOf(panel), expected);
+    QCOMPARE(colorOf(w.SSPanel8), rt::SysButtonFace);
     if (refused) {
         QCOMPARE(fx.services.dialogs.messages.last().text, zelm::ColorConflictText);
         QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Color Conflict"));
@@ -906,7 +906,7 @@ void HangmanWindowTest::colourChoice()
     QCOMPARE(records::gcolor2(12).readString().trimmed(),
              answer == svc::AnswerNo ? QStringLiteral("Default") : QString::number(expected));
     Hangman::instance().showForm();
-    QCOMPARE(colourOf(w.SSPanel18), expected);
+    QCOMPARE(colorOf(w.SSPanel18), expected);
     QCOMPARE(w.ColorChanged, qint16(0));
 
     // A change dropped by the Gospel list is not asked about.

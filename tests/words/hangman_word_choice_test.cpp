@@ -7,9 +7,9 @@
 #include <QSet>
 #include <QtTest>
 
-using namespace hangman;
+using namespace gallows;
 
-Q_DECLARE_METATYPE(hangman::WordList)
+Q_DECLARE_METATYPE(gallows::WordList)
 
 namespace {
 
@@ -26,15 +26,15 @@ void scriptSlots(fake::Random &random, int first, int last, int n)
 void playLostRound(Game &game)
 {
     game.StartRound();
-    game.ShowBoard();
-    const QString word = game.GetRound().CurrentWord();
-    for (int i = 0; i < 26 && game.GetRound().Outcome() == RoundEnd::None; ++i) {
+    game.showBoard();
+    const QString word = game.round().CurrentWord();
+    for (int i = 0; i < 26 && game.round().outcome() == RoundEnd::None; ++i) {
         if (!word.contains(QChar(u'A' + i))) {
             game.GuessLetter(i, QStringLiteral("10"));
-            game.FinishGuess();
+            game.finishGuess();
         }
     }
-    QCOMPARE(game.GetRound().Outcome(), RoundEnd::Lost);
+    QCOMPARE(game.round().outcome(), RoundEnd::Lost);
 }
 
 } // namespace
@@ -91,9 +91,9 @@ void HangmanWordChoiceTest::cycleEndsWithNotice()
     fake::Services services;
     Game game;
     if (list == WordList::Other)
-        QVERIFY(game.ChooseList(list));
-    QVERIFY(game.ChooseWordLevel(level - 1));
-    QCOMPARE(game.Words().LevelWordCount(level), words);
+        QVERIFY(game.chooseList(list));
+    QVERIFY(game.chooseWordLevel(level - 1));
+    QCOMPARE(game.words().LevelWordCount(level), words);
 
     // Every word of the level once, in a shuffled slot order, without a notice.
     for (int k = 1; k <= words; ++k)
@@ -106,7 +106,7 @@ void HangmanWordChoiceTest::cycleEndsWithNotice()
         drawn.insert(start.word);
     }
     QCOMPARE(int(drawn.size()), words);
-    QCOMPARE(game.Words().LevelUsedCount(level), words);
+    QCOMPARE(game.words().LevelUsedCount(level), words);
     QCOMPARE(services.random.draws, words); // no slot was drawn twice
 
     // The next pick gives the notice, frees the level and draws from all its words again.
@@ -116,8 +116,8 @@ void HangmanWordChoiceTest::cycleEndsWithNotice()
     QCOMPARE(again.notice->text, noticeText);
     QCOMPARE(again.notice->title, QStringLiteral("Word Usage"));
     QCOMPARE(again.notice->style, int(svc::OkOnly | svc::Information));
-    QCOMPARE(again.word, game.Words().LevelWord(level, 1));
-    QCOMPARE(game.Words().LevelUsedCount(level), 1);
+    QCOMPARE(again.word, game.words().levelWord(level, 1));
+    QCOMPARE(game.words().LevelUsedCount(level), 1);
     QVERIFY(services.dialogs.messages.isEmpty()); // the window shows it, not the model
 }
 
@@ -127,10 +127,10 @@ void HangmanWordChoiceTest::redrawSkipsUsedSlots()
     WordChoice choice;
     choice.LoadGospelWords();
     services.random.script = {0.0f, 0.0f, 0.001f, 0.999f};
-    QVERIFY(!choice.PickLevelWord(1));
-    QCOMPARE(choice.CurrentWord(), choice.LevelWord(1, 1));
-    QVERIFY(!choice.PickLevelWord(1));
-    QCOMPARE(choice.CurrentWord(), choice.LevelWord(1, 153));
+    QVERIFY(!choice.pickLevelWord(1));
+    QCOMPARE(choice.CurrentWord(), choice.levelWord(1, 1));
+    QVERIFY(!choice.pickLevelWord(1));
+    QCOMPARE(choice.CurrentWord(), choice.levelWord(1, 153));
     QCOMPARE(services.random.draws, 4);
     QCOMPARE(choice.CurrentWordLength(), 4);
 }
@@ -144,9 +144,9 @@ void HangmanWordChoiceTest::redrawIsBounded()
     choice.LoadGospelWords();
     QSet<QString> drawn;
     for (int k = 1; k <= 5; ++k) {
-        QVERIFY(!choice.PickLevelWord(2));
+        QVERIFY(!choice.pickLevelWord(2));
         drawn.insert(choice.CurrentWord());
-        QCOMPARE(choice.CurrentWord(), choice.LevelWord(2, k));
+        QCOMPARE(choice.CurrentWord(), choice.levelWord(2, k));
     }
     QCOMPARE(int(drawn.size()), 5);
 }
@@ -155,7 +155,7 @@ void HangmanWordChoiceTest::computerSelectsDrawsTheLevelForEveryWord()
 {
     fake::Services services;
     Game game;
-    QVERIFY(game.ChooseWordLevel(WordChoice::ComputerSelects));
+    QVERIFY(game.chooseWordLevel(WordChoice::ComputerSelects));
 
     services.random.script = {0.5f, 0.0f, 0.99f, 0.0f, 0.0f, 0.0f};
     Game::StartOutcome first = game.StartRound();
@@ -165,10 +165,10 @@ void HangmanWordChoiceTest::computerSelectsDrawsTheLevelForEveryWord()
     QCOMPARE(second.level, 5);
     Game::StartOutcome third = game.StartRound();
     QCOMPARE(third.level, 1);
-    QCOMPARE(game.Words().LevelUsedCount(1), 1);
-    QCOMPARE(game.Words().LevelUsedCount(2), 0);
-    QCOMPARE(game.Words().LevelUsedCount(3), 1);
-    QCOMPARE(game.Words().LevelUsedCount(5), 1);
+    QCOMPARE(game.words().LevelUsedCount(1), 1);
+    QCOMPARE(game.words().LevelUsedCount(2), 0);
+    QCOMPARE(game.words().LevelUsedCount(3), 1);
+    QCOMPARE(game.words().LevelUsedCount(5), 1);
 
     // A level's cycle moves only with the words drawn at that level; its notice names it.
     for (int k = 1; k <= 127; ++k)
@@ -180,7 +180,7 @@ void HangmanWordChoiceTest::computerSelectsDrawsTheLevelForEveryWord()
     QCOMPARE(used.level, 2);
     QVERIFY(used.notice);
     QVERIFY(used.notice->text.startsWith(QStringLiteral("All Level 2 Words have been used!")));
-    QCOMPARE(game.Words().LevelUsedCount(1), 1);
+    QCOMPARE(game.words().LevelUsedCount(1), 1);
 }
 
 void HangmanWordChoiceTest::levelText_data()
@@ -202,7 +202,7 @@ void HangmanWordChoiceTest::levelText()
     QFETCH(QString, text);
     QCOMPARE(WordChoice::LevelText(index), text);
     Game game;
-    QCOMPARE(game.ChooseWordLevel(index), index <= 5);
+    QCOMPARE(game.chooseWordLevel(index), index <= 5);
     QCOMPARE(game.WordLevelIndex(), index <= 5 ? index : 0);
 }
 
@@ -212,10 +212,10 @@ void HangmanWordChoiceTest::missCounterStartsByLevel()
     Game game;
     const int expected[] = {6, 6, 4, 2, 0};
     for (int level = 1; level <= 5; ++level) {
-        QVERIFY(game.ChooseWordLevel(level - 1));
+        QVERIFY(game.chooseWordLevel(level - 1));
         game.StartRound();
-        game.ShowBoard();
-        QCOMPARE(game.GetRound().ExtraMissCount(), expected[level - 1]);
+        game.showBoard();
+        QCOMPARE(game.round().ExtraMissCount(), expected[level - 1]);
     }
 }
 
@@ -229,17 +229,17 @@ void HangmanWordChoiceTest::switchToOtherKeepsCycleAndCounters()
         game.StartRound();
     services.random.script << slotDraw(k, 153);
     playLostRound(game); // the k-th level-1 word
-    QCOMPARE(game.Words().LevelUsedCount(1), k);
-    QVERIFY(game.ChooseWordLevel(3));
+    QCOMPARE(game.words().LevelUsedCount(1), k);
+    QVERIFY(game.chooseWordLevel(3));
 
-    QVERIFY(game.ChooseList(WordList::Other));
-    QCOMPARE(game.List(), WordList::Other);
+    QVERIFY(game.chooseList(WordList::Other));
+    QCOMPARE(game.list(), WordList::Other);
     QCOMPARE(game.WordLevelIndex(), 0);
-    QCOMPARE(game.Words().LevelWordCount(1), 174);
-    QCOMPARE(game.Words().LevelUsedCount(1), k);
-    QCOMPARE(game.GetRound().WordsWrongCount(), 1);
-    QCOMPARE(game.StartCaption(), QStringLiteral("&Next"));
-    QVERIFY(!game.GetRound().BoxesShown());
+    QCOMPARE(game.words().LevelWordCount(1), 174);
+    QCOMPARE(game.words().LevelUsedCount(1), k);
+    QCOMPARE(game.round().WordsWrongCount(), 1);
+    QCOMPARE(game.startButtonCaption(), QStringLiteral("&Next"));
+    QVERIFY(!game.round().boxesShown());
     // The finished round still holds RoundBusy: letters do nothing until Next.
     QCOMPARE(game.GuessLetter(0, QStringLiteral("10")).response, GuessResponse::Ignored);
 
@@ -255,22 +255,22 @@ void HangmanWordChoiceTest::switchToGospelStartsAfresh()
 {
     fake::Services services;
     Game game;
-    QVERIFY(game.ChooseList(WordList::Other));
-    QVERIFY(game.ChooseWordLevel(2));
+    QVERIFY(game.chooseList(WordList::Other));
+    QVERIFY(game.chooseWordLevel(2));
     services.random.script = {0.1f};
     playLostRound(game);
     game.StartRound();
-    QCOMPARE(game.Words().LevelUsedCount(3), 2);
+    QCOMPARE(game.words().LevelUsedCount(3), 2);
 
-    QVERIFY(game.ChooseList(WordList::Gospel));
-    QCOMPARE(game.List(), WordList::Gospel);
+    QVERIFY(game.chooseList(WordList::Gospel));
+    QCOMPARE(game.list(), WordList::Gospel);
     QCOMPARE(game.WordLevelIndex(), 0);
-    QCOMPARE(game.GetRound().WordsWrongCount(), 0);
-    QCOMPARE(game.GetRound().WordsCorrectCount(), 0);
-    QCOMPARE(game.StartCaption(), QStringLiteral("&Start"));
+    QCOMPARE(game.round().WordsWrongCount(), 0);
+    QCOMPARE(game.round().WordsCorrectCount(), 0);
+    QCOMPARE(game.startButtonCaption(), QStringLiteral("&Start"));
     for (int level = 1; level <= 5; ++level)
-        QCOMPARE(game.Words().LevelUsedCount(level), 0);
-    QCOMPARE(game.Words().LevelWordCount(5), 120);
+        QCOMPARE(game.words().LevelUsedCount(level), 0);
+    QCOMPARE(game.words().LevelWordCount(5), 120);
     // Back in Not started: a letter asks for Start.
     QCOMPARE(game.GuessLetter(0, QStringLiteral("10")).response, GuessResponse::AskToStart);
 }
@@ -280,17 +280,17 @@ void HangmanWordChoiceTest::choosingTheListInForceDoesNothing()
     fake::Services services;
     Game game;
     game.StartRound();
-    QVERIFY(game.ChooseWordLevel(4));
-    QVERIFY(!game.ChooseList(WordList::Gospel));
+    QVERIFY(game.chooseWordLevel(4));
+    QVERIFY(!game.chooseList(WordList::Gospel));
     QCOMPARE(game.WordLevelIndex(), 4);
-    QCOMPARE(game.Words().LevelUsedCount(1), 1);
-    QCOMPARE(game.StartCaption(), QStringLiteral("&Next"));
+    QCOMPARE(game.words().LevelUsedCount(1), 1);
+    QCOMPARE(game.startButtonCaption(), QStringLiteral("&Next"));
 
-    QVERIFY(game.ChooseList(WordList::Other));
-    QVERIFY(game.ChooseWordLevel(4));
-    QVERIFY(!game.ChooseList(WordList::Other));
+    QVERIFY(game.chooseList(WordList::Other));
+    QVERIFY(game.chooseWordLevel(4));
+    QVERIFY(!game.chooseList(WordList::Other));
     QCOMPARE(game.WordLevelIndex(), 4);
-    QCOMPARE(game.Words().LevelUsedCount(1), 1);
+    QCOMPARE(game.words().LevelUsedCount(1), 1);
 }
 
 QTEST_GUILESS_MAIN(HangmanWordChoiceTest)

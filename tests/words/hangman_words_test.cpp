@@ -5,9 +5,9 @@
 #include <QString>
 #include <QtTest>
 
-using namespace hangman;
+using namespace gallows;
 
-Q_DECLARE_METATYPE(hangman::WordList)
+Q_DECLARE_METATYPE(gallows::WordList)
 
 class HangmanWordsTest : public QObject {
     Q_OBJECT

@@ -195,7 +195,7 @@ void ScramblerDataTest::wordFile()
     for (int l = 1; l <= LevelCount; ++l) {
         QCOMPARE(store.WordsPerLevel(l), recordsPerSection[l - 1]);
         for (int i = 1; i <= store.WordsPerLevel(l); ++i)
-            QVERIFY(!store.HintAt(l, i).isEmpty());
+            QVERIFY(!store.hintAt(l, i).isEmpty());
     }
 }
 

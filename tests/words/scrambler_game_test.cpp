@@ -27,14 +27,14 @@ TypeOutcome typeText(ScramblerGame &game, const QString &text)
 {
     TypeOutcome last;
     for (const QChar c : text)
-        last = game.KeyPress(c.unicode());
+        last = game.keyPress(c.unicode());
     return last;
 }
 
 // One word played: 'F' found at the first attempt, 'S' found at the second, 'L' lost.
 CheckOutcome playWord(ScramblerGame &game, char how)
 {
-    game.StartWord();
+    game.startWord();
     const QString target = game.TargetWord();
     if (how == 'F') {
         typeText(game, target.toLower());
@@ -79,7 +79,7 @@ void ScramblerGameTest::init()
 {
     m_services = new fake::Services;
     m_game = new ScramblerGame;
-    QCOMPARE(m_game->LoadWordBytes(wordFile()), LoadResult::Loaded);
+    QCOMPARE(m_game->loadWordBytes(wordFile()), LoadResult::Loaded);
 }
 
 void ScramblerGameTest::cleanup()
@@ -91,15 +91,15 @@ void ScramblerGameTest::cleanup()
 void ScramblerGameTest::attempts()
 {
     ScramblerGame &game = *m_game;
-    const StartOutcome start = game.StartWord();
+    const StartOutcome start = game.startWord();
     QVERIFY(!start.loadingError);
     QVERIFY(!start.timerQuestionDue);
     QVERIFY(game.WordInPlay());
     QCOMPARE(game.AttemptNumber(), 1);
     QCOMPARE(start.scrambledWord, game.ScrambledWord());
     QVERIFY(game.ScrambledWord() != game.TargetWord());
-    QCOMPARE(game.AttemptText(1), QString());
-    QCOMPARE(game.AttemptText(2), SecondAttemptCaption);
+    QCOMPARE(game.attemptText(1), QString());
+    QCOMPARE(game.attemptText(2), SecondAttemptCaption);
 
     // Nothing typed counts as a wrong attempt; the second box is cleared for typing.
     const CheckOutcome first = *game.CheckAnswer();
@@ -107,12 +107,12 @@ void ScramblerGameTest::attempts()
     QCOMPARE(first.attempt, 1);
     QVERIFY(!first.wordEnded);
     QCOMPARE(game.AttemptNumber(), 2);
-    QCOMPARE(game.AttemptText(2), QString());
+    QCOMPARE(game.attemptText(2), QString());
 
     // The first key of the second attempt clears the message panel.
-    QVERIFY(game.KeyPress('x').clearMessage);
-    QCOMPARE(game.AttemptText(2), QStringLiteral("X"));
-    game.KeyPress(KeyBackspace);
+    QVERIFY(game.keyPress('x').clearMessage);
+    QCOMPARE(game.attemptText(2), QStringLiteral("X"));
+    game.keyPress(KeyBackspace);
     typeText(game, game.TargetWord());
     const CheckOutcome second = *game.CheckAnswer();
     QCOMPARE(second.verdict, Verdict::Found);
@@ -123,7 +123,7 @@ void ScramblerGameTest::attempts()
     QVERIFY(game.store().WordFinished());
     // Between words a check does nothing.
     QVERIFY(!game.CheckAnswer().has_value());
-    QVERIFY(!game.ClickAttemptBox(1).has_value());
+    QVERIFY(!game.clickAttemptBox(1).has_value());
 }
 
 void ScramblerGameTest::scoringAndTurns_data()
@@ -223,12 +223,12 @@ void ScramblerGameTest::typing()
     QFETCH(int, lastBox);
 
     ScramblerGame &game = *m_game;
-    game.StartWord();
+    game.startWord();
     QCOMPARE(game.TargetWord().size(), 6);
     int beepCount = 0;
     TypeOutcome last;
     for (int key : keys) {
-        last = game.KeyPress(key);
+        last = game.keyPress(key);
         beepCount += last.beep ? 1 : 0;
         QVERIFY(!last.clearMessage); // first attempt: the message stays
     }
@@ -237,20 +237,20 @@ void ScramblerGameTest::typing()
     QCOMPARE(beepCount, beeps);
     QCOMPARE(last.box, lastBox);
     if (!typed.isEmpty())
-        QCOMPARE(game.AttemptText(1), typed);
-    QCOMPARE(game.AttemptText(2), SecondAttemptCaption);
+        QCOMPARE(game.attemptText(1), typed);
+    QCOMPARE(game.attemptText(2), SecondAttemptCaption);
 }
 
 void ScramblerGameTest::clickOnAnAttemptBox()
 {
     ScramblerGame &game = *m_game;
-    game.StartWord();
+    game.startWord();
     typeText(game, game.TargetWord());
     // A click on the second box during the first attempt shows the typed text there and checks.
-    const CheckOutcome out = *game.ClickAttemptBox(2);
+    const CheckOutcome out = *game.clickAttemptBox(2);
     QCOMPARE(out.verdict, Verdict::Found);
     QCOMPARE(out.points, 5);
-    QCOMPARE(game.AttemptText(2), game.TargetWord());
+    QCOMPARE(game.attemptText(2), game.TargetWord());
 }
 
 void ScramblerGameTest::timerAnswer_data()
@@ -280,7 +280,7 @@ void ScramblerGameTest::timerAnswer()
     QFETCH(int, seconds);
     QFETCH(int, scale);
 
-    const TimerAnswer parsed = ParseTimerAnswer(answer);
+    const TimerAnswer parsed = parseTimerAnswer(answer);
     QCOMPARE(parsed.accepted, accepted);
     QCOMPARE(parsed.seconds, seconds);
     QCOMPARE(parsed.scale, scale);
@@ -288,10 +288,10 @@ void ScramblerGameTest::timerAnswer()
     ScramblerGame &game = *m_game;
     game.SetTimerOption(1);
     QCOMPARE(game.countdown().TimerOption(), 2);
-    const StartOutcome start = game.StartWord();
+    const StartOutcome start = game.startWord();
     QVERIFY(start.timerQuestionDue);
-    QCOMPARE(game.AnswerTimerQuestion(answer).accepted, accepted);
-    QCOMPARE(game.StartCountdown(), accepted);
+    QCOMPARE(game.answerTimerQuestion(answer).accepted, accepted);
+    QCOMPARE(game.startCountdown(), accepted);
     if (accepted) {
         QCOMPARE(game.countdown().TimerOption(), 2);
         QCOMPARE(game.countdown().SecondsLeft(), seconds + 1);
@@ -299,11 +299,11 @@ void ScramblerGameTest::timerAnswer()
         // The timer goes off for this and later words.
         QCOMPARE(game.countdown().TimerOption(), 1);
         QCOMPARE(game.countdown().TimerState(), 0);
-        QVERIFY(!game.Tick().ticked);
+        QVERIFY(!game.tick().ticked);
         game.CheckAnswer();
         game.CheckAnswer();
-        QVERIFY(!game.StartWord().timerQuestionDue);
-        QVERIFY(!game.StartCountdown());
+        QVERIFY(!game.startWord().timerQuestionDue);
+        QVERIFY(!game.startCountdown());
     }
 }
 
@@ -329,11 +329,11 @@ void ScramblerGameTest::countdownBar()
 
     ScramblerGame &game = *m_game;
     game.SetTimerOption(1);
-    game.StartWord();
-    QVERIFY(game.AnswerTimerQuestion(answer).accepted);
-    QVERIFY(game.StartCountdown());
+    game.startWord();
+    QVERIFY(game.answerTimerQuestion(answer).accepted);
+    QVERIFY(game.startCountdown());
     for (int i = 0; i < labels.size(); ++i) {
-        const TickOutcome tick = game.Tick();
+        const TickOutcome tick = game.tick();
         QVERIFY(tick.ticked);
         QCOMPARE(tick.label, labels[i]);
         QCOMPARE(tick.fill.value_or(-1), fills[i]);
@@ -345,13 +345,13 @@ void ScramblerGameTest::firstAttemptTimeOutRestartsTheFullTime()
 {
     ScramblerGame &game = *m_game;
     game.SetTimerOption(1);
-    game.StartWord();
-    QVERIFY(game.AnswerTimerQuestion(QStringLiteral("4")).accepted);
-    QVERIFY(game.StartCountdown());
+    game.startWord();
+    QVERIFY(game.answerTimerQuestion(QStringLiteral("4")).accepted);
+    QVERIFY(game.startCountdown());
     typeText(game, QStringLiteral("NO"));
     for (int i = 0; i < 4; ++i)
-        QVERIFY(!game.Tick().check.has_value());
-    const TickOutcome timeUp = game.Tick();
+        QVERIFY(!game.tick().check.has_value());
+    const TickOutcome timeUp = game.tick();
     QCOMPARE(timeUp.label, QStringLiteral("00"));
     QVERIFY(timeUp.check.has_value());
     QCOMPARE(timeUp.check->verdict, Verdict::WrongFirst);
@@ -362,7 +362,7 @@ void ScramblerGameTest::firstAttemptTimeOutRestartsTheFullTime()
     QStringList labels;
     std::optional<CheckOutcome> check;
     for (int i = 0; i < 5 && !check; ++i) {
-        const TickOutcome tick = game.Tick();
+        const TickOutcome tick = game.tick();
         labels << tick.label;
         check = tick.check;
     }
@@ -370,46 +370,46 @@ void ScramblerGameTest::firstAttemptTimeOutRestartsTheFullTime()
     QVERIFY(check.has_value());
     QCOMPARE(check->verdict, Verdict::BothWrong);
     QVERIFY(check->timerStopped);
-    QVERIFY(!game.Tick().ticked);
+    QVERIFY(!game.tick().ticked);
 
     // A right answer before the time is up stops the countdown.
-    game.StartWord();
-    QVERIFY(game.StartCountdown());
-    game.Tick();
+    game.startWord();
+    QVERIFY(game.startCountdown());
+    game.tick();
     typeText(game, game.TargetWord());
     const CheckOutcome found = *game.CheckAnswer();
     QCOMPARE(found.verdict, Verdict::Found);
     QVERIFY(found.timerStopped);
-    QVERIFY(!game.Tick().ticked);
+    QVERIFY(!game.tick().ticked);
 }
 
 void ScramblerGameTest::timerQuestionOncePerSwitchingOn()
 {
     ScramblerGame &game = *m_game;
     game.SetTimerOption(1);
-    QVERIFY(game.StartWord().timerQuestionDue);
-    QVERIFY(game.AnswerTimerQuestion(QStringLiteral("10")).accepted);
-    QVERIFY(game.StartCountdown());
+    QVERIFY(game.startWord().timerQuestionDue);
+    QVERIFY(game.answerTimerQuestion(QStringLiteral("10")).accepted);
+    QVERIFY(game.startCountdown());
     game.CheckAnswer();
     game.CheckAnswer();
     QVERIFY(!game.WordInPlay());
 
     // Later words reuse the seconds without asking.
-    QVERIFY(!game.StartWord().timerQuestionDue);
-    QVERIFY(game.StartCountdown());
+    QVERIFY(!game.startWord().timerQuestionDue);
+    QVERIFY(game.startCountdown());
     QCOMPARE(game.countdown().SecondsLeft(), 11);
     game.CheckAnswer();
     game.CheckAnswer();
 
     // Switching the timer on again asks again; off stops asking.
     game.SetTimerOption(1);
-    QVERIFY(game.StartWord().timerQuestionDue);
-    game.AnswerTimerQuestion(QStringLiteral("6"));
+    QVERIFY(game.startWord().timerQuestionDue);
+    game.answerTimerQuestion(QStringLiteral("6"));
     game.CheckAnswer();
     game.CheckAnswer();
     game.SetTimerOption(0);
-    QVERIFY(!game.StartWord().timerQuestionDue);
-    QVERIFY(!game.StartCountdown());
+    QVERIFY(!game.startWord().timerQuestionDue);
+    QVERIFY(!game.startCountdown());
 }
 
 QTEST_GUILESS_MAIN(ScramblerGameTest)

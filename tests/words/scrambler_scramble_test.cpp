@@ -75,7 +75,7 @@ void ScramblerScrambleTest::differentPermutation()
                 random.script << float(gen.bounded(1.0));
             break;
         }
-        const QString scrambled = ScrambleWord(word, random);
+        const QString scrambled = scrambleWord(word, random);
         QCOMPARE(sorted(scrambled), sorted(word));
         QVERIFY2(scrambled != word, qPrintable(scrambled));
     }
@@ -93,7 +93,7 @@ void ScramblerScrambleTest::wordsWithoutAnotherArrangement()
 {
     QFETCH(QString, word);
     fake::Random random;
-    QCOMPARE(ScrambleWord(word, random), word);
+    QCOMPARE(scrambleWord(word, random), word);
 }
 
 QTEST_GUILESS_MAIN(ScramblerScrambleTest)

@@ -173,9 +173,9 @@ private slots:
     void wordFileThatCannotBePlayed_data();
     void wordFileThatCannotBePlayed();
     void failedSwitchRefusesToPlay();
-    void panelColourRecord_data();
-    void panelColourRecord();
-    void colourQuestionAtUnload();
+    void panelColorRecord_data();
+    void panelColorRecord();
+    void colorQuestionAtUnload();
     void helpAndSound();
 };
 
@@ -868,34 +868,34 @@ void ScramblerWindowTest::failedSwitchRefusesToPlay()
 
 // ---- the frame's commands in this window --------------------------------------------------
 
-void ScramblerWindowTest::panelColourRecord_data()
+void ScramblerWindowTest::panelColorRecord_data()
 {
     QTest::addColumn<QString>("stored"); // null: no record
     QTest::addColumn<rt::ColorNum>("mainPanel");
-    QTest::addColumn<bool>("outerPanelColoured");
+    QTest::addColumn<bool>("outerPanelColored");
     QTest::newRow("no record") << QString() << Teal << false;
     QTest::newRow("not a colour") << QStringLiteral("Blue") << Teal << false;
     QTest::newRow("default") << QStringLiteral("Default") << rt::SysButtonFace << true;
     QTest::newRow("a colour") << QStringLiteral("255") << rt::ColorNum(255) << true;
 }
 
-void ScramblerWindowTest::panelColourRecord()
+void ScramblerWindowTest::panelColorRecord()
 {
     QFETCH(QString, stored);
     QFETCH(rt::ColorNum, mainPanel);
-    QFETCH(bool, outerPanelColoured);
+    QFETCH(bool, outerPanelColored);
     ProgramFixture fx;
     Startfrm::instance().showForm();
     if (!stored.isNull())
         QVERIFY(records::gcolor1(36).write(stored));
     Form6 &w = open(fx);
     QCOMPARE(controls::backColor(w.Panel3D4), mainPanel);
-    QCOMPARE(controls::hasBackColor(w.SSPanel1), outerPanelColoured);
-    if (outerPanelColoured)
+    QCOMPARE(controls::hasBackColor(w.SSPanel1), outerPanelColored);
+    if (outerPanelColored)
         QCOMPARE(controls::backColor(w.SSPanel1), mainPanel);
 }
 
-void ScramblerWindowTest::colourQuestionAtUnload()
+void ScramblerWindowTest::colorQuestionAtUnload()
 {
     ProgramFixture fx;
     Form6 &w = open(fx);

@@ -123,7 +123,7 @@ void ScramblerWordFileTest::sections()
     }
 
     WordStore store;
-    QCOMPARE(store.LoadWordBytes(bytes), LoadResult::Loaded);
+    QCOMPARE(store.loadWordBytes(bytes), LoadResult::Loaded);
     QVERIFY(!store.WordLoadFailed());
     QCOMPARE(store.CurrentLevel(), 1);
     QCOMPARE(store.WordsInLevel(), counts[0]);
@@ -162,13 +162,13 @@ void ScramblerWordFileTest::unplayableWordsAreDropped()
 void ScramblerWordFileTest::onlyUnplayableWordsGiveTheLoadingError()
 {
     WordStore store;
-    QCOMPARE(store.LoadWordBytes("A,x\r\nEND,y\r\nBB,z\r\nEND,e\r\nEND,e\r\nEND,e\r\nEND,e\r\n,\r\nC,c\r\n"),
+    QCOMPARE(store.loadWordBytes("A,x\r\nEND,y\r\nBB,z\r\nEND,e\r\nEND,e\r\nEND,e\r\nEND,e\r\n,\r\nC,c\r\n"),
              LoadResult::LoadingError);
     QVERIFY(store.WordLoadFailed());
-    QCOMPARE(store.LoadWordBytes(QByteArray()), LoadResult::LoadingError);
+    QCOMPARE(store.loadWordBytes(QByteArray()), LoadResult::LoadingError);
     QVERIFY(store.WordLoadFailed());
     // A good load clears the failure.
-    QCOMPARE(store.LoadWordBytes("AB,x\r\n"), LoadResult::Loaded);
+    QCOMPARE(store.loadWordBytes("AB,x\r\n"), LoadResult::Loaded);
     QVERIFY(!store.WordLoadFailed());
 }
 

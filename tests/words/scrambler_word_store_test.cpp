@@ -65,11 +65,11 @@ void ScramblerWordStoreTest::tenWordsThenNextLevel()
     for (int i = 0; i < 60; ++i)
         services.random.script << float((i * 7) % 10) / 10.0f + 0.05f;
     ScramblerGame game;
-    QCOMPARE(game.LoadWordBytes(wordFile({10, 4, 3, 3, 3, 3})), LoadResult::Loaded);
+    QCOMPARE(game.loadWordBytes(wordFile({10, 4, 3, 3, 3, 3})), LoadResult::Loaded);
 
     QSet<QString> drawn;
     for (int press = 1; press <= 10; ++press) {
-        const StartOutcome start = game.StartWord();
+        const StartOutcome start = game.startWord();
         QVERIFY(!start.loadingError);
         QVERIFY(!start.advance.advanced);
         QCOMPARE(game.store().CurrentLevel(), 1);
@@ -79,17 +79,17 @@ void ScramblerWordStoreTest::tenWordsThenNextLevel()
         loseWord(game);
     }
     QCOMPARE(drawn.size(), 10);
-    QCOMPARE(game.store().GaugeText(), QStringLiteral("100%"));
+    QCOMPARE(game.store().gaugeText(), QStringLiteral("100%"));
 
     // The eleventh press moves to level 2 and draws from it; level 1 starts afresh later.
-    const StartOutcome eleventh = game.StartWord();
+    const StartOutcome eleventh = game.startWord();
     QVERIFY(eleventh.advance.advanced);
     QCOMPARE(eleventh.advance.level, 2);
     QCOMPARE(game.store().CurrentLevel(), 2);
     QVERIFY(game.TargetWord().startsWith(QLatin1Char('C')));
     QCOMPARE(game.store().WordsInLevel(), 4);
     QCOMPARE(game.store().WordsUsedInLevel(), 1);
-    QCOMPARE(game.store().GaugeText(), QStringLiteral("25%"));
+    QCOMPARE(game.store().gaugeText(), QStringLiteral("25%"));
     QCOMPARE(game.store().UsedPerLevel(1), 0);
     QCOMPARE(services.random.reseeds, 11);
 }
@@ -98,14 +98,14 @@ void ScramblerWordStoreTest::levelSixWrapsToOne()
 {
     fake::Services services;
     ScramblerGame game;
-    QCOMPARE(game.LoadWordBytes(wordFile({2, 2, 2, 2, 2, 2})), LoadResult::Loaded);
+    QCOMPARE(game.loadWordBytes(wordFile({2, 2, 2, 2, 2, 2})), LoadResult::Loaded);
     game.SetDifficultyLevel(5);
     for (int i = 0; i < 2; ++i) {
-        QVERIFY(!game.StartWord().advance.advanced);
+        QVERIFY(!game.startWord().advance.advanced);
         QCOMPARE(game.store().CurrentLevel(), 6);
         loseWord(game);
     }
-    const StartOutcome wrap = game.StartWord();
+    const StartOutcome wrap = game.startWord();
     QVERIFY(wrap.advance.advanced);
     QCOMPARE(wrap.advance.level, 1);
     QVERIFY(game.TargetWord().startsWith(QLatin1Char('B')));
@@ -116,10 +116,10 @@ void ScramblerWordStoreTest::emptyLevelsArePassedOver()
     fake::Services services;
     ScramblerGame game;
     // Levels 2 and 6 are empty: after level 1 comes 3, after level 5 comes 1.
-    QCOMPARE(game.LoadWordBytes(wordFile({1, 0, 1, 1, 1})), LoadResult::Loaded);
+    QCOMPARE(game.loadWordBytes(wordFile({1, 0, 1, 1, 1})), LoadResult::Loaded);
     QList<int> levels;
     for (int i = 0; i < 6; ++i) {
-        const StartOutcome start = game.StartWord();
+        const StartOutcome start = game.startWord();
         QVERIFY(!start.loadingError);
         levels << game.store().CurrentLevel();
         loseWord(game);
@@ -128,8 +128,8 @@ void ScramblerWordStoreTest::emptyLevelsArePassedOver()
 
     // An empty level chosen by the player: the next Start moves on to a level with words.
     game.SetDifficultyLevel(1);
-    QCOMPARE(game.store().GaugeText(), QStringLiteral("0%"));
-    const StartOutcome start = game.StartWord();
+    QCOMPARE(game.store().gaugeText(), QStringLiteral("0%"));
+    const StartOutcome start = game.startWord();
     QVERIFY(start.advance.advanced);
     QCOMPARE(start.advance.level, 3);
     QVERIFY(!game.TargetWord().isEmpty());
@@ -149,7 +149,7 @@ void ScramblerWordStoreTest::drawIsBoundedWhateverTheRandomNumbers()
     fake::Services services;
     services.random.fallback = r;
     WordStore store;
-    QCOMPARE(store.LoadWordBytes(wordFile({40, 1, 1, 1, 1, 1})), LoadResult::Loaded);
+    QCOMPARE(store.loadWordBytes(wordFile({40, 1, 1, 1, 1, 1})), LoadResult::Loaded);
     QSet<QString> drawn;
     for (int i = 0; i < 40; ++i) {
         QCOMPARE(store.PickScramblerWord(), WordStore::Pick::Drawn);
@@ -166,17 +166,17 @@ void ScramblerWordStoreTest::levelChosenAgainKeepsItsUsedWords()
 {
     fake::Services services;
     ScramblerGame game;
-    QCOMPARE(game.LoadWordBytes(wordFile({5, 5, 10, 5, 5, 5})), LoadResult::Loaded);
+    QCOMPARE(game.loadWordBytes(wordFile({5, 5, 10, 5, 5, 5})), LoadResult::Loaded);
     game.SetDifficultyLevel(2);
     for (int i = 0; i < 2; ++i) {
-        game.StartWord();
+        game.startWord();
         loseWord(game);
     }
     game.SetDifficultyLevel(0);
-    QCOMPARE(game.store().GaugeText(), QStringLiteral("0%"));
+    QCOMPARE(game.store().gaugeText(), QStringLiteral("0%"));
     game.SetDifficultyLevel(2);
     QCOMPARE(game.store().CurrentLevel(), 3);
-    QCOMPARE(game.store().GaugeText(), QStringLiteral("20%"));
+    QCOMPARE(game.store().gaugeText(), QStringLiteral("20%"));
     QCOMPARE(game.store().UsedPerLevel(3), 2);
     // An index outside the six levels changes nothing.
     game.SetDifficultyLevel(6);
@@ -205,15 +205,15 @@ void ScramblerWordStoreTest::gauge()
     QFETCH(int, value);
     fake::Services services;
     WordStore store;
-    QCOMPARE(store.LoadWordBytes(wordFile({1, words, 1, 1, 1, 1})), LoadResult::Loaded);
+    QCOMPARE(store.loadWordBytes(wordFile({1, words, 1, 1, 1, 1})), LoadResult::Loaded);
     store.SetDifficultyLevel(1);
     for (int i = 0; i < used; ++i) {
         QCOMPARE(store.PickScramblerWord(), WordStore::Pick::Drawn);
         store.setWordFinished();
     }
     QCOMPARE(store.WordsUsedInLevel(), used);
-    QCOMPARE(store.GaugeText(), text);
-    QCOMPARE(store.GaugePercent(), value);
+    QCOMPARE(store.gaugeText(), text);
+    QCOMPARE(store.gaugePercent(), value);
 }
 
 void ScramblerWordStoreTest::loadStartsAfresh()
@@ -221,15 +221,15 @@ void ScramblerWordStoreTest::loadStartsAfresh()
     fake::Services services;
     ScramblerGame game;
     const QByteArray bytes = wordFile({3, 3, 3, 3, 3, 3});
-    QCOMPARE(game.LoadWordBytes(bytes), LoadResult::Loaded);
+    QCOMPARE(game.loadWordBytes(bytes), LoadResult::Loaded);
     game.SetPlayers(2);
     game.SetTimerOption(1);
     game.SetPlayerOption(1);
     game.SetDifficultyLevel(3);
-    game.StartWord();
+    game.startWord();
     loseWord(game);
 
-    QCOMPARE(game.LoadWordBytes(bytes), LoadResult::Loaded);
+    QCOMPARE(game.loadWordBytes(bytes), LoadResult::Loaded);
     QCOMPARE(game.store().CurrentLevel(), 1);
     QCOMPARE(game.store().WordsInLevel(), 3);
     QCOMPARE(game.store().WordsUsedInLevel(), 0);
@@ -245,8 +245,8 @@ void ScramblerWordStoreTest::loadStartsAfresh()
     QVERIFY(game.TargetWord().isEmpty());
 
     // A failed load leaves nothing to play: Start only reports the loading error.
-    QCOMPARE(game.LoadWordBytes("A,x\r\n"), LoadResult::LoadingError);
-    const StartOutcome start = game.StartWord();
+    QCOMPARE(game.loadWordBytes("A,x\r\n"), LoadResult::LoadingError);
+    const StartOutcome start = game.startWord();
     QVERIFY(start.loadingError);
     QVERIFY(!game.WordInPlay());
     QCOMPARE(game.scores().PossiblePoints(), 0);
@@ -262,7 +262,7 @@ void ScramblerWordStoreTest::keptWordsForgottenWhenTheFileChanges()
         bytes.replace(0, 5, first);
         return bytes;
     };
-    const auto firstWord = [](const WordStore &store) { return store.WordAt(1, 1); };
+    const auto firstWord = [](const WordStore &store) { return store.wordAt(1, 1); };
     WordStore store;
 
     // A file written a moment ago is read at every load until its change has settled.

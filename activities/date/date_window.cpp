@@ -1,7 +1,7 @@
-#include "app/date/date_window.h"
+#include "activities/date/date_window.h"
 
-#include "app/date/date_fields.h"
-#include "app/date/date_page.h"
+#include "activities/date/date_fields.h"
+#include "activities/date/date_page.h"
 #include "app/zelmact.h"
 #include "platform/forms/life.h"
 #include "platform/services/printer.h"
@@ -67,7 +67,7 @@ QCalendarWidget *makeCalendar(QWidget *parent)
 {
     auto *calendar = new QCalendarWidget(parent);
     calendar->setObjectName(QStringLiteral("MonthView1"));
-    calendar->setDateRange(datef::FirstCalendarDate, datef::LastCalendarDate);
+    calendar->setDateRange(dates::FirstCalendarDate, dates::LastCalendarDate);
     calendar->setFirstDayOfWeek(Qt::Sunday);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
@@ -83,7 +83,7 @@ const QStringList &yearTexts()
 {
     static const QStringList years = [] {
         QStringList all;
-        for (int year = datef::MinimumYear; year <= datef::MaximumYear; ++year)
+        for (int year = dates::MinimumYear; year <= dates::MaximumYear; ++year)
             all << QString::number(year);
         return all;
     }();
@@ -138,7 +138,7 @@ void DateList::showPopup()
     QComboBox::showPopup();
 }
 
-DateF::DateF() : frame::ActivityWindow(frame::windowRow(frame::Window::DateF)) {}
+DateF::DateF() : frame::ActivityWindow(windowRow()) {}
 
 // ---- controls -----------------------------------------------------------------------------
 
@@ -164,7 +164,7 @@ void DateF::createContent(QFrame *panel)
     SSPanel2 = new controls::Panel3D(QStringLiteral("SSPanel2"), panel);
     controls::placeTwips(SSPanel2, 3060, 3967, 3750, 466);
     Combo1 = makeList(SSPanel2, "Combo1", 60, 62, 1500, false);
-    Combo1->addItems(datef::monthNames());
+    Combo1->addItems(dates::monthNames());
     Text1 = dateField(SSPanel2, "Text1", 75, 62, 1235, true);
     Combo2 = makeList(SSPanel2, "Combo2", 1640, 62, 800, false);
     for (int day = 1; day <= 31; ++day)
@@ -248,9 +248,9 @@ void DateF::loadContent()
     setCalendar(today());
     Combo3->setModel(new QStringListModel(yearTexts(), Combo3));
     const QDate date = shownDate();
-    Text1->setText(datef::monthText(date));
-    Text2->setText(datef::dayText(date));
-    Text3->setText(datef::yearText(date)); // runs the year box's change handling
+    Text1->setText(dates::monthText(date));
+    Text2->setText(dates::dayText(date));
+    Text3->setText(dates::yearText(date)); // runs the year box's change handling
     if (!isLoaded())
         return;
     showWeekday();
@@ -311,7 +311,7 @@ void DateF::setCalendar(const QDate &date)
 void DateF::showWeekday()
 {
     if (Label3)
-        Label3->setText(datef::weekdayText(shownDate()));
+        Label3->setText(dates::weekdayText(shownDate()));
 }
 
 void DateF::syncList(QComboBox *list, QLineEdit *field)
@@ -336,9 +336,9 @@ void DateF::keepYearBox()
 {
     // The lists form dates with a four-digit year in range only. A year box left half typed
     // (or holding a number such as 2e03) takes the calendar's year back first.
-    if (!Text3 || datef::isFieldYear(Text3->text()))
+    if (!Text3 || dates::isFieldYear(Text3->text()))
         return;
-    const int year = std::clamp(shownDate().year(), datef::MinimumYear, datef::MaximumYear);
+    const int year = std::clamp(shownDate().year(), dates::MinimumYear, dates::MaximumYear);
     Text3->setText(QString::number(year));
 }
 
@@ -357,7 +357,7 @@ void DateF::listChosen(QComboBox *list, QLineEdit *field)
     ApplyMonthAndClampDay();
     setCalendar(today());
     QDate date;
-    if (datef::formDate(MonthNumber, Text2->text(), Text3->text(), &date))
+    if (dates::formDate(MonthNumber, Text2->text(), Text3->text(), &date))
         setCalendar(date);
     showWeekday();
     syncLists();
@@ -372,11 +372,11 @@ void DateF::Combo2_Click()
     if (!isLoaded())
         return;
     setCalendar(today());
-    const int month = datef::monthNumber(Text1->text());
+    const int month = dates::monthNumber(Text1->text());
     // A day the month lacks comes down one by one to the month's last day.
     for (int tries = 0; tries < 31; ++tries) {
         QDate date;
-        if (datef::formDate(month, Text2->text(), Text3->text(), &date)) {
+        if (dates::formDate(month, Text2->text(), Text3->text(), &date)) {
             setCalendar(date);
             break;
         }
@@ -391,7 +391,7 @@ void DateF::Combo2_Click()
 
 void DateF::ApplyMonthAndClampDay()
 {
-    if (const int month = datef::monthNumber(Text1->text()))
+    if (const int month = dates::monthNumber(Text1->text()))
         MonthNumber = month;
     const double day = rt::Val(Text2->text());
     if (MonthNumber == 4 || MonthNumber == 6 || MonthNumber == 9 || MonthNumber == 11) {
@@ -401,7 +401,7 @@ void DateF::ApplyMonthAndClampDay()
         if (day > 29)
             Text2->setText(QStringLiteral("29"));
         QDate date;
-        if (datef::formDate(MonthNumber, Text2->text(), Text3->text(), &date))
+        if (dates::formDate(MonthNumber, Text2->text(), Text3->text(), &date))
             setCalendar(date);
         else
             Text2->setText(QStringLiteral("28"));
@@ -419,18 +419,18 @@ void DateF::Text3_Change()
     if (v <= 1752) {
         ShowMinimumYear();
         if (Text3)
-            Text3->setText(QString::number(datef::MinimumYear));
+            Text3->setText(QString::number(dates::MinimumYear));
         return;
     }
     if (v > 2500) {
         ShowMaximumYear();
         if (Text3)
-            Text3->setText(QString::number(datef::MaximumYear));
+            Text3->setText(QString::number(dates::MaximumYear));
         return;
     }
-    if (!datef::isFieldYear(text)) {
+    if (!dates::isFieldYear(text)) {
         // A year written as a number of another form (2e03) is put in its four digits.
-        Text3->setText(QString::number(std::clamp(int(std::floor(v)), datef::MinimumYear, datef::MaximumYear)));
+        Text3->setText(QString::number(std::clamp(int(std::floor(v)), dates::MinimumYear, dates::MaximumYear)));
         return;
     }
     Combo3->setEditText(text);
@@ -441,14 +441,14 @@ void DateF::ShowMinimumYear()
 {
     svc::dialogs().msgBox(QStringLiteral("Lower value cannot be less then 1753!"), svc::Information | svc::OkOnly,
                           QStringLiteral("Minimum Year"));
-    setCalendar(datef::withYear(shownDate(), datef::MinimumYear));
+    setCalendar(dates::withYear(shownDate(), dates::MinimumYear));
 }
 
 void DateF::ShowMaximumYear()
 {
     svc::dialogs().msgBox(QStringLiteral("Upper value cannot be more then 2500!"), svc::Information | svc::OkOnly,
                           QStringLiteral("Maximum Year"));
-    setCalendar(datef::withYear(shownDate(), datef::MaximumYear));
+    setCalendar(dates::withYear(shownDate(), dates::MaximumYear));
 }
 
 void DateF::MonthView1_SelChange()
@@ -456,9 +456,9 @@ void DateF::MonthView1_SelChange()
     if (settingCalendar_ || !isLoaded())
         return;
     const QDate date = shownDate();
-    Text1->setText(datef::monthText(date));
-    Text2->setText(datef::dayText(date));
-    Text3->setText(datef::yearText(date)); // a new year runs the year box's change handling
+    Text1->setText(dates::monthText(date));
+    Text2->setText(dates::dayText(date));
+    Text3->setText(dates::yearText(date)); // a new year runs the year box's change handling
     if (!isLoaded())
         return;
     showWeekday();
@@ -472,11 +472,11 @@ void DateF::mOPrint_Click()
     if (StatusBar1)
         StatusBar1->setPanelText(1, QStringLiteral("Printing Date"));
     SetHourglassPointer();
-    const QString family = datef::printFontFamily(Text1 ? Text1->font().family() : QString());
-    const QList<datef::PageLine> lines = datef::datePageLines(shownDate(), today());
+    const QString family = dates::printFontFamily(Text1 ? Text1->font().family() : QString());
+    const QList<dates::PageLine> lines = dates::datePageLines(shownDate(), today());
     // Printed at once on the default printer; with no printer nothing happens and nothing is said.
     svc::printer().printPageOnDefault(caption(), [&](QPainter &painter, const QRectF &page) {
-        datef::paintPage(painter, page, family, lines);
+        dates::paintPage(painter, page, family, lines);
     });
     SetDefaultPointer();
     if (StatusBar1)

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace datef {
+namespace dates {
 
 constexpr int MinimumYear = 1753;
 constexpr int MaximumYear = 2500;
@@ -36,4 +36,4 @@ bool formDate(int month, const QString &day, const QString &year, QDate *out);
 // The same month and day in another year; 29 February becomes 28 February in a common year.
 QDate withYear(const QDate &date, int year);
 
-} // namespace datef
+} // namespace dates

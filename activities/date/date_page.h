@@ -10,7 +10,7 @@
 
 class QPainter;
 
-namespace datef {
+namespace dates {
 
 struct PageLine {
     QString text;      // empty: an empty line
@@ -31,4 +31,4 @@ QString printFontFamily(const QString &fieldFamily,
 // Draws the lines one under another from the page's top, each line as tall as its font's line.
 void paintPage(QPainter &painter, const QRectF &page, const QString &family, const QList<PageLine> &lines);
 
-} // namespace datef
+} // namespace dates

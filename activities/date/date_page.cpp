@@ -1,11 +1,11 @@
-#include "app/date/date_page.h"
+#include "activities/date/date_page.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 
-namespace datef {
+namespace dates {
 
 QList<PageLine> datePageLines(const QDate &shown, const QDate &today)
 {
@@ -58,4 +58,4 @@ void paintPage(QPainter &painter, const QRectF &page, const QString &family, con
     }
 }
 
-} // namespace datef
+} // namespace dates

@@ -1,8 +1,8 @@
-#include "app/date/date_fields.h"
+#include "activities/date/date_fields.h"
 
 #include <QLocale>
 
-namespace datef {
+namespace dates {
 
 namespace {
 QLocale english() { return QLocale(QLocale::English, QLocale::UnitedStates); }
@@ -66,4 +66,4 @@ QDate withYear(const QDate &date, int year)
     return QDate(year, date.month(), std::min(date.day(), first.daysInMonth()));
 }
 
-} // namespace datef
+} // namespace dates

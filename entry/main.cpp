@@ -1,7 +1,7 @@
 // Starts the program: the main window is the start-up object; loading and showing it is the start.
-#include "app/launch/launching.h"
 #include "app/memory_release.h"
 #include "app/start.h"
+#include "entry/launching.h"
 #include "frame/open_ahead.h"
 
 #include <QApplication>

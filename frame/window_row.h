@@ -1,14 +1,18 @@
-// What sets one activity window's furniture apart from another's: one row per window of the
-// tables the frame steps read (load, activation, resize, unload, disabled buttons, panel colours,
-// help topics, side toolbar, Options menu). A window's own code then only adds its content.
+// What sets one activity window's furniture apart from another's: the row the frame's steps read
+// (load, activation, resize, unload, disabled buttons, panel colours, help topics, side toolbar,
+// Options menu, the controls the Options pop-up leaves out). Each activity writes its windows'
+// rows in its own folder and hands them to the frame as it makes the window; the window's own
+// code then only adds its content.
 #pragma once
 
 #include "app/settings_records.h"
+#include "frame/popup_exclusions.h"
 #include "platform/basic/basic.h"
 #include "platform/controls/menus.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace frame {
 
@@ -27,7 +31,7 @@ enum class Command {
     None,
     PanelColor, // the colour question, then the colour dialog or the system colour
     Sound,      // the sound settings dialog
-    SoundStep,  // the top toolbar's Sound Information step (button 28)
+    SoundStep,  // the top toolbar's Sound Information step
     Help,       // the window's help topic
     Exit,       // leaves the window for the main window
 };
@@ -63,8 +67,8 @@ struct WindowRow {
     bool showsStartText = false;
     PanelColorAt panelColorAt = PanelColorAt::AfterContent;
     QList<int> (*disabledButtons)() = nullptr;
-    bool handles26 = false;
-    bool handles28 = false;
+    bool opensFamilyNames = false;     // the top toolbar's Family Name Entry Screen button opens them here
+    bool opensSoundInformation = false; // the top toolbar's Sound Information button opens the dialog here
 
     // Activation.
     bool hidesMainFirst = false; // the main window is hidden before the window's own activation steps
@@ -93,18 +97,12 @@ struct WindowRow {
     QList<controls::MenuRow> options; // the Options menu's items
     QList<controls::MenuRow> menusAfterOptions; // menus between Options and Help (an Edit menu)
     QList<CommandItem> commands;      // the Options items the frame carries out; the Help menu always is
-};
 
-// The thirteen windows built on the frame.
-enum class Window { Form5, Form64, Form6, Form7, Form8a, Form9a, Form10, Form25, TicTacFrm, Form9, Hangman, Form3, DateF };
-constexpr int WindowCount = int(Window::DateF) + 1;
+    // The controls on which a right click opens no Options menu: the control itself decides.
+    QList<PopupExclusion> popupExclusions;
+};
 
 // The menu-bar item every window's help is reached by.
 inline const QString HelpMenuItem = QStringLiteral("mH");
-
-// A window's row; every window has one.
-const WindowRow &windowRow(Window window);
-// The row of a window by class name; nullptr for an unknown name.
-const WindowRow *windowRowNamed(const QString &name);
 
 } // namespace frame

@@ -40,6 +40,10 @@ class DateF : public frame::ActivityWindow {
     ZELM_FORM_INSTANCE(DateF)
 
 public:
+    // The window's row of the frame: its menus, side buttons, colour records, help and the
+    // controls its Options pop-up leaves out.
+    static const frame::WindowRow &windowRow();
+
     // The frame's main panel and wallpaper picture, by their names in this window.
     QPointer<QFrame> Panel3D1; // the main panel
     QPointer<QLabel> Image1;   // the wallpaper picture

@@ -16,5 +16,5 @@ void registerLaunchers();
 int countHumorousPause();
 
 // The windows the menu items open that are not dialogs, each once, in the menus' order.
-QList<frame::WindowReference> openedWindows();
+QList<frame::OpenedWindow> openedWindows();
 } // namespace app

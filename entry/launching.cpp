@@ -1,0 +1,129 @@
+#include "entry/launching.h"
+
+#include <algorithm>
+
+#include "activities/arrange/articles_window.h"
+#include "activities/arrange/new_president_dialog.h"
+#include "activities/arrange/ordering_window.h"
+#include "activities/crossword/crossword_window.h"
+#include "activities/date/date_window.h"
+#include "activities/history/church_history_window.h"
+#include "activities/history/map_window.h"
+#include "activities/matching/family_names_dialog.h"
+#include "activities/matching/matching_window.h"
+#include "activities/questions/gospel_tictac_window.h"
+#include "activities/questions/knowledge_tictac_window.h"
+#include "activities/questions/scripture_window.h"
+#include "activities/thoughts/thoughts_window.h"
+#include "activities/words/hangman_window.h"
+#include "activities/words/scrambler_window.h"
+#include "app/about_box.h"
+#include "app/main_window.h"
+#include "app/sound_settings.h"
+#include "app/zelmact.h"
+#include "platform/services/services.h"
+
+namespace app {
+
+namespace {
+
+struct LaunchRow {
+    const char *menuItem;
+    void (*sets)();             // the mode variables, in the order the window expects them
+    const char *caption;        // given before showing, which loads the window; nullptr: its own
+    forms::Form &(*window)();
+    const frame::WindowRow &(*row)(); // an activity window's row of the frame; nullptr for a dialog
+    bool modal;
+};
+
+template <typename W> forms::Form &form() { return W::instance(); }
+
+void scripture(qint16 discussion, qint16 review, qint16 book)
+{
+    Z.DiscussionFlag = discussion;
+    Z.ReviewMode = review;
+    if (book)
+        Z.ScriptureBook = book;
+}
+
+const LaunchRow rows[] = {
+    {"mAA", nullptr, nullptr, form<Form64>, &Form64::windowRow, false},
+    {"mABM", [] { Z.ActivityMode = 2; }, "Books of the Book of Mormon", form<Form5>, &Form5::windowRow, false},
+    {"mANT", [] { Z.ActivityMode = 3; }, "Books of the New Testament", form<Form5>, &Form5::windowRow, false},
+    {"mAC", nullptr, nullptr, form<Form25>, &Form25::windowRow, false},
+    {"mAG1", [] { Z.VintrelLevel = 1; }, nullptr, form<Form3>, &Form3::windowRow, false},
+    {"mAG2", [] { Z.VintrelLevel = 0; }, nullptr, form<Form3>, &Form3::windowRow, false},
+    {"mAG", nullptr, nullptr, form<TicTacFrm>, &TicTacFrm::windowRow, false},
+    {"mAH", nullptr, nullptr, form<Hangman>, &Hangman::windowRow, false},
+    {"mAGTTT", nullptr, nullptr, form<Form9>, &Form9::windowRow, false},
+    {"mAP", [] { Z.ActivityMode = 1; }, "Presidents of the Church", form<Form5>, &Form5::windowRow, false},
+    {"mAW", nullptr, nullptr, form<Form6>, &Form6::windowRow, false},
+    {"mCHA", [] { Z.ReviewMode = 0; }, nullptr, form<Form8a>, &Form8a::windowRow, false},
+    {"mCHR", [] { Z.DiscussionFlag = 0; Z.ReviewMode = 1; }, "Church History Review", form<Form8a>, &Form8a::windowRow, false},
+    {"mCHM", nullptr, nullptr, form<Form7>, &Form7::windowRow, false},
+    {"mTG", [] { Z.ShowMode = 0; }, nullptr, form<Form10>, &Form10::windowRow, false},
+    // The humorous thoughts open after a short pause in which the program does not respond.
+    {"mTH", [] { countHumorousPause(); Z.ShowMode = 1; }, nullptr, form<Form10>, &Form10::windowRow, false},
+    {"mSS", [] { scripture(0, 0, 5); }, "The Standard Works", form<Form9a>, &Form9a::windowRow, false},
+    {"mSBM", [] { scripture(0, 0, 3); }, "Book of Mormon", form<Form9a>, &Form9a::windowRow, false},
+    {"mSNT", [] { scripture(0, 0, 1); }, "New Testament", form<Form9a>, &Form9a::windowRow, false},
+    {"mSOT", [] { scripture(0, 0, 2); }, "Old Testament", form<Form9a>, &Form9a::windowRow, false},
+    {"mSDC", [] { scripture(0, 0, 4); }, "Doctrine and Covenants  Pearl of Great Price", form<Form9a>, &Form9a::windowRow, false},
+    {"mSDA", [] { scripture(1, 0, 0); }, "Discussion Scriptures Activity", form<Form9a>, &Form9a::windowRow, false},
+    {"mSDR", [] { scripture(1, 2, 0); }, "Discussion Scriptures Review", form<Form9a>, &Form9a::windowRow, false},
+    {"mTDate", nullptr, nullptr, form<DateF>, &DateF::windowRow, false},
+    {"mUF", nullptr, nullptr, form<Form12>, nullptr, true},
+    {"mUP", nullptr, nullptr, form<Form27>, nullptr, true},
+};
+
+} // namespace
+
+int countHumorousPause()
+{
+    // Each step is stored, so the count is run through and not worked out at once.
+    volatile int counter = 0;
+    while (counter < 320000)
+        counter = counter + 1;
+    return counter;
+}
+
+namespace {
+
+template <std::size_t I> void launch()
+{
+    const LaunchRow &row = rows[I];
+    if (row.sets)
+        row.sets();
+    forms::Form &window = row.window();
+    if (row.caption)
+        window.setCaption(QString::fromLatin1(row.caption));
+    if (row.modal)
+        window.showModal();
+    else
+        window.showForm();
+}
+
+template <std::size_t... I> void registerAll(std::index_sequence<I...>)
+{
+    (Startfrm::setLauncher(QString::fromLatin1(rows[I].menuItem), &launch<I>), ...);
+}
+
+} // namespace
+
+QList<frame::OpenedWindow> openedWindows()
+{
+    QList<frame::OpenedWindow> windows;
+    for (const LaunchRow &row : rows)
+        if (!row.modal && std::none_of(windows.cbegin(), windows.cend(), [&](const frame::OpenedWindow &w) { return w.window == row.window; }))
+            windows.append({row.window, row.row});
+    return windows;
+}
+
+void registerLaunchers()
+{
+    registerAll(std::make_index_sequence<std::size(rows)>{});
+    registerAboutBox();
+    registerSoundSettings();
+}
+
+} // namespace app

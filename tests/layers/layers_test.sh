@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# layers_test BUILD SOURCE CHECK OBJECTS CASES: tries each case of CASES (see CMakeLists.txt). An
+# include case builds its probe in BUILD and expects it to compile, or to fail on the include of
+# its header alone; a call case places the called function in one layer and its caller in another
+# and runs the calls check, CHECK, on the two, each layer seeing what OBJECTS gives it. The
+# program's own layers must pass the check as well.
+set -euo pipefail
+build=${1:?build folder} source=${2:?source folder} check=${3:?calls check} objects=${4:?layer objects}
+cases=${5:?cases}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail=0
+sees() { awk -F'\t' -v layer="$1" '$1 == layer { print $2; exit }' "$objects"; }
+declare -A object
+
+while IFS=$'\t' read -r kind name outcome target detail; do
+  case $kind in
+    object)
+      cmake --build "$build" --target "$target" >"$work/out" 2>&1 || { cat "$work/out"; exit 1; }
+      object[$name]=$detail
+      ;;
+    include)
+      if [ ! -f "$source/$detail" ]; then
+        echo "FAIL: $name: the tree has no $detail to include"
+        fail=1
+        continue
+      fi
+      if cmake --build "$build" --target "$target" >"$work/out" 2>&1; then
+        got=builds
+      elif grep -q "$detail: No such file" "$work/out"; then
+        got=fails
+      else
+        got="fails for another reason"
+      fi
+      if [ "$got" != "$outcome" ]; then
+        echo "FAIL: $name $got, where it $outcome"
+        sed 's/^/  /' "$work/out"
+        fail=1
+      fi
+      ;;
+    call)
+      caller=$target called=$detail
+      for layer in "$caller" "$called"; do
+        [ -n "$(sees "$layer")" ] || { echo "FAIL: $name: the program has no layer $layer"; fail=1; continue 2; }
+      done
+      printf '%s\t%s\t%s\n' "$called" "$(sees "$called")" "${object[called]}" \
+                            "$caller" "$(sees "$caller")" "${object[caller]}" >"$work/list"
+      if "$check" "$work/list" 2>"$work/out"; then
+        got=passes
+      elif grep -q "$caller uses probe::calledAcross()" "$work/out"; then
+        got=fails
+      else
+        got="fails for another reason"
+      fi
+      if [ "$got" != "$outcome" ]; then
+        echo "FAIL: $name $got, where it $outcome"
+        sed 's/^/  /' "$work/out"
+        fail=1
+      fi
+      ;;
+  esac
+done <"$cases"
+
+if ! "$check" "$objects" 2>"$work/out"; then
+  echo "FAIL: the program's layers call upward"
+  cat "$work/out"
+  fail=1
+fi
+exit $fail
