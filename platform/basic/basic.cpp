@@ -415,11 +415,6 @@ QString UCase(const QString &s)
     return s.toUpper();
 }
 
-QString LCase(const QString &s)
-{
-    return s.toLower();
-}
-
 QString LTrim(const QString &s)
 {
     qsizetype i = 0;
@@ -439,11 +434,6 @@ QString RTrim(const QString &s)
 QString Trim(const QString &s)
 {
     return LTrim(RTrim(s));
-}
-
-int Len(const QString &s)
-{
-    return static_cast<int>(qMin<qsizetype>(s.size(), std::numeric_limits<int>::max()));
 }
 
 int InStr(const QString &s, const QString &what)

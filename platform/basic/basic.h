@@ -97,14 +97,12 @@ QString Right(const QString &s, int n);
 QString Mid(const QString &s, int start);
 QString Mid(const QString &s, int start, int length);
 QString UCase(const QString &s);
-QString LCase(const QString &s);
 // The trims remove blanks (character 32) only, never tabs or line breaks.
 QString LTrim(const QString &s);
 QString RTrim(const QString &s);
 QString Trim(const QString &s);
-int Len(const QString &s);
 // InStr: position (1-based) of `what` in `s` from `start`, 0 when absent; an empty `what`
-// gives `start` when start <= Len(s) + 1.
+// gives `start` when start <= s.size() + 1.
 int InStr(const QString &s, const QString &what);
 int InStr(int start, const QString &s, const QString &what);
 QString Space(int n);

@@ -307,7 +307,6 @@ void BasicRulesTest::stringHelpers()
     QCOMPARE(InStr(QStringLiteral("JAN. 5"), QStringLiteral(".")), 4);
     QCOMPARE(InStr(6, QStringLiteral("a b c d"), QStringLiteral(" ")), 6);
     QCOMPARE(InStr(QStringLiteral("abc"), QStringLiteral("x")), 0);
-    QCOMPARE(Len(QStringLiteral("abc")), 3);
 }
 
 QTEST_MAIN(BasicRulesTest)
