@@ -1,6 +1,7 @@
 // Fuzz target for the fixed-length settings files, fed from memory: the input is a whole settings
 // file, and every record is read as String, Integer and Variant; then one record is written and
 // must read back, with every other byte of the file unchanged.
+#include "app/settings_records.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/files/codepage.h"
 #include "platform/files/record_file.h"
@@ -41,8 +42,8 @@ void readEverything(const QByteArray &file, int L)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    for (const files::settings::FileSpec &spec : {files::settings::GColor1, files::settings::HINV3}) {
-        const int L = spec.recordLength;
+    for (const records::Record &file : {records::gcolor1(1), records::hinv3(1)}) {
+        const int L = file.length;
         readEverything(bytes, L);
 
         // One write: the record reads back and nothing else in the file moves; a text too long

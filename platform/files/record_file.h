@@ -98,26 +98,4 @@ private:
     int length_;
 };
 
-namespace settings {
-
-struct FileSpec {
-    const char *name;
-    int recordLength;
-};
-
-inline constexpr FileSpec GColor1{"GColor1.Fil", 20};
-inline constexpr FileSpec GColor2{"GColor2.Fil", 20};
-inline constexpr FileSpec GColor3{"GColor3.Fil", 20};
-inline constexpr FileSpec HINV3{"HINV3.Fil", 10};
-inline constexpr FileSpec QNV2{"QNV2.BMP", 20};
-
-inline RecordFile open(const FileSpec &f) { return RecordFile(QString::fromLatin1(f.name), f.recordLength); }
-inline RecordFile gcolor1() { return open(GColor1); }
-inline RecordFile gcolor2() { return open(GColor2); }
-inline RecordFile gcolor3() { return open(GColor3); }
-inline RecordFile hinv3() { return open(HINV3); }
-inline RecordFile qnv2() { return open(QNV2); }
-
-} // namespace settings
-
 } // namespace files

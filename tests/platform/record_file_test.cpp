@@ -1,6 +1,7 @@
 // The fixed-length settings files: exact record bytes, empty and broken records, refused values,
 // atomic writes (owner and mode kept), failures told with their reason, pipes and folders in a
 // file's place, leftovers of cut-off saves, and bare names.
+#include "app/settings_records.h"
 #include "platform/files/program_folder.h"
 #include "platform/files/record_file.h"
 
@@ -20,6 +21,9 @@
 using files::RecordFile;
 
 namespace {
+
+// A settings file as the program's own table of records names it: file name and record length.
+RecordFile fileOf(records::Record (*record)(int)) { return record(1).open(); }
 
 // A call that blocks for good ends the test run instead of hanging it.
 struct Watchdog {
@@ -115,7 +119,7 @@ void RecordFileTest::cleanup()
 
 void RecordFileTest::stringRecordBytes()
 {
-    RecordFile f = files::settings::gcolor1();
+    RecordFile f = fileOf(records::gcolor1);
     QVERIFY(f.writeString(85, QStringLiteral("OFF")));
     const QByteArray bytes = contents(QStringLiteral("GColor1.Fil"));
     QCOMPARE(bytes.size(), 1700);
@@ -153,7 +157,7 @@ void RecordFileTest::variantRecordBytes()
 {
     QFETCH(QVariant, value);
     QFETCH(QByteArray, record);
-    RecordFile f = files::settings::hinv3();
+    RecordFile f = fileOf(records::hinv3);
     QVERIFY(f.writeVariant(3, value));
     const QByteArray bytes = contents(QStringLiteral("HINV3.Fil"));
     QCOMPARE(bytes.size(), 30);
@@ -186,7 +190,7 @@ void RecordFileTest::variantKinds()
     QFETCH(QVariant, value);
     QFETCH(bool, stored);
     QFETCH(QVariant, readBack);
-    RecordFile f = files::settings::hinv3();
+    RecordFile f = fileOf(records::hinv3);
     QVERIFY(f.writeVariant(3, QStringLiteral("Def")));
     const QByteArray before = contents(QStringLiteral("HINV3.Fil"));
     QCOMPARE(f.writeVariant(3, value), stored);
@@ -211,7 +215,7 @@ void RecordFileTest::integerRecordBytes()
 {
     QFETCH(int, value);
     QFETCH(QByteArray, bytes);
-    RecordFile f = files::settings::hinv3();
+    RecordFile f = fileOf(records::hinv3);
     QVERIFY(f.writeInteger(10, qint16(value)));
     const QByteArray all = contents(QStringLiteral("HINV3.Fil"));
     QCOMPARE(all.size(), 100);
@@ -230,7 +234,7 @@ void RecordFileTest::writePreservesOtherRecords()
     for (int i = 0; i < 100; ++i)
         old += char(0x41 + i % 26);
     put(QStringLiteral("GColor2.Fil"), old);
-    RecordFile f = files::settings::gcolor2();
+    RecordFile f = fileOf(records::gcolor2);
     QVERIFY(f.writeString(2, QStringLiteral("Arial")));
     QByteArray expected = old;
     expected.replace(20, 20, hex("0500") + "Arial" + QByteArray(13, '\0'));
@@ -254,7 +258,7 @@ void RecordFileTest::tooLongIsRefused()
     QFETCH(bool, variant);
     QFETCH(int, length);
     QFETCH(bool, fits);
-    RecordFile f = variant ? files::settings::hinv3() : files::settings::qnv2();
+    RecordFile f = variant ? fileOf(records::hinv3) : fileOf(records::qnv2);
     const QString name = f.name();
     const QString old = QStringLiteral("Ding");
     QVERIFY(variant ? f.writeVariant(3, old) : f.writeString(3, old));
@@ -273,14 +277,14 @@ void RecordFileTest::tooLongIsRefused()
 void RecordFileTest::readingMissingFileCreatesIt()
 {
     bool ok = false;
-    QCOMPARE(files::settings::gcolor3().readString(35, &ok), QString());
+    QCOMPARE(fileOf(records::gcolor3).readString(35, &ok), QString());
     QVERIFY(ok);
     QCOMPARE(contents(QStringLiteral("GColor3.Fil")), QByteArray(""));
-    QCOMPARE(files::settings::hinv3().readVariant(3, &ok), QVariant());
+    QCOMPARE(fileOf(records::hinv3).readVariant(3, &ok), QVariant());
     QVERIFY(ok);
     QVERIFY(QFile::exists(path(QStringLiteral("HINV3.Fil"))));
     // A refused write opens the file too, and so creates it empty.
-    QVERIFY(!files::settings::qnv2().writeString(3, QString(19, QLatin1Char('x'))));
+    QVERIFY(!fileOf(records::qnv2).writeString(3, QString(19, QLatin1Char('x'))));
     QCOMPARE(contents(QStringLiteral("QNV2.BMP")), QByteArray(""));
 }
 
@@ -344,7 +348,7 @@ void RecordFileTest::brokenRecordsReadEmpty()
 
 void RecordFileTest::codePage()
 {
-    RecordFile f = files::settings::gcolor2();
+    RecordFile f = fileOf(records::gcolor2);
     QVERIFY(f.writeString(3, QStringLiteral("Café €")));
     QCOMPARE(contents(QStringLiteral("GColor2.Fil")).mid(40, 8), hex("0600") + "Caf\xE9 \x80");
     QCOMPARE(f.readString(3), QStringLiteral("Café €"));
@@ -359,7 +363,7 @@ void RecordFileTest::codePage()
 
 void RecordFileTest::badRecordNumbers()
 {
-    RecordFile f = files::settings::gcolor1();
+    RecordFile f = fileOf(records::gcolor1);
     QVERIFY(f.writeString(1, QStringLiteral("keep")));
     const QByteArray before = contents(QStringLiteral("GColor1.Fil"));
     bool ok = true;
@@ -379,7 +383,7 @@ void RecordFileTest::badRecordNumbers()
 void RecordFileTest::readOnlyFolderLeavesFileWhole()
 {
     // A read-only file in a read-only folder: nothing can be written, and the user is told why.
-    RecordFile f = files::settings::gcolor3();
+    RecordFile f = fileOf(records::gcolor3);
     QVERIFY(f.writeString(35, QStringLiteral("Yes")));
     const QByteArray before = contents(QStringLiteral("GColor3.Fil"));
     QVERIFY(QFile::setPermissions(path(QStringLiteral("GColor3.Fil")), QFile::ReadOwner | QFile::ReadOther));
@@ -397,9 +401,9 @@ void RecordFileTest::readOnlyFolderLeavesFileWhole()
     QCOMPARE(m_failures.first().reason, QStringLiteral("Permission denied"));
     // A missing file cannot be created there: reads fail, and nothing is written.
     bool ok = true;
-    QCOMPARE(files::settings::qnv2().readString(3, &ok), QString());
+    QCOMPARE(fileOf(records::qnv2).readString(3, &ok), QString());
     QVERIFY(!ok);
-    QVERIFY(!files::settings::qnv2().writeString(3, QStringLiteral("Ding.wav")));
+    QVERIFY(!fileOf(records::qnv2).writeString(3, QStringLiteral("Ding.wav")));
     QVERIFY(!QFile::exists(path(QStringLiteral("QNV2.BMP"))));
 }
 
@@ -418,7 +422,7 @@ void RecordFileTest::replaceKeepsOwnerAndMode()
         QCOMPARE(::chown(native.constData(), owner, group), 0);
     QCOMPARE(::chmod(m_prog.toLocal8Bit().constData(), 0777), 0);
 
-    RecordFile f = files::settings::gcolor1();
+    RecordFile f = fileOf(records::gcolor1);
     QVERIFY(f.writeString(2, QStringLiteral("One")));
     struct stat st;
     QCOMPARE(::stat(native.constData(), &st), 0);
@@ -461,7 +465,7 @@ void RecordFileTest::notAFile()
     else
         QVERIFY(QDir(m_prog).mkdir(QStringLiteral("GColor2.Fil")));
     Watchdog watchdog;
-    RecordFile f = files::settings::gcolor2();
+    RecordFile f = fileOf(records::gcolor2);
     bool ok = true;
     QCOMPARE(f.readString(2, &ok), QString());
     QVERIFY(!ok);
@@ -503,7 +507,7 @@ void RecordFileTest::failuresAreTold()
     WithoutRootPowers noRoot;
     if (!noRoot.ok())
         QSKIP("cannot give up root's file powers here");
-    QCOMPARE(files::settings::gcolor3().writeString(1, QStringLiteral("No")), written);
+    QCOMPARE(fileOf(records::gcolor3).writeString(1, QStringLiteral("No")), written);
     QCOMPARE(contents(QStringLiteral("GColor3.Fil")), written ? hex("02004E6F") + QByteArray(16, '\0') : old);
     QCOMPARE(m_failures.size(), written ? 0 : 1);
     if (!written)
@@ -564,7 +568,7 @@ void RecordFileTest::nameInAnyCase()
     QCOMPARE(lower.readString(85), QStringLiteral("OFF"));
     QVERIFY(lower.writeString(1, QStringLiteral("x")));
     QCOMPARE(QDir(m_prog).entryList(QDir::Files), QStringList{"GColor1.Fil"});
-    QCOMPARE(files::settings::gcolor1().readString(1), QStringLiteral("x"));
+    QCOMPARE(fileOf(records::gcolor1).readString(1), QStringLiteral("x"));
 }
 
 QTEST_MAIN(RecordFileTest)
