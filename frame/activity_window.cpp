@@ -228,6 +228,12 @@ void ActivityWindow::setStatus(const QString &text)
         StatusBar1->setPanelText(1, text);
 }
 
+void ActivityWindow::setSideEnabled(int index, bool on)
+{
+    if (Toolbar2)
+        Toolbar2->setButtonEnabled(index, on);
+}
+
 QList<QWidget *> ActivityWindow::colorPanels(int) const { return {mainPanel.data()}; }
 
 // ---- load ---------------------------------------------------------------------------------

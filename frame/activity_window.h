@@ -136,6 +136,8 @@ protected:
     virtual void showFamilyNames() {}
     // Status panel 1.
     void setStatus(const QString &text);
+    // Enables or disables side-toolbar button `index` (from 1).
+    void setSideEnabled(int index, bool on);
     // Links of the window's own to its menus (a menu about to drop down, say), made once when the
     // menus are built: they are kept from one load to the next.
     virtual void connectMenus() {}

@@ -579,18 +579,6 @@ void Form64::applyPanelHeights()
 
 void Form64::afterElasticResize() { applyPanelHeights(); }
 
-void Form64::setStatusText(const QString &text)
-{
-    if (StatusBar1)
-        StatusBar1->setPanelText(1, text);
-}
-
-void Form64::setSideEnabled(int index, bool on)
-{
-    if (Toolbar2)
-        Toolbar2->setButtonEnabled(index, on);
-}
-
 void Form64::FocusStartButton()
 {
     if (Command1 && Command1->isEnabled() && Command1->isVisible())

@@ -220,8 +220,6 @@ private:
     void applyPanelHeights();
     void placeBox(articles::WordBox *box, double left, double top, double width, double height);
     void selectOptionFlagged(controls::OptionButton *button);
-    void setSideEnabled(int index, bool on);
-    void setStatusText(const QString &text);
     void showAccuracy();
     bool roundOver() const { return RoundState == 9 || RoundRevealed == 1; }
     bool continuePending() const;

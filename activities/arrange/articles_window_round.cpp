@@ -59,7 +59,7 @@ void Form64::StartNextEnd()
 {
     if (!isLoaded() || !Command1)
         return;
-    setStatusText(caption());
+    setStatus(caption());
     // While the errors are open a press only says to close them: the View Errors button stays,
     // so that the errors can be opened again once they are closed.
     if (Panel3D7->isVisible()) {

@@ -361,18 +361,6 @@ void Form25::setInfo(const QString &text)
 
 QString Form25::infoText() const { return Panel3D12 ? Panel3D12->caption() : QString(); }
 
-void Form25::showStatus(const QString &text)
-{
-    if (StatusBar1)
-        StatusBar1->setPanelText(1, text);
-}
-
-void Form25::setSideButton(int index, bool enabled)
-{
-    if (Toolbar2)
-        Toolbar2->setButtonEnabled(index, enabled);
-}
-
 void Form25::focusTo(QWidget *w)
 {
     if (!w || !w->isEnabled() || !w->isVisible())
@@ -570,7 +558,7 @@ bool Form25::NewPuzzle()
 void Form25::Command1_Click()
 {
     const forms::Life life(*this);
-    showStatus(Caption);
+    setStatus(Caption);
     Z.ScratchText1 = QStringLiteral("S");
     menus.setEnabled(QStringLiteral("mOPL"), false);
     menus.setEnabled(QStringLiteral("mONew"), true);
@@ -602,7 +590,7 @@ void Form25::Command1_Click()
     menus.setEnabled(QStringLiteral("mON"), false);
     Command3->setEnabled(false);
     menus.setEnabled(QStringLiteral("mOChk"), false);
-    setSideButton(1, false);
+    setSideEnabled(1, false);
     Frame3D1->setEnabled(false);
     Frame1->setEnabled(false);
     setInfo(QStringLiteral("Information Panel"));
@@ -626,7 +614,7 @@ void Form25::idleAfterLoadingError()
     menus.setEnabled(QStringLiteral("mOS"), true);
     Command3->setEnabled(false);
     menus.setEnabled(QStringLiteral("mOChk"), false);
-    setSideButton(1, false);
+    setSideEnabled(1, false);
     Command4->setText(QStringLiteral("&Word Help Op"));
     Command4->setEnabled(true);
     Frame3D1->setEnabled(true);
@@ -642,7 +630,7 @@ void Form25::Command5_Click()
     if (puzzle.isEmpty())
         return;
     menus.setEnabled(QStringLiteral("mOEnd"), true);
-    setSideButton(3, true);
+    setSideEnabled(3, true);
     menus.setEnabled(QStringLiteral("mONew"), false);
     menus.setEnabled(QStringLiteral("mOUse"), false);
     menus.setEnabled(QStringLiteral("mON"), false);
@@ -657,7 +645,7 @@ void Form25::Command5_Click()
     Panel3D16->hide();
     Command3->setEnabled(true);
     menus.setEnabled(QStringLiteral("mOChk"), true);
-    setSideButton(1, true);
+    setSideEnabled(1, true);
     setInfo(QStringLiteral("Start"));
     PlayState = 0;
     Label9->show();
@@ -703,14 +691,14 @@ void Form25::openAllowancePanel(bool fromOptionButton)
     for (const char *item : {"mON", "mOS", "mONew", "mOUse", "mOChk"})
         menus.setEnabled(QString::fromLatin1(item), false);
     Command3->setEnabled(false);
-    setSideButton(1, false);
+    setSideEnabled(1, false);
     Panel3D23->show();
     Panel3D23->raise();
     for (QWidget *w : {Command7.data(), Command8.data(), Command9.data()})
         tabStop(w, true);
     focusTo(Command7);
     if (!fromOptionButton)
-        showStatus(Caption);
+        setStatus(Caption);
 }
 
 void Form25::Command8_Click()
@@ -754,7 +742,7 @@ void Form25::EndPuzzleControls()
 {
     Command1->setEnabled(true);
     menus.setEnabled(QStringLiteral("mOEnd"), false);
-    setSideButton(3, false);
+    setSideEnabled(3, false);
     menus.setVisible(QStringLiteral("mOW"), true);
     menus.setVisible(QStringLiteral("mOWH"), false);
     menus.setEnabled(QStringLiteral("mON"), true);
@@ -772,7 +760,7 @@ void Form25::EndPuzzleControls()
     tabStop(List2, false);
     Command3->setEnabled(false);
     menus.setEnabled(QStringLiteral("mOChk"), false);
-    setSideButton(1, false);
+    setSideEnabled(1, false);
     menus.setEnabled(QStringLiteral("mONew"), false);
     menus.setEnabled(QStringLiteral("mOUse"), false);
 }
@@ -1161,7 +1149,7 @@ void Form25::wordHelp()
         menus.setEnabled(QStringLiteral("mOWH"), false);
         return;
     }
-    showStatus(QStringLiteral("Word Help"));
+    setStatus(QStringLiteral("Word Help"));
     const QString left = QString::number(WordHelpsLeft) + (WordHelpsLeft == 1 ? QStringLiteral(" Help left!") : QStringLiteral(" Helps left!"));
     const int answer = svc::dialogs().msgBox(QStringLiteral("Are you sure you really") + CR + QStringLiteral("want to see this word?") + CR
                                                  + QStringLiteral("You have ") + left,
@@ -1175,7 +1163,7 @@ void Form25::wordHelp()
             focusTo(List2);
             sendKey(Qt::Key_Down);
         }
-        showStatus(Caption);
+        setStatus(Caption);
         return;
     }
     if (SelectedList == 0)
@@ -1189,7 +1177,7 @@ void Form25::wordHelp()
     CommitEntryToGrid();
     if (SelectedList == 2)
         sendKey(Qt::Key_Down);
-    showStatus(Caption);
+    setStatus(Caption);
 }
 
 // ---- the check and the give-up ------------------------------------------------------------
@@ -1198,10 +1186,10 @@ void Form25::Command3_Click()
 {
     const forms::Life life(*this);
     if (CheckState == 0 || puzzle.isEmpty()) {
-        showStatus(Caption);
+        setStatus(Caption);
         return;
     }
-    showStatus(QStringLiteral("Checking Puzzle"));
+    setStatus(QStringLiteral("Checking Puzzle"));
     SetHourglassPointer();
     SetResultPanelsVisible(false);
     const double fontSize = Panel3D12->font().pointSizeF();
@@ -1318,7 +1306,7 @@ void Form25::Command3_Click()
         SetDefaultPointer();
         focusTo(Command1);
     }
-    showStatus(Caption);
+    setStatus(Caption);
 }
 
 void Form25::mOEnd_Click()

@@ -167,8 +167,6 @@ private:
     void fillLists();
     void listClick(int list);
     void setInfo(const QString &text);
-    void showStatus(const QString &text);
-    void setSideButton(int index, bool enabled);
     void focusTo(QWidget *w);
     void focusBack(QWidget *w);
     void sendKey(int key);

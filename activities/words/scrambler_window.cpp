@@ -296,12 +296,6 @@ QList<QWidget *> Form6::colorPanels(int) const { return {Panel3D4.data(), SSPane
 
 QAbstractButton *Form6::startButton() const { return Command2.data(); }
 
-void Form6::setStatusText(const QString &text)
-{
-    if (StatusBar1)
-        StatusBar1->setPanelText(1, text);
-}
-
 void Form6::setSideCheck(bool on)
 {
     if (Toolbar2)

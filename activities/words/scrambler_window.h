@@ -117,7 +117,6 @@ private:
 
     void createCommands();
     void createLateControls();
-    void setStatusText(const QString &text);
     void setSideCheck(bool on);
     QRadioButton *optionButton(int group, int index) const;
     // Selects an option button from code; the click this raises (when the choice changes) runs

@@ -81,7 +81,7 @@ void Form6::Command2_Click()
         return;
     // A loading error's message box yields: the window may be closed meanwhile.
     const forms::Life life(*this);
-    setStatusText(caption());
+    setStatus(caption());
     if (game_.store().WordLoadFailed()) {
         reportLoadFailure();
         return;
