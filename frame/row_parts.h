@@ -6,7 +6,11 @@
 
 namespace frame::row {
 
+// A row is written inside `using namespace frame::row`: everything it is written with is here.
 using controls::MenuRow;
+using frame::AskColorAt, frame::Command, frame::KeepColor, frame::PanelColorAt, frame::StartFocus, frame::Wallpaper,
+    frame::WindowRow;
+using records::Record;
 
 inline MenuRow item(const char *name, const char *caption, bool hidden = false, bool disabled = false)
 {

@@ -4,34 +4,30 @@
 #include "app/zelmact.h"
 #include "frame/row_parts.h"
 
+static frame::WindowRow dateFRow()
+{
+    using namespace frame::row;
+    WindowRow s;
+    s.name = QStringLiteral("DateF");
+    s.caption = QStringLiteral("Date Function");
+    s.panelColorAt = PanelColorAt::BeforeContent;
+    s.disabledButtons = [] { return QList<int>{25, 26, 27, 28}; };
+    s.captionInStatus = true;
+    s.panelSize = QSizeF(9825, 7348);
+    s.colorSlots = {{[](Record *r) { *r = records::gcolor3(91); return true; }, {LightCyan}}};
+    s.colorQuestion = QStringLiteral("Save changes made to Panel and or Text Color?");
+    s.askColorAt = AskColorAt::AtUnload;
+    s.helpContextId = 2004;
+    s.side = {button("Panel Color", ColorPicture, "mOColor"), button("Print", "side_print.png", "mOPrint"), button("Help", HelpPicture, "mH"),
+              button("Exit", ExitPicture, "mOExit")};
+    s.options = {item("mOColor", "Panel C&olor"), item("mOPrint", "&Print"), separator(), item("mOExit", "E&xit")};
+    s.commands = {run("mOColor", Command::PanelColor), run("mOExit", Command::Exit)};
+    s.popupExclusions = {leftOut("Combo1"), leftOut("Combo2"), leftOut("Combo3")};
+    return s;
+}
+
 const frame::WindowRow &DateF::windowRow()
 {
-    using frame::AskColorAt, frame::Command, frame::KeepColor, frame::PanelColorAt, frame::StartFocus, frame::Wallpaper,
-        frame::WindowRow, records::Record;
-    using frame::row::button, frame::row::item, frame::row::MenuRow, frame::row::run, frame::row::separator,
-        frame::row::separatorNamed, frame::row::sub, frame::row::leftOut, frame::row::leftOutWithInside;
-    using frame::row::ColorPicture, frame::row::ExitPicture, frame::row::HelpPicture, frame::row::NamesPicture,
-        frame::row::SoundPicture;
-    using frame::row::DarkGreen, frame::row::LightCyan, frame::row::LightGreen, frame::row::LightGrey, frame::row::PaleCyan,
-        frame::row::Teal;
-    static const WindowRow row = [] {
-        WindowRow s;
-        s.name = QStringLiteral("DateF");
-        s.caption = QStringLiteral("Date Function");
-        s.panelColorAt = PanelColorAt::BeforeContent;
-        s.disabledButtons = [] { return QList<int>{25, 26, 27, 28}; };
-        s.captionInStatus = true;
-        s.panelSize = QSizeF(9825, 7348);
-        s.colorSlots = {{[](Record *r) { *r = records::gcolor3(91); return true; }, {LightCyan}}};
-        s.colorQuestion = QStringLiteral("Save changes made to Panel and or Text Color?");
-        s.askColorAt = AskColorAt::AtUnload;
-        s.helpContextId = 2004;
-        s.side = {button("Panel Color", ColorPicture, "mOColor"), button("Print", "side_print.png", "mOPrint"), button("Help", HelpPicture, "mH"),
-                  button("Exit", ExitPicture, "mOExit")};
-        s.options = {item("mOColor", "Panel C&olor"), item("mOPrint", "&Print"), separator(), item("mOExit", "E&xit")};
-        s.commands = {run("mOColor", Command::PanelColor), run("mOExit", Command::Exit)};
-        s.popupExclusions = {leftOut("Combo1"), leftOut("Combo2"), leftOut("Combo3")};
-        return s;
-    }();
+    static const frame::WindowRow row = dateFRow();
     return row;
 }

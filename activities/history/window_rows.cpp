@@ -5,91 +5,83 @@
 #include "app/zelmact.h"
 #include "frame/row_parts.h"
 
+static frame::WindowRow form7Row()
+{
+    using namespace frame::row;
+    WindowRow s;
+    s.name = QStringLiteral("Form7");
+    s.caption = QStringLiteral("Map of Historical Events");
+    s.disabledButtons = [] { return QList<int>{15, 26, 27}; };
+    s.opensSoundInformation = true;
+    s.wallpaper = Wallpaper::None;
+    s.startFocus = StartFocus::WhenEnabled;
+    s.closesOnFailedLoad = true;
+    s.colorSlots = {{[](Record *r) { *r = records::gcolor1(66); return true; }, {LightGreen}}};
+    s.colorQuestion = QStringLiteral("Save changes made to Map Color?");
+    s.askColorAt = AskColorAt::AtExit;
+    s.colorStatus = QStringLiteral("Map Color");
+    s.helpContextId = 4020;
+    s.side = {button("Map Color", ColorPicture, "mOM"), button("Picture", "side_picture.png", "mOP", false), button("Sound", SoundPicture, Command::SoundStep),
+              button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOE")};
+    s.panelSize = {9390, 6896};
+    s.panelOffset = 82.5;
+    s.options = {item("mOBP", "&Background Picture", true), item("mOM", "&Map Color"),
+                 item("mOP", "&Picture", false, true), separator(), item("mOS", "&Start"), item("mON", "&Next", true),
+                 separator(), item("mOSO", "So&und"), separator(), item("mOE", "E&xit")};
+    s.commands = {run("mOM", Command::PanelColor), run("mOSO", Command::Sound), run("mOE", Command::Exit)};
+    s.popupExclusions = {leftOut("Label3")};
+    return s;
+}
+
 const frame::WindowRow &Form7::windowRow()
 {
-    using frame::AskColorAt, frame::Command, frame::KeepColor, frame::PanelColorAt, frame::StartFocus, frame::Wallpaper,
-        frame::WindowRow, records::Record;
-    using frame::row::button, frame::row::item, frame::row::MenuRow, frame::row::run, frame::row::separator,
-        frame::row::separatorNamed, frame::row::sub, frame::row::leftOut, frame::row::leftOutWithInside;
-    using frame::row::ColorPicture, frame::row::ExitPicture, frame::row::HelpPicture, frame::row::NamesPicture,
-        frame::row::SoundPicture;
-    using frame::row::DarkGreen, frame::row::LightCyan, frame::row::LightGreen, frame::row::LightGrey, frame::row::PaleCyan,
-        frame::row::Teal;
-    static const WindowRow row = [] {
-        WindowRow s;
-        s.name = QStringLiteral("Form7");
-        s.caption = QStringLiteral("Map of Historical Events");
-        s.disabledButtons = [] { return QList<int>{15, 26, 27}; };
-        s.opensSoundInformation = true;
-        s.wallpaper = Wallpaper::None;
-        s.startFocus = StartFocus::WhenEnabled;
-        s.closesOnFailedLoad = true;
-        s.colorSlots = {{[](Record *r) { *r = records::gcolor1(66); return true; }, {LightGreen}}};
-        s.colorQuestion = QStringLiteral("Save changes made to Map Color?");
-        s.askColorAt = AskColorAt::AtExit;
-        s.colorStatus = QStringLiteral("Map Color");
-        s.helpContextId = 4020;
-        s.side = {button("Map Color", ColorPicture, "mOM"), button("Picture", "side_picture.png", "mOP", false), button("Sound", SoundPicture, Command::SoundStep),
-                  button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOE")};
-        s.panelSize = {9390, 6896};
-        s.panelOffset = 82.5;
-        s.options = {item("mOBP", "&Background Picture", true), item("mOM", "&Map Color"),
-                     item("mOP", "&Picture", false, true), separator(), item("mOS", "&Start"), item("mON", "&Next", true),
-                     separator(), item("mOSO", "So&und"), separator(), item("mOE", "E&xit")};
-        s.commands = {run("mOM", Command::PanelColor), run("mOSO", Command::Sound), run("mOE", Command::Exit)};
-        s.popupExclusions = {leftOut("Label3")};
-        return s;
-    }();
+    static const frame::WindowRow row = form7Row();
     return row;
+}
+
+static frame::WindowRow form8aRow()
+{
+    using namespace frame::row;
+    WindowRow s;
+    s.name = QStringLiteral("Form8a");
+    s.caption = QStringLiteral("Church History Activity");
+    s.clearsRequest = true;
+    s.disabledButtons = [] {
+        QList<int> b{26, 27};
+        if (Z.ReviewMode == 1) b << 14 << 28;
+        else b << 13;
+        return b;
+    };
+    s.opensSoundInformation = true;
+    s.hidesMainFirst = true;
+    s.wallpaper = Wallpaper::None;
+    s.startFocus = StartFocus::WhenEnabledAndVisible;
+    s.closesOnFailedLoad = true;
+    s.panelOffset = 100;
+    s.colorSlots = {{[](Record *r) {
+                         if (Z.ReviewMode != 0 && Z.ReviewMode != 1) return false;
+                         *r = records::gcolor1(64 + Z.ReviewMode);
+                         return true;
+                     },
+                     {DarkGreen}}};
+    s.colorQuestion = QStringLiteral("Save changes made to Panel Colors?");
+    s.askColorAt = AskColorAt::AtExit;
+    s.helpTopic = [] { return Z.ReviewMode == 0 ? 4015 : 4016; };
+    s.keyShowsCaption = true;
+    s.side = {button("Panel Color", ColorPicture, "mOC"), button("Picture", "side_picture.png", "mOP", false), button("Check", "side_check.png", "mOChk", false),
+              button("Sound Information", SoundPicture, Command::SoundStep), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOE")};
+    s.options = {item("mOC", "Panel C&olor"),
+                 {QStringLiteral("mOD"), QStringLiteral("&Display(s)"), {item("mODO", "&Off"), item("mODOn", "O&n")}},
+                 item("mOP", "&Picture", false, true), separator(), item("mOS", "&Start"), item("mON", "&Next", true),
+                 item("mOChk", "&Check", false, true), MenuRow{QStringLiteral("mO1"), QStringLiteral("-")}, item("mOSO", "So&und"), separator(),
+                 item("mOE", "E&xit")};
+    s.commands = {run("mOC", Command::PanelColor), run("mOSO", Command::Sound), run("mOE", Command::Exit)};
+    s.popupExclusions = {leftOut("HScroll1")};
+    return s;
 }
 
 const frame::WindowRow &Form8a::windowRow()
 {
-    using frame::AskColorAt, frame::Command, frame::KeepColor, frame::PanelColorAt, frame::StartFocus, frame::Wallpaper,
-        frame::WindowRow, records::Record;
-    using frame::row::button, frame::row::item, frame::row::MenuRow, frame::row::run, frame::row::separator,
-        frame::row::separatorNamed, frame::row::sub, frame::row::leftOut, frame::row::leftOutWithInside;
-    using frame::row::ColorPicture, frame::row::ExitPicture, frame::row::HelpPicture, frame::row::NamesPicture,
-        frame::row::SoundPicture;
-    using frame::row::DarkGreen, frame::row::LightCyan, frame::row::LightGreen, frame::row::LightGrey, frame::row::PaleCyan,
-        frame::row::Teal;
-    static const WindowRow row = [] {
-        WindowRow s;
-        s.name = QStringLiteral("Form8a");
-        s.caption = QStringLiteral("Church History Activity");
-        s.clearsRequest = true;
-        s.disabledButtons = [] {
-            QList<int> b{26, 27};
-            if (Z.ReviewMode == 1) b << 14 << 28;
-            else b << 13;
-            return b;
-        };
-        s.opensSoundInformation = true;
-        s.hidesMainFirst = true;
-        s.wallpaper = Wallpaper::None;
-        s.startFocus = StartFocus::WhenEnabledAndVisible;
-        s.closesOnFailedLoad = true;
-        s.panelOffset = 100;
-        s.colorSlots = {{[](Record *r) {
-                             if (Z.ReviewMode != 0 && Z.ReviewMode != 1) return false;
-                             *r = records::gcolor1(64 + Z.ReviewMode);
-                             return true;
-                         },
-                         {DarkGreen}}};
-        s.colorQuestion = QStringLiteral("Save changes made to Panel Colors?");
-        s.askColorAt = AskColorAt::AtExit;
-        s.helpTopic = [] { return Z.ReviewMode == 0 ? 4015 : 4016; };
-        s.keyShowsCaption = true;
-        s.side = {button("Panel Color", ColorPicture, "mOC"), button("Picture", "side_picture.png", "mOP", false), button("Check", "side_check.png", "mOChk", false),
-                  button("Sound Information", SoundPicture, Command::SoundStep), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOE")};
-        s.options = {item("mOC", "Panel C&olor"),
-                     {QStringLiteral("mOD"), QStringLiteral("&Display(s)"), {item("mODO", "&Off"), item("mODOn", "O&n")}},
-                     item("mOP", "&Picture", false, true), separator(), item("mOS", "&Start"), item("mON", "&Next", true),
-                     item("mOChk", "&Check", false, true), MenuRow{QStringLiteral("mO1"), QStringLiteral("-")}, item("mOSO", "So&und"), separator(),
-                     item("mOE", "E&xit")};
-        s.commands = {run("mOC", Command::PanelColor), run("mOSO", Command::Sound), run("mOE", Command::Exit)};
-        s.popupExclusions = {leftOut("HScroll1")};
-        return s;
-    }();
+    static const frame::WindowRow row = form8aRow();
     return row;
 }

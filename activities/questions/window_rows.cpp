@@ -6,96 +6,83 @@
 #include "app/zelmact.h"
 #include "frame/row_parts.h"
 
+static frame::WindowRow form9aRow()
+{
+    using namespace frame::row;
+    WindowRow s;
+    s.name = QStringLiteral("Form9a");
+    s.caption = QStringLiteral("The Standard Works");
+    s.clearsRequest = true;
+    s.disabledButtons = [] {
+        static const int byBook[] = {0, 20, 21, 19, 22, 18, 23};
+        QList<int> b{26, 27};
+        // The discussion modes arrive with the book of the last quiz still in ScriptureBook.
+        if (Z.DiscussionFlag == 1) b << 23;
+        else if (Z.ScriptureBook >= 1 && Z.ScriptureBook <= 6) b << byBook[Z.ScriptureBook];
+        return b;
+    };
+    s.opensSoundInformation = true;
+    s.hidesMainFirst = true;
+    s.captionInStatus = true;
+    s.panelOffset = 100;
+    s.colorSlots = {{[](Record *r) {
+                         if (Z.DiscussionFlag == 0) {
+                             static const int byBook[] = {0, 69, 70, 68, 71, 67};
+                             if (Z.ScriptureBook < 1 || Z.ScriptureBook > 5) return false;
+                             *r = records::gcolor1(byBook[Z.ScriptureBook]);
+                             return true;
+                         }
+                         if (Z.DiscussionFlag == 1) {
+                             *r = records::gcolor1(Z.ReviewMode == 0 ? 72 : 73);
+                             return Z.ReviewMode >= 0;
+                         }
+                         return false;
+                     },
+                     {PaleCyan}}};
+    s.colorQuestion = QStringLiteral("Save changes made to Panel Color?");
+    s.askColorAt = AskColorAt::AtUnload;
+    s.helpTopic = [] {
+        if (Z.DiscussionFlag == 0 && Z.ReviewMode == 0) return 4030;
+        if (Z.DiscussionFlag == 1 && Z.ReviewMode == 0) return 4035;
+        if (Z.DiscussionFlag == 1) return 4025;
+        return 4030;
+    };
+    s.side = {button("Panel Color", ColorPicture, "mOC"), button("Sound", SoundPicture, "mOSO"), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOExit")};
+    s.closesOnFailedLoad = true;
+    s.options = {item("mOBP", "&Background Picture", true), item("mOC", "Panel C&olor", false, true),
+                 item("mOI", "Panel P&icture"), separatorNamed("mO1"),
+                 {QStringLiteral("mOPl"), QStringLiteral("&Players"),
+                  {item("mOPl1", "&1"), item("mOPl2", "&2"), item("mOPl3", "&3"), item("mOPl4", "&4")}},
+                 {QStringLiteral("mOPlO"), QStringLiteral("P&layer Option"),
+                  {item("mOPlOU", "&Until Wrong Ans."), item("mOPlON", "&Next Player")}},
+                 separatorNamed("mO2"),
+                 {QStringLiteral("mOQ1"), QStringLiteral("&Question Difficulty"),
+                  {item("mOQ1M", "&Multiple Choice"), item("mOQ1N", "&None")}},
+                 {QStringLiteral("mOQ2"), QStringLiteral("Question &Level"),
+                  {item("mOQ210", "&10 Point"), item("mOQ220", "&20 Point"), item("mOQ230", "&30 Point"),
+                   item("mOQ240", "&40 Point"), item("mOQ2Com", "&Computer Generated")}},
+                 {QStringLiteral("mON"), QStringLiteral("&Discussion No."),
+                  {item("mON1", "&1"), item("mON2", "&2"), item("mON3", "&3"), item("mON4", "&4"), item("mON5", "&5"),
+                   item("mON6", "&6"), item("mOAll", "&All")},
+                  true},
+                 separatorNamed("mO3"), item("mOS", "&Start"), item("mONext", "&Next", true), item("mOY", "&Yes", true),
+                 item("mONo", "&No", true), separatorNamed("mO4"), item("mOSO", "So&und"), separatorNamed("mO5"),
+                 item("mOExit", "E&xit")};
+    s.commands = {run("mOC", Command::PanelColor), run("mOSO", Command::Sound), run("mOExit", Command::Exit)};
+    s.popupExclusions = {leftOut("Command2"), leftOut("Label3")};
+    return s;
+}
+
 const frame::WindowRow &Form9a::windowRow()
 {
-    using frame::AskColorAt, frame::Command, frame::KeepColor, frame::PanelColorAt, frame::StartFocus, frame::Wallpaper,
-        frame::WindowRow, records::Record;
-    using frame::row::button, frame::row::item, frame::row::MenuRow, frame::row::run, frame::row::separator,
-        frame::row::separatorNamed, frame::row::sub, frame::row::leftOut, frame::row::leftOutWithInside;
-    using frame::row::ColorPicture, frame::row::ExitPicture, frame::row::HelpPicture, frame::row::NamesPicture,
-        frame::row::SoundPicture;
-    using frame::row::DarkGreen, frame::row::LightCyan, frame::row::LightGreen, frame::row::LightGrey, frame::row::PaleCyan,
-        frame::row::Teal;
-    static const WindowRow row = [] {
-        WindowRow s;
-        s.name = QStringLiteral("Form9a");
-        s.caption = QStringLiteral("The Standard Works");
-        s.clearsRequest = true;
-        s.disabledButtons = [] {
-            static const int byBook[] = {0, 20, 21, 19, 22, 18, 23};
-            QList<int> b{26, 27};
-            // The discussion modes arrive with the book of the last quiz still in ScriptureBook.
-            if (Z.DiscussionFlag == 1) b << 23;
-            else if (Z.ScriptureBook >= 1 && Z.ScriptureBook <= 6) b << byBook[Z.ScriptureBook];
-            return b;
-        };
-        s.opensSoundInformation = true;
-        s.hidesMainFirst = true;
-        s.captionInStatus = true;
-        s.panelOffset = 100;
-        s.colorSlots = {{[](Record *r) {
-                             if (Z.DiscussionFlag == 0) {
-                                 static const int byBook[] = {0, 69, 70, 68, 71, 67};
-                                 if (Z.ScriptureBook < 1 || Z.ScriptureBook > 5) return false;
-                                 *r = records::gcolor1(byBook[Z.ScriptureBook]);
-                                 return true;
-                             }
-                             if (Z.DiscussionFlag == 1) {
-                                 *r = records::gcolor1(Z.ReviewMode == 0 ? 72 : 73);
-                                 return Z.ReviewMode >= 0;
-                             }
-                             return false;
-                         },
-                         {PaleCyan}}};
-        s.colorQuestion = QStringLiteral("Save changes made to Panel Color?");
-        s.askColorAt = AskColorAt::AtUnload;
-        s.helpTopic = [] {
-            if (Z.DiscussionFlag == 0 && Z.ReviewMode == 0) return 4030;
-            if (Z.DiscussionFlag == 1 && Z.ReviewMode == 0) return 4035;
-            if (Z.DiscussionFlag == 1) return 4025;
-            return 4030;
-        };
-        s.side = {button("Panel Color", ColorPicture, "mOC"), button("Sound", SoundPicture, "mOSO"), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOExit")};
-        s.closesOnFailedLoad = true;
-        s.options = {item("mOBP", "&Background Picture", true), item("mOC", "Panel C&olor", false, true),
-                     item("mOI", "Panel P&icture"), separatorNamed("mO1"),
-                     {QStringLiteral("mOPl"), QStringLiteral("&Players"),
-                      {item("mOPl1", "&1"), item("mOPl2", "&2"), item("mOPl3", "&3"), item("mOPl4", "&4")}},
-                     {QStringLiteral("mOPlO"), QStringLiteral("P&layer Option"),
-                      {item("mOPlOU", "&Until Wrong Ans."), item("mOPlON", "&Next Player")}},
-                     separatorNamed("mO2"),
-                     {QStringLiteral("mOQ1"), QStringLiteral("&Question Difficulty"),
-                      {item("mOQ1M", "&Multiple Choice"), item("mOQ1N", "&None")}},
-                     {QStringLiteral("mOQ2"), QStringLiteral("Question &Level"),
-                      {item("mOQ210", "&10 Point"), item("mOQ220", "&20 Point"), item("mOQ230", "&30 Point"),
-                       item("mOQ240", "&40 Point"), item("mOQ2Com", "&Computer Generated")}},
-                     {QStringLiteral("mON"), QStringLiteral("&Discussion No."),
-                      {item("mON1", "&1"), item("mON2", "&2"), item("mON3", "&3"), item("mON4", "&4"), item("mON5", "&5"),
-                       item("mON6", "&6"), item("mOAll", "&All")},
-                      true},
-                     separatorNamed("mO3"), item("mOS", "&Start"), item("mONext", "&Next", true), item("mOY", "&Yes", true),
-                     item("mONo", "&No", true), separatorNamed("mO4"), item("mOSO", "So&und"), separatorNamed("mO5"),
-                     item("mOExit", "E&xit")};
-        s.commands = {run("mOC", Command::PanelColor), run("mOSO", Command::Sound), run("mOExit", Command::Exit)};
-        s.popupExclusions = {leftOut("Command2"), leftOut("Label3")};
-        return s;
-    }();
+    static const frame::WindowRow row = form9aRow();
     return row;
 }
 
-namespace {
-
 // The two tic-tac-toe windows share one design; the knowledge window differs in a few points.
-frame::WindowRow ticTacToeRow(bool knowledge)
+static frame::WindowRow ticTacToeRow(bool knowledge)
 {
-    using frame::AskColorAt, frame::Command, frame::KeepColor, frame::PanelColorAt, frame::StartFocus, frame::Wallpaper,
-        frame::WindowRow, records::Record;
-    using frame::row::button, frame::row::item, frame::row::MenuRow, frame::row::run, frame::row::separator,
-        frame::row::separatorNamed, frame::row::sub, frame::row::leftOut, frame::row::leftOutWithInside;
-    using frame::row::ColorPicture, frame::row::ExitPicture, frame::row::HelpPicture, frame::row::NamesPicture,
-        frame::row::SoundPicture;
-    using frame::row::DarkGreen, frame::row::LightCyan, frame::row::LightGreen, frame::row::LightGrey, frame::row::PaleCyan,
-        frame::row::Teal;
+    using namespace frame::row;
     WindowRow s;
     s.name = knowledge ? QStringLiteral("Form9") : QStringLiteral("TicTacFrm");
     s.caption = knowledge ? QStringLiteral("Tic-Tac-Toe") : QStringLiteral("Gospel Tic-Tac-Toe");
@@ -133,8 +120,6 @@ frame::WindowRow ticTacToeRow(bool knowledge)
         s.popupExclusions = {leftOut("SSPanel5")};
     return s;
 }
-
-} // namespace
 
 const frame::WindowRow &TicTacFrm::windowRow()
 {
