@@ -321,31 +321,7 @@ void Form25::resetWindowVariables()
 void Form25::resetPuzzleVariables()
 {
     Z.ActivityMode = 0;
-    PuzzleLevel = 0;
-    GridColumns = 0;
-    LastCellIndex = 0;
-    PuzzleNumber = 0;
-    PuzzleFileName.clear();
-    WordHelpAllowance = 0;
-    WordHelpsLeft = 0;
-    PlayState = 0;
-    ActiveList = 0;
-    SelectedEntry = 0;
-    SelectedList = 0;
-    CheckState = 0;
-    DownListIndex = 0;
-    AcrossListIndex = 0;
-    SelectedAnswer.clear();
-    TypedWord.clear();
-    TypedLength = 0;
-    PendingKey = 0;
-    StartDownList = 0;
-    ViewingAllWords = 0;
-    CorrectCount = 0;
-    WrongCount = 0;
-    BlankCount = 0;
-    lastCheck = {};
-    puzzle = {};
+    static_cast<crossword::PuzzleState &>(*this) = crossword::PuzzleState();
     board.clear();
     cycle.clear();
     chooser.clear();

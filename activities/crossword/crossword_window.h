@@ -17,7 +17,42 @@
 class QLabel;
 class QListWidget;
 
-class Form25 : public frame::ActivityWindow {
+namespace crossword {
+
+// What the crossword window knows of the puzzle being played, its entry and its check: all of it
+// goes back to these start values at once when the window resets, so nothing is carried from one
+// puzzle to the next. A load sets the grid's size, the play state and the word helps again.
+struct PuzzleState {
+    qint16 PuzzleLevel = 0;
+    qint16 GridColumns = 0;
+    qint16 LastCellIndex = 0;
+    qint16 PuzzleNumber = 0;
+    QString PuzzleFileName;
+    qint16 WordHelpAllowance = 0;
+    qint16 WordHelpsLeft = 0;
+    qint16 PlayState = 0;
+    qint16 ActiveList = 0;
+    qint16 SelectedEntry = 0; // 1-based
+    qint16 SelectedList = 0;
+    qint16 CheckState = 0;
+    qint16 DownListIndex = 0;
+    qint16 AcrossListIndex = 0;
+    QString SelectedAnswer;
+    QString TypedWord;
+    qint16 TypedLength = 0;
+    qint16 PendingKey = 0;
+    qint16 StartDownList = 0;
+    qint16 ViewingAllWords = 0;
+    qint16 CorrectCount = 0;
+    qint16 WrongCount = 0;
+    qint16 BlankCount = 0;
+    CheckResult lastCheck;
+    Puzzle puzzle;
+};
+
+} // namespace crossword
+
+class Form25 : public frame::ActivityWindow, public crossword::PuzzleState {
     Q_OBJECT
     ZELM_FORM_INSTANCE(Form25)
 
@@ -67,38 +102,13 @@ public:
     QPointer<Panel> Panel3D23;                  // the word-help allowance panel, in the same place
     QPointer<Panel> Panel3D24;                  // the allowance, 0 to 6
 
-    // The puzzle and the grid.
-    crossword::Puzzle puzzle;
+    // The grid.
     crossword::Board board;
     crossword::DrawCycle cycle;
     crossword::CellChooser chooser;
 
-    // Window state.
+    // Window state (the subject chosen outlives a reset).
     qint16 PuzzleSubject = 1;
-    qint16 PuzzleLevel = 0;
-    qint16 GridColumns = 13;
-    qint16 LastCellIndex = 103;
-    qint16 PuzzleNumber = 0;
-    QString PuzzleFileName;
-    qint16 WordHelpAllowance = 3;
-    qint16 WordHelpsLeft = 0;
-    qint16 PlayState = 1;
-    qint16 ActiveList = 0;
-    qint16 SelectedEntry = 0; // 1-based
-    qint16 SelectedList = 0;
-    qint16 CheckState = 0;
-    qint16 DownListIndex = 0;
-    qint16 AcrossListIndex = 0;
-    QString SelectedAnswer;
-    QString TypedWord;
-    qint16 TypedLength = 0;
-    qint16 PendingKey = 0;
-    qint16 StartDownList = 0;
-    qint16 ViewingAllWords = 0;
-    qint16 CorrectCount = 0;
-    qint16 WrongCount = 0;
-    qint16 BlankCount = 0;
-    crossword::CheckResult lastCheck;
 
     // Flow (Start, choice, allowance, end of a puzzle).
     void Command1_Click();

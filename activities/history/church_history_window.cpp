@@ -301,18 +301,9 @@ void Form8a::resetWindowVariables()
 void Form8a::resetState()
 {
     ColorChanged = 0;
-    DigitEntryState = 0;
     Z.ScratchText1.clear();
     Z.PictureName.clear();
-    scores = {};
-    CurrentYear = 0;
-    timeline.clear();
-    QuestionOrder.clear();
-    PreviousScore = 0;
-    CurrentPictureCode.clear();
-    Answers = {};
-    QuestionPosition = 0;
-    DisplaySetting = 0;
+    static_cast<history::ChurchHistoryState &>(*this) = history::ChurchHistoryState();
 }
 
 void Form8a::buildOrder()

@@ -14,7 +14,26 @@
 
 class QScrollBar;
 
-class Form8a : public frame::ActivityWindow {
+namespace history {
+
+// What the church history window knows of its timeline and its quiz: all of it goes back to these
+// start values at once when the window resets, so nothing is carried from one load to the next.
+struct ChurchHistoryState {
+    QList<history::TimelineRecord> timeline; // record n at index n - 1
+    QList<int> QuestionOrder;                // record numbers, position 1 at index 0
+    qint16 QuestionPosition = 0;
+    qint16 CurrentYear = 0;
+    qint16 DigitEntryState = 0;
+    history::Tally Answers;
+    history::ScoreDisplay scores;
+    qint16 PreviousScore = 0;
+    qint16 DisplaySetting = 0;
+    QString CurrentPictureCode;
+};
+
+} // namespace history
+
+class Form8a : public frame::ActivityWindow, public history::ChurchHistoryState {
     Q_OBJECT
     ZELM_FORM_INSTANCE(Form8a)
 
@@ -56,18 +75,6 @@ public:
     QPointer<controls::Panel3D> Panel3D21;               // "No Picture Currently Available"
     QPointer<controls::Panel3D> Panel3D22;               // "Picture Area", then "Loading Picture"
     QPointer<controls::Panel3D> Image1;                  // the event's picture; a click opens the viewer
-
-    // State.
-    QList<history::TimelineRecord> timeline; // record n at index n - 1
-    QList<int> QuestionOrder;                // record numbers, position 1 at index 0
-    qint16 QuestionPosition = 0;
-    qint16 CurrentYear = 0;
-    qint16 DigitEntryState = 0;
-    history::Tally Answers;
-    history::ScoreDisplay scores;
-    qint16 PreviousScore = 0;
-    qint16 DisplaySetting = 0;
-    QString CurrentPictureCode;
 
     // Handlers.
     void startNext();

@@ -287,17 +287,7 @@ void Form7::resetState()
 {
     ColorChanged = 0;
     Z.PictureName.clear();
-    Questions.clear();
-    QuestionOrder.clear();
-    OrderPosition = 0;
-    AnswerPending = 0;
-    CorrectCount = 0;
-    WrongCount = 0;
-    PercentCorrect = 0;
-    AnsweredCount = 0;
-    NotStarted = 0;
-    PlaceIndex = 0;
-    MapPictureStem.clear();
+    static_cast<history::MapWindowState &>(*this) = history::MapWindowState();
 }
 
 void Form7::buildOrder()

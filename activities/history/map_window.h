@@ -13,9 +13,25 @@
 
 namespace history {
 class MapCanvas;
+
+// What the map window knows of its questions and its round: all of it goes back to these start
+// values at once when the window resets, so nothing is carried from one load to the next.
+struct MapWindowState {
+    QList<history::MapRecord> Questions; // record n at index n - 1
+    QList<int> QuestionOrder;            // record numbers, position 1 at index 0
+    qint16 OrderPosition = 0;
+    qint16 NotStarted = 0;
+    qint16 AnswerPending = 0;
+    qint16 AnsweredCount = 0;
+    qint16 CorrectCount = 0;
+    qint16 WrongCount = 0;
+    qint16 PercentCorrect = 0;
+    QString MapPictureStem;
+    qint16 PlaceIndex = 0;
+};
 }
 
-class Form7 : public frame::ActivityWindow {
+class Form7 : public frame::ActivityWindow, public history::MapWindowState {
     Q_OBJECT
     ZELM_FORM_INSTANCE(Form7)
 
@@ -55,19 +71,6 @@ public:
     QPointer<controls::PercentBar> Panel3D18;               // the percentage right
     QPointer<controls::Panel3D> Panel3D14;                  // holds Start and Exit
     QPointer<controls::CommandButton> Command1;             // Exit
-
-    // State.
-    QList<history::MapRecord> Questions; // record n at index n - 1
-    QList<int> QuestionOrder;            // record numbers, position 1 at index 0
-    qint16 OrderPosition = 0;
-    qint16 NotStarted = 0;
-    qint16 AnswerPending = 0;
-    qint16 AnsweredCount = 0;
-    qint16 CorrectCount = 0;
-    qint16 WrongCount = 0;
-    qint16 PercentCorrect = 0;
-    QString MapPictureStem;
-    qint16 PlaceIndex = 0;
 
     // Handlers.
     void startNext();

@@ -390,13 +390,7 @@ void TicTacToeWindow::ResetFormState()
 {
     Z.ActivityMode = 0;
     board_.reset();
-    QuestionShown = 0;
-    SelfGradedMode = 0;
-    QuestionLevel = 0;
-    ComputerSelectsLevel = 0;
-    ComputerTopic = 0;
-    DisplayCode = 0;
-    QuestionAnswered = 0;
+    static_cast<TicTacToeState &>(*this) = TicTacToeState();
     current_ = questions::PreparedQuestion();
     for (int t = 0; t < 4; ++t)
         banks_[t] = questions::QuestionBank(profile_.bank(t + 1));

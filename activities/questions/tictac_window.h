@@ -26,7 +26,20 @@ struct TicTacToeProfile {
 const TicTacToeProfile &gospelTicTacToeProfile();
 const TicTacToeProfile &knowledgeTicTacToeProfile();
 
-class TicTacToeWindow : public frame::ActivityWindow {
+// The tic-tac-toe window's choices and the state of its open question: all of it goes back to
+// these start values at once when the window resets, so nothing is carried from one load to the
+// next.
+struct TicTacToeState {
+    qint16 SelfGradedMode = 0;
+    qint16 QuestionLevel = 0;
+    qint16 ComputerSelectsLevel = 0;
+    qint16 ComputerTopic = 0;
+    qint16 QuestionShown = 0;
+    qint16 QuestionAnswered = 0;
+    int DisplayCode = 0;
+};
+
+class TicTacToeWindow : public frame::ActivityWindow, public TicTacToeState {
     Q_OBJECT
 public:
     const TicTacToeProfile &profile() const { return profile_; }
@@ -64,14 +77,7 @@ public:
     const questions::TicTacBoard &board() const { return board_; }
     const questions::QuestionBank &bank(int topic) const { return banks_.at(qBound(1, topic, 4) - 1); }
     const questions::PreparedQuestion &currentQuestion() const { return current_; }
-    qint16 SelfGradedMode = 0;
-    qint16 QuestionLevel = 0;
-    qint16 ComputerSelectsLevel = 0;
-    qint16 ComputerTopic = 0;
-    qint16 QuestionShown = 0;
-    qint16 QuestionAnswered = 0;
     qint16 AnswerAttempts = 0;
-    int DisplayCode = 0;
     // Whether an answer box holds its correct-answer mark.
     bool correctMark(int box) const;
 
