@@ -170,7 +170,7 @@ void Startfrm::formLoad()
 void Startfrm::runLoadProcedure()
 {
     StatusBar1->setPanelText(1, QStringLiteral("Main Menu"));
-    Toolbar1->setButtonEnabled(1, false);
+    Toolbar1->setButtonEnabled(app::button::MainMenu, false);
     Z.RequestedActivity = 0;
     QDir::setCurrent(files::ProgramFolder::path());
 

@@ -2,6 +2,7 @@
 // commands, and the pictures and colours the rows share.
 #pragma once
 
+#include "app/activity_index.h"
 #include "frame/window_row.h"
 
 namespace frame::row {
@@ -11,6 +12,8 @@ using controls::MenuRow;
 using frame::AskColorAt, frame::Command, frame::KeepColor, frame::PanelColorAt, frame::StartFocus, frame::Wallpaper,
     frame::WindowRow;
 using records::Record;
+// The top toolbar's buttons, by name.
+namespace topButton = app::button;
 
 inline MenuRow item(const char *name, const char *caption, bool hidden = false, bool disabled = false)
 {

@@ -13,10 +13,10 @@ static frame::WindowRow form5Row()
     s.caption = QStringLiteral("Presidents of the Church");
     s.clearsRequest = true;
     s.disabledButtons = [] {
-        QList<int> b{25, 26, 27, 28};
-        if (Z.ActivityMode == 1) b << 11;
-        if (Z.ActivityMode == 2) b << 3;
-        if (Z.ActivityMode == 3) b << 4;
+        QList<int> b{topButton::DateFunction, topButton::FamilyNameEntryScreen, topButton::NewPresidentEntryScreen, topButton::SoundInformation};
+        if (Z.ActivityMode == 1) b << topButton::PresidentsOfTheChurch;
+        if (Z.ActivityMode == 2) b << topButton::BooksOfTheBookOfMormon;
+        if (Z.ActivityMode == 3) b << topButton::BooksOfTheNewTestament;
         return b;
     };
     s.wallpaper = Wallpaper::None;
@@ -69,7 +69,7 @@ static frame::WindowRow form64Row()
     s.caption = QStringLiteral("Articles of Faith");
     s.showsStartText = true;
     s.panelColorAt = PanelColorAt::BeforeContent;
-    s.disabledButtons = [] { return QList<int>{2, 26, 27, 28}; };
+    s.disabledButtons = [] { return QList<int>{topButton::ArticlesOfFaith, topButton::FamilyNameEntryScreen, topButton::NewPresidentEntryScreen, topButton::SoundInformation}; };
     s.opensSoundInformation = true;
     s.wallpaper = Wallpaper::Always;
     s.startFocus = StartFocus::WhenVisible;

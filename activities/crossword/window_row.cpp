@@ -13,7 +13,7 @@ static frame::WindowRow form25Row()
     s.clearsRequest = true;
     s.showsStartText = true;
     s.panelColorAt = PanelColorAt::None;
-    s.disabledButtons = [] { return QList<int>{5, 26, 27, 28}; };
+    s.disabledButtons = [] { return QList<int>{topButton::CrosswordPuzzles, topButton::FamilyNameEntryScreen, topButton::NewPresidentEntryScreen, topButton::SoundInformation}; };
     s.startFocus = StartFocus::WhenVisible;
     s.panelOffset = -30;
     s.helpContextId = 2002;

@@ -11,7 +11,7 @@ static frame::WindowRow dateFRow()
     s.name = QStringLiteral("DateF");
     s.caption = QStringLiteral("Date Function");
     s.panelColorAt = PanelColorAt::BeforeContent;
-    s.disabledButtons = [] { return QList<int>{25, 26, 27, 28}; };
+    s.disabledButtons = [] { return QList<int>{topButton::DateFunction, topButton::FamilyNameEntryScreen, topButton::NewPresidentEntryScreen, topButton::SoundInformation}; };
     s.captionInStatus = true;
     s.panelSize = QSizeF(9825, 7348);
     s.colorSlots = {{[](Record *r) { *r = records::gcolor3(91); return true; }, {LightCyan}}};

@@ -11,7 +11,7 @@ static frame::WindowRow form7Row()
     WindowRow s;
     s.name = QStringLiteral("Form7");
     s.caption = QStringLiteral("Map of Historical Events");
-    s.disabledButtons = [] { return QList<int>{15, 26, 27}; };
+    s.disabledButtons = [] { return QList<int>{topButton::MapOfHistoricalEvents, topButton::FamilyNameEntryScreen, topButton::NewPresidentEntryScreen}; };
     s.opensSoundInformation = true;
     s.wallpaper = Wallpaper::None;
     s.startFocus = StartFocus::WhenEnabled;
@@ -47,9 +47,9 @@ static frame::WindowRow form8aRow()
     s.caption = QStringLiteral("Church History Activity");
     s.clearsRequest = true;
     s.disabledButtons = [] {
-        QList<int> b{26, 27};
-        if (Z.ReviewMode == 1) b << 14 << 28;
-        else b << 13;
+        QList<int> b{topButton::FamilyNameEntryScreen, topButton::NewPresidentEntryScreen};
+        if (Z.ReviewMode == 1) b << topButton::ChurchHistoryReview << topButton::SoundInformation;
+        else b << topButton::ChurchHistoryActivity;
         return b;
     };
     s.opensSoundInformation = true;

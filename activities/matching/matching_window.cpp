@@ -3,6 +3,7 @@
 #include "activities/matching/family_names_dialog.h"
 #include "activities/matching/family_names_file.h"
 #include "activities/matching/matching_word_lists.h"
+#include "app/activity_index.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "platform/controls/pictures.h"
@@ -633,8 +634,8 @@ void Form3::setEndOfGameDisplay(bool on)
 
 void Form3::setGameLocks(bool locked)
 {
-    Toolbar1->setButtonEnabled(28, !locked);
-    Toolbar1->setButtonEnabled(26, !locked);
+    Toolbar1->setButtonEnabled(app::button::SoundInformation, !locked);
+    Toolbar1->setButtonEnabled(app::button::FamilyNameEntryScreen, !locked);
     for (int i = 1; i <= 3; ++i)
         Toolbar2->setButtonEnabled(i, !locked);
     for (const char *m : {"mOC", "mOSO", "mONames"})

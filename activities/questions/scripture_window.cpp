@@ -5,6 +5,7 @@
 #include "platform/controls/pictures.h"
 
 #include "activities/questions/answer_panels.h"
+#include "app/activity_index.h"
 #include "app/zelmact.h"
 #include "platform/controls/code_clicks.h"
 #include "platform/files/program_folder.h"
@@ -313,7 +314,7 @@ void Form9a::loadContent()
         Z.ScriptureBook = questions::DiscussionBook;
         menus.setVisible(QStringLiteral("mOQ2"), false);
         menus.setVisible(QStringLiteral("mON"), true);
-        Toolbar1->setButtonEnabled(23, false);
+        Toolbar1->setButtonEnabled(app::button::DiscussionScripturesActivity, false);
         loaded = discussions_.load() == questions::ReadStatus::Ok;
         header = QStringLiteral("Discussion Number and Principle");
         const QString icon = files::ProgramFolder::resolve(QStringLiteral("45.ico"));
@@ -917,9 +918,9 @@ bool Form9a::drawDiscussionScripture()
 
 void Form9a::applyDiscussionReviewLayout()
 {
-    Toolbar1->setButtonEnabled(23, true);
-    Toolbar1->setButtonEnabled(24, false);
-    Toolbar1->setButtonEnabled(28, false);
+    Toolbar1->setButtonEnabled(app::button::DiscussionScripturesActivity, true);
+    Toolbar1->setButtonEnabled(app::button::DiscussionScripturesReview, false);
+    Toolbar1->setButtonEnabled(app::button::SoundInformation, false);
     Toolbar2->setButtonEnabled(2, false);
     const QString icon = files::ProgramFolder::resolve(QStringLiteral("43.ico"));
     if (!icon.isEmpty())

@@ -14,10 +14,10 @@ static frame::WindowRow form9aRow()
     s.caption = QStringLiteral("The Standard Works");
     s.clearsRequest = true;
     s.disabledButtons = [] {
-        static const int byBook[] = {0, 20, 21, 19, 22, 18, 23};
-        QList<int> b{26, 27};
+        static const int byBook[] = {0, topButton::NewTestament, topButton::OldTestament, topButton::BookOfMormon, topButton::DoctrineAndCovenantsPearlOfGreatPrice, topButton::StandardWorks, topButton::DiscussionScripturesActivity};
+        QList<int> b{topButton::FamilyNameEntryScreen, topButton::NewPresidentEntryScreen};
         // The discussion modes arrive with the book of the last quiz still in ScriptureBook.
-        if (Z.DiscussionFlag == 1) b << 23;
+        if (Z.DiscussionFlag == 1) b << topButton::DiscussionScripturesActivity;
         else if (Z.ScriptureBook >= 1 && Z.ScriptureBook <= 6) b << byBook[Z.ScriptureBook];
         return b;
     };
@@ -88,7 +88,8 @@ static frame::WindowRow ticTacToeRow(bool knowledge)
     s.caption = knowledge ? QStringLiteral("Tic-Tac-Toe") : QStringLiteral("Gospel Tic-Tac-Toe");
     s.showsStartText = true;
     s.panelColorAt = PanelColorAt::BeforeContent;
-    s.disabledButtons = knowledge ? [] { return QList<int>{10, 26, 27}; } : [] { return QList<int>{8, 26, 27}; };
+    s.disabledButtons = knowledge ? [] { return QList<int>{topButton::KnowledgeTicTacToe, topButton::FamilyNameEntryScreen, topButton::NewPresidentEntryScreen}; }
+                                  : [] { return QList<int>{topButton::GospelTicTacToe, topButton::FamilyNameEntryScreen, topButton::NewPresidentEntryScreen}; };
     s.opensSoundInformation = true;
     s.hidesMainFirst = !knowledge;
     s.panelOffset = -30;

@@ -12,7 +12,7 @@ static frame::WindowRow form6Row()
     s.name = QStringLiteral("Form6");
     s.caption = QStringLiteral("Vevazi Ravo Dozedezoz");
     s.showsStartText = true;
-    s.disabledButtons = [] { return QList<int>{12, 26, 27}; };
+    s.disabledButtons = [] { return QList<int>{topButton::WordScrambler, topButton::FamilyNameEntryScreen, topButton::NewPresidentEntryScreen}; };
     s.opensSoundInformation = true;
     s.wallpaper = Wallpaper::Always;
     s.startFocus = StartFocus::WhenEnabledAndVisible;
@@ -58,7 +58,7 @@ static frame::WindowRow hangmanRow()
     s.caption = QStringLiteral("Hangman");
     s.showsStartText = true;
     s.panelColorAt = PanelColorAt::BeforeContent;
-    s.disabledButtons = [] { return QList<int>{9, 26, 27}; };
+    s.disabledButtons = [] { return QList<int>{topButton::Hangman, topButton::FamilyNameEntryScreen, topButton::NewPresidentEntryScreen}; };
     s.opensSoundInformation = true;
     s.colorSlots = {{[](Record *r) { *r = records::gcolor2(12); return true; },
                      {LightGrey, LightGrey, LightGrey, LightGrey, LightGrey, LightGrey}}};
