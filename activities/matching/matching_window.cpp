@@ -370,18 +370,8 @@ void Form3::prepareModes()
 
 void Form3::clearMatchingState()
 {
-    game_ = {};
-    report_.clear();
-    busy_ = false;
-    PlayerCount = 0;
-    ExchangeMode = 0;
-    ContentSource = 0;
-    AttemptNumber = 0;
-    AccuracyPercent = 0;
-    StatusColor = 0;
-    PicturesInUse = 0;
-    ContentString.clear();
-    NameBuffer.clear();
+    static_cast<matching::MatchingWindowState &>(*this) = matching::MatchingWindowState();
+    play_ = Play();
     Z.ScratchText2.clear();
 }
 
@@ -444,7 +434,7 @@ void Form3::activateContent()
     // The one-player arrangement enables the report and the option menus, but never in the
     // middle of a game: the options stay locked however often the window becomes active.
     arrangePlayerPanels();
-    if (!game_.running() && PlayerCount == 1) {
+    if (!play_.game.running() && PlayerCount == 1) {
         Command4->setEnabled(true);
         EnableOptionMenus(true);
     } else if (PlayerCount > 1) {
@@ -463,8 +453,8 @@ void Form3::activateContent()
 
 void Form3::unloadContent()
 {
-    game_.abandon();
-    busy_ = false;
+    play_.game.abandon();
+    play_.busy = false;
     clearMatchingState();
     Z.VintrelLevel = 0;
 }
@@ -591,7 +581,7 @@ void Form3::showFamilyNames()
 
 void Form3::mONames_Click()
 {
-    if (!isLoaded() || game_.running())
+    if (!isLoaded() || play_.game.running())
         return;
     setStatus(QStringLiteral("Family Names Entry"));
     showFamilyNames();
@@ -644,7 +634,7 @@ void Form3::setGameLocks(bool locked)
 
 void Form3::Command2_Click()
 {
-    if (!isLoaded() || game_.running() || busy_ || !Command2->isEnabled())
+    if (!isLoaded() || play_.game.running() || play_.busy || !Command2->isEnabled())
         return;
     if (ContentSource == int(Source::Pictures) && !picturesLoaded()) {
         // Without every one of its pictures a pictures game would deal empty boxes: it is not
@@ -682,7 +672,7 @@ void Form3::Command2_Click()
     } else {
         items = splitContent(ContentString, pairs);
     }
-    game_.start(deal(items, random), PlayerCount);
+    play_.game.start(deal(items, random), PlayerCount);
     for (int i = 0; i < MaxBoxes; ++i)
         showBoxPicture(i);
     Panel3D3[0]->setEnabled(true);
@@ -731,8 +721,8 @@ void Form3::showBoxPicture(int box)
 {
     if (box < 0 || box >= MaxBoxes || !Image2[box])
         return;
-    if (PicturesInUse == 1 && box < game_.boxCount()) {
-        const int n = game_.content(box).toInt();
+    if (PicturesInUse == 1 && box < play_.game.boxCount()) {
+        const int n = play_.game.content(box).toInt();
         Image2[box]->setPixmap(pictures_.value(n));
         Image2[box]->show();
         Image2[box]->lower();
@@ -747,7 +737,7 @@ void Form3::RevealBox(int box)
     cmdCommand[box]->hide();
     Panel3D6[box]->setCaption(QStringLiteral("   "));
     Panel3D6[box]->show();
-    Panel3D6[box]->setCaption(ContentSource == int(Source::Pictures) ? QStringLiteral(" ") : game_.content(box));
+    Panel3D6[box]->setCaption(ContentSource == int(Source::Pictures) ? QStringLiteral(" ") : play_.game.content(box));
 }
 
 void Form3::closeBox(int box)
@@ -763,12 +753,12 @@ void Form3::closeBox(int box)
 void Form3::cmdCommand_Click(int box)
 {
     // A click while a pair is shown and decided has no part in that turn.
-    if (!isLoaded() || busy_ || game_.deciding())
+    if (!isLoaded() || play_.busy || play_.game.deciding())
         return;
     if (Panel3D19->isVisible())
         Panel3D19->hide();
-    const bool secondBox = game_.lastBox() != 99;
-    const ClickResult result = game_.click(box);
+    const bool secondBox = play_.game.lastBox() != 99;
+    const ClickResult result = play_.game.click(box);
     switch (result.kind) {
     case ClickKind::Ignored:
         return;
@@ -822,7 +812,7 @@ void Form3::placeMatchPicture()
 
 void Form3::showMatch(bool gameOver, const forms::Life &life)
 {
-    busy_ = true;
+    play_.busy = true;
     StatusColor = Blue;
     SetStatusColor();
     if (Z.CorrectSound != zelm::SoundBeep && Z.CorrectSound != zelm::SoundNone)
@@ -835,23 +825,23 @@ void Form3::showMatch(bool gameOver, const forms::Life &life)
     Panel3D19->setCaption(QStringLiteral("   "));
     Panel3D19->show();
     Panel3D19->setCaption(QStringLiteral(" "));
-    const std::array<int, 2> pair = game_.turnBoxes();
+    const std::array<int, 2> pair = play_.game.turnBoxes();
     for (int b : pair) {
         cmdCommand[b]->hide();
         if (ContentSource != int(Source::Pictures)) {
-            Label2[b]->setText(game_.content(b));
+            Label2[b]->setText(play_.game.content(b));
             Panel3D6[b]->setForeColor(rt::QBColor(LightBlue));
             if (PicturesInUse == 0)
-                Panel3D6[b]->setCaption(game_.content(b));
+                Panel3D6[b]->setCaption(play_.game.content(b));
         }
     }
-    const int k = game_.playerInTurn() - 1;
+    const int k = play_.game.playerInTurn() - 1;
     Panel3D9[k]->setCaption(QStringLiteral(" "));
     Panel3D9[k]->show();
-    Panel3D9[k]->setCaption(QStringLiteral(" ") + QString::number(game_.scores()[std::size_t(k)]));
+    Panel3D9[k]->setCaption(QStringLiteral(" ") + QString::number(play_.game.scores()[std::size_t(k)]));
     ShowLiveAccuracy();
     PlayCorrectSound();
-    busy_ = false;
+    play_.busy = false;
     if (!life.stillAlive())
         return;
     if (gameOver) {
@@ -859,7 +849,7 @@ void Form3::showMatch(bool gameOver, const forms::Life &life)
         return;
     }
     if (PlayerCount > 1)
-        Panel3D4->setCaption(QStringLiteral("Player %1 Select Again").arg(game_.playerInTurn()));
+        Panel3D4->setCaption(QStringLiteral("Player %1 Select Again").arg(play_.game.playerInTurn()));
     showPlayerInTurn();
 }
 
@@ -873,12 +863,12 @@ void Form3::pause(int seconds)
 
 void Form3::showFailedPair(const forms::Life &life)
 {
-    busy_ = true;
+    play_.busy = true;
     SetNoDropPointer();
     setStatusText(LightRed, QStringLiteral("No Match"));
     if (PlayerCount == 1) {
         Panel3D9[0]->show();
-        Panel3D9[0]->setCaption(QString::number(game_.tries()));
+        Panel3D9[0]->setCaption(QString::number(play_.game.tries()));
     }
     ShowLiveAccuracy();
     PlayIncorrectSound();
@@ -894,8 +884,8 @@ void Form3::showFailedPair(const forms::Life &life)
         StatusColor = Black;
         SetStatusColor();
     }
-    const std::array<int, 2> pair = game_.turnBoxes();
-    game_.finishFailedPair(exchange);
+    const std::array<int, 2> pair = play_.game.turnBoxes();
+    play_.game.finishFailedPair(exchange);
     for (int b : pair)
         closeBox(b);
     if (exchange) {
@@ -911,7 +901,7 @@ void Form3::showFailedPair(const forms::Life &life)
     } else {
         setStatusText(Blue, QStringLiteral("Select"));
     }
-    busy_ = false;
+    play_.busy = false;
     showPlayerInTurn();
 }
 
@@ -920,16 +910,16 @@ void Form3::showPlayerInTurn()
     if (PlayerCount <= 1)
         return;
     for (int i = 0; i < 4; ++i)
-        Panel3D3[i]->setEnabled(i == game_.playerInTurn() - 1);
-    if (!game_.selectAgain())
-        Panel3D4->setCaption(QStringLiteral("Player %1 Select").arg(game_.playerInTurn()));
+        Panel3D3[i]->setEnabled(i == play_.game.playerInTurn() - 1);
+    if (!play_.game.selectAgain())
+        Panel3D4->setCaption(QStringLiteral("Player %1 Select").arg(play_.game.playerInTurn()));
 }
 
 void Form3::ShowLiveAccuracy()
 {
     if (PlayerCount != 1)
         return;
-    const int a = liveAccuracy(game_.pairs(), game_.tries());
+    const int a = liveAccuracy(play_.game.pairs(), play_.game.tries());
     if (a < 0)
         return;
     AccuracyPercent = qint16(a);
@@ -954,17 +944,17 @@ void Form3::endGame()
         Panel3D3[i]->setEnabled(true);
     }
     if (PlayerCount > 1) {
-        Panel3D4->setCaption(resultText(PlayerCount, game_.scores()));
+        Panel3D4->setCaption(resultText(PlayerCount, play_.game.scores()));
         EnableOptionMenus(true, true);
         return;
     }
-    const int tries = game_.tries();
+    const int tries = play_.game.tries();
     if (tries > 0)
-        AccuracyPercent = qint16(finalAccuracy(game_.pairs(), tries));
+        AccuracyPercent = qint16(finalAccuracy(play_.game.pairs(), tries));
     Panel3D11->setFillPercent(AccuracyPercent);
     Command4->setEnabled(true);
     EnableOptionMenus(true);
-    report_.record(AttemptNumber, Panel3D9[0]->caption(), AccuracyPercent);
+    play_.report.record(AttemptNumber, Panel3D9[0]->caption(), AccuracyPercent);
 }
 
 // ---- the performance report ---------------------------------------------------------------
@@ -997,7 +987,7 @@ void Form3::Command4_Click()
     Grid1->setTextMatrix(0, 0, QStringLiteral("Attempt No."));
     Grid1->setTextMatrix(0, 1, QStringLiteral("No. of Tries"));
     Grid1->setTextMatrix(0, 2, QStringLiteral("Accuracy"));
-    const QList<ReportRow> rows = report_.rows();
+    const QList<ReportRow> rows = play_.report.rows();
     for (int r = 1; r <= rows.size(); ++r) {
         if (r > 8)
             Grid1->setRows(r + 1);

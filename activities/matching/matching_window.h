@@ -17,7 +17,25 @@
 
 class QLabel;
 
-class Form3 : public frame::ActivityWindow {
+namespace matching {
+
+// What the matching window knows of its options and its game: all of it goes back to these start
+// values at once when the window resets, so nothing is carried from one load to the next.
+struct MatchingWindowState {
+    qint16 PlayerCount = 0;
+    qint16 ExchangeMode = 0;
+    qint16 ContentSource = 0;
+    qint16 AttemptNumber = 0;
+    qint16 AccuracyPercent = 0;
+    qint16 StatusColor = 0;
+    qint16 PicturesInUse = 0;
+    QString ContentString;
+    QString NameBuffer;
+};
+
+} // namespace matching
+
+class Form3 : public frame::ActivityWindow, public matching::MatchingWindowState {
     Q_OBJECT
     ZELM_FORM_INSTANCE(Form3)
 
@@ -53,17 +71,6 @@ public:
     QPointer<controls::CommandButton> Command5;                 // the report's Close
     QPointer<QLabel> Label1;                                    // hidden: the boxes' colour
 
-    // ---- window-level state ----
-    qint16 PlayerCount = 0;
-    qint16 ExchangeMode = 0;
-    qint16 ContentSource = 0;
-    qint16 AttemptNumber = 0;
-    qint16 AccuracyPercent = 0;
-    qint16 StatusColor = 0;
-    qint16 PicturesInUse = 0;
-    QString ContentString;
-    QString NameBuffer;
-
     // ---- handlers ----
     void Command2_Click(); // Start
     void cmdCommand_Click(int box);
@@ -80,11 +87,11 @@ public:
     void EnableOptionMenus(bool enabled, bool leaveReportMenu = false);
     void FocusStartButton();
 
-    const matching::Game &game() const { return game_; }
-    const matching::Report &report() const { return report_; }
-    bool gameRunning() const { return game_.running(); }
+    const matching::Game &game() const { return play_.game; }
+    const matching::Report &report() const { return play_.report; }
+    bool gameRunning() const { return play_.game.running(); }
     // A pair is being shown and decided: clicks on the boxes do nothing meanwhile.
-    bool pairBeingDecided() const { return busy_; }
+    bool pairBeingDecided() const { return play_.busy; }
 
     // The pause while a failed pair shows. It lets the window paint and take input (a box click
     // meanwhile is ignored). Tests put their own in its place.
@@ -132,8 +139,13 @@ private:
     bool picturesLoaded() const;
     void pause(int seconds);
 
-    matching::Game game_;
-    matching::Report report_;
+    // The game under way, its report, and whether a pair is being decided: reset with the
+    // window's state, as one value.
+    struct Play {
+        matching::Game game;
+        matching::Report report;
+        bool busy = false;
+    };
+    Play play_;
     QList<QPixmap> pictures_; // ImageList2: index 1 to 50
-    bool busy_ = false;
 };

@@ -113,6 +113,7 @@ private slots:
     void missingPicturesSayLoadingError_data();
     void missingPicturesSayLoadingError();
     void picturesReadWhenAPicturesGameStarts();
+    void reopenedWindowKeepsNothingOfTheGame();
 };
 
 void MatchingWindowTest::layouts_data()
@@ -616,6 +617,24 @@ void MatchingWindowTest::picturesReadWhenAPicturesGameStarts()
         if (w->game().content(box).toInt() == 1)
             QCOMPARE(w->Image2[box]->pixmap().toImage().pixelColor(16, 16), QColor(Qt::red));
     }
+}
+
+void MatchingWindowTest::reopenedWindowKeepsNothingOfTheGame()
+{
+    // A game played part way and left: the window opened again starts with none of it.
+    ProgramFixture fx;
+    Form3::setPairPause([](int) {});
+    Form3 *w = &open(fx, 1);
+    w->Command2->click();
+    playScript(*w, QStringLiteral("FM"));
+    QVERIFY(w->AttemptNumber > 0 && w->game().tries() > 0 && !w->ContentString.isEmpty());
+    w->unload();
+    w->showForm();
+    QCOMPARE(w->AttemptNumber, qint16(0));
+    QCOMPARE(w->game().tries(), 0);
+    QVERIFY(!w->game().running());
+    QVERIFY(w->ContentString.isEmpty());
+    QVERIFY(w->report().rows().isEmpty());
 }
 
 QTEST_MAIN(MatchingWindowTest)
