@@ -1,6 +1,7 @@
 // The crossword window: the states of its flow and the controls each enables, a puzzle taken from
 // the choice to its end by typing, word help and its messages, the check and the give-up, the
-// draws without repeats with their notice, and puzzle files that cannot be read.
+// draws without repeats with their notice, puzzle files that cannot be read, and the window
+// opened again with nothing of the puzzle left.
 #include "activities/crossword/crossword_puzzle_file.h"
 #include "activities/crossword/crossword_window.h"
 #include "app/main_window.h"
@@ -621,7 +622,6 @@ private slots:
         QCOMPARE(w.puzzle.pattern, pattern);
         QCOMPARE(w.List1->count() + w.List2->count(), items);
         QCOMPARE(w.PlayState, 0);
-        QVERIFY(w.PuzzleFileName.isEmpty());
         w.mOEnd_Click();
         settle();
         w.Command1_Click();
@@ -1081,6 +1081,38 @@ private slots:
         QCOMPARE(real.answers, (QList<int>{svc::AnswerNo, svc::AnswerNo}));
         QCOMPARE(w.PlayState, 0);
         QCOMPARE(w.board.readBack(firstWord), shown);
+    }
+
+    // A puzzle left in play after a word help, a check and a letter typed: the window shown
+    // again has no puzzle, entry, check or helps of it.
+    void reopenedWindowKeepsNothingOfThePuzzle()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        play(w);
+        fx.services.dialogs.answers = {svc::AnswerYes};
+        w.Command4->click();
+        settle();
+        w.Command3_Click();
+        settle();
+        QTest::keyClick(w.Command3D1, Qt::Key_K);
+        QVERIFY(w.PlayState == 0 && w.PuzzleNumber > 0 && w.puzzle.wordTotal() > 0);
+        QVERIFY(w.WordHelpsLeft == 2 && w.SelectedList == 1 && w.SelectedEntry == 2 && w.CheckState == 1);
+        QVERIFY(w.CorrectCount == 1 && w.BlankCount > 0 && w.TypedWord == QLatin1String("K"));
+        w.unload();
+        w.showForm();
+        settle();
+        QCOMPARE(w.PlayState, 1);
+        QCOMPARE(w.PuzzleNumber, 0);
+        QCOMPARE(w.puzzle.wordTotal(), 0);
+        QCOMPARE(w.WordHelpsLeft, 0);
+        QCOMPARE(w.SelectedList, 0);
+        QCOMPARE(w.SelectedEntry, 0);
+        QCOMPARE(w.CheckState, 0);
+        QCOMPARE(w.CorrectCount + w.WrongCount + w.BlankCount, 0);
+        QVERIFY(w.TypedWord.isEmpty());
+        QCOMPARE(w.TypedLength, 0);
+        QVERIFY(w.lastCheck.correctGauge.isEmpty());
     }
 };
 

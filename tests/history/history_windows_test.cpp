@@ -1,7 +1,8 @@
 // The church history windows driven as a user drives them: a year quiz round with its grading,
 // counts, bars, gauge and warnings, the order without repeats and its notice, the review that
 // hides all grading, the event picture fitted to its frame, a map round with its messages and
-// percentage, and the loading error for missing files.
+// percentage, the loading error for missing files, and both windows opened again after a round
+// with nothing of it left.
 #include "activities/history/church_history_window.h"
 #include "activities/history/map_window.h"
 #include "app/main_window.h"
@@ -61,6 +62,8 @@ private slots:
     void picturesOpenOnlyWhileShown();
     void oneRecordComesBackAfterTheNotice();
     void mapPictureOpensOnlyWhileShown();
+    void reopenedYearQuizKeepsNothingOfTheRound();
+    void reopenedMapKeepsNothingOfTheRound();
 };
 
 void HistoryWindowsTest::cleanup()
@@ -491,6 +494,77 @@ void HistoryWindowsTest::yearQuizByEnter()
     QTest::keyClick(w.Command3D6, Qt::Key_Return);
     QCOMPARE(w.Command3D6->text(), QStringLiteral("Correct!"));
     QVERIFY(w.Command1->isEnabled());
+}
+
+void HistoryWindowsTest::reopenedYearQuizKeepsNothingOfTheRound()
+{
+    // A quiz left after one answer and shown again starts afresh, with no picture of the event
+    // it left.
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("Tln10.Fil"), timeline);
+    QImage square(240, 240, QImage::Format_RGB32);
+    square.fill(Qt::darkGreen);
+    QVERIFY(square.save(fx.path(QStringLiteral("fv1.bmp")), "BMP"));
+    int opened = 0;
+    forms::Runtime::setModalHook([&](forms::Form *f) {
+        ++opened;
+        if (f->isLoaded())
+            f->unload();
+    });
+
+    // The year quiz: record 4, with its picture, answered right by one typed digit.
+    Form8a &quiz = open<Form8a>(fx, {0.8f, 0.0f, 0.3f, 0.5f});
+    quiz.Command1->click();
+    QTest::keyClick(quiz.Command3D6, Qt::Key_2); // 1820
+    quiz.Command3D6->click();
+    QCOMPARE(quiz.Command3D6->text(), QStringLiteral("Correct!"));
+    QVERIFY(quiz.QuestionPosition == 1 && quiz.Answers.answered() == 1 && quiz.PreviousScore == 100);
+    QVERIFY(quiz.DigitEntryState != 0 && quiz.CurrentYear == 1820);
+    QCOMPARE(quiz.CurrentPictureCode, QStringLiteral("fv1"));
+    quiz.unload();
+    fx.services.random.script = {0.8f, 0.0f, 0.3f, 0.5f};
+    quiz.showForm();
+    QCOMPARE(quiz.QuestionPosition, qint16(0));
+    QCOMPARE(quiz.Answers.answered(), 0);
+    QCOMPARE(quiz.PreviousScore, qint16(0));
+    QCOMPARE(quiz.CurrentYear, qint16(1840));
+    QCOMPARE(quiz.DigitEntryState, qint16(0));
+    QVERIFY(quiz.CurrentPictureCode.isEmpty());
+    quiz.Command5_Click();
+    QCOMPARE(opened, 0);
+    forms::Runtime::setModalHook(nullptr);
+}
+
+void HistoryWindowsTest::reopenedMapKeepsNothingOfTheRound()
+{
+    // A round left at its third question, one answer wrong and one right: shown again, the
+    // window starts afresh.
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("Map1.Fil"), MapQuestions);
+    Form7 &map = open<Form7>(fx, {0.0f, 0.5f, 0.9f});
+    map.Command2[0]->click();
+    map.Command3D1[9]->click();
+    map.Command2[1]->click();
+    map.Command3D1[9]->click();
+    map.Command2[0]->click();
+    QVERIFY(map.OrderPosition == 3 && map.AnswerPending == 1 && map.NotStarted == 0);
+    QVERIFY(map.AnsweredCount == 2 && map.CorrectCount == 1 && map.WrongCount == 1 && map.PercentCorrect == 50);
+    map.unload();
+    fx.services.random.script = {0.0f, 0.5f, 0.9f};
+    map.showForm();
+    QCOMPARE(map.OrderPosition, qint16(0));
+    QCOMPARE(map.NotStarted, qint16(1));
+    QCOMPARE(map.AnswerPending, qint16(0));
+    QCOMPARE(map.AnsweredCount, qint16(0));
+    QCOMPARE(map.CorrectCount, qint16(0));
+    QCOMPARE(map.WrongCount, qint16(0));
+    QCOMPARE(map.PercentCorrect, qint16(0));
+    // The new round asks its first question and counts its first answer alone.
+    map.Command2[0]->click();
+    QCOMPARE(map.Panel3D2->caption(), QStringLiteral("Question one"));
+    map.Command3D1[3]->click();
+    QCOMPARE(map.Panel3D13->caption(), QStringLiteral(" 1"));
+    QCOMPARE(map.Panel3D18->fillPercent(), 100);
 }
 
 QTEST_MAIN(HistoryWindowsTest)

@@ -5,6 +5,7 @@
 // level the self-judged difficulty cannot ask, and reopening afresh.
 #include "activities/questions/gospel_tictac_window.h"
 #include "activities/questions/knowledge_tictac_window.h"
+#include "activities/questions/scripture_quiz.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "tests/support/program_fixture.h"
@@ -105,6 +106,7 @@ private slots:
     void longQuestions_data();
     void longQuestions();
     void reopenStartsAfresh();
+    void reopenKeepsNothingOfTheQuestion();
     void escLeaves_data();
     void escLeaves();
 };
@@ -639,6 +641,38 @@ void TicTacWindowTest::reopenStartsAfresh()
     QCOMPARE(w.QuestionLevel, qint16(1));
     w.Command2_Click();
     QCOMPARE(w.SSPanel2->caption(), QStringLiteral("Player X Select A Topic"));
+}
+
+void TicTacWindowTest::reopenKeepsNothingOfTheQuestion()
+{
+    // A self-judged question at level 4, revealed by the key D and judged right: the window left
+    // and opened again holds none of the question or of its choices.
+    ProgramFixture fx;
+    writeTopics(fx);
+    TicTacToeWindow &w = open(fx, QStringLiteral("mAGTTT"));
+    trigger(w, "mOQ1N");
+    trigger(w, "mOQ240");
+    w.Command2_Click();
+    w.SSPanel1_Click(0);
+    w.Panel3D4_Click(3);
+    click(w.Command4[0]);
+    QCOMPARE(w.board().claimedSquares(), 1);
+    QVERIFY(w.SelfGradedMode == 1 && w.QuestionLevel == 4 && w.QuestionShown == 1);
+    QVERIFY(w.QuestionAnswered == 1 && w.DisplayCode == questions::JudgedCode);
+    w.Toolbar2->buttonAction(4)->trigger(); // the side toolbar's Exit
+    QVERIFY(!w.isLoaded());
+
+    TicTacToeWindow &again = open(fx, QStringLiteral("mAGTTT"));
+    QCOMPARE(&again, &w);
+    QCOMPARE(w.SelfGradedMode, qint16(0));
+    QCOMPARE(w.QuestionLevel, qint16(1));
+    QCOMPARE(w.ComputerSelectsLevel, qint16(0));
+    QCOMPARE(w.ComputerTopic, qint16(0));
+    QCOMPARE(w.QuestionShown, qint16(0));
+    QCOMPARE(w.QuestionAnswered, qint16(0));
+    QCOMPARE(w.DisplayCode, 0);
+    QCOMPARE(w.board().claimedSquares(), 0);
+    QVERIFY(w.currentQuestion().questionText.isEmpty());
 }
 
 void TicTacWindowTest::escLeaves_data()
