@@ -27,22 +27,25 @@ std::function<void(const XEvent &, Clock::time_point)> eventHook;
 
 int ignoreErrors(Display *, XErrorEvent *) { return 0; }
 
-void collect(Window w, pid_t pid, std::vector<Shown> &out)
+// Walks the mapped windows under `w` for the process's own: its top-level windows, or with `popups`
+// its pop-ups (override-redirect: menus, tooltips). Each one found goes to `found` with its
+// attributes, and what lies inside it is not walked.
+void walkOwn(Window w, pid_t pid, bool popups, const std::function<void(Window, const XWindowAttributes &)> &found)
 {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(dpy, w, &attributes))
         return;
     if (w != root && attributes.map_state != IsViewable)
         return;
-    if (windowPid(w) == pid && !attributes.override_redirect) {
-        out.push_back({w, windowName(w)});
+    if (bool(attributes.override_redirect) == popups && windowPid(w) == pid) {
+        found(w, attributes);
         return;
     }
     Window r, parent, *children = nullptr;
     unsigned int count = 0;
     if (XQueryTree(dpy, w, &r, &parent, &children, &count)) {
         for (unsigned int i = 0; i < count; ++i)
-            collect(children[i], pid, out);
+            walkOwn(children[i], pid, popups, found);
         if (children)
             XFree(children);
     }
@@ -64,49 +67,6 @@ bool isTooltip(Window w)
     if (data)
         XFree(data);
     return tooltip;
-}
-
-// The process's mapped pop-ups under `w`, tooltips counted or not.
-int popupsUnder(Window w, pid_t pid, bool tooltips)
-{
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(dpy, w, &attributes))
-        return 0;
-    if (w != root && attributes.map_state != IsViewable)
-        return 0;
-    if (attributes.override_redirect && windowPid(w) == pid)
-        return tooltips || !isTooltip(w) ? 1 : 0;
-    Window r, parent, *children = nullptr;
-    unsigned int count = 0;
-    int found = 0;
-    if (XQueryTree(dpy, w, &r, &parent, &children, &count)) {
-        for (unsigned int i = 0; i < count; ++i)
-            found += popupsUnder(children[i], pid, tooltips);
-        if (children)
-            XFree(children);
-    }
-    return found;
-}
-
-void collectPopups(Window w, pid_t pid, std::vector<Popup> &out)
-{
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(dpy, w, &attributes))
-        return;
-    if (w != root && attributes.map_state != IsViewable)
-        return;
-    if (attributes.override_redirect && windowPid(w) == pid) {
-        out.push_back({w, attributes.width, attributes.height});
-        return;
-    }
-    Window r, parent, *children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(dpy, w, &r, &parent, &children, &count)) {
-        for (unsigned int i = 0; i < count; ++i)
-            collectPopups(children[i], pid, out);
-        if (children)
-            XFree(children);
-    }
 }
 
 } // namespace
@@ -159,18 +119,24 @@ long windowPid(Window w) { return cardinalProperty(w, atom("_NET_WM_PID")); }
 std::vector<Shown> shown(pid_t pid)
 {
     std::vector<Shown> out;
-    collect(root, pid, out);
+    walkOwn(root, pid, false, [&](Window w, const XWindowAttributes &) { out.push_back({w, windowName(w)}); });
     return out;
 }
 
-bool popupShown(pid_t pid) { return popupsUnder(root, pid, true) > 0; }
+bool popupShown(pid_t pid) { return !popups(pid).empty(); }
 
-int menusShown(pid_t pid) { return popupsUnder(root, pid, false); }
+int menusShown(pid_t pid)
+{
+    int menus = 0;
+    for (const Popup &p : popups(pid))
+        menus += isTooltip(p.id) ? 0 : 1;
+    return menus;
+}
 
 std::vector<Popup> popups(pid_t pid)
 {
     std::vector<Popup> out;
-    collectPopups(root, pid, out);
+    walkOwn(root, pid, true, [&](Window w, const XWindowAttributes &a) { out.push_back({w, a.width, a.height}); });
     return out;
 }
 

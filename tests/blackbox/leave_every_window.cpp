@@ -18,33 +18,25 @@
 // table's Esc column. Runs where DISPLAY names an X server (xvfb-run gives one). The program runs in a copy of its
 // folder, so nothing is written into the build. Every wait is on the X server's events, with a
 // deadline; a failure names the entry and the way out.
-#include "xdrive/menu_entries.h"
-#include "xdrive/xdrive.h"
+#include "tests/blackbox/real_session.h"
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
+using namespace session;
 using xdrive::click;
-using xdrive::dpy;
 using xdrive::Entry;
 using xdrive::entries;
 using xdrive::hasKeyboard;
@@ -54,220 +46,25 @@ using xdrive::pause;
 using xdrive::root;
 using xdrive::Shown;
 
-const std::string MainTitle = "Zelm Activities For Windows";
-// A window whose data cannot be read says so in a box of this title and closes.
-const std::string LoadingError = "Loading Error";
-
 // The side toolbar runs down the window's left edge under the menu bar and the top toolbar; its
 // buttons are squares one under another. Client coordinates of the first button's centre.
 constexpr int SideX = 20;
 constexpr int SideFirstY = 65;
 constexpr int SideStep = 32;
 
-xdrive::Child program;
-xdrive::Child windowManager;
-std::string wmName;
-fs::path work;
-
-std::vector<Shown> shown() { return xdrive::shown(program.pid); }
-
-bool isShown(const std::string &name)
+// Alt and the menu title's access key drop its menu down, within `ms` milliseconds.
+void dropMenu(const std::string &what, const char *letter, int ms)
 {
-    for (const Shown &s : shown())
-        if (s.name == name)
-            return true;
-    return false;
-}
-
-bool popupShown() { return xdrive::popupShown(program.pid); }
-
-// The one shown window other than the main window, if any.
-const Shown *other(const std::vector<Shown> &all)
-{
-    for (const Shown &s : all)
-        if (s.name != MainTitle)
-            return &s;
-    return nullptr;
-}
-
-bool programAlive() { return program.alive(); }
-
-std::string lastWords()
-{
-    std::ifstream log(work / "program.log");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(log, line);)
-        lines.push_back(line);
-    std::string out;
-    for (std::size_t i = lines.size() > 15 ? lines.size() - 15 : 0; i < lines.size(); ++i)
-        out += "  " + lines[i] + "\n";
-    return out;
-}
-
-const std::string Misfit = "text does not fit: ";
-
-// The lines of the program's log that tell a caption that does not fit its control.
-std::vector<std::string> misfits()
-{
-    std::vector<std::string> found;
-    std::ifstream log(work / "program.log");
-    std::string line;
-    while (std::getline(log, line))
-        if (line.rfind(Misfit, 0) == 0)
-            found.push_back(line);
-    return found;
-}
-
-void cleanUp()
-{
-    program.stop();
-    windowManager.stop();
-    if (!work.empty()) {
-        std::error_code ignored;
-        fs::remove_all(work, ignored);
-    }
-}
-
-[[noreturn]] void fail(const std::string &what)
-{
-    std::cerr << "FAIL [" << wmName << "] " << what << "\n";
-    if (!programAlive()) {
-        if (WIFSIGNALED(program.status))
-            std::cerr << "the program died of signal " << WTERMSIG(program.status) << "; its last words:\n";
-        else
-            std::cerr << "the program ended with status " << WEXITSTATUS(program.status) << "; its last words:\n";
-        std::cerr << lastWords();
-    } else {
-        std::cerr << "shown:";
-        for (const Shown &s : shown())
-            std::cerr << " [" << s.name << "]";
-        std::cerr << "\n" << lastWords();
-    }
-    for (const std::string &line : misfits())
-        std::cerr << line << "\n";
-    cleanUp();
-    std::exit(1);
-}
-
-// Waits on the X server's events until `ready` holds, at most `ms` milliseconds; fails at once
-// when the program dies. False when the deadline passed.
-bool waitFor(const std::string &what, int ms, const std::function<bool()> &ready)
-{
-    return xdrive::waitFor(ms, ready, [&] {
-        if (!programAlive())
-            fail(what + ": the program died");
-    });
-}
-
-void startWindowManager()
-{
-    if (wmName != "openbox")
-        return;
-    windowManager = xdrive::startOpenbox();
-    if (windowManager.pid == 0) {
-        std::cerr << "openbox did not start\n";
-        cleanUp();
-        std::exit(1);
-    }
-}
-
-// The display setting's record in the program's settings file says "Yes": smaller screen display.
-void chooseSmallerDisplay()
-{
-    constexpr std::streamoff recordLength = 20, record = 35;
-    const fs::path file = work / "GColor3.Fil";
-    if (!fs::exists(file))
-        std::ofstream(file, std::ios::binary).flush();
-    if (fs::file_size(file) < std::uintmax_t(record * recordLength))
-        fs::resize_file(file, record * recordLength);
-    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
-    f.seekp((record - 1) * recordLength);
-    f.write("\x03\x00Yes", 5);
-}
-
-bool smaller = false;
-
-void startProgram(const fs::path &folder)
-{
-    work = xdrive::copyFolder(folder, "leave");
-    if (!fs::exists(work / "ZelmActivities")) {
-        std::cerr << "no program in " << folder << "\n";
-        cleanUp();
-        std::exit(1);
-    }
-    if (smaller)
-        chooseSmallerDisplay();
-    program = xdrive::startProgram(work, {"./ZelmActivities"}, {{"ZELM_FIT_CHECK", "1"}});
-}
-
-Window mainWindow()
-{
-    for (const Shown &s : shown())
-        if (s.name == MainTitle)
-            return s.id;
-    return 0;
-}
-
-// The main window is shown alone and has the keyboard.
-void expectHome(const std::string &what)
-{
-    if (!waitFor(what, 15000, [] { return isShown(MainTitle); }))
-        fail(what + ": the main window did not come back");
-    if (!waitFor(what, 5000, [] { return other(shown()) == nullptr; }))
-        fail(what + ": the window stayed open");
-    if (!waitFor(what, 5000, [] { return hasKeyboard(mainWindow()); }))
-        fail(what + ": the main window did not get the keyboard back");
-}
-
-// Opens the entry by its menu keys; returns its window once it is shown with the keyboard.
-Shown open(const Entry &e, const std::string &what)
-{
-    key(e.menu, true);
-    key(e.item);
-    Shown window{0, {}};
-    const bool dialog = e.exitKey == 0;
-    auto up = [&] {
-        const std::vector<Shown> all = shown();
-        const Shown *o = other(all);
-        if (!o)
-            return false;
-        window = *o;
-        if (o->name == LoadingError)
-            return true;
-        // An activity window takes the main window's place; a dialog comes over it.
-        bool mainShown = false;
-        for (const Shown &s : all)
-            mainShown = mainShown || s.name == MainTitle;
-        return dialog || !mainShown;
-    };
-    if (!waitFor(what, 20000, up))
-        fail(what + ": its window did not open");
-    // Where its data does not load, each Loading Error box is closed; the window then opens
-    // without the data or closes.
-    for (int box = 0; box < 8 && window.name == LoadingError; ++box) {
-        key("Return");
-        window = {0, {}};
-        if (waitFor(what, 3000, [&] { return up() && window.name != LoadingError; }))
-            break;
-        if (window.name != LoadingError) {
-            expectHome(what + ", after its Loading Error");
-            return {0, LoadingError};
-        }
-    }
-    if (window.name == LoadingError)
-        fail(what + ": Loading Error boxes kept coming");
-    if (!waitFor(what, 5000, [&] { return hasKeyboard(window.id); }))
-        fail(what + ": its window [" + window.name + "] did not get the keyboard");
-    return window;
+    key(letter, true);
+    if (!waitFor(what, ms, [] { return popupShown(); }))
+        fail(what + ": Alt+" + char(std::toupper(static_cast<unsigned char>(*letter))) + " opened no menu");
 }
 
 // Alt+O, Esc, Esc as a user types it: each key once the one before has shown its effect. (Sent
 // at once, the second Esc would reach the menu's keyboard grab before the program lets it go.)
 void escapeFromOptionsMenu(const std::string &what)
 {
-    key("o", true);
-    if (!waitFor(what, 5000, [] { return popupShown(); }))
-        fail(what + ": Alt+O opened no menu");
+    dropMenu(what, "o", 5000);
     key("Escape");
     if (!waitFor(what, 5000, [] { return !popupShown(); }))
         fail(what + ": Esc did not close the Options menu");
@@ -300,13 +97,12 @@ void discoverExits(const Entry &e)
             return false;
         press();
         const bool left = waitFor(what, 1500, [&] { return isShown(MainTitle) && other(shown()) == nullptr; });
-        if (!left) {
-            if (e.exitKey == 0)
-                fail(what + ": the dialog did not close");
-            key("o", true);
-            key(keyName(e.exitKey));
-        }
-        expectHome(what);
+        if (left)
+            expectHome(what);
+        else if (e.exitKey == 0)
+            fail(what + ": the dialog did not close");
+        else
+            leave(e, what);
         return left;
     };
     const bool esc = tryKeys("Esc", [] { key("Escape"); });
@@ -319,45 +115,11 @@ void discoverExits(const Entry &e)
 
 // ---- keys as the windows' platform has them ----------------------------------------------
 
-// The window's picture as the X server has it.
-std::vector<unsigned long> picture(Window w)
-{
-    std::vector<unsigned long> out;
-    XWindowAttributes a;
-    if (!XGetWindowAttributes(dpy, w, &a))
-        return out;
-    XImage *image = XGetImage(dpy, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
-    if (!image)
-        return out;
-    out.reserve(std::size_t(a.width) * std::size_t(a.height));
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x)
-            out.push_back(XGetPixel(image, x, y));
-    XDestroyImage(image);
-    return out;
-}
-
-// Waits until the window's picture holds still (what a key started has been painted).
-std::vector<unsigned long> settledPicture(Window w)
-{
-    std::vector<unsigned long> last = picture(w);
-    for (int i = 0; i < 40; ++i) {
-        pause(150);
-        std::vector<unsigned long> now = picture(w);
-        if (now == last)
-            return now;
-        last = std::move(now);
-    }
-    return last;
-}
-
-bool boxShown(const std::string &title) { return isShown(title); }
-
 // The window is still open, alone over the hidden main window, with the keyboard.
 void expectStill(const std::string &what, const Shown &window)
 {
     pause(150);
-    if (!programAlive())
+    if (!program.alive())
         fail(what + ": the program died");
     const std::vector<Shown> all = shown();
     const Shown *o = other(all);
@@ -381,25 +143,29 @@ void boxTakesTheKeyboard(const std::string &what, const std::string &title)
         fail(what + ": the " + title + " box did not get the keyboard");
 }
 
-const Entry &entryNamed(const char *label)
+// A box of that title comes over the window (else the run fails with `notShown`), takes the
+// keyboard, and Enter answers it: it closes, and the window has the keyboard again.
+void answerBox(const std::string &what, const Shown &window, const std::string &title, const std::string &notShown)
 {
-    for (const Entry &e : entries)
-        if (std::string(e.label) == label)
-            return e;
-    std::cerr << "no entry " << label << "\n";
-    std::exit(2);
+    if (!waitFor(what, 5000, [&] { return isShown(title); }))
+        fail(what + notShown + (popupShown() ? "; a menu opened instead" : ""));
+    boxTakesTheKeyboard(what, title);
+    key("Return");
+    if (!waitFor(what, 3000, [&] { return !isShown(title); }))
+        fail(what + ": the " + title + " box did not close");
+    expectStill(what, window);
 }
 
 // A font dialog, open with the keyboard, closed by `close` (Enter or Esc): the whole dialog goes,
 // and its window has the keyboard again.
 void closeFontDialog(const std::string &what, const Shown &window, const char *close)
 {
-    if (!waitFor(what, 5000, [] { return boxShown("Font"); }))
+    if (!waitFor(what, 5000, [] { return isShown("Font"); }))
         fail(what + ": the font dialog did not open");
     boxTakesTheKeyboard(what, "Font");
-    settledPicture(root); // the dialog drawn, as the user sees it before answering
+    settle(); // the dialog drawn, as the user sees it before answering
     key(close);
-    if (!waitFor(what, 3000, [] { return !boxShown("Font"); }))
+    if (!waitFor(what, 3000, [] { return !isShown("Font"); }))
         fail(what + ": " + close + " left the font dialog open");
     expectStill(what, window);
 }
@@ -411,34 +177,26 @@ void thoughtsDialogKeys()
     const std::string what = "General Thoughts, Enter and Esc in the font dialogs, Alt+O in the print preview";
     const Shown window = open(entryNamed("General Thoughts"), what);
     key("Return"); // the default button, Start: a thought, which can be printed
-    settledPicture(root);
+    settle();
     for (const char *close : {"Return", "Escape"}) {
-        key("o", true);
-        if (!waitFor(what, 3000, [] { return popupShown(); }))
-            fail(what + ": Alt+O opened no menu");
+        dropMenu(what, "o", 3000);
         key("d");
         closeFontDialog(what + ", Display Font", window, close);
     }
     key("p", true); // Print: the preview
-    settledPicture(root);
+    settle();
     for (const char *close : {"Return", "Escape"}) {
         key("f", true);
         closeFontDialog(what + ", Printer Font", window, close);
     }
     for (int time = 1; time <= 2; ++time) {
         key("o", true);
-        if (!waitFor(what, 5000, [] { return boxShown("Copy Option"); }))
-            fail(what + (popupShown() ? ": Alt+O opened a menu" : ": Alt+O did not press Copy Current Page"));
-        boxTakesTheKeyboard(what, "Copy Option");
-        key("Return");
-        if (!waitFor(what, 3000, [] { return !boxShown("Copy Option"); }))
-            fail(what + ": the copy notice did not close");
-        expectStill(what, window);
+        answerBox(what, window, "Copy Option", ": Alt+O did not press Copy Current Page");
     }
     key("Escape"); // the preview closes
     expectStill(what, window);
     key("Escape"); // the window's Exit; the Display Font's OK changed the display, so it asks
-    if (waitFor(what, 5000, [] { return boxShown("Color Changes"); })) {
+    if (waitFor(what, 5000, [] { return isShown("Color Changes"); })) {
         boxTakesTheKeyboard(what, "Color Changes");
         key("n");
     }
@@ -452,7 +210,7 @@ void sharedMenuKey()
 {
     const std::string what = "Standard Works, the menu key L of Player Option and Question Level";
     const Shown window = open(entryNamed("Standard Works"), what);
-    settledPicture(root);
+    settle();
     auto menusOpen = [] { return xdrive::popups(program.pid); };
     auto openOptions = [&](const std::string &step) {
         key("o", true);
@@ -538,20 +296,18 @@ void keyChecks(const std::vector<std::string> &only)
             const std::string what = std::string("Hangman, Q typed into the open Options menu")
                                      + (started ? " in a round" : " before Start");
             const Shown window = open(e, what);
-            settledPicture(root); // drawn before the user goes to its menu, as in the table's Alt+O, Esc, Esc
+            settle(); // drawn before the user goes to its menu, as in the table's Alt+O, Esc, Esc
             if (started) {
                 key("o", true);
                 key("s");
                 pause(300);
             }
-            key("o", true);
-            if (!waitFor(what, 5000, [] { return popupShown(); }))
-                fail(what + ": Alt+O opened no menu");
+            dropMenu(what, "o", 5000);
             key("q");
             pause(300);
             if (!popupShown())
                 fail(what + ": the menu closed: the window took the key");
-            if (boxShown("Activity Start"))
+            if (isShown("Activity Start"))
                 fail(what + ": the window asked for Start");
             closeMenuAndLeave(what, window);
         }
@@ -559,10 +315,8 @@ void keyChecks(const std::vector<std::string> &only)
     if (wanted("General Thoughts")) {
         const std::string what = "General Thoughts, Alt+E";
         const Shown window = open(entryNamed("General Thoughts"), what);
-        settledPicture(root);
-        key("e", true);
-        if (!waitFor(what, 3000, [] { return popupShown(); }))
-            fail(what + ": the Edit menu did not open");
+        settle();
+        dropMenu(what, "e", 3000);
         closeMenuAndLeave(what, window);
     }
     if (wanted("General Thoughts"))
@@ -592,18 +346,12 @@ void keyChecks(const std::vector<std::string> &only)
         const std::string what = "Church History Activity, Enter on Check";
         const Shown window = open(entryNamed("Church History Activity"), what);
         key("Return"); // the default button, Start: a question, and the focus on Check
-        settledPicture(root);
+        settle();
         key("Return");
-        settledPicture(root);
+        settle();
         // Graded, a digit asks for Next.
         key("1");
-        if (!waitFor(what, 5000, [] { return boxShown("Activity Directions"); }))
-            fail(what + ": Enter did not press the focused Check");
-        boxTakesTheKeyboard(what, "Activity Directions");
-        key("Return");
-        if (!waitFor(what, 3000, [] { return !boxShown("Activity Directions"); }))
-            fail(what + ": the directions box did not close");
-        expectStill(what, window);
+        answerBox(what, window, "Activity Directions", ": Enter did not press the focused Check");
         key("Escape");
         expectHome(what);
     }
@@ -612,36 +360,29 @@ void keyChecks(const std::vector<std::string> &only)
         // meanwhile only says to close them, and once closed they open again by the same key.
         const std::string what = "Articles of Faith, View Errors opened again after Next";
         const Shown window = open(entryNamed("Articles of Faith"), what);
-        settledPicture(root);
-        key("o", true);
-        if (!waitFor(what, 3000, [] { return popupShown(); }))
-            fail(what + ": Alt+O opened no menu");
+        settle();
+        dropMenu(what, "o", 3000);
         key("g"); // Game Options
         key("w"); // Word Entry
         key("3"); // 3 Letters or Less
         if (!waitFor(what, 3000, [] { return !popupShown(); }))
             fail(what + ": the length item did not close the menu");
-        settledPicture(root);
+        settle();
         key("s", true); // Start: the keyboard has the focus
-        settledPicture(root);
+        settle();
         key("x");
         key("x");
         key("e", true); // End
-        settledPicture(root);
+        settle();
         for (int time = 1; time <= 2; ++time) {
             key("v", true); // View Errors
-            settledPicture(root);
+            settle();
             key("n", true); // Next
-            if (!waitFor(what, 5000, [] { return boxShown("Activity Directions"); }))
-                fail(what + (time == 1 ? ": Next while the errors are open did not say to close them"
-                                       : ": View Errors did not open again"));
-            boxTakesTheKeyboard(what, "Activity Directions");
-            key("Return");
-            if (!waitFor(what, 3000, [] { return !boxShown("Activity Directions"); }))
-                fail(what + ": the directions box did not close");
-            expectStill(what, window);
+            answerBox(what, window, "Activity Directions",
+                      time == 1 ? ": Next while the errors are open did not say to close them"
+                                : ": View Errors did not open again");
             key("c", true); // Close
-            settledPicture(root);
+            settle();
         }
         key("Escape");
         expectHome(what);
@@ -679,23 +420,16 @@ void keyChecks(const std::vector<std::string> &only)
         const std::string what = "Crossword Puzzles, Enter on Use Puzzle, Enter in View Puzzle Words";
         const Shown window = open(entryNamed("Crossword Puzzles"), what);
         key("Return"); // the default button, Start: a puzzle, and the focus on Use Puzzle
-        settledPicture(root);
+        settle();
         key("Return");
-        settledPicture(root);
+        settle();
         // In play, View Puzzle Words asks; Enter answers No, so it asks again the next time.
         for (int time = 1; time <= 2; ++time) {
-            key("o", true);
-            if (!waitFor(what, 3000, [] { return popupShown(); }))
-                fail(what + ": Alt+O opened no menu");
+            dropMenu(what, "o", 3000);
             key("v");
-            if (!waitFor(what, 5000, [] { return boxShown("View Puzzle Words"); }))
-                fail(what + (time == 1 ? ": the puzzle is not in play: Enter did not press Use Puzzle"
-                                       : ": the puzzle was given up: Enter answered Yes"));
-            boxTakesTheKeyboard(what, "View Puzzle Words");
-            key("Return");
-            if (!waitFor(what, 3000, [] { return !boxShown("View Puzzle Words"); }))
-                fail(what + ": the question did not close");
-            expectStill(what, window);
+            answerBox(what, window, "View Puzzle Words",
+                      time == 1 ? ": the puzzle is not in play: Enter did not press Use Puzzle"
+                                : ": the puzzle was given up: Enter answered Yes");
         }
         key("Escape");
         expectHome(what);
@@ -706,30 +440,13 @@ void keyChecks(const std::vector<std::string> &only)
 
 int main(int argc, char **argv)
 {
-    if (argc < 3) {
-        std::cerr << "usage: leave_every_window <program folder> <none|openbox> [entry label...]\n";
-        return 2;
-    }
-    const fs::path folder = argv[1];
-    wmName = argv[2];
-    std::vector<std::string> only(argv + 3, argv + argc);
-    smaller = !only.empty() && only.front() == "smaller";
-    if (smaller)
-        only.erase(only.begin());
+    const Arguments arguments = readArguments(argc, argv, "[--discover] [entry label...]");
+    std::vector<std::string> only = arguments.rest;
     const bool discover = !only.empty() && only.front() == "--discover";
     if (discover)
         only.erase(only.begin());
-    if (!xdrive::connect()) {
-        std::cerr << "no X server\n";
-        return 1;
-    }
     const auto started = Clock::now();
-    startWindowManager();
-    startProgram(folder);
-    if (!waitFor("start", 60000, [] { return isShown(MainTitle); }))
-        fail("start: the main window did not appear");
-    if (!waitFor("start", 10000, [] { return hasKeyboard(mainWindow()); }))
-        fail("start: the main window did not get the keyboard");
+    start(arguments.folder, "leave", {{"ZELM_FIT_CHECK", "1"}});
 
     for (const Entry &e : entries) {
         if (!only.empty() && std::find(only.begin(), only.end(), e.label) == only.end())
@@ -769,7 +486,7 @@ int main(int argc, char **argv)
                 // The window is drawn before the user goes to its menu: a window still settling
                 // in (its Activate lets keys in while it lays out) puts the focus on its Start
                 // button at the end, and that takes the keyboard back from the menu bar.
-                settledPicture(root);
+                settle();
                 escapeFromOptionsMenu(what);
                 {
                     // The first Esc closes the menu and leaves its title lit, with the keyboard
@@ -777,7 +494,7 @@ int main(int argc, char **argv)
                     // out. The window is still there with the keyboard, and Options > Exit
                     // leaves it.
                     pause(150);
-                    if (!programAlive())
+                    if (!program.alive())
                         fail(what + ": the program died");
                     if (!hasKeyboard(window.id))
                         fail(what + ": the window closed or lost the keyboard");
@@ -787,23 +504,23 @@ int main(int argc, char **argv)
             }
             expectHome(what);
         }
-        std::cout << "ok [" << wmName << "] " << e.label
+        std::cout << "ok " << runTag() << " " << e.label
                   << (loaded ? "" : " (its data did not load: the Loading Error box closed, the program lives)") << "\n"
                   << std::flush;
     }
     if (!discover) {
         keyChecks(only);
-        std::cout << "keys checked [" << wmName << "]\n" << std::flush;
+        std::cout << "keys checked " << runTag() << "\n" << std::flush;
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
-    std::cout << "every window left and opened again [" << wmName << "] in " << seconds << " s\n";
+    std::cout << "every window left and opened again " << runTag() << " in " << seconds << " s\n";
     const std::vector<std::string> bad = misfits();
     for (const std::string &line : bad)
         std::cerr << line << "\n";
     cleanUp();
     const char *check = std::getenv("ZELM_FIT_CHECK");
     if (!bad.empty() && !(check && std::string(check) == "list")) {
-        std::cerr << "FAIL [" << wmName << "] texts that do not fit their controls, listed above\n";
+        std::cerr << "FAIL " << runTag() << " texts that do not fit their controls, listed above\n";
         return 1;
     }
     return 0;

@@ -14,28 +14,22 @@
 //
 // usage: right_click_map <program folder> <none|openbox> [smaller] [window...]
 // Runs where DISPLAY names an X server; the program runs in a copy of its folder.
-#include "xdrive/menu_entries.h"
-#include "xdrive/xdrive.h"
+#include "tests/blackbox/real_session.h"
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
 
+using namespace session;
 using xdrive::Entry;
 using xdrive::key;
 using xdrive::pause;
@@ -205,171 +199,6 @@ const WindowMap maps[] = {
 // The furniture no window's pop-up covers.
 const char *const Furniture = "menu-bar Toolbar1-Toolbar3 StatusBar1";
 
-const std::string MainTitle = "Zelm Activities For Windows";
-const Entry About{"h", "a", "About Zelm Activities", 0, true, 0};
-
-xdrive::Child program;
-xdrive::Child windowManager;
-std::string wmName;
-fs::path work;
-bool smaller = false;
-
-// ---- the program's log -----------------------------------------------------------------------
-
-std::vector<std::string> logLines;
-std::streamoff logRead = 0;
-std::string logPartial;
-
-void readLog()
-{
-    std::ifstream log(work / "program.log", std::ios::binary);
-    log.seekg(logRead);
-    std::string chunk((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    logRead += std::streamoff(chunk.size());
-    logPartial += chunk;
-    std::size_t start = 0;
-    for (std::size_t end; (end = logPartial.find('\n', start)) != std::string::npos; start = end + 1)
-        logLines.push_back(logPartial.substr(start, end - start));
-    logPartial.erase(0, start);
-}
-
-std::string lastWords()
-{
-    readLog();
-    std::string out;
-    for (std::size_t i = logLines.size() > 12 ? logLines.size() - 12 : 0; i < logLines.size(); ++i)
-        out += "  " + logLines[i] + "\n";
-    return out;
-}
-
-void cleanUp()
-{
-    program.stop();
-    windowManager.stop();
-    if (!work.empty()) {
-        std::error_code ignored;
-        fs::remove_all(work, ignored);
-    }
-}
-
-[[noreturn]] void fail(const std::string &what)
-{
-    std::cerr << "FAIL [" << wmName << (smaller ? ", smaller" : "") << "] " << what << "\n";
-    if (!program.alive())
-        std::cerr << "the program ended (status " << program.status << "); its last words:\n";
-    std::cerr << lastWords();
-    cleanUp();
-    std::exit(1);
-}
-
-bool waitFor(const std::string &what, int ms, const std::function<bool()> &ready)
-{
-    return xdrive::waitFor(ms, ready, [&] {
-        if (!program.alive())
-            fail(what + ": the program died");
-    });
-}
-
-// ---- windows ----------------------------------------------------------------------------------
-
-std::vector<xdrive::Shown> shown() { return xdrive::shown(program.pid); }
-
-Window windowNamed(const std::string &name)
-{
-    for (const xdrive::Shown &s : shown())
-        if (s.name == name)
-            return s.id;
-    return 0;
-}
-
-const xdrive::Shown *other(const std::vector<xdrive::Shown> &all)
-{
-    for (const xdrive::Shown &s : all)
-        if (s.name != MainTitle)
-            return &s;
-    return nullptr;
-}
-
-const Entry &entryNamed(const std::string &label)
-{
-    if (label == About.label)
-        return About;
-    for (const Entry &e : xdrive::entries)
-        if (label == e.label)
-            return e;
-    std::cerr << "no entry " << label << "\n";
-    std::exit(2);
-}
-
-void expectHome(const std::string &what)
-{
-    if (!waitFor(what, 15000, [] { return windowNamed(MainTitle) && other(shown()) == nullptr; }))
-        fail(what + ": the main window did not come back alone");
-    if (!waitFor(what, 5000, [] { return xdrive::hasKeyboard(windowNamed(MainTitle)); }))
-        fail(what + ": the main window did not get the keyboard back");
-}
-
-// Opens the entry by its menu keys; its window once it shows with the keyboard.
-Window open(const Entry &e, const std::string &what)
-{
-    key(e.menu, true);
-    key(e.item);
-    Window window = 0;
-    auto up = [&] {
-        const std::vector<xdrive::Shown> all = shown();
-        const xdrive::Shown *o = other(all);
-        if (!o)
-            return false;
-        window = o->id;
-        if (o->name == "Loading Error")
-            fail(what + ": its data did not load");
-        return e.exitKey == 0 || !windowNamed(MainTitle);
-    };
-    if (!waitFor(what, 20000, up))
-        fail(what + ": its window did not open");
-    if (!waitFor(what, 5000, [&] { return xdrive::hasKeyboard(window); }))
-        fail(what + ": its window did not get the keyboard");
-    return window;
-}
-
-void leave(const Entry &e, const std::string &what)
-{
-    if (e.exitKey == 0) {
-        key("Escape");
-    } else {
-        key("o", true);
-        if (!waitFor(what, 3000, [] { return xdrive::menusShown(program.pid) > 0; }))
-            fail(what + ": Alt+O opened no menu");
-        key(xdrive::keyName(e.exitKey));
-    }
-    expectHome(what + ", left");
-}
-
-// Waits until the screen's picture holds still: what opening the window started is drawn.
-void settle()
-{
-    auto picture = [] {
-        XWindowAttributes a;
-        XGetWindowAttributes(xdrive::dpy, xdrive::root, &a);
-        XImage *image = XGetImage(xdrive::dpy, xdrive::root, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes,
-                                  ZPixmap);
-        std::string bytes;
-        if (image) {
-            bytes.assign(image->data, std::size_t(image->bytes_per_line) * std::size_t(image->height));
-            XDestroyImage(image);
-        }
-        return bytes;
-    };
-    std::string last = picture();
-    for (int i = 0; i < 40; ++i) {
-        pause(150);
-        std::string now = picture();
-        if (now == last)
-            return;
-        last = std::move(now);
-    }
-}
-
 // ---- the map ------------------------------------------------------------------------------------
 
 struct Place {
@@ -390,7 +219,7 @@ std::vector<std::string> words(const std::string &line)
 // The newest map the program wrote of the window.
 std::map<std::string, Place> mapOf(const std::string &window)
 {
-    readLog();
+    const std::vector<std::string> &logLines = readLog();
     std::size_t end = logLines.size();
     while (end > 0 && logLines[end - 1] != "control-map-end " + window)
         --end;
@@ -479,7 +308,7 @@ std::vector<std::string> departures;
 
 void depart(const std::string &what)
 {
-    std::cerr << "FAIL [" << wmName << (smaller ? ", smaller" : "") << "] " << what << "\n" << std::flush;
+    std::cerr << "FAIL " << runTag() << " " << what << "\n" << std::flush;
     departures.push_back(what);
 }
 
@@ -488,10 +317,9 @@ void depart(const std::string &what)
 // menus are mapped.
 void rightClick(const std::string &what, int x, int y, Expect expect)
 {
-    readLog();
-    const std::size_t from = logLines.size();
+    const std::size_t from = readLog().size();
     auto seen = [&](const std::string &prefix) {
-        readLog();
+        const std::vector<std::string> &logLines = readLog();
         std::vector<std::string> found;
         for (std::size_t i = from; i < logLines.size(); ++i)
             if (logLines[i].rfind(prefix, 0) == 0)
@@ -637,7 +465,7 @@ void checkWindow(const WindowMap &m)
     const std::string what = std::string(m.window) + (*m.keys ? std::string(" after ") + m.keys : std::string());
     const bool home = *m.opener == 0;
     const Entry *entry = home ? nullptr : &entryNamed(m.opener);
-    const Window window = home ? windowNamed(MainTitle) : open(*entry, what);
+    const Window window = home ? windowNamed(MainTitle) : open(*entry, what, LoadingErrors::Fail).id;
     pressKeys(m.keys);
     settle();
     // A middle-button press in the window has the program write its map; the middle button opens
@@ -645,11 +473,10 @@ void checkWindow(const WindowMap &m)
     int x = 0, y = 0;
     Window child;
     XTranslateCoordinates(xdrive::dpy, window, xdrive::root, 3, 3, &x, &y, &child);
-    readLog();
-    const std::size_t from = logLines.size();
+    const std::size_t from = readLog().size();
     xdrive::clickOnScreen(x, y, 2);
     if (!waitFor(what, 5000, [&] {
-            readLog();
+            const std::vector<std::string> &logLines = readLog();
             return std::any_of(logLines.begin() + std::ptrdiff_t(from), logLines.end(),
                                [&](const std::string &l) { return l == "control-map-end " + std::string(m.window); });
         }))
@@ -698,7 +525,7 @@ void checkWindow(const WindowMap &m)
         checkAll(m.leftOut, Expect::Nothing, false);
     }
     checkAll(Furniture, Expect::Nothing, true);
-    std::cout << "ok [" << wmName << (smaller ? ", smaller" : "") << "] " << what << ": " << check.clicked
+    std::cout << "ok " << runTag() << " " << what << ": " << check.clicked
               << " right-clicks; not clicked: " << check.notShown << " not shown, " << check.covered
               << " covered by others, " << check.disabled << " disabled\n"
               << std::flush;
@@ -706,61 +533,21 @@ void checkWindow(const WindowMap &m)
         leave(*entry, what);
 }
 
-void chooseSmallerDisplay()
-{
-    constexpr std::streamoff recordLength = 20, record = 35;
-    const fs::path file = work / "GColor3.Fil";
-    if (!fs::exists(file))
-        std::ofstream(file, std::ios::binary).flush();
-    if (fs::file_size(file) < std::uintmax_t(record * recordLength))
-        fs::resize_file(file, record * recordLength);
-    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
-    f.seekp((record - 1) * recordLength);
-    f.write("\x03\x00Yes", 5);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc < 3) {
-        std::cerr << "usage: right_click_map <program folder> <none|openbox> [smaller] [window...]\n";
-        return 2;
-    }
-    const fs::path folder = argv[1];
-    wmName = argv[2];
-    std::vector<std::string> only(argv + 3, argv + argc);
-    smaller = !only.empty() && only.front() == "smaller";
-    if (smaller)
-        only.erase(only.begin());
-    if (!xdrive::connect()) {
-        std::cerr << "no X server\n";
-        return 1;
-    }
-    if (wmName == "openbox") {
-        windowManager = xdrive::startOpenbox();
-        if (windowManager.pid == 0) {
-            std::cerr << "openbox did not start\n";
-            return 1;
-        }
-    }
-    work = xdrive::copyFolder(folder, "rightclick");
-    if (smaller)
-        chooseSmallerDisplay();
-    program = xdrive::startProgram(work, {"./ZelmActivities"}, {{"ZELM_CONTROL_MAP", "1"}});
-    if (!waitFor("start", 60000, [] { return windowNamed(MainTitle) != 0; }))
-        fail("start: the main window did not appear");
-    if (!waitFor("start", 10000, [] { return xdrive::hasKeyboard(windowNamed(MainTitle)); }))
-        fail("start: the main window did not get the keyboard");
+    const Arguments arguments = readArguments(argc, argv, "[window...]");
+    const std::vector<std::string> &only = arguments.rest;
+    start(arguments.folder, "rightclick", {{"ZELM_CONTROL_MAP", "1"}});
     for (const WindowMap &m : maps)
         if (only.empty() || std::find(only.begin(), only.end(), m.window) != only.end())
             checkWindow(m);
     cleanUp();
     if (!departures.empty()) {
-        std::cerr << departures.size() << " departures from the right-click map [" << wmName
-                  << (smaller ? ", smaller" : "") << "], listed above\n";
+        std::cerr << departures.size() << " departures from the right-click map " << runTag() << ", listed above\n";
         return 1;
     }
-    std::cout << "every window's right-click map holds [" << wmName << (smaller ? ", smaller" : "") << "]\n";
+    std::cout << "every window's right-click map holds " << runTag() << "\n";
     return 0;
 }

@@ -1,0 +1,299 @@
+#include "tests/blackbox/real_session.h"
+
+#include <X11/Xutil.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace session {
+
+const std::string MainTitle = "Zelm Activities For Windows";
+const std::string LoadingError = "Loading Error";
+const xdrive::Entry About{"h", "a", "About Zelm Activities", 0, true, 0};
+
+xdrive::Child program;
+std::string wmName;
+bool smaller = false;
+fs::path work;
+
+namespace {
+
+xdrive::Child windowManager;
+
+std::vector<std::string> logLines;
+std::streamoff logRead = 0;
+std::string logPartial;
+
+const std::string Misfit = "text does not fit: ";
+
+std::string lastWords()
+{
+    readLog();
+    std::string out;
+    for (std::size_t i = logLines.size() > 15 ? logLines.size() - 15 : 0; i < logLines.size(); ++i)
+        out += "  " + logLines[i] + "\n";
+    return out;
+}
+
+// The display setting's record in the program's settings file says "Yes": smaller screen display.
+void chooseSmallerDisplay()
+{
+    constexpr std::streamoff recordLength = 20, record = 35;
+    const fs::path file = work / "GColor3.Fil";
+    if (!fs::exists(file))
+        std::ofstream(file, std::ios::binary).flush();
+    if (fs::file_size(file) < std::uintmax_t(record * recordLength))
+        fs::resize_file(file, record * recordLength);
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp((record - 1) * recordLength);
+    f.write("\x03\x00Yes", 5);
+}
+
+[[noreturn]] void giveUp(const std::string &why)
+{
+    std::cerr << why << "\n";
+    cleanUp();
+    std::exit(1);
+}
+
+} // namespace
+
+std::string runTag() { return "[" + wmName + (smaller ? ", smaller" : "") + "]"; }
+
+Arguments readArguments(int argc, char **argv, const std::string &rest)
+{
+    if (argc < 3) {
+        const std::string name = fs::path(argv[0]).filename().string();
+        std::cerr << "usage: " << name << " <program folder> <none|openbox> [smaller] " << rest << "\n";
+        std::exit(2);
+    }
+    Arguments out{argv[1], {argv + 3, argv + argc}};
+    wmName = argv[2];
+    smaller = !out.rest.empty() && out.rest.front() == "smaller";
+    if (smaller)
+        out.rest.erase(out.rest.begin());
+    return out;
+}
+
+void start(const fs::path &folder, const std::string &tag,
+           const std::vector<std::pair<std::string, std::string>> &environment)
+{
+    if (!xdrive::connect())
+        giveUp("no X server");
+    if (wmName == "openbox") {
+        windowManager = xdrive::startOpenbox();
+        if (windowManager.pid == 0)
+            giveUp("openbox did not start");
+    }
+    work = xdrive::copyFolder(folder, tag);
+    if (!fs::exists(work / "ZelmActivities"))
+        giveUp("no program in " + folder.string());
+    if (smaller)
+        chooseSmallerDisplay();
+    program = xdrive::startProgram(work, {"./ZelmActivities"}, environment);
+    if (!waitFor("start", 60000, [] { return isShown(MainTitle); }))
+        fail("start: the main window did not appear");
+    if (!waitFor("start", 10000, [] { return xdrive::hasKeyboard(windowNamed(MainTitle)); }))
+        fail("start: the main window did not get the keyboard");
+}
+
+void cleanUp()
+{
+    program.stop();
+    windowManager.stop();
+    if (!work.empty()) {
+        std::error_code ignored;
+        fs::remove_all(work, ignored);
+    }
+}
+
+void fail(const std::string &what)
+{
+    std::cerr << "FAIL " << runTag() << " " << what << "\n";
+    if (!program.alive()) {
+        if (WIFSIGNALED(program.status))
+            std::cerr << "the program died of signal " << WTERMSIG(program.status) << "; its last words:\n";
+        else
+            std::cerr << "the program ended with status " << WEXITSTATUS(program.status) << "; its last words:\n";
+    } else {
+        std::cerr << "shown:";
+        for (const xdrive::Shown &s : shown())
+            std::cerr << " [" << s.name << "]";
+        std::cerr << "\n";
+    }
+    std::cerr << lastWords();
+    for (const std::string &line : misfits())
+        std::cerr << line << "\n";
+    cleanUp();
+    std::exit(1);
+}
+
+bool waitFor(const std::string &what, int ms, const std::function<bool()> &ready)
+{
+    return xdrive::waitFor(ms, ready, [&] {
+        if (!program.alive())
+            fail(what + ": the program died");
+    });
+}
+
+const std::vector<std::string> &readLog()
+{
+    std::ifstream log(work / "program.log", std::ios::binary);
+    log.seekg(logRead);
+    std::string chunk((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    logRead += std::streamoff(chunk.size());
+    logPartial += chunk;
+    std::size_t start = 0;
+    for (std::size_t end; (end = logPartial.find('\n', start)) != std::string::npos; start = end + 1)
+        logLines.push_back(logPartial.substr(start, end - start));
+    logPartial.erase(0, start);
+    return logLines;
+}
+
+std::vector<std::string> misfits()
+{
+    std::vector<std::string> found;
+    for (const std::string &line : readLog())
+        if (line.rfind(Misfit, 0) == 0)
+            found.push_back(line);
+    return found;
+}
+
+std::vector<xdrive::Shown> shown() { return xdrive::shown(program.pid); }
+
+Window windowNamed(const std::string &name)
+{
+    for (const xdrive::Shown &s : shown())
+        if (s.name == name)
+            return s.id;
+    return 0;
+}
+
+bool isShown(const std::string &name) { return windowNamed(name) != 0; }
+
+const xdrive::Shown *other(const std::vector<xdrive::Shown> &all)
+{
+    for (const xdrive::Shown &s : all)
+        if (s.name != MainTitle)
+            return &s;
+    return nullptr;
+}
+
+bool popupShown() { return xdrive::popupShown(program.pid); }
+
+const xdrive::Entry &entryNamed(const std::string &label)
+{
+    if (label == About.label)
+        return About;
+    for (const xdrive::Entry &e : xdrive::entries)
+        if (label == e.label)
+            return e;
+    std::cerr << "no entry " << label << "\n";
+    std::exit(2);
+}
+
+void expectHome(const std::string &what)
+{
+    if (!waitFor(what, 15000, [] { return isShown(MainTitle); }))
+        fail(what + ": the main window did not come back");
+    if (!waitFor(what, 5000, [] { return other(shown()) == nullptr; }))
+        fail(what + ": the window stayed open");
+    if (!waitFor(what, 5000, [] { return xdrive::hasKeyboard(windowNamed(MainTitle)); }))
+        fail(what + ": the main window did not get the keyboard back");
+}
+
+xdrive::Shown open(const xdrive::Entry &e, const std::string &what, LoadingErrors errors)
+{
+    xdrive::key(e.menu, true);
+    xdrive::key(e.item);
+    xdrive::Shown window{0, {}};
+    const bool dialog = e.exitKey == 0;
+    auto up = [&] {
+        const std::vector<xdrive::Shown> all = shown();
+        const xdrive::Shown *o = other(all);
+        if (!o)
+            return false;
+        window = *o;
+        if (o->name == LoadingError) {
+            if (errors == LoadingErrors::Fail)
+                fail(what + ": its data did not load");
+            return true;
+        }
+        // An activity window takes the main window's place; a dialog comes over it.
+        bool mainShown = false;
+        for (const xdrive::Shown &s : all)
+            mainShown = mainShown || s.name == MainTitle;
+        return dialog || !mainShown;
+    };
+    if (!waitFor(what, 20000, up))
+        fail(what + ": its window did not open");
+    // Where its data does not load, each Loading Error box is closed; the window then opens
+    // without the data or closes.
+    for (int box = 0; box < 8 && window.name == LoadingError; ++box) {
+        xdrive::key("Return");
+        window = {0, {}};
+        if (waitFor(what, 3000, [&] { return up() && window.name != LoadingError; }))
+            break;
+        if (window.name != LoadingError) {
+            expectHome(what + ", after its Loading Error");
+            return {0, LoadingError};
+        }
+    }
+    if (window.name == LoadingError)
+        fail(what + ": Loading Error boxes kept coming");
+    if (!waitFor(what, 5000, [&] { return xdrive::hasKeyboard(window.id); }))
+        fail(what + ": its window [" + window.name + "] did not get the keyboard");
+    return window;
+}
+
+void leave(const xdrive::Entry &e, const std::string &what)
+{
+    if (e.exitKey == 0) {
+        xdrive::key("Escape");
+    } else {
+        xdrive::key("o", true);
+        if (!waitFor(what, 3000, [] { return xdrive::menusShown(program.pid) > 0; }))
+            fail(what + ": Alt+O opened no menu");
+        xdrive::key(xdrive::keyName(e.exitKey));
+    }
+    expectHome(what + ", left");
+}
+
+std::vector<unsigned long> picture(Window w)
+{
+    std::vector<unsigned long> out;
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(xdrive::dpy, w, &a))
+        return out;
+    XImage *image = XGetImage(xdrive::dpy, w, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+    if (!image)
+        return out;
+    out.reserve(std::size_t(a.width) * std::size_t(a.height));
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            out.push_back(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return out;
+}
+
+std::vector<unsigned long> settledPicture(Window w)
+{
+    std::vector<unsigned long> last = picture(w);
+    for (int i = 0; i < 40; ++i) {
+        xdrive::pause(150);
+        std::vector<unsigned long> now = picture(w);
+        if (now == last)
+            return now;
+        last = std::move(now);
+    }
+    return last;
+}
+
+void settle() { settledPicture(xdrive::root); }
+
+} // namespace session
