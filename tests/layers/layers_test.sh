@@ -12,6 +12,14 @@ trap 'rm -rf "$work"' EXIT
 fail=0
 sees() { awk -F'\t' -v layer="$1" '$1 == layer { print $2; exit }' "$objects"; }
 declare -A object
+# Says a case whose outcome is not the one expected, with what the build or the check printed.
+expect() {
+  if [ "$2" != "$3" ]; then
+    echo "FAIL: $1 $2, where it $3"
+    sed 's/^/  /' "$work/out"
+    fail=1
+  fi
+}
 
 while IFS=$'\t' read -r kind name outcome target detail; do
   case $kind in
@@ -32,11 +40,7 @@ while IFS=$'\t' read -r kind name outcome target detail; do
       else
         got="fails for another reason"
       fi
-      if [ "$got" != "$outcome" ]; then
-        echo "FAIL: $name $got, where it $outcome"
-        sed 's/^/  /' "$work/out"
-        fail=1
-      fi
+      expect "$name" "$got" "$outcome"
       ;;
     call)
       caller=$target called=$detail
@@ -52,11 +56,7 @@ while IFS=$'\t' read -r kind name outcome target detail; do
       else
         got="fails for another reason"
       fi
-      if [ "$got" != "$outcome" ]; then
-        echo "FAIL: $name $got, where it $outcome"
-        sed 's/^/  /' "$work/out"
-        fail=1
-      fi
+      expect "$name" "$got" "$outcome"
       ;;
   esac
 done <"$cases"

@@ -45,6 +45,15 @@ TicTacToeWindow *openFromMenu(const QString &item)
     return active();
 }
 
+// Puts the program's data and pictures in the fixture's folder (the pictures too: the smaller
+// display's picture shows the toolbars as a user has them), in the display size asked for.
+bool prepareFolder(ProgramFixture &fx, bool smaller)
+{
+    fx.copyAllFromBuild({QStringLiteral("*.Fil"), QStringLiteral("*.FIL"), QStringLiteral("*.png"),
+                         QStringLiteral("*.bmp"), QStringLiteral("*.ico")});
+    return !smaller || records::DisplayModeRecord.write(QStringLiteral("Yes"));
+}
+
 // The rows of a check of both windows at both display sizes.
 void addWindowRows()
 {
@@ -126,8 +135,7 @@ void TicTacScreens::game()
     QFETCH(QString, otherCaption);
 
     ProgramFixture fx;
-    fx.copyAllFromBuild({QStringLiteral("*.Fil"), QStringLiteral("*.FIL"), QStringLiteral("*.png"),
-                         QStringLiteral("*.bmp"), QStringLiteral("*.ico")});
+    QVERIFY(prepareFolder(fx, false));
     QVERIFY(screens::showMainWindow());
     Startfrm &main = Startfrm::instance();
     // The right answer in box A.
@@ -239,11 +247,7 @@ void TicTacScreens::revealFont()
     QFETCH(double, after);
 
     ProgramFixture fx;
-    // The pictures too: the smaller display's picture shows the toolbars as a user has them.
-    fx.copyAllFromBuild({QStringLiteral("*.Fil"), QStringLiteral("*.FIL"), QStringLiteral("*.png"),
-                         QStringLiteral("*.bmp"), QStringLiteral("*.ico")});
-    if (smaller)
-        QVERIFY(records::DisplayModeRecord.write(QStringLiteral("Yes")));
+    QVERIFY(prepareFolder(fx, smaller));
     QVERIFY(screens::showMainWindow());
     QCOMPARE(Z.DisplayMode, qint16(smaller ? 9 : 0));
     fx.services.random.fallback = 0.0f;
@@ -294,10 +298,7 @@ void TicTacScreens::optionRow()
     QFETCH(bool, smaller);
 
     ProgramFixture fx;
-    fx.copyAllFromBuild({QStringLiteral("*.Fil"), QStringLiteral("*.FIL"), QStringLiteral("*.png"),
-                         QStringLiteral("*.bmp"), QStringLiteral("*.ico")});
-    if (smaller)
-        QVERIFY(records::DisplayModeRecord.write(QStringLiteral("Yes")));
+    QVERIFY(prepareFolder(fx, smaller));
     QVERIFY(screens::showMainWindow());
     TicTacToeWindow *w = openFromMenu(menuItem);
     QVERIFY(w && QTest::qWaitForWindowExposed(w));
@@ -353,10 +354,7 @@ void TicTacScreens::longQuestions()
     QFETCH(bool, smaller);
 
     ProgramFixture fx;
-    fx.copyAllFromBuild({QStringLiteral("*.Fil"), QStringLiteral("*.FIL"), QStringLiteral("*.png"),
-                         QStringLiteral("*.bmp"), QStringLiteral("*.ico")});
-    if (smaller)
-        QVERIFY(records::DisplayModeRecord.write(QStringLiteral("Yes")));
+    QVERIFY(prepareFolder(fx, smaller));
     // The first topic's first level holds the long questions, in the order they are drawn, with
     // answers as long as an answer box holds on its line.
     const QByteArray answers = "*Wilford Woodruff, Farmington*Heber Chase Kimball, Vermont*"
