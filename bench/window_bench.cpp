@@ -13,9 +13,10 @@
 // entries opened the first time and again; resident memory (VmRSS, as top and ps show it) at the
 // main menu and after tours of every window, its peak in the run (as /usr/bin/time -v gives it),
 // and of it the process's own pages (anonymous and shared memory: what the program adds beside
-// the libraries every Qt program maps); each window's processor time left idle; the whole growth of resident memory from
-// the main menu and from the first tour to the last. The two sides take turns, run by run. Humorous
-// Thoughts' designed pause before its window (a count to 320000) is in its figures, and said so.
+// the libraries every Qt program maps); each window's processor time left idle; the whole growth
+// of resident memory from the main menu and from the first tour to the last. The two sides take
+// turns, run by run, and which goes first alternates. Humorous Thoughts' designed pause before
+// its window (a count to 320000) is in its figures, and said so.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/window_bench [options]
 //     --runs N      program/bare run pairs, alternated (default 2; 0: start-up only)
@@ -718,14 +719,28 @@ int main(int argc, char **argv)
         startRun(program, ignored);
         startRun(bareSide, ignored);
     }
+    // Which side goes first changes from pair to pair: run against itself with the program side
+    // always first, a build measured slower on that side, start-up and first opens alike.
     for (int i = 0; i < starts; ++i) {
-        startRun(program, p);
-        startRun(bareSide, b);
+        if (i % 2 == 0) {
+            startRun(program, p);
+            startRun(bareSide, b);
+        } else {
+            startRun(bareSide, b);
+            startRun(program, p);
+        }
     }
     for (int r = 0; r < runs; ++r) {
         std::fprintf(stderr, "run %d of %d\n", r + 1, runs);
-        tourRun(program, p, tours, r == 0 ? idleSeconds : 0);
-        tourRun(bareSide, b, tours, r == 0 ? idleSeconds : 0);
+        // The idle figures come from the first run of each side.
+        const double idle = r == 0 ? idleSeconds : 0;
+        if (r % 2 == 0) {
+            tourRun(program, p, tours, idle);
+            tourRun(bareSide, b, tours, idle);
+        } else {
+            tourRun(bareSide, b, tours, idle);
+            tourRun(program, p, tours, idle);
+        }
     }
     const std::string loadAfter = load();
 
