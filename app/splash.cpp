@@ -1,7 +1,6 @@
 #include "app/splash.h"
 
 #include "app/zelmact.h"
-#include "platform/controls/plain_bitmap.h"
 #include "platform/files/program_folder.h"
 
 #include <QFontDatabase>
@@ -48,8 +47,7 @@ void Splash1::createControls()
     Image1->setGeometry(rt::twipsRect(90, 90, 6990, 5700));
     Image1->setScaledContents(true);
     // The picture lives as long as the splash, which lets it go when it closes.
-    QPixmap picture = controls::decodePicture(files::ProgramFolder::resolve(QStringLiteral("Splash1.bmp")),
-                                              controls::PictureMemory::Mapped);
+    QPixmap picture(files::ProgramFolder::resolve(QStringLiteral("Splash1.bmp")));
     // A wallpaper chosen as background shows behind the title instead.
     const QString setting = Z.BackgroundSetting.typeId() == QMetaType::QString ? Z.BackgroundSetting.toString() : QString();
     if (setting.left(2).compare(QLatin1String("WP"), Qt::CaseInsensitive) == 0) {

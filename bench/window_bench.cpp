@@ -10,10 +10,13 @@
 // Figures: start-up to the main window mapped (wall and processor time, the latter both from the
 // process's accounts in clock ticks and from its live threads' run times; the splash's designed
 // pause timed on its own from the splash's map to its unmap); each of the main window's menu
-// entries opened the first time and again; resident memory at the main menu and after tours of
-// every window; each window's processor time left idle; the whole growth of resident memory from
-// the main menu and from the first tour to the last. The two sides take turns, run by run. Humorous
-// Thoughts' designed pause before its window (a count to 320000) is in its figures, and said so.
+// entries opened the first time and again; resident memory (VmRSS, as top and ps show it) at the
+// main menu and after tours of every window, its peak in the run (as /usr/bin/time -v gives it),
+// and of it the process's own pages (anonymous and shared memory: what the program adds beside
+// the libraries every Qt program maps); each window's processor time left idle; the whole growth
+// of resident memory from the main menu and from the first tour to the last. The two sides take
+// turns, run by run, and which goes first alternates. Humorous Thoughts' designed pause before
+// its window (a count to 320000) is in its figures, and said so.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/window_bench [options]
 //     --runs N      program/bare run pairs, alternated (default 2; 0: start-up only)
@@ -22,6 +25,9 @@
 //     --idle SEC    seconds each window is left idle in the first run (default 3; 0: none)
 //     --only LABEL  only this entry (repeatable), for a quick look
 //     --folder DIR  the program folder (default: bin/ beside bench/)
+//     --against DIR the other side is the program in DIR (as cmake --install leaves it), not the
+//                   bare program: a build with a device taken out, say
+//     --each        also print each start's and each open's figures as they come
 //     --markdown F  also write the summary table to F
 // The program runs in a copy of its folder, so nothing is written into the build.
 #include "xdrive/menu_entries.h"
@@ -134,13 +140,50 @@ double cpuTicksMs(pid_t pid)
     return (utime + stime) * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
-long residentKb(pid_t pid)
+// The process's memory as /proc/PID/smaps_rollup counts it, in kB: resident (Rss), its
+// proportional share (Pss), and the resident split into anonymous, file and shared-memory pages.
+struct MemoryKb {
+    long rss = -1, pss = -1, anon = -1, file = -1, shmem = -1;
+};
+
+MemoryKb memoryKb(pid_t pid)
+{
+    MemoryKb m;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    for (std::string line; std::getline(in, line);) {
+        auto field = [&](const char *name, long *to) {
+            if (line.rfind(name, 0) == 0)
+                *to = std::atol(line.c_str() + std::strlen(name));
+        };
+        field("Rss:", &m.rss);
+        field("Pss:", &m.pss);
+        field("Pss_Anon:", &m.anon);
+        field("Pss_File:", &m.file);
+        field("Pss_Shmem:", &m.shmem);
+    }
+    return m;
+}
+
+// A field of /proc/PID/status in kB: VmRSS, resident memory as top and ps show it, or VmHWM, the
+// most it has been, as /usr/bin/time -v gives it.
+long statusKb(pid_t pid, const std::string &field)
 {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(in, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
+        if (line.rfind(field + ":", 0) == 0)
+            return std::atol(line.c_str() + field.size() + 1);
     return -1;
+}
+
+long residentKb(pid_t pid) { return statusKb(pid, "VmRSS"); }
+
+// The resident pages only this process has: its heap and other anonymous memory, and the shared
+// memory it draws its windows in. The rest of the resident memory is pages of files, chiefly the
+// libraries, which other programs that use the same libraries share.
+long ownKb(pid_t pid)
+{
+    const MemoryKb m = memoryKb(pid);
+    return m.anon >= 0 && m.shmem >= 0 ? m.anon + m.shmem : -1;
 }
 
 // Waits until the process has used under 2 ms of processor time in each of `quietSpells` 100 ms
@@ -257,8 +300,10 @@ Session start(const Side &side)
     // The splash: the first other window of the process mapped before the main window.
     for (const Mapped &m : maps)
         if (m.pid == pid && !m.popup && m.window != s.main) {
+            // Window numbers come again in the next process of the same program: an unmap read
+            // after the last process ended may name the splash's number before the splash shows.
             for (const Unmapped &u : unmaps)
-                if (u.window == m.window) {
+                if (u.window == m.window && u.at >= m.at) {
                     s.splashMs = ms(u.at - m.at);
                     s.splashCpuMs = u.cpuMs - m.cpuMs;
                     break;
@@ -369,10 +414,16 @@ struct Gathered {
     std::vector<double> startLessPauseMs; // start-up less the splash's time on the screen off the processor
     std::vector<PerEntry> entries;
     std::vector<double> rssMain, rssTour1, rssTour3;
+    std::vector<double> ownMain, ownTour3; // of the resident memory, the process's own pages
+    std::vector<double> peak;              // the largest resident memory of the run
     std::vector<std::vector<long>> rssByTour; // per run: at the main menu, then after each tour
 };
 
 std::vector<int> chosen;
+// Each open's figures printed as they come (--each).
+bool printEach = false;
+// The other side's name in the report: the bare program, or another build of the program.
+std::string otherName = "bare";
 
 void tourRun(const Side &side, Gathered &g, int tours, double idleSeconds)
 {
@@ -384,12 +435,16 @@ void tourRun(const Side &side, Gathered &g, int tours, double idleSeconds)
     settle(pid, 4, 3000);
     std::vector<long> rss{residentKb(pid)};
     g.rssMain.push_back(rss.back() / 1024.0);
+    g.ownMain.push_back(ownKb(pid) / 1024.0);
     for (int tour = 1; tour <= tours; ++tour) {
         for (int i : chosen) {
             const Entry &e = xdrive::entries[i];
             double idle = -1;
             const Open o = openAndLeave(s, e, tour == 1 ? idleSeconds : 0, &idle);
             PerEntry &p = g.entries[std::size_t(i)];
+            if (printEach)
+                std::fprintf(stderr, "  open %s tour %d %s: %.2f ms to map, %.2f ms to idle, cpu %.2f ms to map\n",
+                             side.name.c_str(), tour, e.label, o.openMs, o.readyMs, o.openCpuMs);
             if (tour == 1) {
                 p.first.push_back(o.openMs);
                 p.firstCpu.push_back(o.openCpuMs);
@@ -406,19 +461,30 @@ void tourRun(const Side &side, Gathered &g, int tours, double idleSeconds)
         }
         settle(pid);
         rss.push_back(residentKb(pid));
+        if (printEach) {
+            const MemoryKb m = memoryKb(pid);
+            std::fprintf(stderr, "  %s tour %d: rss %ld pss %ld pss_anon %ld pss_file %ld pss_shmem %ld kB\n",
+                         side.name.c_str(), tour, m.rss, m.pss, m.anon, m.file, m.shmem);
+        }
         if (tour == 1)
             g.rssTour1.push_back(rss.back() / 1024.0);
-        if (tour == 3)
+        if (tour == 3) {
             g.rssTour3.push_back(rss.back() / 1024.0);
+            g.ownTour3.push_back(ownKb(pid) / 1024.0);
+        }
         std::fprintf(stderr, "  %s tour %d: %.1f MB\n", side.name.c_str(), tour, rss.back() / 1024.0);
     }
     g.rssByTour.push_back(rss);
+    g.peak.push_back(statusKb(pid, "VmHWM") / 1024.0);
     s.child.stop();
 }
 
 void startRun(const Side &side, Gathered &g)
 {
     Session s = start(side);
+    if (printEach)
+        std::fprintf(stderr, "  start %s: %.2f ms, splash %.2f ms (cpu %.2f), cpu %.2f ms (threads)\n", side.name.c_str(),
+                     s.startMs, s.splashMs, s.splashCpuMs, s.startThreadsCpuMs);
     g.startMs.push_back(s.startMs);
     g.startCpuMs.push_back(s.startCpuMs);
     g.startThreadsCpuMs.push_back(s.startThreadsCpuMs);
@@ -581,7 +647,7 @@ int main(int argc, char **argv)
     double idleSeconds = 3;
     std::vector<std::string> only;
     fs::path folder = fs::canonical("/proc/self/exe").parent_path() / ".." / "bin";
-    fs::path markdown;
+    fs::path markdown, against;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool more = i + 1 < argc;
@@ -599,9 +665,13 @@ int main(int argc, char **argv)
             folder = argv[++i];
         else if (a == "--markdown" && more)
             markdown = argv[++i];
+        else if (a == "--against" && more)
+            against = argv[++i];
+        else if (a == "--each")
+            printEach = true;
         else {
             std::cerr << "usage: window_bench [--runs N] [--tours T] [--starts S] [--idle SEC] [--only LABEL]... "
-                         "[--folder DIR] [--markdown FILE]\n";
+                         "[--folder DIR] [--against DIR] [--each] [--markdown FILE]\n";
             return 2;
         }
     }
@@ -623,10 +693,21 @@ int main(int argc, char **argv)
     const fs::path table = work / "bare-table.txt";
 
     const Side program{"program", ProgramMain, {"./ZelmActivities"}, {}, work};
-    const Side bareSide{"bare", BareMain, {bare.string(), table.string()}, {}, work};
+    // Against another build of the program (a device taken out, say) instead of the bare program.
+    if (!against.empty() && !fs::exists(against / "ZelmActivities"))
+        giveUp("no program in " + against.string());
+    const fs::path otherWork = against.empty() ? fs::path() : xdrive::copyFolder(against, "against");
+    otherName = against.empty() ? "bare" : "other";
+    const Side bareSide = against.empty() ? Side{"bare", BareMain, {bare.string(), table.string()}, {}, work}
+                                          : Side{"other", ProgramMain, {"./ZelmActivities"}, {}, otherWork};
 
-    std::fprintf(stderr, "survey of the program's windows\n");
-    const std::map<std::string, Measure> measures = survey(program, library, table);
+    std::map<std::string, Measure> measures;
+    if (against.empty()) {
+        std::fprintf(stderr, "survey of the program's windows\n");
+        measures = survey(program, library, table);
+    } else {
+        measures["main"] = Measure{0, 0, 0, ProgramMain};
+    }
 
     Gathered p, b;
     p.entries.resize(std::size_t(xdrive::entryCount));
@@ -638,26 +719,40 @@ int main(int argc, char **argv)
         startRun(program, ignored);
         startRun(bareSide, ignored);
     }
+    // Which side goes first changes from pair to pair: run against itself with the program side
+    // always first, a build measured slower on that side, start-up and first opens alike.
     for (int i = 0; i < starts; ++i) {
-        startRun(program, p);
-        startRun(bareSide, b);
+        if (i % 2 == 0) {
+            startRun(program, p);
+            startRun(bareSide, b);
+        } else {
+            startRun(bareSide, b);
+            startRun(program, p);
+        }
     }
     for (int r = 0; r < runs; ++r) {
         std::fprintf(stderr, "run %d of %d\n", r + 1, runs);
-        tourRun(program, p, tours, r == 0 ? idleSeconds : 0);
-        tourRun(bareSide, b, tours, r == 0 ? idleSeconds : 0);
+        // The idle figures come from the first run of each side.
+        const double idle = r == 0 ? idleSeconds : 0;
+        if (r % 2 == 0) {
+            tourRun(program, p, tours, idle);
+            tourRun(bareSide, b, tours, idle);
+        } else {
+            tourRun(bareSide, b, tours, idle);
+            tourRun(program, p, tours, idle);
+        }
     }
     const std::string loadAfter = load();
 
     // Per window.
     if (runs > 0) {
+        const char *on = otherName.c_str();
         std::printf("per window (medians in ms; first = first open in a run, again = later opens, both key to map; "
                     "drawn = an open again, key to the process idle; cpu = its processor time; back = to the main window; "
                     "idle = processor ms over %.0f s)\n",
                     idleSeconds);
         std::printf("%-32s %9s %5s | %7s %7s %5s | %7s %7s %5s | %7s %7s %5s | %7s %7s | %6s %6s | %6s %6s\n", "entry",
-                    "size", "wdgts", "first", "bare", "x", "again", "bare", "x", "drawn", "bare", "x", "cpu", "bare", "back",
-                    "bare", "idle", "bare");
+                    "size", "wdgts", "first", on, "x", "again", on, "x", "drawn", on, "x", "cpu", on, "back", on, "idle", on);
         for (int i : chosen) {
             const PerEntry &a = p.entries[std::size_t(i)], &c = b.entries[std::size_t(i)];
             const Measure m = measures.count(std::to_string(i)) ? measures.at(std::to_string(i)) : Measure{};
@@ -681,7 +776,7 @@ int main(int argc, char **argv)
     std::ostringstream t;
     const Measure &mm = measures.at("main");
     const double ps = median(p.startMs), bs = median(b.startMs), splash = median(p.splashMs);
-    t << "| figure | program | bare | program / bare |\n|---|---|---|---|\n";
+    t << "| figure | program | " << otherName << " | program / " << otherName << " |\n|---|---|---|---|\n";
     if (starts > 0) {
         const double pl = median(p.startLessPauseMs), bl = median(b.startLessPauseMs);
         t << "| start-up to the main window mapped, wall, the splash's pause included | " << fixed(ps, 0) << " ms | "
@@ -720,6 +815,14 @@ int main(int argc, char **argv)
         memory("after one tour of every window", p.rssTour1, b.rssTour1);
         if (tours >= 3)
             memory("after three tours", p.rssTour3, b.rssTour3);
+        memory("at its peak in the run", p.peak, b.peak);
+        auto own = [&](const std::string &name, const std::vector<double> &a, const std::vector<double> &c) {
+            t << "| of the resident memory, the process's own pages (heap, window buffers) " << name << " | "
+              << fixed(median(a)) << " MB | " << fixed(median(c)) << " MB | " << ratio(median(a), median(c)) << " |\n";
+        };
+        own("at the main menu", p.ownMain, b.ownMain);
+        if (tours >= 3)
+            own("after three tours", p.ownTour3, b.ownTour3);
         const std::vector<double> pi = medians(p, &PerEntry::idle), bi = medians(b, &PerEntry::idle);
         if (idleSeconds > 0)
             t << "| processor time of a window left idle " << fixed(idleSeconds, 0) << " s (range) | " << range(pi)
@@ -743,7 +846,7 @@ int main(int argc, char **argv)
         std::printf("\nresident memory by tour (MB, main menu first):\n");
         for (const auto *g : {&p, &b})
             for (const std::vector<long> &r : g->rssByTour) {
-                std::printf("  %-7s", g == &p ? "program" : "bare");
+                std::printf("  %-7s", g == &p ? "program" : otherName.c_str());
                 for (long kb : r)
                     std::printf(" %.1f", kb / 1024.0);
                 std::printf("\n");
@@ -758,5 +861,7 @@ int main(int argc, char **argv)
         std::ofstream(markdown) << t.str();
     std::error_code ignored;
     fs::remove_all(work, ignored);
+    if (!otherWork.empty())
+        fs::remove_all(otherWork, ignored);
     return 0;
 }

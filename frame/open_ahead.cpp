@@ -7,7 +7,6 @@
 #include "platform/basic/basic.h"
 #include "platform/controls/elastic.h"
 #include "platform/controls/file_list.h"
-#include "platform/controls/grid.h"
 #include "platform/controls/pictures.h"
 #include "platform/files/program_folder.h"
 
@@ -71,9 +70,6 @@ QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx, const QLis
             step.window = w.window;
             steps.append(step);
         }
-    // The grids the windows with reports take.
-    for (int i = 0; i < controls::Grid::KeptSpares; ++i)
-        steps.append(AheadStep{AheadStep::Grid, {}});
     // At its designed size a control that measures its caption as it is made (a frame, a text
     // box) loads the font before the window is scaled.
     for (const DesignedFont &f : designedFonts())
@@ -97,15 +93,17 @@ OpenAhead::OpenAhead(QWidget *mainWindow, Plan plan, Runner runner, const QList<
         mainWindow->installEventFilter(this);
 }
 
-namespace {
-QList<QFont> &keptFonts()
+QFont aheadFont(const AheadStep &step)
 {
-    static QList<QFont> fonts;
-    return fonts;
+    // The font the windows' controls get: the program's face with the size and weight set.
+    QFont font = QApplication::font();
+    if (!step.family.isEmpty())
+        font.setFamily(step.family);
+    font.setPointSizeF(step.points);
+    font.setBold(step.bold);
+    font.setStyleHint(step.styleHint);
+    return font;
 }
-} // namespace
-
-const QList<QFont> &preparedFonts() { return keptFonts(); }
 
 void OpenAhead::run(const AheadStep &step)
 {
@@ -120,10 +118,6 @@ void OpenAhead::run(const AheadStep &step)
             window->readAhead();
             window->makeControlsAhead();
         }
-        return;
-    }
-    if (step.kind == AheadStep::Grid) {
-        controls::Grid::makeSpare();
         return;
     }
     if (step.kind == AheadStep::FileList) {
@@ -141,18 +135,10 @@ void OpenAhead::run(const AheadStep &step)
         probe.setCursor(Qt::WaitCursor);
         return;
     }
-    // The font the windows' controls get: the program's face with the size and weight set.
-    QFont font = QApplication::font();
-    if (!step.family.isEmpty())
-        font.setFamily(step.family);
-    font.setPointSizeF(step.points);
-    font.setBold(step.bold);
-    font.setStyleHint(step.styleHint);
     // Measuring loads the font, as laying out a control's caption does; the letters' measures,
-    // read from the font file one by one, are kept with it for every later caption. The font is
-    // held for the run: the font cache lets go within seconds of a loaded font that nothing
-    // holds, and the window's first open would load it again.
-    const QFontMetricsF metrics(font);
+    // read from the font file one by one, are kept with it in Qt's font cache for every later
+    // caption.
+    const QFontMetricsF metrics(aheadFont(step));
     metrics.height();
     if (step.letters) {
         static const QString printable = [] {
@@ -165,7 +151,6 @@ void OpenAhead::run(const AheadStep &step)
     } else {
         metrics.horizontalAdvance(QStringLiteral("Ag"));
     }
-    keptFonts().append(font);
 }
 
 bool OpenAhead::eventFilter(QObject *watched, QEvent *event)

@@ -3,8 +3,8 @@
 // the fonts the activity windows are designed with, at the size they show at on this screen (each
 // new size loads a font of its own), each activity window's furniture (menus, toolbars, status
 // bar), which it keeps from one load to the next, with the data files its load reads and a
-// control of each kind only it uses, the grids the windows with reports take, and the sound
-// dialog's two file lists, with the program folder's listing.
+// control of each kind only it uses, and the sound dialog's two file lists, with the program
+// folder's listing.
 // The work is done in small steps through the event loop, after the main window has first been
 // drawn, so start-up is not longer and a key or click waits behind one step at most.
 #pragma once
@@ -43,11 +43,9 @@ using DesignedFont = controls::ElasticResize::DesignFont;
 // The designed fonts, the ones most windows share first.
 const QList<DesignedFont> &designedFonts();
 
-// The fonts the steps have made ready so far, held for the run.
-const QList<QFont> &preparedFonts();
 
 struct AheadStep {
-    enum Kind { WaitPointer, Font, Picture, Furniture, Grid, FileList };
+    enum Kind { WaitPointer, Font, Picture, Furniture, FileList };
     Kind kind;
     QString family; // a font's face, empty: the program's own; a picture's bare name; a file list's pattern
     double points = 0;
@@ -61,10 +59,13 @@ struct AheadStep {
 // they take) while elastic resizing is on or off: the wait pointer first, then each designed
 // font at the size the windows show it at, with its letters' measures, the pictures of the
 // windows' side toolbars, the furniture of each of `windows` in turn (with the data files its
-// load reads, where they are kept, and the controls only it uses), a step for each grid made ahead,
-// then each designed font at its designed size; each font, picture and window once; last the sound
+// load reads, where they are kept, and the controls only it uses), then each designed font at its
+// designed size; each font, picture and window once; last the sound
 // dialog's two file lists, made and kept for its first open, with the folder listed for each.
 QList<AheadStep> stepsAhead(bool elastic, const QSizeF &windowSizePx, const QList<OpenedWindow> &windows = {});
+
+// The font a font step makes ready: as a control given the step's face, size and weight has it.
+QFont aheadFont(const AheadStep &step);
 
 // Runs the steps for `mainWindow` once it has been drawn the first time, one step per turn of
 // the event loop; gone when done.

@@ -1,6 +1,5 @@
-// Fuzz target for the plain bitmap reader that decodes the splash and the shared pictures: any
-// bytes give nothing, or exactly the picture Qt's own reader gives for them, read whole, a slice
-// at a time from a file, or shown over the bytes themselves.
+// Fuzz target for the plain bitmap header check the picture label reads a picture's size by: any
+// bytes give no size, or exactly the size of the picture Qt's own reader reads from them.
 #include "fuzz/fuzz_check.h"
 #include "platform/controls/plain_bitmap.h"
 
@@ -13,21 +12,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QImage mine = controls::readPlainBitmap(bytes);
     QBuffer file;
     file.setData(bytes);
     file.open(QIODevice::ReadOnly);
-    FUZZ_CHECK(controls::readPlainBitmap(file) == mine);
-    // Shown over the bytes themselves, the same picture; never where the reader reads none.
-    const QImage inPlace = controls::plainBitmapInPlace(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
-    FUZZ_CHECK(inPlace.isNull() || inPlace == mine);
-    if (mine.isNull())
+    const QSize mine = controls::plainBitmapSize(file);
+    if (mine.isEmpty())
         return 0;
-    FUZZ_CHECK(mine.format() == QImage::Format_RGB32);
     FUZZ_CHECK(qint64(mine.width()) * mine.height() * 3 <= bytes.size());
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, "BMP");
-    FUZZ_CHECK(mine == reader.read().convertToFormat(QImage::Format_RGB32));
+    FUZZ_CHECK(mine == reader.read().size());
     return 0;
 }

@@ -357,7 +357,7 @@ void Form64::createKeyboard()
 
     Panel3D7 = new Panel3D(QStringLiteral("Panel3D7"), Panel3D1);
     controls::setDesignTwips(Panel3D7, QSizeF(9195, 1404));
-    Grid2 = controls::Grid::take(QStringLiteral("Grid2"), Panel3D7, BoxSlots, 0);
+    Grid2 = new controls::Grid(QStringLiteral("Grid2"), Panel3D7, BoxSlots, 0);
     controls::placeTwips(Grid2, 130, 150, 8930, 880);
     Grid2->setRows(2);
     controls::setFontSize(Grid2, 8, false);
@@ -374,7 +374,7 @@ void Form64::createReportPanel()
     controls::setGeometryTwips(Panel3D12, 1330, 631, 7305, 4793);
     controls::setFontSize(Panel3D12, 12, true);
     Panel3D12->setCaption(QStringLiteral("Performance Report"));
-    Grid1 = controls::Grid::take(QStringLiteral("Grid1"), Panel3D12, 5, 1);
+    Grid1 = new controls::Grid(QStringLiteral("Grid1"), Panel3D12, 5, 1);
     controls::setGeometryTwips(Grid1, 225, 557, 6855, 3589);
     // The rows keep the grid's own size, not the panel's title size: "Timer Not Used" fits.
     controls::setFontSize(Grid1, 9, false);

@@ -2,7 +2,6 @@
 // the timer, the report, the hall of fame and the pictures to them.
 #include "activities/arrange/ordering_window.h"
 #include "platform/controls/pictures.h"
-#include "platform/controls/plain_bitmap.h"
 
 #include "activities/arrange/ordering_deal.h"
 #include "activities/arrange/ordering_pictures.h"
@@ -64,13 +63,13 @@ QLabel *plainLabel(const QString &name, QWidget *parent)
     return l;
 }
 
-// A president's face. The sixteen faces come to about a megabyte decoded, and they show only in
-// this window, so they live with the window's pictures and go when it closes; the next open reads
-// them again while it waits for the user.
+// A president's face. The sixteen faces are large decoded, and they show only in this window, so
+// they live with the window's pictures and go when it closes; the next open reads them again while
+// it waits for the user.
 QPixmap loadPicture(const QString &stem)
 {
     const QString path = Form29::pictureFile(stem);
-    return path.isEmpty() ? QPixmap() : controls::decodePicture(path);
+    return path.isEmpty() ? QPixmap() : QPixmap(path);
 }
 
 } // namespace
@@ -277,7 +276,7 @@ void Form5::createReport(QFrame *panel)
     Panel3D17->setCaption(QStringLiteral("Performance Report"));
     controls::setFontSize(Panel3D17, 11, true);
     Panel3D17->hide();
-    Grid1 = controls::Grid::take(QStringLiteral("Grid1"), Panel3D17, 5);
+    Grid1 = new controls::Grid(QStringLiteral("Grid1"), Panel3D17, 5);
     controls::setGeometryTwips(Grid1, 150, 420, 7860, 3600);
     // The rows keep the grid's own size, not the panel's title size: with the title's, the titles
     // took the Time column's room and "Timer Not Used" was cut short.
@@ -453,12 +452,11 @@ void Form5::chooseIntroPicture()
     Image1->setProperty("inset", intro.inset);
     Image1->setProperty("raise", intro.raise);
     // A book's title picture is large, and each book's window shows one of two: it is decoded at
-    // every open rather than kept, when the window first draws it, in large pages of memory that
-    // go back to the system when the window closes.
+    // every open rather than kept, when the window first draws it, and goes with the window.
     if (mode == arrange::PresidentsList)
         Image1->setPicture(loadPicture(intro.stem));
     else
-        Image1->setPictureFile(Form29::pictureFile(intro.stem), controls::PictureMemory::LargePages);
+        Image1->setPictureFile(Form29::pictureFile(intro.stem));
 }
 
 void Form5::placeIntroPicture()

@@ -345,7 +345,7 @@ void Form3::buildReport(QWidget *panel)
     Panel3D18->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel3D18->setContentsMargins(0, rt::twipsToPixels(60), 0, 0);
     setFontSpec(Panel3D18, {}, 9.75, true);
-    Grid1 = controls::Grid::take(QStringLiteral("Grid1"), Panel3D18, 3);
+    Grid1 = new controls::Grid(QStringLiteral("Grid1"), Panel3D18, 3);
     controls::setGeometryTwips(Grid1, 150, 400, 4900, 2500);
     setFontSpec(Grid1, {}, 8.25, true);
     Command5 = new controls::CommandButton(QStringLiteral("Command5"), QStringLiteral("&Close"), Panel3D18);

@@ -5,8 +5,6 @@
 #include "book.h"
 
 #include <QByteArray>
-#include <QDataStream>
-#include <QIODevice>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -197,35 +195,14 @@ QImage icon()
     return img;
 }
 
-// A bitmap of 32 bits a pixel with the plain information header, its rows from the top down and
-// every fourth byte 0xff: the bytes a picture keeps on the screen, so that the program shows the
-// picture from the file itself (a bitmap reader takes the fourth byte as unused). The pixels begin
-// at byte 64, where a picture's rows may lie, not right behind the 54 bytes of headers.
-bool saveScreenBitmap(const QImage &img, const QString &path, QString *error)
-{
-    const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
-    const qint32 pixelBytes = qint32(rgb.width()) * rgb.height() * 4;
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("BM", 2);
-    constexpr qint32 PixelsAt = 64;
-    out << qint32(PixelsAt + pixelBytes) << qint32(0) << PixelsAt;
-    out << qint32(40) << qint32(rgb.width()) << qint32(-rgb.height()) << qint16(1) << qint16(32) << qint32(0)
-        << pixelBytes << qint32(3780) << qint32(3780) << qint32(0) << qint32(0);
-    const QByteArray gap(PixelsAt - 54, '\0');
-    out.writeRawData(gap.constData(), int(gap.size()));
-    for (int y = 0; y < rgb.height(); ++y)
-        out.writeRawData(reinterpret_cast<const char *>(rgb.constScanLine(y)), rgb.width() * 4);
-    return writeWholeFile(path, bytes, error);
-}
-
 } // namespace
 
 QStringList writePictures(const QString &dir, QString *error)
 {
-    if (!saveScreenBitmap(splash(), dir + QStringLiteral("/Splash1.bmp"), error))
+    if (!splash().save(dir + QStringLiteral("/Splash1.bmp"), "BMP")) {
+        *error = QStringLiteral("cannot write Splash1.bmp");
         return {};
+    }
     if (!writeStoredPng(icon(), dir + QStringLiteral("/ZelmAct.png"), error))
         return {};
     return {QStringLiteral("Splash1.bmp"), QStringLiteral("ZelmAct.png")};

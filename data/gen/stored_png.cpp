@@ -1,8 +1,8 @@
 // The pictures the program decodes as it starts (the toolbars' buttons and the window icon) are
 // written as PNG files of the plainest kind: rows unfiltered and the pixels stored, not
 // compressed. Reading them is then a copy: inflating the compressed pixels and undoing the row
-// filters had been most of the start's picture decoding, for files of two kilobytes instead of
-// half of one. The pixels are those Qt's own PNG writer writes.
+// filters had been most of the start's picture decoding, for files a few times larger. The pixels
+// are those Qt's own PNG writer writes.
 #include "media.h"
 #include "platform/controls/png_chunk.h"
 

@@ -2,8 +2,8 @@
 // names only. It raises the events a window expects of such a list: Click when the user moves the
 // selection (mouse or keys) or clicks an item, KeyUp for every key released while it has the focus,
 // and MouseUp for every button released over it. The right button never moves the selection.
-// A list is the costliest control a dialog makes (a Qt list view, half a million instructions):
-// a window that closes hands its lists back, and its next open takes them again.
+// A list is the costliest control a dialog makes (a Qt list view): a window that closes hands its
+// lists back, and its next open takes them again.
 #pragma once
 
 #include <QListWidget>

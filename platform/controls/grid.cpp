@@ -1,65 +1,19 @@
 #include "platform/controls/grid.h"
 
 #include "platform/basic/basic.h"
-#include "platform/controls/shelf.h"
 #include "platform/forms/fit_check.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace controls {
-
-namespace {
-// The grids made ahead.
-Shelf<Grid> &spareGrids()
-{
-    static Shelf<Grid> grids;
-    return grids;
-}
-
-void remakeSparesLater()
-{
-    static bool pending = false;
-    if (pending)
-        return;
-    pending = true;
-    QTimer::singleShot(Grid::RemakeDelayMs, qApp, [] {
-        pending = false;
-        while (Grid::spares() < Grid::KeptSpares)
-            Grid::makeSpare();
-    });
-}
-} // namespace
-
-Grid::Grid() : QTableWidget(nullptr), fixed_(0) {}
 
 Grid::Grid(const QString &name, QWidget *parent, int columns, int fixedRows) : QTableWidget(parent), fixed_(0)
 {
     setUp(name, columns, fixedRows);
 }
-
-Grid *Grid::take(const QString &name, QWidget *parent, int columns, int fixedRows)
-{
-    remakeSparesLater();
-    if (Grid *grid = spareGrids().take(parent)) {
-        grid->setUp(name, columns, fixedRows);
-        return grid;
-    }
-    return new Grid(name, parent, columns, fixedRows);
-}
-
-void Grid::makeSpare()
-{
-    if (spareGrids().size() < KeptSpares)
-        spareGrids().put(new Grid);
-}
-
-int Grid::spares() { return spareGrids().size(); }
-
-bool Grid::isSpare(const QObject *object) { return spareGrids().holds(object); }
 
 void Grid::setUp(const QString &name, int columns, int fixedRows)
 {

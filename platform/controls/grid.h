@@ -14,19 +14,6 @@ class Grid : public QTableWidget {
 public:
     Grid(const QString &name, QWidget *parent, int columns, int fixedRows = 1);
 
-    // A grid for `parent`, as the constructor makes it. A Qt table costs a window's load more than
-    // any other control it makes (two million instructions): one made while the program waited, never
-    // used, is taken when there is one, and the few a window takes at most are made again a moment
-    // after one is taken, while the user looks at the window.
-    static Grid *take(const QString &name, QWidget *parent, int columns, int fixedRows = 1);
-    // Makes a grid ahead for take(), up to the few kept.
-    static void makeSpare();
-    // The grids made ahead and not taken yet.
-    static int spares();
-    static bool isSpare(const QObject *object);
-    static constexpr int KeptSpares = 2;
-    static constexpr int RemakeDelayMs = 400;
-
     int fixedRows() const { return fixed_; }
     void setColumnWidthsTwips(const QList<int> &twips);
     // The leading columns take these shares of the width the cells have and the last column
@@ -57,7 +44,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Grid();
     void setUp(const QString &name, int columns, int fixedRows);
     void styleRow(int row);
     int titleWidth(int column) const;

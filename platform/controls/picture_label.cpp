@@ -1,5 +1,7 @@
 #include "platform/controls/picture_label.h"
 
+#include "platform/controls/plain_bitmap.h"
+
 #include <QFile>
 
 namespace controls {
@@ -11,11 +13,10 @@ PictureLabel::PictureLabel(const QString &name, QWidget *parent) : QLabel(parent
     setScaledContents(true);
 }
 
-void PictureLabel::setPictureFile(const QString &path, PictureMemory memory)
+void PictureLabel::setPictureFile(const QString &path)
 {
     pendingPath_.clear();
     size_ = QSize();
-    memory_ = memory;
     QFile file(path);
     if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
         const QSize size = plainBitmapSize(file);
@@ -26,7 +27,7 @@ void PictureLabel::setPictureFile(const QString &path, PictureMemory memory)
             return;
         }
     }
-    setPicture(path.isEmpty() ? QPixmap() : decodePicture(path, memory));
+    setPicture(path.isEmpty() ? QPixmap() : QPixmap(path));
 }
 
 void PictureLabel::setPicture(const QPixmap &picture)
@@ -50,7 +51,7 @@ void PictureLabel::decodeNow()
 {
     if (pendingPath_.isEmpty())
         return;
-    const QPixmap picture = decodePicture(pendingPath_, memory_);
+    const QPixmap picture(pendingPath_);
     pendingPath_.clear();
     // Given while the label is drawn or about to be: the drawing under way shows it, and the
     // label asks for no second one.

@@ -1,8 +1,6 @@
 // A picture from a file shown scaled to its place, decoded only when the place is first drawn.
 #pragma once
 
-#include "platform/controls/plain_bitmap.h"
-
 #include <QLabel>
 #include <QPixmap>
 #include <QSize>
@@ -19,9 +17,8 @@ class PictureLabel : public QLabel {
 public:
     explicit PictureLabel(const QString &name, QWidget *parent = nullptr);
 
-    // The picture in the file at `path`, in `memory` once decoded; none for an empty path or a
-    // file that is not a picture.
-    void setPictureFile(const QString &path, PictureMemory memory = PictureMemory::Ordinary);
+    // The picture in the file at `path`; none for an empty path or a file that is not a picture.
+    void setPictureFile(const QString &path);
     // A picture decoded already.
     void setPicture(const QPixmap &picture);
 
@@ -42,7 +39,6 @@ private:
     void decodeNow();
 
     QString pendingPath_;
-    PictureMemory memory_ = PictureMemory::Ordinary;
     QSize size_;
 };
 

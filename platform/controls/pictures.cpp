@@ -1,7 +1,6 @@
 // Decoding each picture file once a run.
 #include "platform/controls/pictures.h"
 
-#include "platform/controls/plain_bitmap.h"
 #include "platform/files/program_folder.h"
 
 #include <QFile>
@@ -55,7 +54,7 @@ QIcon sharedIcon(const QString &path)
     auto it = icons.find(path);
     if (it == icons.end() || !(it->first == stamp)) {
         ++decodes();
-        it = icons.insert(path, {stamp, decodeIcon(path)});
+        it = icons.insert(path, {stamp, QIcon(path)});
     }
     return it->second;
 }
@@ -87,7 +86,7 @@ QPixmap sharedPicture(const QString &path)
     }
     if (entry.path.isEmpty() || !(entry.stamp == stamp)) {
         ++decodes();
-        entry = {path, stamp, decodePicture(path)};
+        entry = {path, stamp, QPixmap(path)};
     }
     if (decodedBytes(entry.picture) > SmallPictureBytes) {
         large = entry;

@@ -1,6 +1,6 @@
 // A PNG file's pieces as the format lays them out, for what writes such files (the data
-// generator's stored pictures, the reader's tests and fuzz target): a number as four bytes, high
-// byte first, and a chunk (its length, type, data and the check sum of type and data).
+// generator's stored pictures): a number as four bytes, high byte first, and a chunk (its length,
+// type, data and the check sum of type and data).
 #pragma once
 
 #include <QByteArray>

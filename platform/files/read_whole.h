@@ -1,6 +1,6 @@
 // Reading a file's bytes whole, up to a limit. Asked for "at most n bytes", Qt's own read makes
 // room for all n before it reads, and a reader's limit is far larger than its files: every read
-// took and gave back megabytes. This one takes the room the file holds.
+// took and gave back many times the file's size. This one takes the room the file holds.
 #pragma once
 
 #include <QByteArray>

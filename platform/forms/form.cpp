@@ -556,10 +556,10 @@ void Form::releaseNativeWindowLater()
 }
 
 // The picture the window is drawn into before the screen shows it has the window's size, and the
-// window's first drawing writes every page of it, each page a trap into the system of its own:
-// some 1300 for a window as large as the screen. When a native window is first shown, the picture
-// is made here at the window's size and its pages asked for in one request, before Qt draws into
-// it; Qt then finds it made at the size it wants and keeps it. Later showings leave it be.
+// window's first drawing writes every page of it, each page a trap into the system of its own.
+// When a native window is first shown, the picture is made here at the window's size and its
+// pages asked for in one request, before Qt draws into it; Qt then finds it made at the size it
+// wants and keeps it. Later showings leave it be.
 void Form::takePicturePages()
 {
     QBackingStore *store = backingStore();

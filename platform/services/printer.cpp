@@ -1,8 +1,12 @@
 #include "platform/services/printer.h"
-#include "platform/services/printing_module.h"
 
-#include <dlfcn.h>
-#include <string>
+#include <QApplication>
+#include <QCursor>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 namespace svc {
 
@@ -23,40 +27,60 @@ void setPrinter(Printer *p) { gPrinter = p; }
 
 namespace {
 
-struct PrintingModule {
-    printing::PrintPage printPage = nullptr;
-    printing::PageSetup pageSetup = nullptr;
-};
+using PagePainter = std::function<void(QPainter &, const QRectF &)>;
 
-// The printing module's folder: the one this library was loaded from. Nothing from outside the
-// program (a setting, the working folder, a search path) steers where the module is found.
-std::string libraryFolder()
+// The paper of the document's sheet, in its orientation, offered in the print dialog.
+void takeSheet(QPrinter &device, const QPageLayout *sheet)
 {
-    Dl_info self{};
-    if (!::dladdr(reinterpret_cast<const void *>(&libraryFolder), &self) || !self.dli_fname)
-        return {};
-    const std::string file = self.dli_fname;
-    const std::string::size_type slash = file.rfind('/');
-    return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
+    if (!sheet)
+        return;
+    device.setPageSize(sheet->pageSize());
+    device.setPageOrientation(sheet->orientation());
 }
 
-// Opened at the first print or page set-up; null where it cannot be, and then nothing prints, as
-// with no printer.
-const PrintingModule *printingModule()
+bool paintOn(QPrinter &device, const QPageLayout *sheet, const PagePainter &paint)
 {
-    static const PrintingModule *const module = []() -> const PrintingModule * {
-        const std::string folder = libraryFolder();
-        if (folder.empty())
-            return nullptr;
-        void *handle = ::dlopen((folder + printing::ModuleFile).c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            return nullptr;
-        static PrintingModule found;
-        found.printPage = reinterpret_cast<printing::PrintPage>(::dlsym(handle, printing::PrintPageName));
-        found.pageSetup = reinterpret_cast<printing::PageSetup>(::dlsym(handle, printing::PageSetupName));
-        return found.printPage && found.pageSetup ? &found : nullptr;
-    }();
-    return module;
+    // A sheet the document lays out itself, margins and all, is painted whole.
+    if (sheet)
+        device.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // The painter's origin is the top left corner of the page rectangle.
+    const QRectF page(QPointF(0, 0), device.pageRect(QPrinter::DevicePixel).size());
+    paint(painter, page);
+    return painter.end();
+}
+
+bool printChosen(const QString &documentName, const QPageLayout *sheet, const PagePainter &paint)
+{
+    QPrinter device(QPrinter::HighResolution);
+    device.setDocName(documentName);
+    takeSheet(device, sheet);
+    {
+        // The caller may be showing the hourglass; the user picks the printer with the arrow.
+        QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+        QPrintDialog dialog(&device, QApplication::activeWindow());
+        dialog.setWindowTitle(documentName);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        dialog.setMinMax(1, 1);
+        const int result = dialog.exec();
+        QApplication::restoreOverrideCursor();
+        if (result != QDialog::Accepted)
+            return false;
+    }
+    return paintOn(device, sheet, paint);
+}
+
+bool printOnDefault(const QString &documentName, const QPageLayout *sheet, const PagePainter &paint)
+{
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (target.isNull())
+        return false;
+    QPrinter device(target, QPrinter::HighResolution);
+    device.setDocName(documentName);
+    takeSheet(device, sheet);
+    return paintOn(device, sheet, paint);
 }
 
 } // namespace
@@ -64,21 +88,26 @@ const PrintingModule *printingModule()
 bool DialogPrinter::printPage(const QString &documentName, const QPageLayout &sheet,
                               const std::function<void(QPainter &, const QRectF &)> &paint)
 {
-    const PrintingModule *module = printingModule();
-    return module && module->printPage(documentName, false, sheet.isValid() ? &sheet : nullptr, paint);
+    return printChosen(documentName, sheet.isValid() ? &sheet : nullptr, paint);
 }
 
 bool DialogPrinter::printPageOnDefault(const QString &documentName,
                                        const std::function<void(QPainter &, const QRectF &)> &paint)
 {
-    const PrintingModule *module = printingModule();
-    return module && module->printPage(documentName, true, nullptr, paint);
+    return printOnDefault(documentName, nullptr, paint);
 }
 
 bool showPageSetup(QPageLayout *layout)
 {
-    const PrintingModule *module = printingModule();
-    return module && module->pageSetup(layout);
+    QPrinter printer;
+    if (layout)
+        printer.setPageLayout(*layout);
+    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (layout)
+        *layout = printer.pageLayout();
+    return true;
 }
 
 } // namespace svc

@@ -34,8 +34,6 @@ Printer &printer();
 void setPrinter(Printer *);
 
 // The production printer: the print dialog chooses the printer, then the page is printed on it.
-// Both it and the page set-up below are in the printing module (printing_module.h), opened at the
-// first call; where it cannot be opened, nothing prints and the page set-up is as if cancelled.
 class DialogPrinter : public Printer {
 public:
     bool printPage(const QString &documentName, const QPageLayout &sheet,

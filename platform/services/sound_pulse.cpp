@@ -1,6 +1,6 @@
 // Plays through libpulse-simple, whose write and drain block until the sound has been played:
 // the program's handlers expect a sound to be over when the call returns. Where no server is
-// running, the connection fails within a millisecond or so and nothing else is tried.
+// running, the connection fails at once and nothing else is tried.
 // The library is opened at the first sound, not at start: with the sound server's own library and
 // the codecs it brings, it is a dozen libraries the program would otherwise load, relocate and
 // start before its first window, for sounds that come later if at all.

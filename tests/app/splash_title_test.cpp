@@ -1,9 +1,8 @@
 // The splash title's face: the first face of its list that the system has is asked for by name,
 // in the order the system's font matching prefers them, and the title draws exactly as it did when
 // the whole list was asked for and the font matching searched for the stand-in itself. The
-// splash's picture is the bitmap's own, shown from the file itself, which is let go with the splash.
+// splash's picture is the bitmap's own.
 #include "app/splash.h"
-#include "tests/support/memory_maps.h"
 #include "tests/support/program_fixture.h"
 
 #include <QFile>
@@ -18,7 +17,7 @@ private slots:
     void facesAskedFor_data();
     void facesAskedFor();
     void drawsAsTheWholeList();
-    void pictureLivesWithTheSplash();
+    void showsItsPicture();
 };
 
 void SplashTitleTest::facesAskedFor_data()
@@ -77,7 +76,7 @@ void SplashTitleTest::drawsAsTheWholeList()
     QCOMPARE(asked, searched);
 }
 
-void SplashTitleTest::pictureLivesWithTheSplash()
+void SplashTitleTest::showsItsPicture()
 {
     ProgramFixture fx;
     QVERIFY(fx.copyFromBuild(QStringLiteral("Splash1.bmp")));
@@ -90,11 +89,8 @@ void SplashTitleTest::pictureLivesWithTheSplash()
         QVERIFY(!expected.isNull());
         const QImage shown = splash.Image1->pixmap().toImage();
         QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
-        // Shown from the file itself, which is let go with the splash.
-        QCOMPARE(fileMappedAt(shown.constBits()), file);
     }
     splash.unload();
-    QTRY_VERIFY(!fileMapped(file));
 }
 
 QTEST_MAIN(SplashTitleTest)

@@ -24,7 +24,6 @@
 #include "frame/activity_window.h"
 #include "frame/open_ahead.h"
 #include "platform/controls/pictures.h"
-#include "platform/controls/grid.h"
 #include "platform/files/kept_reading.h"
 #include "platform/files/program_folder.h"
 #include "tests/support/program_fixture.h"
@@ -1233,14 +1232,11 @@ void FrameTest::reopenedMenusAndStatusBarAsBuilt()
 }
 
 // Every object the program holds: the windows, loaded or not, and all they own.
-// The grids made ahead for the windows' next opens are not the windows': a few are kept, made
-// again a moment after one is taken.
 int livingObjects()
 {
     int n = 0;
     for (QWidget *top : QApplication::topLevelWidgets())
-        if (!controls::Grid::isSpare(top))
-            n += 1 + int(top->findChildren<QObject *>().size());
+        n += 1 + int(top->findChildren<QObject *>().size());
     return n;
 }
 

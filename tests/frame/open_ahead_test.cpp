@@ -3,7 +3,6 @@
 #include "frame/window_row.h"
 #include "platform/basic/basic.h"
 #include "platform/controls/file_list.h"
-#include "platform/controls/grid.h"
 #include "platform/controls/panels.h"
 #include "platform/files/program_folder.h"
 #include "platform/forms/form.h"
@@ -58,9 +57,8 @@ private slots:
     void sizesAsShown_data();
     void sizesAsShown();
     void eachFontAndPictureOnce();
-    void fontsMadeReadyAreHeldAsControlsHaveThem();
+    void fontsMadeReadyAreAsControlsHaveThem();
     void stepsWaitForTheMainWindowDrawn();
-    void gridsMadeAhead();
     void soundFilesListedLast();
 };
 
@@ -126,7 +124,7 @@ void OpenAheadTest::eachFontAndPictureOnce()
     QCOMPARE(std::count_if(steps.cbegin(), steps.cend(), [](const frame::AheadStep &s) { return s.kind == frame::AheadStep::WaitPointer; }), 1);
     for (int i = 0; i < steps.size(); ++i)
         for (int j = i + 1; j < steps.size(); ++j)
-            QVERIFY(steps[i].kind == frame::AheadStep::Furniture || steps[i].kind == frame::AheadStep::Grid
+            QVERIFY(steps[i].kind == frame::AheadStep::Furniture
                     || !(steps[i].kind == steps[j].kind && steps[i].family == steps[j].family && steps[i].bold == steps[j].bold
                       && steps[i].styleHint == steps[j].styleHint && qFuzzyCompare(steps[i].points, steps[j].points)));
     for (const frame::OpenedWindow &w : {A, B})
@@ -136,17 +134,15 @@ void OpenAheadTest::eachFontAndPictureOnce()
                      }), qPrintable(b.picture));
 }
 
-void OpenAheadTest::fontsMadeReadyAreHeldAsControlsHaveThem()
+void OpenAheadTest::fontsMadeReadyAreAsControlsHaveThem()
 {
-    // The font cache lets go, within seconds, of a loaded font that nothing holds: each font made
-    // ready is held for the run, and held as a control given its face, size and weight has it
-    // (the cache knows a font by all it asks for).
+    // Each font made ready is the font a control given its face, size and weight has (the font
+    // cache knows a font by all it asks for): another would be loaded for nothing.
     QWidget window;
     int fonts = 0;
     for (const frame::AheadStep &step : frame::stepsAhead(true, QSizeF(1280, 1024), {A, B})) {
         if (step.kind != frame::AheadStep::Font)
             continue;
-        frame::OpenAhead::run(step);
         ++fonts;
         auto *control = new QLabel(&window);
         controls::setFontSpec(control, step.family, step.points, step.bold);
@@ -155,10 +151,9 @@ void OpenAheadTest::fontsMadeReadyAreHeldAsControlsHaveThem()
             hinted.setStyleHint(step.styleHint);
             control->setFont(hinted);
         }
-        QVERIFY2(frame::preparedFonts().contains(control->font()), qPrintable(control->font().toString()));
+        QVERIFY2(frame::aheadFont(step) == control->font(), qPrintable(control->font().toString()));
     }
     QVERIFY(fonts > 20);
-    QCOMPARE(frame::preparedFonts().size(), fonts);
 }
 
 void OpenAheadTest::stepsWaitForTheMainWindowDrawn()
@@ -192,26 +187,6 @@ void OpenAheadTest::stepsWaitForTheMainWindowDrawn()
     QCoreApplication::processEvents();
     QVERIFY(ran.size() < 3);
     QTRY_COMPARE(ran.size(), 3);
-}
-
-void OpenAheadTest::gridsMadeAhead()
-{
-    // The grids the windows with reports take are made among the steps, one a step, as many as
-    // are kept, once the windows' furniture is built.
-    const QList<frame::AheadStep> steps = frame::stepsAhead(true, QSizeF(1280, 1024), {A});
-    QList<qsizetype> grids;
-    for (qsizetype i = 0; i < steps.size(); ++i)
-        if (steps[i].kind == frame::AheadStep::Grid)
-            grids << i;
-    QCOMPARE(grids.size(), controls::Grid::KeptSpares);
-    QVERIFY(std::any_of(steps.cbegin(), steps.cbegin() + grids.first(), [](const frame::AheadStep &s) { return s.kind == frame::AheadStep::Furniture; }));
-    QVERIFY(std::none_of(steps.cbegin() + grids.first(), steps.cend(), [](const frame::AheadStep &s) { return s.kind == frame::AheadStep::Furniture; }));
-    QCOMPARE(controls::Grid::spares(), 0);
-    for (qsizetype i : grids) {
-        const int before = controls::Grid::spares();
-        frame::OpenAhead::run(steps[i]);
-        QCOMPARE(controls::Grid::spares(), before + 1);
-    }
 }
 
 void OpenAheadTest::soundFilesListedLast()

@@ -66,7 +66,6 @@ for folder in "$work/moved" "$work/run-moved"; do
   for file in "$build"/bin/*; do
     [ -f "$folder/$(basename "$file")" ] || { echo "FAIL: $folder lacks $(basename "$file")"; fail=1; }
   done
-  [ -f "$folder/lib/libzelm_printing.so" ] || { echo "FAIL: $folder lacks the printing module"; fail=1; }
   library=$(ldd "$folder/ZelmActivities" | awk '$1 == "libzelm_program.so" { print $3 }' || true)
   if [ "$(realpath -m "$library")" != "$(realpath "$folder")/lib/libzelm_program.so" ]; then
     echo "FAIL: the program in $folder loads its library from '$library'"

@@ -42,7 +42,6 @@ private slots:
     void listRowsHoldTheirInk();
     void listShowsWholeRows_data();
     void listShowsWholeRows();
-    void gridTakenAsMade();
     void menuAccessKeys_data();
     void menuAccessKeys();
 };
@@ -633,67 +632,6 @@ void ControlKitTest::listShowsWholeRows()
     laidOut();
     wholeRows(QStringLiteral("taller"));
     QCOMPARE(list->height(), height + 2 * list->rowHeight());
-}
-
-void ControlKitTest::gridTakenAsMade()
-{
-    // A grid made ahead and taken into a window comes as one made in it: in the window's font,
-    // between the controls made before and after it in the order of focus, shown with the window
-    // and drawn the same. Taking it makes no widget; the few kept are made again a moment later,
-    // never more.
-    for (int i = 0; i <= controls::Grid::KeptSpares; ++i)
-        controls::Grid::makeSpare();
-    QCOMPARE(controls::Grid::spares(), controls::Grid::KeptSpares);
-
-    struct Window {
-        std::unique_ptr<QWidget> window{new QWidget};
-        controls::Grid *grid = nullptr;
-        qsizetype widgetsMade = 0;
-    };
-    auto build = [](bool taken) {
-        Window w;
-        const qsizetype before = QApplication::allWidgets().size();
-        w.window->resize(360, 260);
-        QFont font = w.window->font();
-        font.setPointSize(13);
-        w.window->setFont(font);
-        new QPushButton(QStringLiteral("First"), w.window.get());
-        w.grid = taken ? controls::Grid::take(QStringLiteral("Grid1"), w.window.get(), 3, 1)
-                       : new controls::Grid(QStringLiteral("Grid1"), w.window.get(), 3, 1);
-        new QPushButton(QStringLiteral("Last"), w.window.get());
-        w.grid->setGeometry(10, 40, 300, 180);
-        w.grid->setTextMatrix(0, 0, QStringLiteral("Name"));
-        w.grid->addRow({QStringLiteral("Ann"), QStringLiteral("12")});
-        w.widgetsMade = QApplication::allWidgets().size() - before;
-        w.window->show();
-        return w;
-    };
-    auto focusOrder = [](QWidget *window) {
-        QStringList order;
-        for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
-            if (w->focusPolicy() != Qt::NoFocus)
-                order << (w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName());
-        return order;
-    };
-    const Window made = build(false);
-    const Window taken = build(true);
-    QVERIFY(QTest::qWaitForWindowExposed(made.window.get()));
-    QVERIFY(QTest::qWaitForWindowExposed(taken.window.get()));
-    QCOMPARE(controls::Grid::spares(), controls::Grid::KeptSpares - 1);
-    QCOMPARE(taken.widgetsMade, made.widgetsMade - 1 - made.grid->findChildren<QWidget *>().size());
-    QCOMPARE(taken.grid->objectName(), made.grid->objectName());
-    QCOMPARE(taken.grid->parentWidget(), taken.window.get());
-    QVERIFY(taken.grid->isVisible());
-    QCOMPARE(taken.grid->font(), made.grid->font());
-    QCOMPARE(taken.grid->rows(), 2);
-    QCOMPARE(taken.grid->fixedRows(), 1);
-    QCOMPARE(taken.grid->columnCount(), 3);
-    QCOMPARE(focusOrder(taken.window.get()), focusOrder(made.window.get()));
-    QCOMPARE(taken.grid->grab().toImage(), made.grid->grab().toImage());
-
-    QTRY_COMPARE_WITH_TIMEOUT(controls::Grid::spares(), controls::Grid::KeptSpares, 5 * controls::Grid::RemakeDelayMs);
-    QTest::qWait(2 * controls::Grid::RemakeDelayMs);
-    QCOMPARE(controls::Grid::spares(), controls::Grid::KeptSpares);
 }
 
 void ControlKitTest::menuAccessKeys_data()

@@ -1,10 +1,9 @@
 // The desktop's own input box, font dialog and web link: a prompt keeps its line breaks and the
 // box stays within the screen; Enter and Esc anywhere in the font dialog close it; an address no
-// browser can be found for is told to the user. The print and page set-up dialogs come from the
-// printing library, which the program opens only for them.
+// browser can be found for is told to the user. The print and page set-up dialogs take the
+// document's name and sheet.
 #include "platform/services/printer.h"
 #include "platform/services/production.h"
-#include "tests/support/memory_maps.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/program_fixture.h"
 
@@ -54,9 +53,6 @@ Seen showInputBox(const QString &prompt, const QPointF *twips = nullptr)
     return seen;
 }
 
-// Whether a library whose file name holds `name` is in this process's memory.
-bool libraryLoaded(const QByteArray &name) { return fileMapped(QString::fromLatin1(name)); }
-
 // Answers the next modal box, by OK or Cancel, and keeps its caption; a choice it offers by the
 // name `choose` is clicked first.
 struct Answered {
@@ -91,7 +87,6 @@ public slots:
 class DesktopDialogsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void printDialogs_data();
     void printDialogs();
     void printsOnTheSheetGiven_data();
@@ -104,12 +99,6 @@ private slots:
     void webLinkWithoutBrowser();
 };
 
-void DesktopDialogsTest::initTestCase()
-{
-    // The program, like this test, starts without the printing library and what it brings.
-    QVERIFY(!libraryLoaded("libQt6PrintSupport"));
-    QVERIFY(!libraryLoaded("libzelm_printing"));
-}
 
 void DesktopDialogsTest::printDialogs_data()
 {
@@ -150,7 +139,6 @@ void DesktopDialogsTest::printDialogs()
         else
             QVERIFY(layout.isEquivalentTo(given));
     }
-    QVERIFY(libraryLoaded("libzelm_printing"));
 }
 
 void DesktopDialogsTest::printsOnTheSheetGiven_data()

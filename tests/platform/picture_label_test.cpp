@@ -86,10 +86,10 @@ void PictureLabelTest::files()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    const QPixmap decoded = controls::decodePicture(path);
-    for (auto memory : {controls::PictureMemory::Ordinary, controls::PictureMemory::LargePages}) {
+    const QPixmap decoded = QPixmap(path);
+    {
         controls::PictureLabel label(QStringLiteral("Image1"));
-        label.setPictureFile(path, memory);
+        label.setPictureFile(path);
         QCOMPARE(label.decodePending(), waits);
         QCOMPARE(decoded.isNull() ? QSize() : decoded.size(), size);
         QCOMPARE(label.hasPicture(), !size.isEmpty());
@@ -124,7 +124,7 @@ void PictureLabelTest::drawnOnceAsAPlainLabel()
     window.resize(200, 200);
     auto *label = new controls::PictureLabel(QStringLiteral("Image1"), &window);
     label->setGeometry(10, 10, 41, 67);
-    label->setPictureFile(path, controls::PictureMemory::LargePages);
+    label->setPictureFile(path);
     EventCounter paints(QEvent::Paint);
     label->installEventFilter(&paints);
     window.show();
@@ -136,7 +136,7 @@ void PictureLabelTest::drawnOnceAsAPlainLabel()
     // Its pixels are a plain label's given the decoded picture, scaled to its place.
     QLabel plain;
     plain.setScaledContents(true);
-    plain.setPixmap(controls::decodePicture(path));
+    plain.setPixmap(QPixmap(path));
     plain.resize(label->size());
     auto pixels = [](QWidget *w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     const QImage shown = pixels(label);
