@@ -366,8 +366,9 @@ void ScramblerWindowTest::playerOptionsAndTheOptionFlag()
 
     w.Command2_Click();
     QVERIFY(!w.Frame1->isEnabled());
+    // An activation during the word opens the group again, but not its menu nor the other groups.
     w.raiseActivate();
-    QVERIFY(!w.Frame1->isEnabled());
+    QVERIFY(w.Frame1->isEnabled());
     QVERIFY(!enabled(w, "mOPO"));
     QVERIFY(!w.Frame3D1[0]->isEnabled());
 
@@ -400,6 +401,8 @@ void ScramblerWindowTest::layoutFollowsTheResize()
     QCOMPARE(w.Panel3D10[1]->x(), rt::twipsToPixels(1038.825 * sx));
     QCOMPARE(w.Panel3D10[0]->width(), rt::twipsToPixels(960 * sx));
     QCOMPARE(w.Panel3D20->y(), rt::twipsToPixels(0.62 * 2160 * w.Panel3D19->height() / double(rt::twipsToPixels(2160))));
+    // The resize only moves them: the word keeps the Player Option group locked.
+    QVERIFY(!w.Frame1->isEnabled());
 }
 
 // ---- typing and checking ------------------------------------------------------------------
