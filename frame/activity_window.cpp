@@ -326,6 +326,9 @@ void ActivityWindow::formActivate() { ActivateActivityWindow(); }
 
 void ActivityWindow::ActivateActivityWindow()
 {
+    // The sound dialog's closing raises this activation before the Sound command resumes: the
+    // window's own mode comes back first, so that the steps below read it.
+    takeBackActivityMode();
     if (row_.hidesMainFirst)
         HideMainWindow();
     restoreTopLayout();
@@ -687,11 +690,17 @@ void ActivityWindow::ExitActivityWindow()
 void ActivityWindow::showSoundDialog()
 {
     // The dialog uses ActivityMode for its own trials; the window gets its value back.
-    const qint16 saved = Z.ActivityMode;
+    modeBehindSoundDialog_ = Z.ActivityMode;
     Z.ActivityMode = 0;
     if (auto dialog = Startfrm::launcher(QStringLiteral("mUSd")))
         dialog();
-    Z.ActivityMode = saved;
+    takeBackActivityMode();
+}
+
+void ActivityWindow::takeBackActivityMode()
+{
+    if (modeBehindSoundDialog_)
+        Z.ActivityMode = *std::exchange(modeBehindSoundDialog_, std::nullopt);
 }
 
 void ActivityWindow::ShowSoundSettings()

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -173,6 +174,8 @@ private:
     void buildStatusBar();
     void applyBackground();
     void showSoundDialog();
+    // Gives ActivityMode back the window's own value, kept while the sound dialog was open.
+    void takeBackActivityMode();
     bool wallpaperSet() const;
     void sizeWallpaper();
     void restoreTopLayout();
@@ -181,6 +184,7 @@ private:
     const WindowRow &row_;
     QHash<QString, std::function<void()>> commands_;
     QSize laidOutAtLoad_; // the size the load laid the controls out at, until the next Resize
+    std::optional<qint16> modeBehindSoundDialog_; // ActivityMode as the window had it, while the sound dialog is open
 };
 
 } // namespace frame
