@@ -62,7 +62,7 @@ public:
     arrange::OrderingRound round;
     arrange::OrderedList list;
     arrange::OrderingClock clock;
-    arrange::PerformanceReport report;
+    arrange::PerformanceReport report{50}; // the last round kept is the fiftieth
     arrange::HallOfFame fame;
     arrange::NamePair newPresident;
     QString NewPresidentTermYear;
