@@ -135,6 +135,7 @@ protected:
     void createContent(QFrame *panel) override;
     void connectMenus() override;
     void loadContent() override;
+    void placeAtActivation() override;
     void activateContent() override;
     void unloadContent() override;
     void resetWindowVariables() override;
