@@ -332,7 +332,7 @@ void ActivityWindow::ActivateActivityWindow()
     if (row_.hidesMainFirst)
         HideMainWindow();
     restoreTopLayout();
-    PlaceActivityPanel(true);
+    placeAtActivation();
     activateContent();
     if (!isLoaded())
         return;
@@ -363,6 +363,17 @@ void ActivityWindow::ActivateActivityWindow()
             start->setFocus();
     }
     SetDefaultPointer();
+}
+
+void ActivityWindow::changeEvent(QEvent *event)
+{
+    forms::Form::changeEvent(event);
+    // The panel goes back to its place at every activation of the window, also where the
+    // window becomes active again without an Activate: a box or the help window closed over it,
+    // or a switch back from another program.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isLoaded() && isVisible()
+        && forms::Runtime::activeForm() == this)
+        placeAtActivation();
 }
 
 void ActivityWindow::formGotFocus() { HideMainWindow(); }

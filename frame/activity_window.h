@@ -116,6 +116,9 @@ protected:
     // The window's first load steps, before the frame disables its buttons: the modes it reads.
     virtual void prepareModes() {}
     virtual void loadContent() {}
+    // Places the main panel as the window's activation does: by the frame's rule, and then as
+    // the window places it itself, where it does.
+    virtual void placeAtActivation() { PlaceActivityPanel(true); }
     virtual void activateContent() {}
     virtual void unloadContent() {}
     virtual QAbstractButton *startButton() const { return nullptr; }
@@ -166,6 +169,7 @@ protected:
     void formKeyDown(int &key, Qt::KeyboardModifiers mods) override;
     void formMouseUp(Qt::MouseButton button, const QPoint &pos) final;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildMenus();

@@ -46,9 +46,13 @@ Arguments readArguments(int argc, char **argv, const std::string &rest);
 
 // Connects to the X server, starts the window manager, and the program in a copy (named with
 // `tag`) of `folder` with the environment given, and waits for its main window to show with the
-// keyboard. Anything that does not come ends the run.
+// keyboard. `prepare`, if given, changes the copy first. Anything that does not come ends the run.
 void start(const std::filesystem::path &folder, const std::string &tag,
-           const std::vector<std::pair<std::string, std::string>> &environment);
+           const std::vector<std::pair<std::string, std::string>> &environment,
+           const std::function<void(const std::filesystem::path &)> &prepare = {});
+// Ends the program and starts it again in the same folder, with the same environment, as its user
+// starts it the next time; waits for its main window with the keyboard as start does.
+void restart(const std::string &what);
 // Stops the program and the window manager and removes the copy of the folder.
 void cleanUp();
 // Reports the failure with what the program's state tells (how it ended, or what it shows; its
