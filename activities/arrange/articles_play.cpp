@@ -308,15 +308,6 @@ int MapWordEntryKey(int keyCode, int shift)
 
 // ---- performance report --------------------------------------------------------------------
 
-QString FormatAccuracyText(int n)
-{
-    if (n <= 9)
-        return QStringLiteral("   ") + QString::number(n) + QLatin1Char('%');
-    if (n <= 99)
-        return QStringLiteral("  ") + QString::number(n) + QLatin1Char('%');
-    return QStringLiteral("100%");
-}
-
 QString roundTimeText(bool startReadsNext, const RoundTimer &timer, int roundState, int timeUp,
                       const QString &timeText, bool *unfinished)
 {

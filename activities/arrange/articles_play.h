@@ -139,9 +139,6 @@ int MapWordEntryKey(int keyCode, int shift);
 
 // ---- performance report --------------------------------------------------------------------
 
-// The accuracy column: three blanks before one digit, two before two, "100%" for 100.
-QString FormatAccuracyText(int n);
-
 // The report's time column and whether the round counts as unfinished (accuracy 0).
 QString roundTimeText(bool startReadsNext, const RoundTimer &timer, int roundState, int timeUp,
                       const QString &timeText, bool *unfinished);

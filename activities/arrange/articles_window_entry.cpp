@@ -278,7 +278,7 @@ void Form64::RecordPerformanceRow()
     RoundState = 9;
     if (mode < WordEntry && MoveCount() == 0)
         moves.setAccuracy(0);
-    ResultAccuracyText = FormatAccuracyText(Accuracy());
+    ResultAccuracyText = arrange::FormatAccuracyText(Accuracy());
     ResultTimeText = time;
     if (Accuracy() >= 0 && mode == TwoPanels)
         Panel3D15->setFillPercent(qBound(0, Accuracy(), 100));

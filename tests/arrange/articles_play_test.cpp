@@ -37,8 +37,6 @@ private slots:
     void entryMoves();
     void keys_data();
     void keys();
-    void accuracyText_data();
-    void accuracyText();
     void timeText_data();
     void timeText();
 };
@@ -412,25 +410,6 @@ void ArticlesPlayTest::keys()
     QCOMPARE(MapWordEntryKey(code, shift), key);
     if (key >= 0)
         QCOMPARE(keyCaption(key).size(), 1);
-}
-
-void ArticlesPlayTest::accuracyText_data()
-{
-    QTest::addColumn<int>("n");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("0") << 0 << "   0%";
-    QTest::newRow("7") << 7 << "   7%";
-    QTest::newRow("10") << 10 << "  10%";
-    QTest::newRow("98") << 98 << "  98%";
-    QTest::newRow("99 stays 99") << 99 << "  99%";
-    QTest::newRow("100") << 100 << "100%";
-}
-
-void ArticlesPlayTest::accuracyText()
-{
-    QFETCH(int, n);
-    QFETCH(QString, text);
-    QCOMPARE(FormatAccuracyText(n), text);
 }
 
 void ArticlesPlayTest::timeText_data()

@@ -83,6 +83,7 @@ private slots:
     void lengthItemChecks();
     void twoPanelsByClick();
     void twoPanelsWastedMoves();
+    void ninetyNineCountsAsHundred();
     void twoPanelsByDrag();
     void onePanelByClick();
     void noWordStartsInItsBox_data();
@@ -243,6 +244,43 @@ void ArticlesWindowTest::twoPanelsWastedMoves()
     QCOMPARE(w.Panel3D10->caption(), QStringLiteral("Well Done!"));
 }
 
+// Article 13 at one word a box is 66 boxes: one wasted move makes 99 in a hundred, which the
+// report shows as "100%" and the hall of fame stores as 100, as the ordering lists do.
+void ArticlesWindowTest::ninetyNineCountsAsHundred()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    w.runCommand(QStringLiteral("mOOpt2"));
+    clickMode(w);
+    w.runCommand(QStringLiteral("mOW1"));
+    w.Command5->click(); // choose the article: 1 decreased is 13
+    w.Option3D4[2]->click();
+    w.Command8->click();
+    w.Command6->click();
+    w.Option3D1[1]->click(); // the timer, counting up
+    fx.services.dialogs.inputAnswers = {QStringLiteral("0"), QStringLiteral("ruth")};
+    w.Command1->click();
+    QCOMPARE(w.BoxCount, qint16(66));
+    for (int i = 0; i < 7; ++i)
+        w.Timer1_Timer();
+    // Box 1's word into box 0 first, then swapped out for the right one.
+    w.Label2_Click(findText(w.Label2, w.BoxCount, w.CorrectWords.at(1)));
+    w.Label1_Click(0);
+    w.Label2_Click(findText(w.Label2, w.BoxCount, w.CorrectWords.at(0)));
+    w.Label1_Click(0);
+    w.Label1_Click(1);
+    for (int i = 2; i < w.BoxCount; ++i) {
+        w.Label2_Click(findText(w.Label2, w.BoxCount, w.CorrectWords.at(i)));
+        w.Label1_Click(i);
+    }
+    w.Command3->click();
+    QCOMPARE(w.MoveCount(), 67);
+    QCOMPARE(w.Accuracy(), 99);
+    QCOMPARE(w.ReportRows.row(1).at(3), QStringLiteral("100%"));
+    const QByteArray file = fx.readFile(HallOfFameFile);
+    QVERIFY(file.contains("RUTH#1000:07"));
+}
+
 // Drag mode: a press on a lower box and a release over an upper box move the word.
 void ArticlesWindowTest::twoPanelsByDrag()
 {
@@ -305,7 +343,7 @@ void ArticlesWindowTest::onePanelByClick()
     QCOMPARE(w.Accuracy(), onePanelScore(movesMade, errors));
     QCOMPARE(w.Panel3D10->caption(), grade(w.Accuracy()));
     QCOMPARE(row(w, 0), QStringLiteral("1|%1|%2|%3|Timer Not Used")
-                            .arg(movesMade).arg(errors).arg(FormatAccuracyText(w.Accuracy())));
+                            .arg(movesMade).arg(errors).arg(arrange::FormatAccuracyText(w.Accuracy())));
 }
 
 // A shuffle that leaves every word where it belongs still starts the round with no box of the
