@@ -115,13 +115,17 @@ function(zelm_layer_sources target layer)
   add_dependencies(${target} ${target}_include_check)
 endfunction()
 
-# zelm_area_library(<name> [SOURCES ...] [LIBS ...] [PRIVATE_LIBS ...]): the folder's sources
-# (every one, unless SOURCES names them) join the program library in the layer of the folder, and
-# <name> becomes another name for the library, so that a test links the area it tests by the area's
-# name. LIBS other than the program's own areas are linked to the library and to whatever links it;
-# PRIVATE_LIBS to the library alone.
+# zelm_area_library(<name> [SOURCES ...] [PRIVATE_LIBS ...]): the folder's sources (every one,
+# unless SOURCES names them) join the program library in the layer of the folder, and <name>
+# becomes another name for the library, so that a test links the area it tests by the area's name.
+# What the sources see of the program is their layer's (zelm_layer), and of Qt, Qt Widgets, which
+# the library links for everything that links it; PRIVATE_LIBS are other libraries the sources
+# use, linked to the library alone.
 function(zelm_area_library target)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;PRIVATE_LIBS" ${ARGN})
+  if(A_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "zelm_area_library(${target}): no such argument: ${A_UNPARSED_ARGUMENTS}")
+  endif()
   if(A_SOURCES)
     list(TRANSFORM A_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
   else()
@@ -138,12 +142,6 @@ function(zelm_area_library target)
   endif()
   target_sources(${layer_target} PRIVATE ${sources})
   add_library(${target} ALIAS zelm_program)
-  foreach(lib ${A_LIBS})
-    if(NOT lib MATCHES "^zelm_")
-      target_link_libraries(${layer_target} PRIVATE ${lib})
-      target_link_libraries(zelm_program PUBLIC ${lib})
-    endif()
-  endforeach()
   if(A_PRIVATE_LIBS)
     target_link_libraries(${layer_target} PRIVATE ${A_PRIVATE_LIBS})
     target_link_libraries(zelm_program PRIVATE ${A_PRIVATE_LIBS})
