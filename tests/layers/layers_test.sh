@@ -21,6 +21,17 @@ expect() {
     fail=1
   fi
 }
+# probe TARGET REFUSAL: builds TARGET; says whether it builds, fails where the build says REFUSAL,
+# or fails for another reason.
+probe() {
+  if cmake --build "$build" --target "$1" >"$work/out" 2>&1; then
+    echo builds
+  elif grep -q -- "$2" "$work/out"; then
+    echo fails
+  else
+    echo "fails for another reason"
+  fi
+}
 
 while IFS=$'\t' read -r kind name outcome target detail; do
   case $kind in
@@ -34,24 +45,10 @@ while IFS=$'\t' read -r kind name outcome target detail; do
         fail=1
         continue
       fi
-      if cmake --build "$build" --target "$target" >"$work/out" 2>&1; then
-        got=builds
-      elif grep -q "$detail: No such file" "$work/out"; then
-        got=fails
-      else
-        got="fails for another reason"
-      fi
-      expect "$name" "$got" "$outcome"
+      expect "$name" "$(probe "$target" "$detail: No such file")" "$outcome"
       ;;
     climb)
-      if cmake --build "$build" --target "$target" >"$work/out" 2>&1; then
-        got=builds
-      elif grep -q "$detail:[0-9]*: .* climbs out of its folder" "$work/out"; then
-        got=fails
-      else
-        got="fails for another reason"
-      fi
-      expect "$name" "$got" "$outcome"
+      expect "$name" "$(probe "$target" "$detail:[0-9]*: .* climbs out of its folder")" "$outcome"
       ;;
     call)
       caller=$target called=$detail
