@@ -188,10 +188,11 @@ void Form13::createControls()
     Line1->setAutoFillBackground(true);
     setColor(Line1, QPalette::Window, rt::SysWindowText);
 
-    // Only the window's surface and Label3 carry the pop-up; the other controls keep a mouse
-    // release to themselves.
-    for (QWidget *w : {static_cast<QWidget *>(Image1), static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
-                       static_cast<QWidget *>(Label5), static_cast<QWidget *>(Label6), static_cast<QWidget *>(Command1)})
+    // Only the window's surface and Label3 carry the pop-up; the notice, which reaches out past
+    // Label3's right edge, passes a release there on to the surface. The other controls keep a
+    // mouse release to themselves.
+    for (QWidget *w : {static_cast<QWidget *>(Image1), static_cast<QWidget *>(Label2), static_cast<QWidget *>(Label5),
+                       static_cast<QWidget *>(Label6), static_cast<QWidget *>(Command1)})
         w->setAttribute(Qt::WA_NoMousePropagation);
 
     // The Options menu is hidden from the menu bar; it only pops up.

@@ -13,9 +13,12 @@ set(ZELM_WITH_X ${CMAKE_SOURCE_DIR}/scripts/with-xvfb)
 # folder, and the entry. A layer's sources see, on their include path, their own folder and the
 # layers below them and nothing else, so an include of a layer above, or of another activity's
 # folder, fails to compile ("No such file"). Each layer's include root is a folder of the build
-# tree holding links to the folders it sees. After each link of the library, a check reads the
-# layers' compiled code and fails the build where one of them calls a function or takes a variable
-# that only a layer it does not see defines (a declaration written by hand instead of an include).
+# tree holding links to the folders it sees. An include that climbs with ".." is looked for beside
+# the including file, outside the include root, and reaches any folder of the tree: before a
+# layer compiles, a check reads its sources and fails the build where one of them has such an
+# include. After each link of the library, a check reads the layers' compiled code and fails the
+# build where one of them calls a function or takes a variable that only a layer it does not see
+# defines (a declaration written by hand instead of an include).
 #
 # Each layer compiles in batches of eight sources to a compiler run ("unity build"): each of them
 # reads the same Qt headers, and reading them once a batch took a quarter of the compile time. A
@@ -84,19 +87,45 @@ function(zelm_layer layer)
   add_library(${target} OBJECT)
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON
                                              UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  target_link_libraries(${target} PRIVATE ${target}_includes Qt6::Widgets)
+  target_link_libraries(${target} PRIVATE Qt6::Widgets)
+  zelm_layer_sources(${target} ${layer})
   target_link_libraries(zelm_program PRIVATE ${target})
   set_property(GLOBAL APPEND PROPERTY ZELM_LAYERS ${layer})
   set_property(GLOBAL PROPERTY ZELM_LAYER_SEES_${target} ${L_SEES})
 endfunction()
 
-# zelm_area_library(<name> [SOURCES ...] [LIBS ...] [PRIVATE_LIBS ...]): the folder's sources
-# (every one, unless SOURCES names them) join the program library in the layer of the folder, and
-# <name> becomes another name for the library, so that a test links the area it tests by the area's
-# name. LIBS other than the program's own areas are linked to the library and to whatever links it;
-# PRIVATE_LIBS to the library alone.
+# zelm_layer_sources(<target> <layer>): <target>'s sources compile as <layer>'s do: with the layer's
+# include root, and only once cmake/layer_includes.sh has found no include among them (the tree's
+# sources, not those the build writes) that climbs with "..". The check runs again when one of
+# them changes.
+set(ZELM_LAYER_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/layer_includes.sh)
+function(zelm_layer_sources target layer)
+  zelm_layer_target(${layer} layer_target)
+  target_link_libraries(${target} PRIVATE ${layer_target}_includes)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_includes_checked)
+  set(sources "$<FILTER:$<TARGET_PROPERTY:${target},SOURCES>,EXCLUDE,^${CMAKE_BINARY_DIR}/>")
+  add_custom_command(OUTPUT ${stamp}
+                     COMMAND ${ZELM_LAYER_INCLUDES} ${sources}
+                     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+                     DEPENDS ${ZELM_LAYER_INCLUDES} ${sources}
+                     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                     COMMENT "Checking the includes of ${target}"
+                     COMMAND_EXPAND_LISTS VERBATIM)
+  add_custom_target(${target}_include_check DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_include_check)
+endfunction()
+
+# zelm_area_library(<name> [SOURCES ...] [PRIVATE_LIBS ...]): the folder's sources (every one,
+# unless SOURCES names them) join the program library in the layer of the folder, and <name>
+# becomes another name for the library, so that a test links the area it tests by the area's name.
+# What the sources see of the program is their layer's (zelm_layer), and of Qt, Qt Widgets, which
+# the library links for everything that links it; PRIVATE_LIBS are other libraries the sources
+# use, linked to the library alone.
 function(zelm_area_library target)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;PRIVATE_LIBS" ${ARGN})
+  if(A_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "zelm_area_library(${target}): no such argument: ${A_UNPARSED_ARGUMENTS}")
+  endif()
   if(A_SOURCES)
     list(TRANSFORM A_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
   else()
@@ -113,12 +142,6 @@ function(zelm_area_library target)
   endif()
   target_sources(${layer_target} PRIVATE ${sources})
   add_library(${target} ALIAS zelm_program)
-  foreach(lib ${A_LIBS})
-    if(NOT lib MATCHES "^zelm_")
-      target_link_libraries(${layer_target} PRIVATE ${lib})
-      target_link_libraries(zelm_program PUBLIC ${lib})
-    endif()
-  endforeach()
   if(A_PRIVATE_LIBS)
     target_link_libraries(${layer_target} PRIVATE ${A_PRIVATE_LIBS})
     target_link_libraries(zelm_program PRIVATE ${A_PRIVATE_LIBS})

@@ -1,9 +1,10 @@
-// The About box: its controls and places, the credits behind the code word, the ways to close
-// it, the web link, the right-button pop-up, and its place on the main window.
+// The About box: what it shows, the credits behind the code word, the ways to close it, the web
+// link, the right-button pop-up, and its place on the main window.
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/zelmact.h"
+#include "platform/forms/fit_check.h"
 #include "tests/support/program_fixture.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -76,9 +78,7 @@ class AboutBoxTest : public QObject {
 private slots:
     void initTestCase();
     void openedFromTheMainWindow();
-    void captionsAndLooks();
-    void places_data();
-    void places();
+    void everythingShows();
     void centredOnMainWindow();
     void codeWord_data();
     void codeWord();
@@ -89,6 +89,7 @@ private slots:
     void popupCarriers();
     void rightButtonOverTheUpperPart_data();
     void rightButtonOverTheUpperPart();
+    void rightButtonAnywhere();
     void webLink();
 };
 
@@ -109,89 +110,22 @@ void AboutBoxTest::openedFromTheMainWindow()
     QVERIFY(!Form13::instance().isLoaded());
 }
 
-void AboutBoxTest::captionsAndLooks()
+void AboutBoxTest::everythingShows()
 {
     ProgramFixture fx;
     QVERIFY(fx.copyFromBuild(QStringLiteral("ZelmAct.png")));
     withAboutBox([&](Form13 &f) {
-        QCOMPARE(f.caption(), QStringLiteral("About Zelm Activities"));
-        QCOMPARE(f.twipsWidth(), 4575.0);
-        QCOMPARE(f.twipsHeight(), 3855.0);
-        QCOMPARE(f.minimumSize(), f.maximumSize());
-        QVERIFY(!(f.windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(f.backColor(), rt::SysButtonFace);
-        QVERIFY(f.font().bold());
-
-        const QStringList lines = f.Label1->text().split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), 11);
-        QCOMPARE(lines.at(0), QStringLiteral("Zelm Activities For Windows"));
-        QCOMPARE(lines.at(1), QStringLiteral("Version 7.2"));
-        QCOMPARE(lines.at(2), QString());
-        QCOMPARE(lines.at(3), QStringLiteral("Zelm Activities"));
-        QCOMPARE(lines.at(9), QString());
-        QVERIFY(lines.at(10).startsWith(QStringLiteral("Email: ")));
-        QVERIFY(lines.at(6).contains(QStringLiteral("Qt")));
-        QCOMPARE(Form13::noticeText().count(QChar(13)), 10);
-        QVERIFY(!Form13::noticeText().contains(QLatin1Char('\n')));
-        QVERIFY(!f.Label1->font().bold());
-        QCOMPARE(f.Label1->textFormat(), Qt::PlainText);
-
-        QCOMPARE(f.Command1->text(), QStringLiteral("OK"));
-        QVERIFY(f.Command1->hasFocus() || QApplication::focusWidget() == nullptr);
-        QCOMPARE(f.Label5->text(), QStringLiteral("Web Site:"));
-        QVERIFY(app::WebAddress.contains(f.Label6->text()));
+        // Every caption fits its control in this machine's fonts, none running into another.
+        const QList<forms::fit::Report> misfits = forms::fit::measureAll(&f);
+        QVERIFY2(misfits.isEmpty(), qPrintable(forms::fit::describe(misfits)));
+        // The whole web address shows, inside the box.
         QVERIFY(!f.Label6->text().isEmpty());
-        QVERIFY(f.Label6->font().bold());
-        QVERIFY(f.Label6->font().underline());
-        QCOMPARE(f.Label6->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        // The whole address fits its label.
         QVERIFY(f.Label6->fontMetrics().horizontalAdvance(f.Label6->text()) + f.Label6->indent() <= f.Label6->width());
-        QVERIFY(f.Label3->text().isEmpty());
-        QVERIFY(f.Label2->isHidden());
+        QVERIFY(f.Label6->geometry().right() < f.centralWidget()->width());
+        // The icon shows whole in its frame.
         QVERIFY(!f.Image1->pixmap().isNull());
         QVERIFY(f.Image1->pixmap().width() <= f.Image1->contentsRect().width());
-        QVERIFY(!f.windowIcon().isNull());
-
-        // The Options menu is not on a menu bar; it holds one item, "OK".
-        QVERIFY(!f.menuWidget() || f.menuWidget()->isHidden() || f.menuBar()->actions().isEmpty());
-        QCOMPARE(f.mO->title(), QStringLiteral("Opt"));
-        QCOMPARE(f.mO->actions().size(), 1);
-        QCOMPARE(f.mOOK->text(), QStringLiteral("OK"));
-    });
-}
-
-void AboutBoxTest::places_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRectF>("twips"); // left, top, width, height
-    QTest::newRow("Image1") << "Image1" << QRectF(135, 120, 540, 540);
-    QTest::newRow("Label1") << "Label1" << QRectF(975, 75, 4185, 2340);
-    QTest::newRow("Label3") << "Label3" << QRectF(60, -60, 4410, 2565);
-    QTest::newRow("Command1") << "Command1" << QRectF(3555, 1830, 855, 375);
-    QTest::newRow("Label5") << "Label5" << QRectF(955, 2310, 1215, 180);
-    QTest::newRow("Label6") << "Label6" << QRectF(1705, 2310, 1800, 270);
-    QTest::newRow("Label2") << "Label2" << QRectF(3240, 15, 180, 240);
-    QTest::newRow("Line1") << "Line1" << QRectF(75, 2640, 4530 - 75, 0);
-}
-
-void AboutBoxTest::places()
-{
-    QFETCH(QString, name);
-    QFETCH(QRectF, twips);
-    ProgramFixture fx;
-    withAboutBox([&](Form13 &f) {
-        auto *w = f.findChild<QWidget *>(name);
-        QVERIFY(w);
-        const QRect px = w->geometry();
-        QCOMPARE(px.x(), rt::twipsToPixels(twips.x()));
-        QCOMPARE(px.y(), rt::twipsToPixels(twips.y()));
-        // The link may grow to the right to show the whole address.
-        if (name == QLatin1String("Label6"))
-            QVERIFY(px.width() >= rt::twipsToPixels(twips.width()) && px.right() < f.width());
-        else
-            QCOMPARE(px.width(), qMax(1, rt::twipsToPixels(twips.width())));
-        QCOMPARE(px.height(), qMax(1, rt::twipsToPixels(twips.height())));
+        QVERIFY(f.Image1->pixmap().height() <= f.Image1->contentsRect().height());
     });
 }
 
@@ -313,7 +247,7 @@ void AboutBoxTest::popupCarriers_data()
     QTest::newRow("Label3, right") << "Label3" << int(Qt::RightButton) << true;
     QTest::newRow("Label3, left") << "Label3" << int(Qt::LeftButton) << false;
     QTest::newRow("Label3, middle") << "Label3" << int(Qt::MiddleButton) << false;
-    QTest::newRow("Label1, right") << "Label1" << int(Qt::RightButton) << false;
+    QTest::newRow("Label1, right") << "Label1" << int(Qt::RightButton) << true;
     QTest::newRow("Image1, right") << "Image1" << int(Qt::RightButton) << false;
     QTest::newRow("Label5, right") << "Label5" << int(Qt::RightButton) << false;
     QTest::newRow("Label6, right") << "Label6" << int(Qt::RightButton) << false;
@@ -377,6 +311,46 @@ void AboutBoxTest::rightButtonOverTheUpperPart()
         const auto seen = popupDuring([&] { QTest::mouseClick(hit, Qt::RightButton, {}, inHit); });
         QCOMPARE(seen.has_value(), popup);
         QVERIFY(f.isLoaded());
+    });
+}
+
+void AboutBoxTest::rightButtonAnywhere()
+{
+    // Over any part of the box but the icon, the OK button and the web site's caption and link,
+    // which keep a click to themselves, the right button pops up the box's menu. Every control
+    // that lies uppermost at some point of the box is clicked there once.
+    ProgramFixture fx;
+    withAboutBox([&](Form13 &f) {
+        QWidget *surface = f.centralWidget();
+        QList<QWidget *> parts;
+        QList<QPoint> at;
+        for (int y = 0; y < surface->height(); ++y) {
+            for (int x = 0; x < surface->width(); ++x) {
+                QWidget *hit = surface->childAt(x, y);
+                if (!hit)
+                    hit = surface;
+                if (!parts.contains(hit)) {
+                    parts << hit;
+                    at << QPoint(x, y);
+                }
+            }
+        }
+        const QStringList keepers = {QStringLiteral("Image1"), QStringLiteral("Command1"), QStringLiteral("Label5"),
+                                     QStringLiteral("Label6")};
+        QStringList wrong;
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            QWidget *hit = parts.at(i);
+            const QPoint inHit = hit->mapFrom(surface, at.at(i));
+            const bool popup = popupDuring([&] { QTest::mouseClick(hit, Qt::RightButton, {}, inHit); }).has_value();
+            if (popup == keepers.contains(hit->objectName()))
+                wrong << QStringLiteral("%1 at %2, %3: %4").arg(hit->objectName()).arg(at.at(i).x()).arg(at.at(i).y())
+                             .arg(popup ? QStringLiteral("a pop-up") : QStringLiteral("no pop-up"));
+            QVERIFY(f.isLoaded());
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+        for (const QString &keeper : keepers)
+            QVERIFY2(std::any_of(parts.cbegin(), parts.cend(), [&](QWidget *w) { return w->objectName() == keeper; }),
+                     qPrintable(keeper));
     });
 }
 

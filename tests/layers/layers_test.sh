@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# layers_test BUILD SOURCE CHECK OBJECTS CASES: tries each case of CASES (see CMakeLists.txt). An
-# include case builds its probe in BUILD and expects it to compile, or to fail on the include of
-# its header alone; a call case places the called function in one layer and its caller in another
-# and runs the calls check, CHECK, on the two, each layer seeing what OBJECTS gives it. The
-# program's own layers must pass the check as well.
+# layers_test BUILD SOURCE CHECK INCLUDES OBJECTS CASES: tries each case of CASES (see
+# CMakeLists.txt). An include case builds its probe in BUILD and expects it to compile, or to fail
+# on the include of its header alone; a climb case builds its probe and expects the includes check,
+# INCLUDES, to stop the build; a call case places the called function in one layer and its caller
+# in another and runs the calls check, CHECK, on the two, each layer seeing what OBJECTS gives it.
+# The program's own layers must pass both checks as well.
 set -euo pipefail
-build=${1:?build folder} source=${2:?source folder} check=${3:?calls check} objects=${4:?layer objects}
-cases=${5:?cases}
+build=${1:?build folder} source=${2:?source folder} check=${3:?calls check} includes=${4:?includes check}
+objects=${5:?layer objects} cases=${6:?cases}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
@@ -18,6 +19,17 @@ expect() {
     echo "FAIL: $1 $2, where it $3"
     sed 's/^/  /' "$work/out"
     fail=1
+  fi
+}
+# probe TARGET REFUSAL: builds TARGET; says whether it builds, fails where the build says REFUSAL,
+# or fails for another reason.
+probe() {
+  if cmake --build "$build" --target "$1" >"$work/out" 2>&1; then
+    echo builds
+  elif grep -q -- "$2" "$work/out"; then
+    echo fails
+  else
+    echo "fails for another reason"
   fi
 }
 
@@ -33,14 +45,10 @@ while IFS=$'\t' read -r kind name outcome target detail; do
         fail=1
         continue
       fi
-      if cmake --build "$build" --target "$target" >"$work/out" 2>&1; then
-        got=builds
-      elif grep -q "$detail: No such file" "$work/out"; then
-        got=fails
-      else
-        got="fails for another reason"
-      fi
-      expect "$name" "$got" "$outcome"
+      expect "$name" "$(probe "$target" "$detail: No such file")" "$outcome"
+      ;;
+    climb)
+      expect "$name" "$(probe "$target" "$detail:[0-9]*: .* climbs out of its folder")" "$outcome"
       ;;
     call)
       caller=$target called=$detail
@@ -63,6 +71,12 @@ done <"$cases"
 
 if ! "$check" "$objects" 2>"$work/out"; then
   echo "FAIL: the program's layers call upward"
+  cat "$work/out"
+  fail=1
+fi
+mapfile -d '' sources < <(find "$source"/{platform,app,frame,activities,entry} -name '*.cpp' -print0 -o -name '*.h' -print0)
+if ! "$includes" "${sources[@]}" 2>"$work/out"; then
+  echo "FAIL: the program's sources include by paths that climb out of their folders"
   cat "$work/out"
   fail=1
 fi

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Builds the crossword puzzles from the word and clue lists beside this script.
 
-    python3 activities/crossword/make_puzzles.py
+    python3 data/tools/make_puzzles.py
 
 Writes activities/crossword/builtin_puzzles.cpp (the forty puzzles on any subject, from
 general_words.txt) and data/files/Cwpge1.Fil ... Cwpgh20.Fil (the forty gospel puzzles, from
 gospel_words.txt). Both outputs are committed; run this again only after changing the lists.
+A list it cannot use, or a puzzle no attempt could make, stops it with a message and nothing
+written.
 
 A puzzle is grown word by word: each new word crosses a letter already on the grid and touches
 no other letter side by side, so every run of two or more letters, across or down, is one of the
@@ -18,11 +20,18 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
+BUILTIN = os.path.join(ROOT, "activities", "crossword", "builtin_puzzles.cpp")
+GENERAL, GOSPEL = "general_words.txt", "gospel_words.txt"
 ROWS = 8
 COLUMNS = {0: 13, 1: 18}
 # Two-letter words fill gaps; a few to a puzzle at most.
 SHORT_WORDS = {0: 4, 1: 5}
 CLUE_SIGNS = set("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 %&'(),-./:=_")
+
+
+class Refused(Exception):
+    """A list the maker cannot use, or a puzzle it could not make. Raised in a worker process too,
+    where the pool hands it back; main() stops with its message."""
 
 
 def read_words(name):
@@ -37,11 +46,11 @@ def read_words(name):
             word = word.upper()
             clue = clue.upper()
             if not word.isalpha() or not 2 <= len(word) <= 10:
-                sys.exit(f"{name}:{n}: word {word!r} must be 2 to 10 letters")
+                raise Refused(f"{name}:{n}: word {word!r} must be 2 to 10 letters")
             if not 3 <= len(clue) <= 36 or set(clue) - CLUE_SIGNS:
-                sys.exit(f"{name}:{n}: clue {clue!r} must be 3 to 36 plain characters")
+                raise Refused(f"{name}:{n}: clue {clue!r} must be 3 to 36 plain characters")
             if word in seen:
-                sys.exit(f"{name}:{n}: {word} is listed twice")
+                raise Refused(f"{name}:{n}: {word} is listed twice")
             seen.add(word)
             words.append((word, clue))
     return words
@@ -193,7 +202,7 @@ def build(pool, level, seed, usage, rule, want=None, lean=0.0, attempts=80, allo
             best = (score, pattern, down, across, grid)
     if best is None:
         if short_limit > SHORT_WORDS[level] + 2:
-            sys.exit(f"no puzzle met the rules (level {level + 1}, seed {seed})")
+            raise Refused(f"no puzzle met the rules (level {level + 1}, seed {seed})")
         # A thinner word list: allow a shorter puzzle with a few more two-letter words.
         return build(pool, level, seed, usage, lambda d, a: rule(d, a) or (d >= 6 and a >= 7 and d + a >= 14),
                      want, lean, attempts, allowed, short_limit + 1)
@@ -277,8 +286,7 @@ def usual(level):
 def many_downs(job):
     """Level 2 puzzle 16: more Down entries than an Across list could ever hold. Such grids are
     rare, so several workers look for one, each from its own seed."""
-    _, k = job
-    words = read_words("general_words.txt")
+    _, k, words = job
     rng = random.Random(16000 + k)
     allowed = lambda word, d: d == "D" or len(word) >= 5
     best = None
@@ -300,8 +308,7 @@ def many_downs(job):
 def make_set(job):
     if job[0] == "special":
         return many_downs(job)
-    kind, level = job
-    words = read_words("general_words.txt" if kind == "builtin" else "gospel_words.txt")
+    kind, level, words = job
     usage = {}
     made = {}
     for number in range(1, 21):
@@ -316,15 +323,28 @@ def make_set(job):
     return kind, level, made
 
 
-def main():
+def make_all():
     from multiprocessing import Pool
-    jobs = [("builtin", 0), ("builtin", 1), ("files", 0), ("files", 1)] + [("special", k) for k in range(4)]
+    general, gospel = read_words(GENERAL), read_words(GOSPEL)
+    jobs = ([("builtin", 0, general), ("builtin", 1, general), ("files", 0, gospel), ("files", 1, gospel)]
+            + [("special", k, general) for k in range(4)])
+    # The sets come back as each is made, so that the first one refused stops the others at once;
+    # sorted again, they are taken in the order of the jobs.
     with Pool(8) as pool:
-        results = pool.map(make_set, jobs)
-    builtin = {}
+        results = sorted(pool.imap_unordered(make_set, jobs), key=lambda r: (r[0], r[1]))
     special = [r[2] for r in results if r[0] == "special" and r[2]]
+    if not special:
+        raise Refused("no puzzle met the rules (level 2, puzzle 16)")
     special.sort(key=lambda b: -len(b[1]))
-    builtin[(1, 16)] = special[0]
+    return results, special[0]
+
+
+def main():
+    try:
+        results, special = make_all()
+    except Refused as refused:
+        sys.exit(str(refused))
+    builtin = {(1, 16): special}
     for kind, level, made in results:
         if kind == "special":
             continue
@@ -337,7 +357,7 @@ def main():
                            pattern, down, across)
     for (level, number), (pattern, down, across) in sorted(builtin.items()):
         print(f"built-in level {level + 1} puzzle {number}: {len(down)} down, {len(across)} across")
-    write_builtin(builtin, os.path.join(HERE, "builtin_puzzles.cpp"))
+    write_builtin(builtin, BUILTIN)
 
 
 if __name__ == "__main__":
