@@ -46,9 +46,14 @@ Arguments readArguments(int argc, char **argv, const std::string &rest);
 
 // Connects to the X server, starts the window manager, and the program in a copy (named with
 // `tag`) of `folder` with the environment given, and waits for its main window to show with the
-// keyboard. Anything that does not come ends the run.
+// keyboard. `prepare` runs on the copy before the program starts (a setting written as a user
+// left it). Anything that does not come ends the run.
 void start(const std::filesystem::path &folder, const std::string &tag,
-           const std::vector<std::pair<std::string, std::string>> &environment);
+           const std::vector<std::pair<std::string, std::string>> &environment,
+           const std::function<void()> &prepare = {});
+// Writes `text` into record `record` (from 1) of a settings file of records `recordLength` long in
+// the program's folder, as the program writes them: its length in two bytes, then its characters.
+void writeRecord(const std::string &file, int recordLength, int record, const std::string &text);
 // Stops the program and the window manager and removes the copy of the folder.
 void cleanUp();
 // Reports the failure with what the program's state tells (how it ended, or what it shows; its

@@ -48,6 +48,22 @@ void leaveByOptionsExit(Form10 &w)
     QTest::keyClick(popup, Qt::Key_X);
     settle();
 }
+// The print preview of the thought on display, at its normal size and enlarged, each pictured
+// (named with `suffix`), then closed by Esc and Esc.
+void previewAndEnlarge(Form10 &w, const QString &suffix)
+{
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    settle();
+    QVERIFY(w.previewShowing());
+    screens::shot(QStringLiteral("thoughts-preview") + suffix);
+    QTest::mouseClick(w.SSCommand1, Qt::LeftButton);
+    settle();
+    screens::shot(QStringLiteral("thoughts-preview-enlarged") + suffix);
+    QTest::keyClick(w.SSCommand80[2], Qt::Key_Escape);
+    QTest::keyClick(w.SSCommand80[2], Qt::Key_Escape);
+    settle();
+    QVERIFY(!w.previewShowing());
+}
 } // namespace
 
 void ThoughtsScreens::readSearchPrintAndLeave()
@@ -95,17 +111,7 @@ void ThoughtsScreens::readSearchPrintAndLeave()
     // The print preview, enlarged and back with Esc.
     QTest::keyClick(&w, Qt::Key_Return);
     settle();
-    QTest::mouseClick(w.Command2, Qt::LeftButton);
-    settle();
-    QVERIFY(w.previewShowing());
-    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("thoughts-preview")).isEmpty());
-    QTest::mouseClick(w.SSCommand1, Qt::LeftButton);
-    settle();
-    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("thoughts-preview-enlarged")).isEmpty());
-    QTest::keyClick(w.SSCommand80[2], Qt::Key_Escape);
-    QTest::keyClick(w.SSCommand80[2], Qt::Key_Escape);
-    settle();
-    QVERIFY(!w.previewShowing());
+    previewAndEnlarge(w, QString());
 
     // Leave by Options > Exit; the main window comes back; open again.
     leaveByOptionsExit(w);
@@ -160,17 +166,7 @@ void ThoughtsScreens::previewAtTheSmallerDisplay()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::keyClick(&w, Qt::Key_Return);
     settle();
-    QTest::mouseClick(w.Command2, Qt::LeftButton);
-    settle();
-    QVERIFY(w.previewShowing());
-    screens::shot(QStringLiteral("thoughts-preview-smaller"));
-    QTest::mouseClick(w.SSCommand1, Qt::LeftButton);
-    settle();
-    screens::shot(QStringLiteral("thoughts-preview-enlarged-smaller"));
-    QTest::keyClick(w.SSCommand80[2], Qt::Key_Escape);
-    QTest::keyClick(w.SSCommand80[2], Qt::Key_Escape);
-    settle();
-    QVERIFY(!w.previewShowing());
+    previewAndEnlarge(w, screens::displaySuffix(true));
     leaveByOptionsExit(w);
     QVERIFY(!w.isLoaded());
 }
