@@ -457,15 +457,21 @@ void Form2::saveSettings()
         Z.CorrectSoundDraft = Z.CorrectSound;
     if (Option3D2[2] && Option3D2[2]->isChecked() && Z.ActivityMode == 0)
         Z.IncorrectSoundDraft = Z.IncorrectSound;
+    // A sound with no name (never saved, or a file option with no file) is no sound. The user's
+    // own choice stands beside a saved sound that had none.
     if (Z.CorrectSoundDraft.isEmpty() || Z.CorrectSound.isEmpty()) {
-        Z.CorrectSoundDraft = zelm::SoundNone;
         Z.CorrectSound = zelm::SoundNone;
-        CorrectFileChosen = 0;
+        if (Z.CorrectSoundDraft.isEmpty()) {
+            Z.CorrectSoundDraft = zelm::SoundNone;
+            CorrectFileChosen = 0;
+        }
     }
     if (Z.IncorrectSoundDraft.isEmpty() || Z.IncorrectSound.isEmpty()) {
-        Z.IncorrectSoundDraft = zelm::SoundNone;
         Z.IncorrectSound = zelm::SoundNone;
-        IncorrectFileChosen = 0;
+        if (Z.IncorrectSoundDraft.isEmpty()) {
+            Z.IncorrectSoundDraft = zelm::SoundNone;
+            IncorrectFileChosen = 0;
+        }
     }
     if (Z.CorrectSoundDraft != zelm::SoundNone)
         PlayCorrectSound();

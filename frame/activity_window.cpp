@@ -326,10 +326,13 @@ void ActivityWindow::formActivate() { ActivateActivityWindow(); }
 
 void ActivityWindow::ActivateActivityWindow()
 {
+    // The sound dialog's closing raises this activation before the Sound command resumes: the
+    // window's own mode comes back first, so that the steps below read it.
+    takeBackActivityMode();
     if (row_.hidesMainFirst)
         HideMainWindow();
     restoreTopLayout();
-    PlaceActivityPanel(true);
+    placeAtActivation();
     activateContent();
     if (!isLoaded())
         return;
@@ -360,6 +363,17 @@ void ActivityWindow::ActivateActivityWindow()
             start->setFocus();
     }
     SetDefaultPointer();
+}
+
+void ActivityWindow::changeEvent(QEvent *event)
+{
+    forms::Form::changeEvent(event);
+    // The panel goes back to its place at every activation of the window, also where the
+    // window becomes active again without an Activate: a box or the help window closed over it,
+    // or a switch back from another program.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isLoaded() && isVisible()
+        && forms::Runtime::activeForm() == this)
+        placeAtActivation();
 }
 
 void ActivityWindow::formGotFocus() { HideMainWindow(); }
@@ -687,11 +701,17 @@ void ActivityWindow::ExitActivityWindow()
 void ActivityWindow::showSoundDialog()
 {
     // The dialog uses ActivityMode for its own trials; the window gets its value back.
-    const qint16 saved = Z.ActivityMode;
+    modeBehindSoundDialog_ = Z.ActivityMode;
     Z.ActivityMode = 0;
     if (auto dialog = Startfrm::launcher(QStringLiteral("mUSd")))
         dialog();
-    Z.ActivityMode = saved;
+    takeBackActivityMode();
+}
+
+void ActivityWindow::takeBackActivityMode()
+{
+    if (modeBehindSoundDialog_)
+        Z.ActivityMode = *std::exchange(modeBehindSoundDialog_, std::nullopt);
 }
 
 void ActivityWindow::ShowSoundSettings()

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -115,6 +116,9 @@ protected:
     // The window's first load steps, before the frame disables its buttons: the modes it reads.
     virtual void prepareModes() {}
     virtual void loadContent() {}
+    // Places the main panel as the window's activation does: by the frame's rule, and then as
+    // the window places it itself, where it does.
+    virtual void placeAtActivation() { PlaceActivityPanel(true); }
     virtual void activateContent() {}
     virtual void unloadContent() {}
     virtual QAbstractButton *startButton() const { return nullptr; }
@@ -165,6 +169,7 @@ protected:
     void formKeyDown(int &key, Qt::KeyboardModifiers mods) override;
     void formMouseUp(Qt::MouseButton button, const QPoint &pos) final;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildMenus();
@@ -173,6 +178,8 @@ private:
     void buildStatusBar();
     void applyBackground();
     void showSoundDialog();
+    // Gives ActivityMode back the window's own value, kept while the sound dialog was open.
+    void takeBackActivityMode();
     bool wallpaperSet() const;
     void sizeWallpaper();
     void restoreTopLayout();
@@ -181,6 +188,7 @@ private:
     const WindowRow &row_;
     QHash<QString, std::function<void()>> commands_;
     QSize laidOutAtLoad_; // the size the load laid the controls out at, until the next Resize
+    std::optional<qint16> modeBehindSoundDialog_; // ActivityMode as the window had it, while the sound dialog is open
 };
 
 } // namespace frame

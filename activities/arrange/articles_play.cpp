@@ -335,11 +335,4 @@ QString roundTimeText(bool startReadsNext, const RoundTimer &timer, int roundSta
     return text;
 }
 
-void ReportRows::record(const QStringList &row)
-{
-    if (rows_.size() >= Capacity)
-        rows_.removeFirst();
-    rows_.append(row);
-}
-
 } // namespace articles

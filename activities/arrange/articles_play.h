@@ -146,17 +146,4 @@ QString FormatAccuracyText(int n);
 QString roundTimeText(bool startReadsNext, const RoundTimer &timer, int roundState, int timeUp,
                       const QString &timeText, bool *unfinished);
 
-// The report rows of the current game option: the last 100 rounds, oldest first.
-class ReportRows {
-public:
-    static constexpr int Capacity = 100;
-    int count() const { return int(rows_.size()); }
-    const QStringList &row(int i) const { return rows_.at(i); }
-    void record(const QStringList &row);
-    void clear() { rows_.clear(); }
-
-private:
-    QList<QStringList> rows_;
-};
-
 } // namespace articles

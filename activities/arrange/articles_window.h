@@ -6,6 +6,7 @@
 
 #include "activities/arrange/articles_play.h"
 #include "activities/arrange/articles_texts.h"
+#include "activities/arrange/performance_report.h"
 #include "frame/activity_window.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/panels.h"
@@ -109,7 +110,7 @@ public:
     QList<int> EntryFlags;
     qint16 EntryBoxCount = 0, CurrentEntryBox = 0, ErrorCount = 0, SpaceKeyPressed = 0;
     // Report.
-    articles::ReportRows ReportRows;
+    arrange::PerformanceReport ReportRows{100}; // the last round kept is the hundredth
     QString ResultTimeText, ResultAccuracyText;
 
     int MoveCount() const { return moves.MoveCount(); }

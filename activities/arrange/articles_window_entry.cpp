@@ -282,7 +282,7 @@ void Form64::RecordPerformanceRow()
     ResultTimeText = time;
     if (Accuracy() >= 0 && mode == TwoPanels)
         Panel3D15->setFillPercent(qBound(0, Accuracy(), 100));
-    ReportRows.record({QString::number(chooser.ArticleNumber()), col2, col3, ResultAccuracyText, time});
+    ReportRows.addRow({QString::number(chooser.ArticleNumber()), col2, col3, ResultAccuracyText, time});
     Command3->setText(QStringLiteral("Perf&Rp"));
     menus.setEnabled(QStringLiteral("mOChk"), false);
     setSideEnabled(2, false);
@@ -338,11 +338,11 @@ void Form64::ShowPerformanceReport()
         Grid1->setTextMatrix(0, c, headers.at(c));
     Grid1->clearRows();
     Grid1->setRows(14);
-    for (int i = 0; i < ReportRows.count(); ++i) {
-        if (i + 1 > 13)
-            Grid1->setRows(i + 2);
+    for (int i = 1; i <= ReportRows.rowCount(); ++i) {
+        if (i > 13)
+            Grid1->setRows(i + 1);
         for (int c = 0; c < 5; ++c)
-            Grid1->setTextMatrix(i + 1, c, ReportRows.row(i).value(c));
+            Grid1->setTextMatrix(i, c, ReportRows.row(i).value(c));
     }
     fitReportColumns();
 }

@@ -546,13 +546,18 @@ void Form5::readPresidentPictureLater(const forms::Life &life)
     });
 }
 
-void Form5::activateContent()
+void Form5::placeAtActivation()
 {
-    // The panel is centred on the window itself.
+    frame::ActivityWindow::placeAtActivation();
+    // Then the panel is centred on the window itself.
     const QSizeF size = panelSizeTwips();
     const double top = twipsHeight() / 2 - size.height() / 2 - 300;
     const double left = twipsWidth() / 2 - size.width() / 2 - 30;
     setPanelPosTwips(qMax(0.0, left), qMax(0.0, top));
+}
+
+void Form5::activateContent()
+{
     placeGallery();
     if (isLoaded() && Panel3D12)
         fame.load(Z.ActivityMode);

@@ -62,7 +62,7 @@ public:
     arrange::OrderingRound round;
     arrange::OrderedList list;
     arrange::OrderingClock clock;
-    arrange::PerformanceReport report;
+    arrange::PerformanceReport report{50}; // the last round kept is the fiftieth
     arrange::HallOfFame fame;
     arrange::NamePair newPresident;
     QString NewPresidentTermYear;
@@ -135,6 +135,7 @@ protected:
     void createContent(QFrame *panel) override;
     void connectMenus() override;
     void loadContent() override;
+    void placeAtActivation() override;
     void activateContent() override;
     void unloadContent() override;
     void resetWindowVariables() override;

@@ -49,12 +49,12 @@ QString cleanTypedName(const QString &typed, int maxLength)
 
 void PerformanceReport::addRow(const QStringList &cells)
 {
-    if (made_ < MaxRows) {
+    if (made_ < maxRows_) {
         ++made_;
         rows_.append(cells);
         return;
     }
-    if (rows_.size() == MaxRows)
+    if (rows_.size() == maxRows_)
         rows_.removeLast();
 }
 

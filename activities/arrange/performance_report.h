@@ -24,12 +24,12 @@ int timeInSeconds(const QString &time);
 QString cleanTypedName(const QString &typed, int maxLength);
 
 // The rows of a performance report, one text per column, kept in the order they were made for
-// as long as the window is open. It holds MaxRows rows at most: a round made once the report is
+// as long as the window is open. It holds `maxRows` rows at most: a round made once the report is
 // full is not kept, and the last row is emptied with it, so that a full report ends one row short
 // from then on.
 class PerformanceReport {
 public:
-    static constexpr int MaxRows = 50;
+    explicit PerformanceReport(int maxRows) : maxRows_(maxRows) {}
 
     void clear()
     {
@@ -42,8 +42,9 @@ public:
     QStringList row(int n) const { return n >= 1 && n <= rowCount() ? rows_.at(n - 1) : QStringList(); }
 
 private:
+    int maxRows_;
     QList<QStringList> rows_;
-    int made_ = 0; // rows made, never counted past MaxRows
+    int made_ = 0; // rows made, never counted past the most the report holds
 };
 
 } // namespace arrange

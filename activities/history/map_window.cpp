@@ -220,9 +220,14 @@ void Form7::loadContent()
         controls::setBackColor(w, face);
 }
 
+void Form7::placeAtActivation()
+{
+    frame::ActivityWindow::placeAtActivation();
+    LayoutMapWindow();
+}
+
 void Form7::activateContent()
 {
-    LayoutMapWindow();
     forms::doEvents();
     if (!isLoaded())
         return;

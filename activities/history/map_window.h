@@ -88,6 +88,7 @@ protected:
     void createContent(QFrame *panel) override;
     void readAhead() override;
     void loadContent() override;
+    void placeAtActivation() override;
     void activateContent() override;
     void unloadContent() override;
     void resetWindowVariables() override;

@@ -284,7 +284,7 @@ bool Form6::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Resize && watched->isWidgetType()) {
         auto *w = static_cast<QWidget *>(watched);
         if (w == Panel3D6[4]) {
-            LayoutScoreBoxes();
+            placeScoreBoxes();
         } else if (w == Panel3D19) {
             placeScaled(Panel3D20);
         }
@@ -643,6 +643,15 @@ void Form6::SetPlayers(int index)
 
 void Form6::LayoutScoreBoxes()
 {
+    if (!Frame1)
+        return;
+    placeScoreBoxes();
+    // Also while a word is in play: each activation lets the players change their option again.
+    Frame1->setEnabled(game_.PlayerCount() > 1);
+}
+
+void Form6::placeScoreBoxes()
+{
     if (!Panel3D10[0])
         return;
     const double W = ScoreAreaSize.width(), H = ScoreAreaSize.height();
@@ -653,11 +662,7 @@ void Form6::LayoutScoreBoxes()
         box[1] = {box[0].x(), box[0].y() + h + 15};
         box[2] = box[0];
         box[3] = box[1];
-        Frame1->setEnabled(false);
     } else {
-        // The group a word in play has locked stays locked until the word ends.
-        if (!game_.WordInPlay())
-            Frame1->setEnabled(true);
         box[0] = {0.045 * W, 0.2 * W};
         box[1] = {box[0].x() + w - 15, box[0].y()};
         box[2] = {box[0].x(), box[0].y() + h - 15};

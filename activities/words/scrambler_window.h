@@ -118,6 +118,8 @@ private:
     void createCommands();
     void createLateControls();
     void setSideCheck(bool on);
+    // The score boxes where LayoutScoreBoxes puts them, for the players set; nothing else.
+    void placeScoreBoxes();
     QRadioButton *optionButton(int group, int index) const;
     // Selects an option button from code; the click this raises (when the choice changes) runs
     // the group's handler once.

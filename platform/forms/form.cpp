@@ -694,8 +694,10 @@ void Form::showForm()
     if (!loaded_)
         return;
     const bool wasVisible = isVisible();
-    if (!wasVisible)
+    if (!wasVisible) {
         tellWindowManager();
+        expectArrival();
+    }
     QMainWindow::show();
     if (!wasVisible || Runtime::activeForm() != this)
         Runtime::formShown(this);
@@ -708,8 +710,10 @@ void Form::showModal()
         return;
     Form *previous = Runtime::activeForm();
     setWindowModality(Qt::ApplicationModal);
-    if (!isVisible())
+    if (!isVisible()) {
         tellWindowManager();
+        expectArrival();
+    }
     QMainWindow::show();
     Runtime::formShown(this, true);
     if (loaded_ && isVisible()) {
@@ -892,6 +896,7 @@ WindowState Form::windowStateVB() const
 
 void Form::setWindowStateVB(WindowState state)
 {
+    givenState_ = state;
     if (windowStateVB() == state)
         return;
     // The change is one event for the window: the resizes it causes on the way are not heard.
@@ -951,8 +956,32 @@ void Form::applyBackColor()
 void Form::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    if (loaded_ && !unloading_ && !changingState_)
+    if (loaded_ && !unloading_ && !changingState_ && !stateNotTheProgramsYet())
         raiseResizeIfChanged();
+}
+
+void Form::expectArrival()
+{
+    givenState_ = windowStateVB();
+    // A window hidden a moment ago may not have heard yet that it left the screen.
+    const QWindow *handle = windowHandle();
+    arrival_ = handle && handle->isExposed() ? Arrival::LeavingOld : Arrival::Coming;
+}
+
+void Form::noteExpose(bool exposed)
+{
+    if (arrival_ == Arrival::LeavingOld && !exposed)
+        arrival_ = Arrival::Coming;
+    else if (arrival_ == Arrival::Coming && exposed)
+        arrival_ = Arrival::OnScreen;
+}
+
+bool Form::stateNotTheProgramsYet() const
+{
+    // Nobody can have changed the state of a window that is not on the screen yet: a window
+    // manager taking in anew a window hidden and shown again at once may forget that it was
+    // maximised. That state is not the user's choice, and it is put back.
+    return arrival_ != Arrival::OnScreen && windowStateVB() != givenState_;
 }
 
 void Form::changeEvent(QEvent *event)
@@ -971,8 +1000,16 @@ void Form::changeEvent(QEvent *event)
             activateWindow();
         });
     }
-    if (event->type() == QEvent::WindowStateChange && loaded_ && !unloading_ && !changingState_ && isVisible())
+    if (event->type() == QEvent::WindowStateChange && loaded_ && !unloading_ && !changingState_ && isVisible()) {
+        if (stateNotTheProgramsYet()) {
+            QTimer::singleShot(0, this, [this] {
+                if (loaded_ && !unloading_ && isVisible() && stateNotTheProgramsYet())
+                    setWindowStateVB(givenState_);
+            });
+            return;
+        }
         raiseResizeIfChanged();
+    }
 }
 
 void Form::closeEvent(QCloseEvent *event)
@@ -1000,8 +1037,10 @@ void Form::mouseReleaseEvent(QMouseEvent *event)
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Expose && watched == windowHandle())
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
         takePicturePages();
+        noteExpose(windowHandle()->isExposed());
+    }
     // Every key starts at the window system's window (not a widget) and ends with its release:
     // either tells that the next key press is a new one, even at the same address.
     if (event->type() == QEvent::KeyRelease || (event->type() == QEvent::KeyPress && !watched->isWidgetType()))

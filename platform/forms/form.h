@@ -130,6 +130,10 @@ private:
     void holdSize(const QSize &size);
     // What the window manager is told beyond what Qt says for the window's flags.
     void tellWindowManager();
+    // From a show until the window is on the screen, its state is the one the program gave it.
+    void expectArrival();
+    void noteExpose(bool exposed);
+    bool stateNotTheProgramsYet() const;
 
     bool loaded_ = false;
     bool loading_ = false;
@@ -137,6 +141,11 @@ private:
     bool changingState_ = false;
     QSize heardSize_;                                  // the size the last Resize was raised at
     WindowState heardState_ = WindowState::Normal;     // and the window state
+    WindowState givenState_ = WindowState::Normal;     // the state the program gave the window
+    // Where a window just shown is on its way to the screen: still taken for exposed from before
+    // its hide, on its way, or there.
+    enum class Arrival { OnScreen, LeavingOld, Coming };
+    Arrival arrival_ = Arrival::OnScreen;
     bool keyPreview_ = false;
     bool fixedBorder_ = true;
     bool moveable_ = true;

@@ -97,6 +97,8 @@ private slots:
     void opensOnSavedChoices_data();
     void opensOnSavedChoices();
     void emptySettingsFileOpensOnNone();
+    void firstSaveKeepsTheChoice_data();
+    void firstSaveKeepsTheChoice();
     void optionRules();
     void tryingSounds();
     void triedSoundsEndWithTheDialog();
@@ -251,6 +253,62 @@ void SoundSettingsTest::emptySettingsFileOpensOnNone()
     QCOMPARE(fx.services.dialogs.messages.first().text, question("None", "None", "Off"));
     QVERIFY(fx.services.sound.events.isEmpty());
     QCOMPARE(fx.readFile(QStringLiteral("QNV2.BMP")), recordBytes(20, {{3, text("99")}, {4, text("99")}, {6, text("No")}}));
+}
+
+void SoundSettingsTest::firstSaveKeepsTheChoice_data()
+{
+    // What the user chooses for each answer on an empty settings file: an option (0 None, 1 Beep,
+    // 2 Select Sound:) and, with the file option, the file clicked in its list (none: nothing
+    // tried, so the choice has no name).
+    QTest::addColumn<int>("correctOption");
+    QTest::addColumn<QString>("correctFile");
+    QTest::addColumn<int>("incorrectOption");
+    QTest::addColumn<QString>("incorrectFile");
+    QTest::addColumn<QString>("correctShown");
+    QTest::addColumn<QString>("incorrectShown");
+    QTest::addColumn<QByteArray>("correctStored");
+    QTest::addColumn<QByteArray>("incorrectStored");
+    QTest::newRow("beep, none") << 1 << "" << 0 << "" << "Beep" << "None" << QByteArray("10") << QByteArray("99");
+    QTest::newRow("none, beep") << 0 << "" << 1 << "" << "None" << "Beep" << QByteArray("99") << QByteArray("10");
+    QTest::newRow("two files") << 2 << "Tada.wav" << 2 << "Oops.waw" << "Tada.wav" << "Oops.waw"
+                               << QByteArray("Tada.wav") << QByteArray("Oops.waw");
+    QTest::newRow("file option, nothing tried") << 2 << "" << 1 << "" << "None" << "Beep" << QByteArray("99")
+                                                << QByteArray("10");
+}
+
+void SoundSettingsTest::firstSaveKeepsTheChoice()
+{
+    // Nothing saved yet: the first Save stores what the user chose, as its summary says; only a
+    // choice without a name becomes no sound.
+    QFETCH(int, correctOption);
+    QFETCH(QString, correctFile);
+    QFETCH(int, incorrectOption);
+    QFETCH(QString, incorrectFile);
+    QFETCH(QString, correctShown);
+    QFETCH(QString, incorrectShown);
+    QFETCH(QByteArray, correctStored);
+    QFETCH(QByteArray, incorrectStored);
+    ProgramFixture fx;
+    copySamples(fx);
+    fx.writeFile(QStringLiteral("QNV2.BMP"), QByteArray());
+    Startfrm::instance().showForm();
+    fx.services.dialogs.answers = {svc::AnswerYes};
+    const bool leftOpen = runDialog([&](Form2 &d) {
+        QTest::mouseClick(d.Option3D1[correctOption], Qt::LeftButton);
+        if (!correctFile.isEmpty())
+            clickItem(d.File1, correctFile);
+        QTest::mouseClick(d.Option3D2[incorrectOption], Qt::LeftButton);
+        if (!incorrectFile.isEmpty())
+            clickItem(d.File2, incorrectFile);
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+    });
+    QVERIFY(!leftOpen);
+    QCOMPARE(fx.services.dialogs.messages.size(), 1);
+    QCOMPARE(fx.services.dialogs.messages.first().text, question(correctShown, incorrectShown, "Off"));
+    QCOMPARE(fx.readFile(QStringLiteral("QNV2.BMP")),
+             recordBytes(20, {{3, text(correctStored)}, {4, text(incorrectStored)}, {6, text("No")}}));
+    QCOMPARE(Z.CorrectSound, QString::fromLatin1(correctStored));
+    QCOMPARE(Z.IncorrectSound, QString::fromLatin1(incorrectStored));
 }
 
 void SoundSettingsTest::optionRules()

@@ -41,7 +41,6 @@ private slots:
     void accuracyText();
     void timeText_data();
     void timeText();
-    void reportKeepsLastHundred();
 };
 
 void ArticlesPlayTest::moveAccuracy_data()
@@ -467,18 +466,6 @@ void ArticlesPlayTest::timeText()
     bool u = !unfinished;
     QCOMPARE(roundTimeText(startReadsNext, t, roundState, timeUp, QStringLiteral(" 0:42"), &u), text);
     QCOMPARE(u, unfinished);
-}
-
-void ArticlesPlayTest::reportKeepsLastHundred()
-{
-    ReportRows rows;
-    for (int i = 1; i <= 101; ++i)
-        rows.record({QString::number(i), "6", "6", "100%", "Timer Not Used"});
-    QCOMPARE(rows.count(), 100);
-    QCOMPARE(rows.row(0).at(0), QStringLiteral("2"));
-    QCOMPARE(rows.row(99).at(0), QStringLiteral("101"));
-    rows.clear();
-    QCOMPARE(rows.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(ArticlesPlayTest)

@@ -58,7 +58,8 @@ void placeAllByClick(Form64 &w)
     w.Command3->click();
 }
 
-QString row(Form64 &w, int i) { return w.ReportRows.row(i).join(QLatin1Char('|')); }
+// Row i of the report, counted from 0.
+QString row(Form64 &w, int i) { return w.ReportRows.row(i + 1).join(QLatin1Char('|')); }
 
 // Word Entry: the letters of a word typed by their keys.
 void typeWord(Form64 &w, const QString &word)
@@ -94,6 +95,7 @@ private slots:
     void checkAndContinue();
     void roundOverRefusesMoves();
     void endReveals();
+    void reportPastHundredRounds();
     void countDownTimesOut();
     void timerCancelled();
     void countUpEntersHallOfFame();
@@ -249,7 +251,7 @@ void ArticlesWindowTest::twoPanelsByClick()
     QCOMPARE(w.Panel3D10->caption(), QStringLiteral("Perfect!"));
     QCOMPARE(w.Command1->text(), QStringLiteral("&Next"));
     QCOMPARE(w.Command3->text(), QStringLiteral("Perf&Rp"));
-    QCOMPARE(w.ReportRows.count(), 1);
+    QCOMPARE(w.ReportRows.rowCount(), 1);
     QCOMPARE(row(w, 0), QStringLiteral("1|6|6|100%|Timer Not Used"));
     QCOMPARE(fx.services.sound.beeps, 0);
     // The report opens on the Check button.
@@ -313,7 +315,7 @@ void ArticlesWindowTest::twoPanelsByDrag()
     QCOMPARE(w.MoveCount(), 6);
     w.Command3->click();
     QCOMPARE(w.Panel3D10->caption(), QStringLiteral("Perfect!"));
-    QCOMPARE(w.ReportRows.count(), 1);
+    QCOMPARE(w.ReportRows.rowCount(), 1);
 }
 
 // One Panel by click: every box that receives a word counts a move; a wrong one is an error.
@@ -498,7 +500,7 @@ void ArticlesWindowTest::roundOverRefusesMoves()
     w.Label1_DragDrop(1);
     QCOMPARE(texts(w.Label1, 6), before);
     QCOMPARE(w.MoveCount(), 6);
-    QCOMPARE(w.ReportRows.count(), 1);
+    QCOMPARE(w.ReportRows.rowCount(), 1);
 }
 
 void ArticlesWindowTest::endReveals()
@@ -522,6 +524,31 @@ void ArticlesWindowTest::endReveals()
     QCOMPARE(w.caption(), QStringLiteral("Famous Quotes - Quote 2"));
     QCOMPARE(w.BoxCount, qint16(6));
     QCOMPARE(w.CorrectWords.last(), QStringLiteral("transgression.  "));
+}
+
+void ArticlesWindowTest::reportPastHundredRounds()
+{
+    // The report holds a hundred rows. The round after the hundredth is not recorded and row 100
+    // is emptied with it: the report lists its first 99 rounds from then on.
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    QStringList kept;
+    for (int round = 1; round <= 101; ++round) {
+        w.Command1->click(); // Start, then Next
+        w.Command1->click(); // End
+        if (round <= 99)
+            kept << row(w, round - 1);
+    }
+    QCOMPARE(w.ReportRows.rowCount(), 99);
+    QStringList listed;
+    for (int i = 0; i < w.ReportRows.rowCount(); ++i)
+        listed << row(w, i);
+    QCOMPARE(listed, kept);
+    w.Command3->click(); // the report
+    QVERIFY(w.Panel3D12->isVisible());
+    QCOMPARE(w.Grid1->rows(), 100);
+    QCOMPARE(w.Grid1->textMatrix(1, 0), QStringLiteral("1"));
+    QCOMPARE(w.Grid1->textMatrix(99, 0), w.ReportRows.row(99).value(0));
 }
 
 void ArticlesWindowTest::countDownTimesOut()
@@ -565,7 +592,7 @@ void ArticlesWindowTest::timerCancelled()
     QVERIFY(w.Option3D1[0]->isChecked());
     QVERIFY(!w.Command3->isEnabled());
     QVERIFY(!w.Label1[0]->isVisible());
-    QCOMPARE(w.ReportRows.count(), 0);
+    QCOMPARE(w.ReportRows.rowCount(), 0);
     // Without the timer the next press starts a round.
     w.Command1->click();
     QCOMPARE(w.Command1->text(), QStringLiteral("&End"));
@@ -835,14 +862,14 @@ void ArticlesWindowTest::optionChangeStartsOver()
     w.Command1->click();
     QCOMPARE(w.BoxCount, qint16(5));
     w.Command1->click();
-    QCOMPARE(w.ReportRows.count(), 1);
+    QCOMPARE(w.ReportRows.rowCount(), 1);
     // Two Panels again changes nothing.
     w.runCommand(QStringLiteral("mOOpt2"));
-    QCOMPARE(w.ReportRows.count(), 1);
+    QCOMPARE(w.ReportRows.rowCount(), 1);
     QCOMPARE(w.Command1->text(), QStringLiteral("&Next"));
     // One Panel starts everything over.
     w.runCommand(QStringLiteral("mOOpt1"));
-    QCOMPARE(w.ReportRows.count(), 0);
+    QCOMPARE(w.ReportRows.rowCount(), 0);
     QCOMPARE(w.WordsPerBox, qint16(3));
     QCOMPARE(w.Command1->text(), QStringLiteral("&Start"));
     w.Command1->click();
@@ -937,7 +964,7 @@ void ArticlesWindowTest::dropAfterTimeOutMovesNothing()
     QCOMPARE(texts(w.Label2, 6), w.CorrectWords);
     QCOMPARE(w.MoveCount(), 0);
     QCOMPARE(w.DragSource, qint16(0));
-    QCOMPARE(w.ReportRows.count(), 1);
+    QCOMPARE(w.ReportRows.rowCount(), 1);
 }
 
 // A tick already on its way when a count-down round is won reaches 0:00 later: the round stays
@@ -961,7 +988,7 @@ void ArticlesWindowTest::tickAfterWinStartsNothing()
     QCOMPARE(w.Label7->text(), QStringLiteral("0:00"));
     QCOMPARE(w.Command1->text(), QStringLiteral("&Next"));
     QCOMPARE(w.caption(), QStringLiteral("Famous Quotes - Quote 1"));
-    QCOMPARE(w.ReportRows.count(), 1);
+    QCOMPARE(w.ReportRows.rowCount(), 1);
     QCOMPARE(w.TimeUp, qint16(0));
     QCOMPARE(w.Panel3D10->caption(), QStringLiteral("Perfect!"));
 }
@@ -1043,7 +1070,7 @@ void ArticlesWindowTest::hallOfFamePrompt()
         w.Command3->click();
     }
     QCOMPARE(w.Command1->text(), QStringLiteral("&Next"));
-    QCOMPARE(w.ReportRows.row(0).at(4), time);
+    QCOMPARE(w.ReportRows.row(1).at(4), time);
     QCOMPARE(fx.services.dialogs.inputPrompts.size(), prompted ? 2 : 1);
     if (prompted) {
         const QChar cr(13);

@@ -83,8 +83,8 @@ private slots:
     void timeInSeconds();
     void typedNames_data();
     void typedNames();
-    void reportKeepsFiftyRows_data();
-    void reportKeepsFiftyRows();
+    void reportHoldsItsRows_data();
+    void reportHoldsItsRows();
 
     void fameRanking();
     void fameFileBytes();
@@ -461,25 +461,31 @@ void OrderingRulesTest::typedNames()
     QCOMPARE(cleanTypedName(typed, 8), expected);
 }
 
-void OrderingRulesTest::reportKeepsFiftyRows_data()
+void OrderingRulesTest::reportHoldsItsRows_data()
 {
+    // The ordering report holds fifty rows, the Articles of Faith's a hundred.
+    QTest::addColumn<int>("limit");
     QTest::addColumn<int>("rounds");
     QTest::addColumn<int>("rows");    // rows the report holds after them
     QTest::addColumn<int>("lastRow"); // the round whose row is the last one
-    QTest::newRow("one") << 1 << 1 << 1;
-    QTest::newRow("one short of full") << 49 << 49 << 49;
-    QTest::newRow("full") << 50 << 50 << 50;
-    // Past full the new row is not kept, and the fiftieth goes with the first of them.
-    QTest::newRow("one past full") << 51 << 49 << 49;
-    QTest::newRow("many past full") << 120 << 49 << 49;
+    QTest::newRow("one") << 50 << 1 << 1 << 1;
+    QTest::newRow("one short of full") << 50 << 49 << 49 << 49;
+    QTest::newRow("full") << 50 << 50 << 50 << 50;
+    // Past full the new row is not kept, and the last goes with the first of them.
+    QTest::newRow("one past full") << 50 << 51 << 49 << 49;
+    QTest::newRow("many past full") << 50 << 120 << 49 << 49;
+    QTest::newRow("hundred, full") << 100 << 100 << 100 << 100;
+    QTest::newRow("hundred, one past full") << 100 << 101 << 99 << 99;
+    QTest::newRow("hundred, many past full") << 100 << 150 << 99 << 99;
 }
 
-void OrderingRulesTest::reportKeepsFiftyRows()
+void OrderingRulesTest::reportHoldsItsRows()
 {
+    QFETCH(int, limit);
     QFETCH(int, rounds);
     QFETCH(int, rows);
     QFETCH(int, lastRow);
-    PerformanceReport report;
+    PerformanceReport report(limit);
     for (int i = 1; i <= rounds; ++i)
         report.addRow({QString::number(i), QStringLiteral("15"), QStringLiteral("15"), FormatAccuracyText(100),
                        QStringLiteral("Timer Not Used")});
@@ -487,11 +493,11 @@ void OrderingRulesTest::reportKeepsFiftyRows()
     QCOMPARE(report.row(1).value(0), QStringLiteral("1"));
     QCOMPARE(report.row(rows).value(0), QString::number(lastRow));
     QVERIFY(report.row(rows + 1).isEmpty());
-    // Emptied, the report takes fifty rows again.
+    // Emptied, the report takes as many rows again.
     report.clear();
-    for (int i = 1; i <= 50; ++i)
+    for (int i = 1; i <= limit; ++i)
         report.addRow({QString::number(i)});
-    QCOMPARE(report.rowCount(), 50);
+    QCOMPARE(report.rowCount(), limit);
 }
 
 void OrderingRulesTest::fameRanking()

@@ -6,8 +6,9 @@
 // focused button, Enter in a question whose default is No, a letter typed into an open menu, a
 // menu title's access key that a button shares, a disabled title's that a button has alone, a
 // menu key two items share, Enter and Esc in the font dialogs; the sound dialog's file list,
-// chosen in by mouse and keys at two opens; and a Word Entry round's errors, opened again after
-// the Next they refused.
+// chosen in by mouse and keys at two opens; a Word Entry round's errors, opened again after the
+// Next they refused; and the word scrambler, whose other word list cannot be read, closed by the
+// activation that the sound dialog's closing gives it.
 //
 // The program runs with its fit check on: a caption it shows that does not fit its control is
 // written to its log, listed at the end and fails the run (ZELM_FIT_CHECK=list only lists). With
@@ -26,6 +27,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -282,6 +284,40 @@ void sharedMenuKey()
     expectHome(what);
 }
 
+// The word scrambler switched to its other word list while that file is missing: the Loading
+// Error box comes and the window stays; the sound dialog opened from its Options menu and closed
+// by Esc gives the window an activation, which closes it, and the main window is back.
+void failedWordListSwitch()
+{
+    const std::string what = "Word Scrambler, Other Words without its file, then the sound dialog";
+    std::filesystem::path list;
+    for (const auto &file : std::filesystem::directory_iterator(work)) {
+        std::string name = file.path().filename().string();
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        if (name == "wscotxt.fil")
+            list = file.path();
+    }
+    if (list.empty())
+        fail(what + ": the program folder has no other word list");
+    const std::filesystem::path aside = work / "other-words.aside";
+    std::filesystem::rename(list, aside);
+
+    const Shown window = open(entryNamed("Word Scrambler"), what);
+    settle();
+    dropMenu(what, "o", 3000);
+    key("f"); // File Options
+    key("o"); // Other Words
+    answerBox(what, window, LoadingError, ": Other Words gave no Loading Error");
+    dropMenu(what, "o", 3000);
+    key("u"); // Sound
+    if (!waitFor(what, 5000, [] { return isShown("Sound Information"); }))
+        fail(what + ": the sound dialog did not open");
+    boxTakesTheKeyboard(what, "Sound Information");
+    key("Escape");
+    expectHome(what + ", the sound dialog closed");
+    std::filesystem::rename(aside, list);
+}
+
 // Enter presses the focused button; a key typed into an open menu is the menu's; a menu title's
 // access key wins over a button's; Enter answers a question by its default button. Each step is
 // seen through what the X server shows: a message box by its title, a menu, the window's picture.
@@ -416,6 +452,8 @@ void keyChecks(const std::vector<std::string> &only)
             expectHome(what);
         }
     }
+    if (wanted("Word Scrambler"))
+        failedWordListSwitch();
     if (wanted("Crossword Puzzles")) {
         const std::string what = "Crossword Puzzles, Enter on Use Puzzle, Enter in View Puzzle Words";
         const Shown window = open(entryNamed("Crossword Puzzles"), what);

@@ -24,6 +24,7 @@ fs::path work;
 namespace {
 
 xdrive::Child windowManager;
+std::vector<std::pair<std::string, std::string>> programEnvironment;
 
 std::vector<std::string> logLines;
 std::streamoff logRead = 0;
@@ -84,8 +85,21 @@ Arguments readArguments(int argc, char **argv, const std::string &rest)
     return out;
 }
 
+namespace {
+// Starts the program in the folder and waits for its main window with the keyboard.
+void runProgram(const std::string &what)
+{
+    program = xdrive::startProgram(work, {"./ZelmActivities"}, programEnvironment);
+    if (!waitFor(what, 60000, [] { return isShown(MainTitle); }))
+        fail(what + ": the main window did not appear");
+    if (!waitFor(what, 10000, [] { return xdrive::hasKeyboard(windowNamed(MainTitle)); }))
+        fail(what + ": the main window did not get the keyboard");
+}
+} // namespace
+
 void start(const fs::path &folder, const std::string &tag,
-           const std::vector<std::pair<std::string, std::string>> &environment, const std::function<void()> &prepare)
+           const std::vector<std::pair<std::string, std::string>> &environment,
+           const std::function<void(const fs::path &)> &prepare)
 {
     if (!xdrive::connect())
         giveUp("no X server");
@@ -100,12 +114,18 @@ void start(const fs::path &folder, const std::string &tag,
     if (smaller)
         chooseSmallerDisplay();
     if (prepare)
-        prepare();
-    program = xdrive::startProgram(work, {"./ZelmActivities"}, environment);
-    if (!waitFor("start", 60000, [] { return isShown(MainTitle); }))
-        fail("start: the main window did not appear");
-    if (!waitFor("start", 10000, [] { return xdrive::hasKeyboard(windowNamed(MainTitle)); }))
-        fail("start: the main window did not get the keyboard");
+        prepare(work);
+    programEnvironment = environment;
+    runProgram("start");
+}
+
+void restart(const std::string &what)
+{
+    program.stop();
+    // The new run writes its log afresh; what the last one said stays read.
+    logRead = 0;
+    logPartial.clear();
+    runProgram(what);
 }
 
 void cleanUp()

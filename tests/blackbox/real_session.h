@@ -46,11 +46,13 @@ Arguments readArguments(int argc, char **argv, const std::string &rest);
 
 // Connects to the X server, starts the window manager, and the program in a copy (named with
 // `tag`) of `folder` with the environment given, and waits for its main window to show with the
-// keyboard. `prepare` runs on the copy before the program starts (a setting written as a user
-// left it). Anything that does not come ends the run.
+// keyboard. `prepare`, if given, changes the copy first. Anything that does not come ends the run.
 void start(const std::filesystem::path &folder, const std::string &tag,
            const std::vector<std::pair<std::string, std::string>> &environment,
-           const std::function<void()> &prepare = {});
+           const std::function<void(const std::filesystem::path &)> &prepare = {});
+// Ends the program and starts it again in the same folder, with the same environment, as its user
+// starts it the next time; waits for its main window with the keyboard as start does.
+void restart(const std::string &what);
 // Writes `text` into record `record` (from 1) of a settings file of records `recordLength` long in
 // the program's folder, as the program writes them: its length in two bytes, then its characters.
 void writeRecord(const std::string &file, int recordLength, int record, const std::string &text);

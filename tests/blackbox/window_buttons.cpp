@@ -106,7 +106,7 @@ int main(int argc, char **argv)
     // the same colour, is refused with the Color Conflict box.
     start(arguments.folder, "buttons",
           {{"ZELM_FIT_CHECK", "1"}, {"PATH", ""}, {"BROWSER", ""}, {"DEFAULT_BROWSER", ""}},
-          [] { writeRecord("GColor2.Fil", 20, 2, "-2147483633"); });
+          [](const std::filesystem::path &) { writeRecord("GColor2.Fil", 20, 2, "-2147483633"); });
 
     expectBoxes(MainTitle, true, true);
 

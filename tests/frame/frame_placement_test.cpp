@@ -6,7 +6,9 @@
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "frame/activity_window.h"
+#include "platform/services/help_window.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/real_message_box.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -65,6 +67,8 @@ class FramePlacementTest : public QObject {
 private slots:
     void placementIsIdempotent_data();
     void placementIsIdempotent();
+    void placedAgainWhenActiveAgain_data();
+    void placedAgainWhenActiveAgain();
     void restoringSideToolbarsKeepsLeft_data();
     void restoringSideToolbarsKeepsLeft();
     void popupLeavesOutExcludedControls();
@@ -100,6 +104,53 @@ void FramePlacementTest::placementIsIdempotent()
     QCOMPARE(panelInWindow(w), first);
     w->PlaceActivityPanel(false);
     QCOMPARE(panelInWindow(w), first);
+}
+
+void FramePlacementTest::placedAgainWhenActiveAgain_data()
+{
+    QTest::addColumn<QString>("way"); // what the window had opened over it
+    QTest::addColumn<bool>("smaller");
+    for (const char *way : {"the panel colour's question, cancelled", "the help window, closed"}) {
+        QTest::addRow("%s, full screen", way) << QString::fromLatin1(way) << false;
+        QTest::addRow("%s, smaller display", way) << QString::fromLatin1(way) << true;
+    }
+}
+
+void FramePlacementTest::placedAgainWhenActiveAgain()
+{
+    // A click on the status text puts the ordering window's panel on the toolbar's rule, off the
+    // place the window's activation gives it. The window active again, its panel is back there,
+    // whatever had come over it.
+    QFETCH(QString, way);
+    QFETCH(bool, smaller);
+    ProgramFixture fx;
+    QVERIFY(fx.copyFromBuild(QStringLiteral("Prestxt.Fil")));
+    startProgram(fx, smaller);
+    frame::ActivityWindow *w = open(QStringLiteral("mAP"));
+    QVERIFY(w);
+    QTRY_VERIFY(w->isActiveWindow());
+    const QPoint placed = panelInWindow(w);
+    w->StatusBar1->clickPanel(1);
+    QVERIFY(panelInWindow(w) != placed);
+    if (way.startsWith(QLatin1String("the panel colour"))) {
+        fake::RealMessageBoxes boxes({Qt::Key_Escape});
+        w->runCommand(QStringLiteral("mOC"));
+        QCOMPARE(boxes.titles, QStringList{QStringLiteral("Panel Color")});
+        QCOMPARE(boxes.answers, QList<int>{svc::AnswerCancel});
+    } else {
+        svc::WindowHelp help;
+        svc::Help &fake = svc::help();
+        svc::setHelp(&help);
+        QTest::keyClick(w, Qt::Key_F1);
+        svc::setHelp(&fake);
+        QVERIFY(help.window() && help.window()->isVisible());
+        QTRY_VERIFY(help.window()->isActiveWindow());
+        help.window()->close();
+        // The window manager gives the window the keyboard back.
+        w->activateWindow();
+    }
+    QTRY_VERIFY(w->isActiveWindow());
+    QTRY_COMPARE(panelInWindow(w), placed);
 }
 
 void FramePlacementTest::restoringSideToolbarsKeepsLeft_data()

@@ -32,6 +32,7 @@ public:
     std::function<void()> onActivate, onGotFocus, onUnload;
     std::function<void(int)> onKeyPress;
     int resizes = 0;
+    QList<forms::WindowState> resizedIn; // the state at each Resize
     bool refuseUnload = false;
     int windowVariable = 0;
     QList<int> keys;
@@ -76,7 +77,11 @@ protected:
             onUnload();
     }
     void resetWindowVariables() override { windowVariable = 0; }
-    void formResize() override { ++resizes; }
+    void formResize() override
+    {
+        ++resizes;
+        resizedIn << windowStateVB();
+    }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == watchFor)
@@ -198,6 +203,7 @@ private slots:
     void activityGoneBeforeMainActivates();
     void gotFocusSkippedWhenActivateOpensAnother();
     void oneResizePerWindowState();
+    void stateLostOnTheWayBackIsPutBack();
     void openerActiveAgainAfterModal();
     void oneKeyOneHandlingAcrossNestedKeys();
     void enterPressesTheFocusedButton();
@@ -428,12 +434,15 @@ void FormRuntimeTest::noMinimiseBoxNoMinimise()
     ProgramFixture fx;
     DialogProbe &d = DialogProbe::instance();
     d.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Each on the screen first, as a window is before anyone can minimise it.
     d.showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
     d.setWindowState(Qt::WindowMinimized);
     QTRY_VERIFY(!d.isMinimized());
     QVERIFY(d.isVisible());
     ActivityProbe &a = ActivityProbe::instance();
     a.showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&a));
     a.setWindowState(Qt::WindowMinimized);
     QTest::qWait(50);
     QVERIFY(a.isMinimized());
@@ -524,6 +533,31 @@ void FormRuntimeTest::oneResizePerWindowState()
         QVERIFY2(m.resizes == 1, qPrintable(QStringLiteral("state %1: %2 resizes").arg(int(state)).arg(m.resizes)));
         QCOMPARE(m.windowStateVB(), state);
     }
+}
+
+void FormRuntimeTest::stateLostOnTheWayBackIsPutBack()
+{
+    // A window hidden and shown again at once may be taken in anew by a window manager that
+    // forgets it was maximised, before the window is on the screen again: nobody chose that, and
+    // the window is maximised again with no Resize in the state it lost. Once it is on the
+    // screen, a change of state is the user's, and Resize tells it.
+    using forms::WindowState;
+    ProgramFixture fx;
+    MainProbe &m = MainProbe::instance();
+    m.showForm();
+    m.setWindowStateVB(WindowState::Maximized);
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    m.hideForm();
+    m.showForm();
+    m.resizedIn.clear();
+    m.setWindowState(Qt::WindowNoState); // the window manager, taking the window in again
+    QTRY_COMPARE(m.windowStateVB(), WindowState::Maximized);
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QCoreApplication::processEvents();
+    QVERIFY(!m.resizedIn.contains(WindowState::Normal));
+    m.setWindowState(Qt::WindowNoState); // the user
+    QTRY_VERIFY(!m.resizedIn.isEmpty() && m.resizedIn.last() == WindowState::Normal);
+    QCOMPARE(m.windowStateVB(), WindowState::Normal);
 }
 
 void FormRuntimeTest::openerActiveAgainAfterModal()

@@ -137,7 +137,7 @@ void ArticlesScreens::roundsInEveryOption()
     QTest::mouseClick(w.Command3, Qt::LeftButton);
     settle();
     QCOMPARE(w.Command1->text(), QStringLiteral("&Next"));
-    QCOMPARE(w.ReportRows.count(), 1);
+    QCOMPARE(w.ReportRows.rowCount(), 1);
     shot(QStringLiteral("two-panels-won"));
     QTest::mouseClick(w.Command3, Qt::LeftButton); // Perf&Rp
     settle();

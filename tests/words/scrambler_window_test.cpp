@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/settings_records.h"
+#include "app/sound_settings.h"
 #include "app/zelmact.h"
 #include "tests/support/program_fixture.h"
 
@@ -173,6 +174,8 @@ private slots:
     void wordFileThatCannotBePlayed_data();
     void wordFileThatCannotBePlayed();
     void failedSwitchRefusesToPlay();
+    void activationAfterTheSoundDialog_data();
+    void activationAfterTheSoundDialog();
     void panelColorRecord_data();
     void panelColorRecord();
     void colorQuestionAtUnload();
@@ -366,8 +369,9 @@ void ScramblerWindowTest::playerOptionsAndTheOptionFlag()
 
     w.Command2_Click();
     QVERIFY(!w.Frame1->isEnabled());
+    // An activation during the word opens the group again, but not its menu nor the other groups.
     w.raiseActivate();
-    QVERIFY(!w.Frame1->isEnabled());
+    QVERIFY(w.Frame1->isEnabled());
     QVERIFY(!enabled(w, "mOPO"));
     QVERIFY(!w.Frame3D1[0]->isEnabled());
 
@@ -400,6 +404,8 @@ void ScramblerWindowTest::layoutFollowsTheResize()
     QCOMPARE(w.Panel3D10[1]->x(), rt::twipsToPixels(1038.825 * sx));
     QCOMPARE(w.Panel3D10[0]->width(), rt::twipsToPixels(960 * sx));
     QCOMPARE(w.Panel3D20->y(), rt::twipsToPixels(0.62 * 2160 * w.Panel3D19->height() / double(rt::twipsToPixels(2160))));
+    // The resize only moves them: the word keeps the Player Option group locked.
+    QVERIFY(!w.Frame1->isEnabled());
 }
 
 // ---- typing and checking ------------------------------------------------------------------
@@ -864,6 +870,70 @@ void ScramblerWindowTest::failedSwitchRefusesToPlay()
     w.raiseActivate();
     QVERIFY(!w.isLoaded());
     QVERIFY(Startfrm::instance().isVisible());
+}
+
+void ScramblerWindowTest::activationAfterTheSoundDialog_data()
+{
+    QTest::addColumn<QString>("road"); // where the sound dialog is opened from
+    QTest::addColumn<bool>("failedSwitch"); // else two players and a word in play
+    for (const char *road : {"Options menu", "side toolbar", "top toolbar"}) {
+        QTest::addRow("failed switch, %s", road) << QString::fromLatin1(road) << true;
+        QTest::addRow("word in play, %s", road) << QString::fromLatin1(road) << false;
+    }
+}
+
+// The sound dialog, closed, gives the window an activation: it reads the window's own state as it
+// was before the dialog opened.
+void ScramblerWindowTest::activationAfterTheSoundDialog()
+{
+    QFETCH(QString, road);
+    QFETCH(bool, failedSwitch);
+    ProgramFixture fx;
+    Form6 &w = open(fx);
+    if (failedSwitch) {
+        trigger(w, "mOFO"); // there is no "WscOtxt.Fil"
+        QCOMPARE(fx.services.dialogs.messages.size(), 1);
+    } else {
+        trigger(w, "mOPl2");
+        w.Command2_Click();
+        QVERIFY(!w.Frame1->isEnabled());
+    }
+
+    registerSoundSettings();
+    int dialogs = 0;
+    forms::Runtime::setModalHook([&](forms::Form *f) {
+        if (f != &Form2::instance())
+            return;
+        ++dialogs;
+        Form2::instance().Command2->click(); // "Exit Without Saving"
+    });
+    if (road == QLatin1String("Options menu"))
+        trigger(w, "mOSO");
+    else if (road == QLatin1String("side toolbar"))
+        w.DispatchSideToolbar(5);
+    else
+        w.Toolbar1->buttonClick(28);
+    forms::Runtime::setModalHook(nullptr);
+    QCOMPARE(dialogs, 1);
+
+    if (failedSwitch) {
+        // The window closes, without another message, and the user is back at the main menu.
+        QVERIFY(!w.isLoaded());
+        QCOMPARE(fx.services.dialogs.messages.size(), 1);
+        QCOMPARE(Z.ActivityMode, qint16(0));
+        QVERIFY(Startfrm::instance().isVisible());
+        QVERIFY(Startfrm::instance().isMainMenuState());
+        return;
+    }
+    // The players may change their option during the word, though not by the menu.
+    QVERIFY(w.game().WordInPlay());
+    QVERIFY(w.Frame1->isEnabled());
+    QVERIFY(!enabled(w, "mOPO"));
+    QVERIFY(!w.Frame3D1[0]->isEnabled());
+    QTest::mouseClick(w.Option3D4[1], Qt::LeftButton);
+    QVERIFY(ticked(w, "mOPONext"));
+    finishWord(w, 'F');
+    QCOMPARE(w.game().CurrentPlayer(), 2); // Next Player: the turn passes after a word found
 }
 
 // ---- the frame's commands in this window --------------------------------------------------
