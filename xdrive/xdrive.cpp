@@ -99,6 +99,24 @@ long cardinalProperty(Window w, Atom property)
     return value;
 }
 
+std::vector<long> longsProperty(Window w, Atom property)
+{
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    std::vector<long> out;
+    if (XGetWindowProperty(dpy, w, property, 0, 64, False, AnyPropertyType, &type, &format, &count, &after, &data)
+            == Success
+        && data && format == 32) {
+        const long *items = reinterpret_cast<const long *>(data);
+        out.assign(items, items + count);
+    }
+    if (data)
+        XFree(data);
+    return out;
+}
+
 std::string windowName(Window w)
 {
     Atom type;

@@ -27,6 +27,9 @@ bool connect();
 
 Atom atom(const char *name);
 long cardinalProperty(Window w, Atom property);
+// The 32-bit items of a window's property of any type (a list of atoms, the Motif window manager's
+// hints); empty when the window has none.
+std::vector<long> longsProperty(Window w, Atom property);
 std::string windowName(Window w);
 // The process that owns a top-level window, by its _NET_WM_PID; -1 when it does not say.
 long windowPid(Window w);

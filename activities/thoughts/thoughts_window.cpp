@@ -139,9 +139,10 @@ void Form10::createPreview(QWidget *panel)
         f.setPointSizeF(7);
         b->setFont(f);
     }
-    // The two buttons sit over the preview's top right corner, where its scroll bar would begin.
-    VSPrinter1->keepScrollBarClearOf(SSCommand1);
-    VSPrinter1->keepScrollBarClearOf(SSCommand2);
+    // The two buttons sit over the preview's top right corner: its page and scroll bar begin
+    // below them.
+    VSPrinter1->keepPageClearOf(SSCommand1);
+    VSPrinter1->keepPageClearOf(SSCommand2);
     connect(SSCommand1, &QPushButton::clicked, this, &Form10::SSCommand1_Click);
     connect(SSCommand2, &QPushButton::clicked, this, &Form10::SSCommand2_Click);
 

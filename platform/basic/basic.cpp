@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -258,6 +259,38 @@ QColor toQColor(ColorNum c)
                              ? QGuiApplication::palette()
                              : QPalette();
     return pal.color(QPalette::Active, role);
+}
+
+namespace {
+// A colour's relative luminance: its sRGB channels made linear and weighted as the eye sees them.
+double luminance(const QColor &c)
+{
+    auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
+}
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+ColorNum captionColorOn(ColorNum caption, ColorNum panel)
+{
+    if (caption != QBColor(15) || panel >= 0)
+        return caption;
+    const QColor ground = toQColor(panel);
+    // From white down: the first grey that reads. Black reads on any panel white does not.
+    for (int grey = 255; grey > 0; --grey)
+        if (contrastRatio(QColor(grey, grey, grey), ground) >= ReadableContrast)
+            return RGB(grey, grey, grey);
+    return RGB(0, 0, 0);
 }
 
 ColorNum fromQColor(const QColor &c)

@@ -73,6 +73,18 @@ constexpr ColorNum SysButtonHighlight = ColorNum(0x80000014u);
 QColor toQColor(ColorNum c);
 ColorNum fromQColor(const QColor &c);
 
+// How far apart two colours stand to the eye: the ratio of their relative luminances (each plus
+// 0.05), from 1 (the same) to 21 (black on white), as the web's accessibility guidelines measure
+// it.
+double contrastRatio(const QColor &a, const QColor &b);
+// The contrast a caption needs on its panel to be read.
+constexpr double ReadableContrast = 3.0;
+// The colour a caption is shown in on its panel. The design writes bright white on the system
+// panel colour as if that were its darker grey; where the desktop's panel colour is so light that
+// white does not read on it, the caption takes the lightest grey that does. Every other caption,
+// and white on a colour of the program's or the user's own, keeps its colour.
+ColorNum captionColorOn(ColorNum caption, ColorNum panel);
+
 // Numbers and numeric texts ("16711680", " &HFF ", "-2147483643") convert as storing them into a
 // 32-bit variable does (fractions round halves to even); a number outside 32 bits, a text that is
 // not wholly a number, a boolean or an empty value fails (false, *out untouched).

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -67,6 +68,13 @@ QHash<const QObject *, Kept> &keptTable()
     return *table;
 }
 
+// The widgets given a white caption: the few whose shown colour follows the panel under them.
+QSet<const QObject *> &whiteCaptions()
+{
+    static auto *set = new QSet<const QObject *>;
+    return *set;
+}
+
 const Kept *findKept(const QObject *object)
 {
     const QHash<const QObject *, Kept> &table = keptTable();
@@ -80,7 +88,10 @@ Kept &keptFor(QObject *object)
     auto it = table.find(object);
     if (it == table.end()) {
         it = table.insert(object, Kept{});
-        QObject::connect(object, &QObject::destroyed, [](QObject *gone) { keptTable().remove(gone); });
+        QObject::connect(object, &QObject::destroyed, [](QObject *gone) {
+            keptTable().remove(gone);
+            whiteCaptions().remove(gone);
+        });
     }
     return it.value();
 }
@@ -225,6 +236,49 @@ QPalette withOwnText(const QPalette &from, const QWidget *widget)
     return to;
 }
 
+// The colour number of the panel a widget's caption stands on: its own back colour, or the nearest
+// one of the containers it lies in; none where no control of the kit under it was given one.
+std::optional<rt::ColorNum> panelBehind(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (const Kept *kept = findKept(w); kept && kept->back)
+            return kept->back;
+    return std::nullopt;
+}
+
+// The colour a caption given `color` is shown in, on the panel under it (rt::captionColorOn).
+QColor shownCaption(const QWidget *widget, rt::ColorNum color)
+{
+    if (color == rt::QBColor(15))
+        if (const std::optional<rt::ColorNum> panel = panelBehind(widget))
+            return rt::toQColor(rt::captionColorOn(color, *panel));
+    return rt::toQColor(color);
+}
+
+// Notes a widget's caption colour, so that a white one follows the panels under it.
+void noteCaption(const QWidget *widget, rt::ColorNum color)
+{
+    if (color == rt::QBColor(15))
+        whiteCaptions().insert(widget);
+    else
+        whiteCaptions().remove(widget);
+}
+
+// A panel's colour changed: the white captions on it are shown again in the colour it gives them.
+void followPanel(const QWidget *panel)
+{
+    for (const QObject *o : std::as_const(whiteCaptions())) {
+        auto *caption = const_cast<QWidget *>(static_cast<const QWidget *>(o));
+        if (caption != panel && !panel->isAncestorOf(caption))
+            continue;
+        Change change;
+        change.kind = kindOf(caption);
+        change.live = keepsLiveLook(caption);
+        change.fore = shownCaption(caption, rt::QBColor(15));
+        applyColors(caption, change);
+    }
+}
+
 // Gives a control of the kit, as it is made, its own text colours and its back colour when it has
 // one, in one change of the palette.
 void startColors(QWidget *widget, std::optional<rt::ColorNum> back = std::nullopt)
@@ -253,6 +307,7 @@ void setBackColor(QWidget *widget, rt::ColorNum color)
     change.kind = kindOf(widget);
     change.back = rt::toQColor(color);
     applyColors(widget, change);
+    followPanel(widget);
 }
 
 bool hasBackColor(const QWidget *widget)
@@ -274,10 +329,11 @@ void setForeColor(QWidget *widget, rt::ColorNum color)
     if (!widget)
         return;
     keptFor(widget).fore = color;
+    noteCaption(widget, color);
     Change change;
     change.kind = kindOf(widget);
     change.live = keepsLiveLook(widget);
-    change.fore = rt::toQColor(color);
+    change.fore = shownCaption(widget, color);
     applyColors(widget, change);
 }
 
@@ -288,12 +344,14 @@ void setColors(QWidget *widget, rt::ColorNum back, rt::ColorNum fore)
     Kept &kept = keptFor(widget);
     kept.back = back;
     kept.fore = fore;
+    noteCaption(widget, fore);
     Change change;
     change.kind = kindOf(widget);
     change.live = keepsLiveLook(widget);
     change.back = rt::toQColor(back);
-    change.fore = rt::toQColor(fore);
+    change.fore = shownCaption(widget, fore);
     applyColors(widget, change);
+    followPanel(widget);
 }
 
 rt::ColorNum foreColor(const QWidget *widget)

@@ -26,6 +26,9 @@ rt::ColorNum backColor(const QWidget *widget);
 bool hasBackColor(const QWidget *widget);
 // The colour of a widget's text (window text and button text alike). A disabled control keeps
 // its greyed text. The colour is the widget's own: the controls of the kit inside it keep theirs.
+// A white caption is shown as rt::captionColorOn gives it for the panel it stands on (its own back
+// colour, or that of the nearest container given one), and follows that panel's changes of colour;
+// foreColor reads back the colour given.
 void setForeColor(QWidget *widget, rt::ColorNum color);
 rt::ColorNum foreColor(const QWidget *widget);
 // Both colours at once, as setBackColor and then setForeColor give them, in one change of the

@@ -142,7 +142,7 @@ void PrintPreview::setZoom(int zoom)
     updateScrollBar();
 }
 
-void PrintPreview::keepScrollBarClearOf(QWidget *widget)
+void PrintPreview::keepPageClearOf(QWidget *widget)
 {
     if (!widget || clearOf_.contains(widget))
         return;
@@ -233,10 +233,23 @@ QImage PrintPreview::pageImage(double dpi) const
     return image;
 }
 
-// The control less its border, and less the scroll bar's width beside it.
+// Where a widget kept clear of lies over the control, in the control's pixels; empty when it is
+// hidden or gone.
+QRect PrintPreview::placeOf(const QWidget *over) const
+{
+    if (!over || over->isHidden())
+        return {};
+    return QRect(mapFromGlobal(over->mapToGlobal(QPoint(0, 0))), over->size());
+}
+
+// The control less its border, below the widgets laid over its top (by a border more), and less
+// the scroll bar's width beside it.
 QRectF PrintPreview::room(bool besideBar) const
 {
     QRectF r = QRectF(rect()).adjusted(Border, Border, -Border, -Border);
+    for (const QPointer<QWidget> &over : clearOf_)
+        if (const QRect place = placeOf(over); place.intersects(rect()))
+            r.setTop(qMax(r.top(), double(place.bottom() + 1 + Border)));
     if (besideBar)
         r.setRight(r.right() - bar_->sizeHint().width());
     return r;
@@ -330,13 +343,9 @@ void PrintPreview::updateScrollBar()
     const int extent = bar_->sizeHint().width();
     const QRect edge(width() - extent, 0, extent, height());
     int top = 0;
-    for (const QPointer<QWidget> &over : std::as_const(clearOf_)) {
-        if (!over || over->isHidden())
-            continue;
-        const QRect place(mapFromGlobal(over->mapToGlobal(QPoint(0, 0))), over->size());
-        if (place.intersects(edge))
+    for (const QPointer<QWidget> &over : std::as_const(clearOf_))
+        if (const QRect place = placeOf(over); place.intersects(edge))
             top = qMax(top, place.bottom() + 1);
-    }
     bar_->setGeometry(edge.adjusted(0, top, 0, 0));
     bar_->setVisible(overhang > 0);
     update();

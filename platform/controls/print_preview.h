@@ -62,9 +62,9 @@ public:
     // the control's right edge that shows while the page reaches below the control.
     int zoom() const { return zoom_; }
     void setZoom(int zoom);
-    // A widget laid over the control's right edge (a button over its top right corner): the
-    // scroll bar starts below it, so that none of the bar is hidden.
-    void keepScrollBarClearOf(QWidget *widget);
+    // A widget laid over the control's top (a button over its top right corner): the page and its
+    // scroll bar start below it, so that none of them is hidden.
+    void keepPageClearOf(QWidget *widget);
     // 0 portrait, 1 landscape.
     int orientation() const;
     void setOrientation(int orientation);
@@ -93,6 +93,7 @@ private:
         QFont font;
         QColor color;
     };
+    QRect placeOf(const QWidget *over) const;
     QRectF room(bool besideBar) const;
     int overhangIn(const QRectF &room) const;
     QRectF pageRoom() const;

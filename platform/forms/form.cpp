@@ -200,7 +200,78 @@ bool windowManagerRuns(xcb_connection_t *connection, xcb_window_t window)
     free(property);
     return runs;
 }
+
+// Whether the window manager that runs is Openbox: by the name it gives its own window.
+bool openboxRuns(xcb_connection_t *connection, xcb_window_t window)
+{
+    const xcb_window_t root = rootOf(connection, window);
+    const xcb_atom_t check = internedAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t nameAtom = internedAtom(connection, "_NET_WM_NAME");
+    if (root == XCB_WINDOW_NONE || check == XCB_ATOM_NONE || nameAtom == XCB_ATOM_NONE)
+        return false;
+    xcb_get_property_reply_t *property = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_window_t own = XCB_WINDOW_NONE;
+    if (property && xcb_get_property_value_length(property) == 4)
+        own = *static_cast<const xcb_window_t *>(xcb_get_property_value(property));
+    free(property);
+    if (own == XCB_WINDOW_NONE)
+        return false;
+    xcb_get_property_reply_t *name = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, own, nameAtom, XCB_GET_PROPERTY_TYPE_ANY, 0, 16), nullptr);
+    const bool openbox = name
+                         && QByteArray(static_cast<const char *>(xcb_get_property_value(name)),
+                                       xcb_get_property_value_length(name))
+                                == "Openbox";
+    free(name);
+    return openbox;
+}
 #endif
+
+// A window whose title bar has neither a minimise nor a maximise box says so to the window manager
+// before it shows. Qt says it in the Motif hints, which most window managers read; Openbox gives a
+// dialog both boxes whatever those hints say, and leaves them off only a window of the toolbar kind
+// (a torn-off toolbar, whose title bar has its close box alone): where it runs, such a window says
+// it is of that kind first, before the kinds Qt names.
+void tellTitleBarBoxes(QWidget *window)
+{
+#if ZELM_WITH_XCB
+    const Qt::WindowFlags flags = window->windowFlags();
+    const Qt::WindowType type = window->windowType();
+    const bool titled = type == Qt::Dialog || type == Qt::Tool || type == Qt::Window;
+    // A plain window's title bar has both boxes unless its flags name its boxes one by one.
+    const bool boxesNamed = type != Qt::Window || (flags & Qt::CustomizeWindowHint);
+    if (!titled || !boxesNamed || (flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+        || (flags & Qt::FramelessWindowHint))
+        return;
+    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t *connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (!openboxRuns(connection, id))
+        return;
+    const xcb_atom_t typeAtom = internedAtom(connection, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t toolbar = internedAtom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR");
+    if (typeAtom == XCB_ATOM_NONE || toolbar == XCB_ATOM_NONE)
+        return;
+    QList<xcb_atom_t> kinds{toolbar};
+    xcb_get_property_reply_t *named = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, typeAtom, XCB_ATOM_ATOM, 0, 16), nullptr);
+    if (named && named->format == 32) {
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(named));
+        for (int i = 0; i < xcb_get_property_value_length(named) / 4; ++i)
+            if (atoms[i] != toolbar)
+                kinds.append(atoms[i]);
+    }
+    free(named);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, typeAtom, XCB_ATOM_ATOM, 32, uint32_t(kinds.size()),
+                        kinds.constData());
+    xcb_flush(connection);
+#else
+    Q_UNUSED(window);
+#endif
+}
 
 void setInputFocus(QWindow *window)
 {
@@ -260,8 +331,10 @@ protected:
             }
             break;
         case QEvent::Show:
-            if (isBox(watched))
+            if (isBox(watched)) {
+                tellTitleBarBoxes(static_cast<QWidget *>(watched));
                 give(static_cast<QWidget *>(watched));
+            }
             break;
         case QEvent::Hide:
             if (isBox(watched))
@@ -758,6 +831,7 @@ void Form::tellWindowManager()
     // the window: a window that is not moveable says so itself, in the hints of the Motif window
     // manager that X window managers read. Said before the window is mapped, and again after
     // each unload, which gives the native window back.
+    tellTitleBarBoxes(this);
     if (moveable_)
         return;
 #if ZELM_WITH_XCB

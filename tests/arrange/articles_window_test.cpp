@@ -6,6 +6,7 @@
 #include "activities/arrange/articles_window.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
+#include "tests/support/caption_ink.h"
 #include "tests/support/event_counter.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/real_message_box.h"
@@ -81,6 +82,8 @@ private slots:
     void wordBoxColors();
     void freshWindow();
     void lengthItemChecks();
+    void directionsReadOnEveryPanelColor_data();
+    void directionsReadOnEveryPanelColor();
     void twoPanelsByClick();
     void twoPanelsWastedMoves();
     void ninetyNineCountsAsHundred();
@@ -141,6 +144,53 @@ void ArticlesWindowTest::freshWindow()
     w.Command2->click();
     QVERIFY(!w.isLoaded());
     QCOMPARE(Z.ActivityMode, qint16(0));
+}
+
+void ArticlesWindowTest::directionsReadOnEveryPanelColor_data()
+{
+    QTest::addColumn<bool>("darkDesktop");
+    QTest::addColumn<bool>("lower");   // the lower panel of Two Panels, else the upper one
+    QTest::addColumn<bool>("systemColor"); // No in the colour question: the system's panel colour
+    QTest::newRow("upper, the system colour") << false << false << true;
+    QTest::newRow("lower, the system colour") << false << true << true;
+    QTest::newRow("upper, a colour chosen") << false << false << false;
+    QTest::newRow("upper, the system colour of a dark desktop") << true << false << true;
+}
+
+// The directions written on the word panels, read off their painted pixels after a colour choice:
+// white on a colour chosen, as designed, and readable on the system's panel colour too.
+void ArticlesWindowTest::directionsReadOnEveryPanelColor()
+{
+    QFETCH(bool, darkDesktop);
+    QFETCH(bool, lower);
+    QFETCH(bool, systemColor);
+    const DesktopPalette desktop(darkDesktop);
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (lower)
+        w.runCommand(QStringLiteral("mOOpt2"));
+    controls::Panel3D *panel = lower ? w.Panel3D2 : w.Panel3D1;
+    QVERIFY(!panel->caption().isEmpty());
+    auto ink = [panel] {
+        // The panel as it paints itself, without the word boxes on it.
+        QImage image(panel->size(), QImage::Format_RGB32);
+        panel->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        return captionInk(image, panel->contentsRect());
+    };
+    // The colour the panel opens with, then the one chosen now: the choice recolours the
+    // directions on show.
+    const CaptionInk opened = ink();
+    QCOMPARE(opened.ink, QColor(Qt::white));
+    fx.services.dialogs.answers = {systemColor ? svc::AnswerNo : svc::AnswerYes};
+    fx.services.dialogs.colorAnswers = {QColor(0, 0, 128)};
+    w.runCommand(lower ? QStringLiteral("mOPLow") : QStringLiteral("mOPUp"));
+    const CaptionInk chosen = ink();
+    QVERIFY(chosen.panel != opened.panel);
+    const QString said = QStringLiteral("%1 on %2, %3 : 1").arg(chosen.ink.name(), chosen.panel.name()).arg(chosen.contrast);
+    QVERIFY2(chosen.contrast >= 3.0, qPrintable(said));
+    if (!systemColor || darkDesktop)
+        QVERIFY2(chosen.ink == QColor(Qt::white), qPrintable(said));
 }
 
 // The Word Entry length items: the shortest checked when the window opens; a length chosen stays

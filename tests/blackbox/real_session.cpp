@@ -42,18 +42,7 @@ std::string lastWords()
 }
 
 // The display setting's record in the program's settings file says "Yes": smaller screen display.
-void chooseSmallerDisplay()
-{
-    constexpr std::streamoff recordLength = 20, record = 35;
-    const fs::path file = work / "GColor3.Fil";
-    if (!fs::exists(file))
-        std::ofstream(file, std::ios::binary).flush();
-    if (fs::file_size(file) < std::uintmax_t(record * recordLength))
-        fs::resize_file(file, record * recordLength);
-    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
-    f.seekp((record - 1) * recordLength);
-    f.write("\x03\x00Yes", 5);
-}
+void chooseSmallerDisplay() { writeRecord("GColor3.Fil", 20, 35, "Yes"); }
 
 [[noreturn]] void giveUp(const std::string &why)
 {
@@ -63,6 +52,21 @@ void chooseSmallerDisplay()
 }
 
 } // namespace
+
+void writeRecord(const std::string &file, int recordLength, int record, const std::string &text)
+{
+    const fs::path path = work / file;
+    if (!fs::exists(path))
+        std::ofstream(path, std::ios::binary).flush();
+    const std::uintmax_t end = std::uintmax_t(record) * std::uintmax_t(recordLength);
+    if (fs::file_size(path) < end)
+        fs::resize_file(path, end);
+    std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(std::streamoff(record - 1) * recordLength);
+    const char length[2] = {char(text.size() & 0xFF), char(text.size() >> 8)};
+    f.write(length, 2);
+    f.write(text.data(), std::streamsize(text.size()));
+}
 
 std::string runTag() { return "[" + wmName + (smaller ? ", smaller" : "") + "]"; }
 

@@ -53,6 +53,9 @@ void start(const std::filesystem::path &folder, const std::string &tag,
 // Ends the program and starts it again in the same folder, with the same environment, as its user
 // starts it the next time; waits for its main window with the keyboard as start does.
 void restart(const std::string &what);
+// Writes `text` into record `record` (from 1) of a settings file of records `recordLength` long in
+// the program's folder, as the program writes them: its length in two bytes, then its characters.
+void writeRecord(const std::string &file, int recordLength, int record, const std::string &text);
 // Stops the program and the window manager and removes the copy of the folder.
 void cleanUp();
 // Reports the failure with what the program's state tells (how it ended, or what it shows; its

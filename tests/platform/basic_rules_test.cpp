@@ -30,6 +30,10 @@ private slots:
     void systemColors();
     void colorNumbersFromVariants_data();
     void colorNumbersFromVariants();
+    void contrastRatios_data();
+    void contrastRatios();
+    void captionsReadOnTheirPanels_data();
+    void captionsReadOnTheirPanels();
     void twips();
     void stringHelpers();
 };
@@ -277,6 +281,78 @@ void BasicRulesTest::colorNumbersFromVariants()
     ColorNum out = 12345;
     QCOMPARE(colorFromVariant(value, &out), ok);
     QCOMPARE(out, ok ? number : 12345);
+}
+
+void BasicRulesTest::contrastRatios_data()
+{
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("black on white, the same") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("one colour") << QColor(128, 64, 200) << QColor(128, 64, 200) << 1.0;
+    // The guidelines' own examples: #777777 on white falls just short of 4.5, #767676 reaches it.
+    QTest::newRow("#777777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+    QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+    QTest::newRow("white on the old grey") << QColor(Qt::white) << QColor(0xC0, 0xC0, 0xC0) << 1.81;
+}
+
+void BasicRulesTest::contrastRatios()
+{
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QVERIFY2(qAbs(contrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(contrastRatio(a, b))));
+}
+
+void BasicRulesTest::captionsReadOnTheirPanels_data()
+{
+    QTest::addColumn<QColor>("desktopFace"); // the palette's button face: the system panel colour
+    QTest::addColumn<ColorNum>("caption");
+    QTest::addColumn<ColorNum>("panel");
+    QTest::addColumn<bool>("kept");          // the caption keeps the colour it was given
+    QTest::addColumn<bool>("plainlyNotBlack"); // what it takes stands apart from a black caption
+    const QColor light(0xEF, 0xEF, 0xEF);
+    const QColor dark(0x35, 0x35, 0x35);
+    QTest::newRow("white on a light desktop's panel") << light << QBColor(15) << SysButtonFace << false << true;
+    QTest::newRow("white on the old grey") << QColor(0xC0, 0xC0, 0xC0) << QBColor(15) << SysButtonFace << false << true;
+    QTest::newRow("white on a mid grey") << QColor(0xA0, 0xA0, 0xA0) << QBColor(15) << SysButtonFace << false << false;
+    QTest::newRow("white on a dark desktop's panel") << dark << QBColor(15) << SysButtonFace << true << true;
+    QTest::newRow("white on the window colour") << light << QBColor(15) << SysWindowBackground << false << true;
+    QTest::newRow("white on a panel colour chosen, dark") << light << QBColor(15) << ColorNum(0x808000) << true << true;
+    QTest::newRow("white on a panel colour chosen, light") << dark << QBColor(15) << ColorNum(0x80FFFF) << true << true;
+    QTest::newRow("black on a light desktop's panel") << light << QBColor(0) << SysButtonFace << true << false;
+    QTest::newRow("black on a dark desktop's panel") << dark << QBColor(0) << SysButtonFace << true << false;
+    QTest::newRow("light grey on a light desktop's panel") << light << QBColor(7) << SysButtonFace << true << true;
+}
+
+void BasicRulesTest::captionsReadOnTheirPanels()
+{
+    QFETCH(QColor, desktopFace);
+    QFETCH(ColorNum, caption);
+    QFETCH(ColorNum, panel);
+    QFETCH(bool, kept);
+    QFETCH(bool, plainlyNotBlack);
+    const QPalette saved = QGuiApplication::palette();
+    QPalette pal = saved;
+    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Window, QPalette::Base})
+        pal.setColor(QPalette::All, role, desktopFace);
+    QGuiApplication::setPalette(pal);
+    const ColorNum shown = captionColorOn(caption, panel);
+    const QColor ground = toQColor(panel);
+    QGuiApplication::setPalette(saved);
+    if (kept) {
+        QCOMPARE(shown, caption);
+        return;
+    }
+    const double ratio = contrastRatio(toQColor(shown), ground);
+    QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio)));
+    // Still the caption's light colour dimmed: a grey, and no darker than it needs to be.
+    const QColor c = toQColor(shown);
+    QVERIFY(c.red() == c.green() && c.green() == c.blue());
+    QVERIFY(contrastRatio(QColor(c.red() + 1, c.red() + 1, c.red() + 1), ground) < 3.0);
+    if (plainlyNotBlack)
+        QVERIFY(contrastRatio(c, Qt::black) >= 3.0);
 }
 
 void BasicRulesTest::twips()

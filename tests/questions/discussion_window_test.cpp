@@ -7,6 +7,7 @@
 #include "app/zelmact.h"
 #include "frame/activity_window.h"
 #include "platform/controls/toolbar.h"
+#include "tests/support/caption_ink.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/question_records.h"
 
@@ -105,6 +106,8 @@ private slots:
     void reviewLayout();
     void reviewStepsOnToTheNextDiscussion();
     void reviewPrincipleAndDiscussionChoices();
+    void principleCaptionsRead_data();
+    void principleCaptionsRead();
     void activityAnswersAndNotice();
     void allDiscussions();
     void nothingToShowIsReported();
@@ -218,6 +221,41 @@ void DiscussionWindowTest::reviewPrincipleAndDiscussionChoices()
     w.Command3->click();
     QCOMPARE(w.Label2->text(), scripture(5, 1));
     QCOMPARE(w.Panel3D7->caption(), reference(5, 1));
+}
+
+void DiscussionWindowTest::principleCaptionsRead_data()
+{
+    QTest::addColumn<bool>("darkDesktop");
+    QTest::addColumn<int>("marked");
+    QTest::newRow("a light desktop, the first principle marked") << false << 0;
+    QTest::newRow("a light desktop, the fourth principle marked") << false << 3;
+    QTest::newRow("a dark desktop") << true << 0;
+}
+
+// The review's principles on the desktop's panel colour, read off their painted pixels: the marked
+// one black, the others plainly not black and readable on the panel.
+void DiscussionWindowTest::principleCaptionsRead()
+{
+    QFETCH(bool, darkDesktop);
+    QFETCH(int, marked);
+    const DesktopPalette desktop(darkDesktop);
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("DiscTXT.Fil"), file(Fewest));
+    Form9a &w = open(fx, true);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (marked != 0)
+        w.Option3D5[marked]->click();
+    const CaptionInk markedInk = buttonCaptionInk(w.Option3D5[marked]);
+    QVERIFY2(qMax(markedInk.ink.red(), qMax(markedInk.ink.green(), markedInk.ink.blue())) <= 60,
+             qPrintable(markedInk.ink.name()));
+    for (int i = 0; i < shownPrinciples(w); ++i) {
+        if (i == marked)
+            continue;
+        const CaptionInk ink = buttonCaptionInk(w.Option3D5[i]);
+        const QString said = QStringLiteral("%1: %2 on %3, %4 : 1").arg(i).arg(ink.ink.name(), ink.panel.name()).arg(ink.contrast);
+        QVERIFY2(ink.contrast >= 3.0, qPrintable(said));
+        QVERIFY2(rt::contrastRatio(ink.ink, markedInk.ink) >= 3.0, qPrintable(said));
+    }
 }
 
 void DiscussionWindowTest::activityAnswersAndNotice()

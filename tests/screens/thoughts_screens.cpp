@@ -1,9 +1,10 @@
 // The thoughts window in a real X window: opened from the main window's Thoughts menu by its
 // keys, a few thoughts read with the keyboard and the mouse, a search, the print preview, the
 // humorous stories, and every way out (Options > Exit, Esc, the side toolbar's Exit), each
-// followed by opening it again.
+// followed by opening it again; and the print preview at the smaller display.
 #include "activities/thoughts/thoughts_window.h"
 #include "app/main_window.h"
+#include "app/zelmact.h"
 #include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
 
@@ -15,6 +16,7 @@ class ThoughtsScreens : public QObject {
     Q_OBJECT
 private slots:
     void readSearchPrintAndLeave();
+    void previewAtTheSmallerDisplay();
 };
 
 namespace {
@@ -45,6 +47,22 @@ void leaveByOptionsExit(Form10 &w)
     QVERIFY(popup);
     QTest::keyClick(popup, Qt::Key_X);
     settle();
+}
+// The print preview of the thought on display, at its normal size and enlarged, each pictured
+// (named with `suffix`), then closed by Esc and Esc.
+void previewAndEnlarge(Form10 &w, const QString &suffix)
+{
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    settle();
+    QVERIFY(w.previewShowing());
+    screens::shot(QStringLiteral("thoughts-preview") + suffix);
+    QTest::mouseClick(w.SSCommand1, Qt::LeftButton);
+    settle();
+    screens::shot(QStringLiteral("thoughts-preview-enlarged") + suffix);
+    QTest::keyClick(w.SSCommand80[2], Qt::Key_Escape);
+    QTest::keyClick(w.SSCommand80[2], Qt::Key_Escape);
+    settle();
+    QVERIFY(!w.previewShowing());
 }
 } // namespace
 
@@ -93,17 +111,7 @@ void ThoughtsScreens::readSearchPrintAndLeave()
     // The print preview, enlarged and back with Esc.
     QTest::keyClick(&w, Qt::Key_Return);
     settle();
-    QTest::mouseClick(w.Command2, Qt::LeftButton);
-    settle();
-    QVERIFY(w.previewShowing());
-    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("thoughts-preview")).isEmpty());
-    QTest::mouseClick(w.SSCommand1, Qt::LeftButton);
-    settle();
-    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("thoughts-preview-enlarged")).isEmpty());
-    QTest::keyClick(w.SSCommand80[2], Qt::Key_Escape);
-    QTest::keyClick(w.SSCommand80[2], Qt::Key_Escape);
-    settle();
-    QVERIFY(!w.previewShowing());
+    previewAndEnlarge(w, QString());
 
     // Leave by Options > Exit; the main window comes back; open again.
     leaveByOptionsExit(w);
@@ -142,6 +150,25 @@ void ThoughtsScreens::readSearchPrintAndLeave()
     QVERIFY(!last.isLoaded());
     QVERIFY(main.isVisible());
     QVERIFY(main.isMainMenuState());
+}
+
+// The print preview at the smaller display, at its normal size and enlarged: its page keeps clear
+// of the Auto Size and Enlarge buttons over its top right corner.
+void ThoughtsScreens::previewAtTheSmallerDisplay()
+{
+    ProgramFixture fx;
+    QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.Fil"), QStringLiteral("*.hlp")}) > 20);
+    screens::chooseSmallerDisplay(fx);
+    QVERIFY(screens::showMainWindow());
+    Form10 &w = openByKeys(Startfrm::instance(), 'G');
+    QVERIFY(w.isLoaded());
+    QCOMPARE(Z.DisplayMode, qint16(9));
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::keyClick(&w, Qt::Key_Return);
+    settle();
+    previewAndEnlarge(w, screens::displaySuffix(true));
+    leaveByOptionsExit(w);
+    QVERIFY(!w.isLoaded());
 }
 
 QTEST_MAIN(ThoughtsScreens)

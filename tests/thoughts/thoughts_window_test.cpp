@@ -3,6 +3,7 @@
 // preview with its keys, guide lines, printing and the scroll bar of its enlarged page.
 #include "activities/thoughts/thoughts_window.h"
 #include "app/main_window.h"
+#include "app/settings_records.h"
 #include "app/zelmact.h"
 #include "tests/support/fake_printer.h"
 #include "tests/support/pdf_pages.h"
@@ -99,6 +100,20 @@ QPair<int, int> whiteRows(const QImage &image, int x)
     return {first, last};
 }
 
+// Where the page's room begins in the preview: the border's 8 pixels below its top, or below the
+// buttons laid over it, whichever is lower.
+int pageRoomTop(Form10 &w)
+{
+    int top = 8;
+    for (QWidget *b : {static_cast<QWidget *>(w.SSCommand1), static_cast<QWidget *>(w.SSCommand2)}) {
+        // The buttons and the preview lie side by side on the preview's panel.
+        const QRect place = b->geometry().translated(-w.VSPrinter1->pos());
+        if (place.intersects(w.VSPrinter1->rect()))
+            top = qMax(top, place.bottom() + 1 + 8);
+    }
+    return top;
+}
+
 // The wheel turned over a widget by notches towards the user, which scrolls down.
 void turnWheel(QWidget *w, int notches)
 {
@@ -133,6 +148,8 @@ private slots:
     void copyPageKeyWhileOptionsIsOff();
     void enlargedPageScrolls_data();
     void enlargedPageScrolls();
+    void pageStandsClearOfItsButtons_data();
+    void pageStandsClearOfItsButtons();
     void escClosesOneThingAtATime();
     void editAccessKeyWins();
     void enterPressesTheRestOfTheStory();
@@ -789,12 +806,12 @@ void ThoughtsWindowTest::enlargedPageScrolls()
         // beside it, a page at page width takes the whole width within the border.
         const QImage before = paintedAlone(preview);
         const auto [pageTop, pageFoot] = whiteRows(before, before.width() / 2);
-        QVERIFY(pageTop >= 8);
+        QVERIFY(pageTop >= pageRoomTop(w));
         QVERIFY(pageFoot < before.height() - 8);
         turnWheel(preview, 1);
         QCOMPARE(paintedAlone(preview), before);
         if (preview->zoom() == controls::PrintPreview::PageWidth) {
-            QCOMPARE(pageTop, 8);
+            QCOMPARE(pageTop, pageRoomTop(w));
             QCOMPARE(before.pixel(before.width() - 10, before.height() / 2), qRgb(255, 255, 255));
         }
         return;
@@ -823,7 +840,7 @@ void ThoughtsWindowTest::enlargedPageScrolls()
     QVERIFY(ink > 0);
     QVERIFY(qAbs(inkTop(left, inkLeft, inkRight) - (ink - leftAt)) <= 1);
     // The bar's far end shows the page's foot above the lower border: its range is the overhang.
-    QCOMPARE(whiteRows(top, preview->width() / 3), qMakePair(8, preview->height() - 1));
+    QCOMPARE(whiteRows(top, preview->width() / 3), qMakePair(pageRoomTop(w), preview->height() - 1));
     bar->setValue(bar->maximum());
     QVERIFY(qAbs(whiteRows(paintedAlone(preview), preview->width() / 3).second - (preview->height() - 9)) <= 1);
     // Moving the bar moves the page; the wheel moves the bar, 60 pixels a notch.
@@ -838,6 +855,50 @@ void ThoughtsWindowTest::enlargedPageScrolls()
     turnWheel(preview, -2);
     QCOMPARE(bar->value(), 0);
     QCOMPARE(paintedAlone(preview), top);
+}
+
+void ThoughtsWindowTest::pageStandsClearOfItsButtons_data()
+{
+    QTest::addColumn<bool>("smallerDisplay");
+    QTest::addColumn<bool>("enlarged");
+    QTest::newRow("smaller display, whole page") << true << false;
+    QTest::newRow("smaller display, enlarged") << true << true;
+    QTest::newRow("full screen, whole page") << false << false;
+    QTest::newRow("full screen, enlarged") << false << true;
+}
+
+// Auto Size and Enlarge lie over the preview's top right corner; none of the page is under them.
+void ThoughtsWindowTest::pageStandsClearOfItsButtons()
+{
+    QFETCH(bool, smallerDisplay);
+    QFETCH(bool, enlarged);
+    ProgramFixture fx;
+    forms::Runtime::setScreenSizeOverride(QSize(1280, 1024));
+    QVERIFY(records::DisplayModeRecord.write(smallerDisplay ? QStringLiteral("Yes") : QStringLiteral("No")));
+    Form10 &w = open(fx, 0, "\"A thought*in the middle*of the page\"\r\n");
+    QCOMPARE(Z.DisplayMode, qint16(smallerDisplay ? 9 : 0));
+    w.Command1_Click();
+    w.Command2_Click();
+    if (enlarged)
+        w.SSCommand1_Click();
+    controls::PrintPreview *preview = w.VSPrinter1;
+    // The page's white, as the preview paints it under everything laid over it.
+    const QImage painted = paintedAlone(preview);
+    QRect page;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            if (painted.pixel(x, y) == qRgb(255, 255, 255))
+                page |= QRect(x, y, 1, 1);
+    QVERIFY(page.width() > preview->width() / 2);
+    for (QWidget *b : {static_cast<QWidget *>(w.SSCommand1), static_cast<QWidget *>(w.SSCommand2)}) {
+        QVERIFY(b->isVisible());
+        const QRect place = b->geometry().translated(-preview->pos());
+        QVERIFY2(place.intersects(preview->rect()), qPrintable(b->objectName())); // over the preview
+        QVERIFY2(!place.intersects(page),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 over the page from %6,%7")
+                                .arg(b->objectName()).arg(place.x()).arg(place.y()).arg(place.width())
+                                .arg(place.height()).arg(page.x()).arg(page.y())));
+    }
 }
 
 void ThoughtsWindowTest::escClosesOneThingAtATime()
