@@ -91,7 +91,6 @@ void Form25::createContent(QFrame *panel)
     controls::setBackColor(Label2, 0xFF0000);
     Board1 = new GridView(QStringLiteral("Panel3D7(0)"), Panel3D7[1]);
     controls::setGeometryTwips(Board1, 0, 0, 7335, 4399);
-    Board1->setDesignSize(QSizeF(7335, 4399));
     Board1->setBoard(&board, 0);
     connect(Board1, &GridView::cellClicked, this, &Form25::cellClick);
     Panel3D27 = new Panel(QStringLiteral("Panel3D27"), Panel3D7[1]);

@@ -804,9 +804,10 @@ private slots:
 
     // The cells as the layout gives them from the board frame, at either display and level. In
     // the smaller display the frame has its design size. At full screen the window scales the
-    // frame more in height than in width: Level 2 takes its cells' width from the frame's width
-    // and their height from its height, so they grow taller than designed; Level 1 keeps square
-    // cells, its designed board scaled by the smaller factor. Either board is centred.
+    // frame more in height than in width, and the cells follow the frame as it is: Level 2 takes
+    // its cells' width from the frame's width and their height from its height, so they grow
+    // taller than designed; Level 1's square cells take both from the frame's width. Either
+    // board is centred.
     void gridFollowsItsFrame_data()
     {
         QTest::addColumn<bool>("smaller");
@@ -837,24 +838,24 @@ private slots:
         else
             QVERIFY(frame.height() / 4399 > frame.width() / 7335 + 0.2);
         const int columns = level == 1 ? 18 : 13;
-        double cellW, cellH; // twips
-        if (level == 1) {
-            cellW = (frame.width() - 300) / 18;
-            cellH = (frame.height() - 400) / 8;
-        } else {
-            const double scale = qMin(frame.width() / 7335, frame.height() / 4399);
-            cellW = cellH = scale * (7335 - 300) / 13;
-        }
+        const double cellW = (frame.width() - 300) / columns; // twips
+        const double cellH = level == 1 ? (frame.height() - 400) / 8 : cellW;
         const QRect first = w.Board1->cellRectPx(0);
+        const QRect second = w.Board1->cellRectPx(columns + 1); // a row down, a column on
         const QRect last = w.Board1->cellRectPx(8 * columns - 1);
         const QString cells = QStringLiteral("cell %1 x %2 px, %3 x %4 by the layout")
                                   .arg(first.width()).arg(first.height()).arg(cellW / 15).arg(cellH / 15);
         QVERIFY2(qAbs(first.width() - cellW / 15) <= 1 && qAbs(first.height() - cellH / 15) <= 1, qPrintable(cells));
-        // The board: the cells' steps, each 15 twips short of a cell, centred in the frame.
+        // The cells' steps, each 15 twips short of a cell.
+        const QString steps = QStringLiteral("steps %1 x %2 px, %3 x %4 by the layout")
+                                  .arg(second.left() - first.left()).arg(second.top() - first.top())
+                                  .arg((cellW - 15) / 15).arg((cellH - 15) / 15);
+        QVERIFY2(qAbs(second.left() - first.left() - (cellW - 15) / 15) <= 1
+                     && qAbs(second.top() - first.top() - (cellH - 15) / 15) <= 1,
+                 qPrintable(steps));
+        // The board: as many steps as the level has columns and rows, centred in the frame.
         const QRectF shown(first.topLeft(), last.bottomRight());
-        const double scale = level == 1 ? 1.0 : qMin(frame.width() / 7335, frame.height() / 4399);
-        QVERIFY2(qAbs(shown.width() - columns * (cellW - 15 * scale) / 15) <= 3
-                     && qAbs(shown.height() - 8 * (cellH - 15 * scale) / 15) <= 3,
+        QVERIFY2(qAbs(shown.width() - columns * (cellW - 15) / 15) <= 3 && qAbs(shown.height() - 8 * (cellH - 15) / 15) <= 3,
                  qPrintable(QStringLiteral("board %1 x %2 px").arg(shown.width()).arg(shown.height())));
         const double left = shown.left(), right = framePx.width() - shown.right();
         const double top = shown.top(), bottom = framePx.height() - shown.bottom();
