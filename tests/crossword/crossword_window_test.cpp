@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 using namespace crossword;
@@ -861,6 +862,89 @@ private slots:
         const double top = shown.top(), bottom = framePx.height() - shown.bottom();
         QVERIFY2(qAbs(left - right) <= 2 && qAbs(top - bottom) <= 2,
                  qPrintable(QStringLiteral("margins %1 %2 %3 %4").arg(left).arg(top).arg(right).arg(bottom)));
+    }
+
+    // A right-click on a clue list opens the Options pop-up and does nothing else, in every state
+    // of the flow: no warning, no clue selected or lit, the focus where it was. The click comes
+    // from the window system, as the user's does.
+    void rightClickOnClueLists_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("list"); // 1 Across, 2 Down
+        for (const char *state : {"idle", "choosing", "playing", "solved", "given up"})
+            for (int list : {1, 2})
+                QTest::addRow("%s, %s", state, list == 1 ? "Across" : "Down") << QString::fromLatin1(state) << list;
+    }
+    void rightClickOnClueLists()
+    {
+        QFETCH(QString, state);
+        QFETCH(int, list);
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        if (state == QLatin1String("choosing")) {
+            w.Command1_Click();
+        } else if (state == QLatin1String("playing")) {
+            play(w);
+        } else if (state == QLatin1String("solved")) {
+            play(w);
+            typeAll(w);
+            w.Command3_Click();
+        } else if (state == QLatin1String("given up")) {
+            play(w);
+            fx.services.dialogs.answers = {svc::AnswerYes};
+            w.mOEnd_Click();
+        }
+        settle();
+        QListWidget *clues = list == 1 ? w.List1 : w.List2;
+        QCOMPARE(clues->count() > 0, state != QLatin1String("idle"));
+        // On the second clue, or where it would stand in an empty list.
+        const QPoint at = clues->count() > 1 ? clues->visualItemRect(clues->item(1)).center()
+                                            : QPoint(clues->viewport()->width() / 2, 10);
+
+        struct Seen {
+            QWidget *focus;
+            QList<int> across, down;
+            QList<rt::ColorNum> backs;
+            qint16 selectedList, selectedEntry, activeList, playState;
+            bool operator==(const Seen &) const = default;
+        };
+        auto rows = [](QListWidget *l) {
+            QList<int> r;
+            for (QListWidgetItem *item : l->selectedItems())
+                r << l->row(item);
+            return r;
+        };
+        auto seen = [&] {
+            // The window's own focus: the menu, once closed, leaves the window to be activated
+            // again by the window system.
+            Seen s{w.focusWidget(), rows(w.List1), rows(w.List2), {},
+                   w.SelectedList, w.SelectedEntry, w.ActiveList, w.PlayState};
+            for (int i = 0; i < CellCount; ++i)
+                s.backs << w.board.cell(i).back;
+            return s;
+        };
+        const Seen before = seen();
+        const qsizetype messages = fx.services.dialogs.messages.size();
+        const int beeps = fx.services.sound.beeps;
+
+        QMenu *options = w.menus.menu(QStringLiteral("mO"));
+        int popups = 0;
+        const QMetaObject::Connection counting = connect(options, &QMenu::aboutToShow, options, [&] {
+            ++popups;
+            QTimer::singleShot(0, options, [options] { options->close(); });
+        });
+        QTest::mouseClick(w.windowHandle(), Qt::RightButton, {}, clues->viewport()->mapTo(&w, at));
+        settle();
+        disconnect(counting);
+
+        QCOMPARE(popups, 1);
+        QCOMPARE(fx.services.dialogs.messages.size(), messages);
+        QCOMPARE(fx.services.sound.beeps, beeps);
+        const Seen after = seen();
+        QCOMPARE(after.focus, before.focus);
+        QCOMPARE(after.across, before.across);
+        QCOMPARE(after.down, before.down);
+        QVERIFY(after == before);
     }
 
     // A new puzzle's clue lists start at their first clue, wherever the last puzzle's lists
