@@ -426,6 +426,65 @@ private slots:
         QVERIFY(fx.services.sound.beeps + fx.services.sound.played.size() >= 1);
     }
 
+    // A give-up answered No and then Yes leaves every answer in blue on white cells, whichever
+    // clue list was active, also when the question lets the window's pending events run as the
+    // desktop's box does: the Down-arrow stroke the check sends for the Down list moves no clue
+    // while the question is open, and no clue is lit, nor the entry box shown, once the puzzle
+    // has ended.
+    void giveUpLeavesTheGridBlueOnWhite_data()
+    {
+        QTest::addColumn<int>("list");        // the active clue list: 1 Across, 2 Down
+        QTest::addColumn<bool>("eventsRun"); // the question lets pending events run
+        for (int list : {1, 2})
+            for (bool eventsRun : {false, true})
+                QTest::addRow("%s, %s", list == 1 ? "Across" : "Down", eventsRun ? "events run" : "no events")
+                    << list << eventsRun;
+    }
+    void giveUpLeavesTheGridBlueOnWhite()
+    {
+        QFETCH(int, list);
+        QFETCH(bool, eventsRun);
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        play(w);
+        if (list == 2) {
+            w.List1->setFocus();
+            settle();
+            QTest::keyClick(w.List1, Qt::Key_Tab);
+            settle();
+        }
+        QCOMPARE(w.ActiveList, list);
+        if (eventsRun)
+            fx.services.dialogs.onMessage = [](const fake::MessageCall &) { settle(); };
+        fx.services.dialogs.answers = {svc::AnswerNo};
+        w.menus.action(QStringLiteral("mOEnd"))->trigger();
+        settle();
+        QCOMPARE(w.PlayState, 0);
+        QCOMPARE(w.ActiveList, list);
+        // Answered No: the Down list moves on by one clue after the question, the Across list stays.
+        QCOMPARE(w.SelectedList, list);
+        QCOMPARE(w.SelectedEntry, list == 1 ? 1 : 2);
+        fx.services.dialogs.answers = {svc::AnswerYes};
+        w.menus.action(QStringLiteral("mOEnd"))->trigger();
+        settle();
+        QCOMPARE(fx.services.dialogs.messages.size(), 2);
+        QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("View Puzzle Words"));
+        for (Direction d : {Direction::Across, Direction::Down})
+            for (int i = 0; i < w.puzzle.list(d).size(); ++i)
+                QCOMPARE(w.board.readBack(w.puzzle.cellsOf(d, i)), w.puzzle.list(d).at(i).word);
+        for (int i = 0; i <= w.LastCellIndex; ++i)
+            if (!w.board.isBlack(i)) {
+                QCOMPARE(w.board.cell(i).back, rt::QBColor(15));
+                QCOMPARE(w.board.cell(i).fore, rt::QBColor(1));
+            }
+        QVERIFY(w.Command3D1->isHidden() && w.Label9->isHidden());
+        QCOMPARE(w.focusWidget(), static_cast<QWidget *>(w.Command1.data()));
+        QCOMPARE(w.SelectedList, 0);
+        QCOMPARE(w.SelectedEntry, 0);
+        QCOMPARE(w.ActiveList, 0);
+        QCOMPARE(w.PlayState, 1);
+    }
+
     // A puzzle file with twenty Across entries: the give-up writes every one of them.
     void giveUpOnFullAcrossList()
     {
