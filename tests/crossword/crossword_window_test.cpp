@@ -69,6 +69,19 @@ void typeAll(Form25 &w, bool withMistake = false)
     }
 }
 
+// Every answer stands in its cells, in blue letters on white cells.
+void expectAnswersBlueOnWhite(Form25 &w)
+{
+    for (Direction d : {Direction::Across, Direction::Down})
+        for (int i = 0; i < w.puzzle.list(d).size(); ++i)
+            QCOMPARE(w.board.readBack(w.puzzle.cellsOf(d, i)), w.puzzle.list(d).at(i).word);
+    for (int i = 0; i <= w.LastCellIndex; ++i)
+        if (!w.board.isBlack(i)) {
+            QCOMPARE(w.board.cell(i).back, rt::QBColor(15));
+            QCOMPARE(w.board.cell(i).fore, rt::QBColor(1));
+        }
+}
+
 } // namespace
 
 class CrosswordWindowTest : public QObject {
@@ -410,14 +423,9 @@ private slots:
         fx.services.dialogs.answers = {svc::AnswerYes};
         w.mOEnd_Click();
         settle();
-        for (Direction d : {Direction::Across, Direction::Down})
-            for (int i = 0; i < w.puzzle.list(d).size(); ++i)
-                QCOMPARE(w.board.readBack(w.puzzle.cellsOf(d, i)), w.puzzle.list(d).at(i).word);
-        for (int i = 0; i <= w.LastCellIndex; ++i)
-            if (!w.board.isBlack(i)) {
-                QCOMPARE(w.board.cell(i).back, rt::QBColor(15));
-                QCOMPARE(w.board.cell(i).fore, rt::QBColor(1));
-            }
+        expectAnswersBlueOnWhite(w);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(w.Command3D1->isHidden() && w.Label9->isHidden());
         QVERIFY(w.Command1->isEnabled() && !w.Command3->isEnabled());
         QCOMPARE(w.SelectedList, 0);
@@ -469,14 +477,9 @@ private slots:
         settle();
         QCOMPARE(fx.services.dialogs.messages.size(), 2);
         QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("View Puzzle Words"));
-        for (Direction d : {Direction::Across, Direction::Down})
-            for (int i = 0; i < w.puzzle.list(d).size(); ++i)
-                QCOMPARE(w.board.readBack(w.puzzle.cellsOf(d, i)), w.puzzle.list(d).at(i).word);
-        for (int i = 0; i <= w.LastCellIndex; ++i)
-            if (!w.board.isBlack(i)) {
-                QCOMPARE(w.board.cell(i).back, rt::QBColor(15));
-                QCOMPARE(w.board.cell(i).fore, rt::QBColor(1));
-            }
+        expectAnswersBlueOnWhite(w);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(w.Command3D1->isHidden() && w.Label9->isHidden());
         QCOMPARE(w.focusWidget(), static_cast<QWidget *>(w.Command1.data()));
         QCOMPARE(w.SelectedList, 0);
