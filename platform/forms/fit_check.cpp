@@ -267,8 +267,11 @@ void checkLabel(const QLabel *label, QList<Report> &out)
     if (!labelLayout(label, l))
         return;
     if (!label->buddy() && withoutAccessKeys(l.raw).size() != l.raw.size() && l.text == l.raw
+        && label->textFormat() != Qt::PlainText
         && !label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse)) {
-        // Without a control to lead to, the '&' is drawn as it is: a caption meant for a key.
+        // Without a control to lead to, the '&' is drawn as it is: a caption meant for a key. A
+        // label set to plain text shows a file's or a user's text as it stands ("D&C 112:10"),
+        // whose '&' is the text's own.
         static const QRegularExpression key(QStringLiteral("&[A-Za-z]"));
         if (l.raw.contains(key))
             found.add(l.raw, QStringLiteral("literal &"), 0, 0);

@@ -20,7 +20,8 @@
 // calendar's own buttons, empty texts, a label showing a picture, a toolbar's buttons (their texts
 // are tips), the data cells of a grid and text boxes (they scroll or elide what they hold by
 // design), and a control that draws its own text scaled to its room (it says so with the property
-// "zelmScalesText").
+// "zelmScalesText"). An '&' that leads to no control is told only in a label left to take its
+// text as a caption: one set to plain text shows a file's or a user's text, '&' and all.
 #pragma once
 
 #include <QList>

@@ -16,6 +16,8 @@ private slots:
     void measures();
     void captionChangedOnAShownWindowIsReported();
     void unseenControlsAreNotMeasured();
+    void ampersandWithoutAKey_data();
+    void ampersandWithoutAKey();
 };
 
 void FitCheckTest::initTestCase()
@@ -210,3 +212,44 @@ void FitCheckTest::unseenControlsAreNotMeasured()
 
 QTEST_MAIN(FitCheckTest)
 #include "fit_check_test.moc"
+
+void FitCheckTest::ampersandWithoutAKey_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("plain");
+    QTest::addColumn<bool>("buddy");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("caption meant for a key") << "&Next" << false << false << true;
+    QTest::newRow("caption leading to a control") << "&Next" << false << true << false;
+    QTest::newRow("a file's text") << "(D&C 112:10)" << true << false << false;
+    QTest::newRow("a file's text in a panel") << "D&C 76:22" << true << false << false;
+}
+
+// A caption written with an access key but leading to no control shows its '&'; a label showing
+// a file's text as it stands shows the text's own '&', which is right.
+void FitCheckTest::ampersandWithoutAKey()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, plain);
+    QFETCH(bool, buddy);
+    QFETCH(bool, told);
+    QWidget window;
+    window.resize(400, 200);
+    QLabel *label = nullptr;
+    if (QByteArray(QTest::currentDataTag()).endsWith("panel")) {
+        auto *panel = new Panel3D(QStringLiteral("Panel3D7"), &window);
+        panel->setCaption(text);
+        label = panel;
+    } else {
+        label = new QLabel(text, &window);
+        if (plain)
+            label->setTextFormat(Qt::PlainText);
+    }
+    label->setGeometry(10, 10, 300, 40);
+    if (buddy)
+        label->setBuddy(new CommandButton(QStringLiteral("Command1"), QStringLiteral("Go"), &window));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<forms::fit::Report> reports = forms::fit::measure(label);
+    QCOMPARE(reports.size(), told ? 1 : 0);
+}
