@@ -506,7 +506,7 @@ bool Form25::NewPuzzle()
         bool read = false;
         for (int tries = 0; tries < PuzzlesPerLevel && !read; ++tries) {
             PuzzleNumber = qint16(cycle.draw(PuzzleSubject, PuzzleLevel, next, notice));
-            PuzzleFileName = puzzleFileName(PuzzleLevel, PuzzleNumber);
+            PuzzleFileName = fileNameOfPuzzle(PuzzleLevel, PuzzleNumber);
             const FileRead r = readPuzzleFile(PuzzleFileName, PuzzleLevel);
             if (r.puzzle) {
                 puzzle = *r.puzzle;

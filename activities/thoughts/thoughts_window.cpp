@@ -485,7 +485,7 @@ void Form10::fitAtActivation()
     const thoughts::FitResult fit =
         thoughts::fitAtActivation(labelSize_, displayAreaTwips(), LastFitSize, [this](double s) { return probe(s); });
     labelSize_ = fit.size;
-    LastFitSize = fit.lastFitSize;
+    LastFitSize = fit.lastReduction;
     applyLabelFont();
 }
 
@@ -793,7 +793,7 @@ void Form10::mODD_Click()
                 LastFitSize = 0;
                 const thoughts::FitResult fit = thoughts::fitAfterChoice(labelSize_, area, [this](double s) { return probe(s); });
                 labelSize_ = fit.size;
-                LastFitSize = fit.lastFitSize;
+                LastFitSize = fit.lastReduction;
                 applyLabelFont();
                 SetDefaultPointer();
                 const QChar cr(13);
