@@ -243,7 +243,7 @@ void ActivityWindow::formLoad() { PrepareActivityWindow(); }
 void ActivityWindow::PrepareActivityWindow()
 {
     prepareModes();
-    elastic.setEnabled(Z.DisplayMode != 9);
+    elastic.setEnabled(Z.DisplayMode != zelm::SmallerDisplay);
     if (row_.clearsRequest)
         Z.RequestedActivity = 0;
     Startfrm &main = Startfrm::instance();

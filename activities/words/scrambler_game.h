@@ -27,7 +27,7 @@ constexpr int KeySpace = 32;
 
 struct StartOutcome {
     // The word file was not loaded (or holds nothing to draw): the window shows the loading
-    // error, sets ActivityMode to 19 and does nothing else.
+    // error, sets ActivityMode to zelm::LoadFailed and does nothing else.
     bool loadingError = false;
     // The level advance before the draw; when `advance.advanced`, the window selects option
     // button advance.level - 1 of the levels (with the option flag) and runs its
