@@ -440,6 +440,16 @@ std::string readSource(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
 }
 
+// The declarations of two small sources, as the files named.
+std::vector<Declaration> declarationsOfTwo(const QString &first, const std::string &firstFile, const QString &second,
+                                           const std::string &secondFile)
+{
+    std::vector<Declaration> both = declarations(first.toStdString(), firstFile);
+    const std::vector<Declaration> more = declarations(second.toStdString(), secondFile);
+    both.insert(both.end(), more.begin(), more.end());
+    return both;
+}
+
 } // namespace
 
 class NamingTest : public QObject {
@@ -509,10 +519,7 @@ void NamingTest::clashesFound()
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QStringList, expected);
-    std::vector<Declaration> both = declarations(first.toStdString(), "a.h");
-    const std::vector<Declaration> more = declarations(second.toStdString(), "b.h");
-    both.insert(both.end(), more.begin(), more.end());
-    QCOMPARE(clashes(both), expected);
+    QCOMPARE(clashes(declarationsOfTwo(first, "a.h", second, "b.h")), expected);
 }
 
 // Declarations in a header and a source's statements, and the pairs the rule finds in one statement.
@@ -552,10 +559,8 @@ void NamingTest::statementClashesFound()
     QFETCH(QString, header);
     QFETCH(QString, source);
     QFETCH(QStringList, expected);
-    std::vector<Declaration> both = declarations(header.toStdString(), "a.h");
-    const std::vector<Declaration> more = declarations(source.toStdString(), "b.cpp");
-    both.insert(both.end(), more.begin(), more.end());
-    QCOMPARE(statementClashes(source.toStdString(), "b.cpp", declaredNames(both)), expected);
+    const DeclaredNames declared = declaredNames(declarationsOfTwo(header, "a.h", source, "b.cpp"));
+    QCOMPARE(statementClashes(source.toStdString(), "b.cpp", declared), expected);
 }
 
 void NamingTest::colourSpelled_data()
