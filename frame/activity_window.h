@@ -184,6 +184,9 @@ private:
     void sizeWallpaper();
     void restoreTopLayout();
     QPoint clientOffset() const;
+    // Whether `w` is the window's background, its main panel or wallpaper, or lies on the panel:
+    // where the right button opens the Options menu, unless the control is left out of it.
+    bool onPanel(const QWidget *w) const;
 
     const WindowRow &row_;
     QHash<QString, std::function<void()>> commands_;

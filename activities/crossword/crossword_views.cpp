@@ -54,19 +54,11 @@ void GridView::setBoard(const Board *board, int level)
 
 BoardLayout GridView::layoutPx() const
 {
-    // The layout is made in twips from the frame's size, then brought to pixels. Level 2 takes
-    // its cells' width and height from the frame as it is. Level 1's square cells in a frame
-    // scaled unevenly are laid out at its designed size and scaled by the smaller of its two
-    // factors.
+    // The layout is made in twips from the frame's size as the window's scaling gave it, then
+    // brought to pixels: at either level and either display the cells follow the frame as it is.
     const QSizeF frame(rt::pixelsToTwips(width()), rt::pixelsToTwips(height()));
-    double scale = 1.0;
-    QSizeF laidOut = frame;
-    if (level_ == 0 && design_.width() > 0 && design_.height() > 0) {
-        scale = qMin(frame.width() / design_.width(), frame.height() / design_.height());
-        laidOut = design_;
-    }
-    const BoardLayout t = boardLayout(level_, laidOut);
-    const double k = scale / 15.0;
+    const BoardLayout t = boardLayout(level_, frame);
+    const double k = 1.0 / 15.0;
     BoardLayout p = t;
     p.cellWidth = t.cellWidth * k;
     p.cellHeight = t.cellHeight * k;

@@ -26,17 +26,13 @@ struct BoardLayout {
 BoardLayout boardLayout(int level, const QSizeF &frameTwips);
 
 // The board: the cells of the level, painted from a Board, over the board frame's blue backing.
-// A click on a cell of the level raises cellClicked with its index.
+// It is laid out from its own size, the board frame's as the window's scaling gave it, at
+// either level and display. A click on a cell of the level raises cellClicked with its index.
 class GridView : public QWidget {
     Q_OBJECT
 public:
     GridView(const QString &name, QWidget *parent);
     void setBoard(const Board *board, int level);
-    // The board frame's size as designed, in twips. At Level 1 a frame scaled with the window
-    // more in one direction than the other holds the designed board scaled by the smaller
-    // factor, centred: the square cells stay square and the board keeps its margins. Level 2
-    // follows the frame as scaled: cell width from its width, cell height from its height.
-    void setDesignSize(const QSizeF &twips) { design_ = twips; }
     int level() const { return level_; }
     // The cell under a point of the widget, or -1.
     int cellAt(const QPoint &pos) const;
@@ -53,7 +49,6 @@ private:
     BoardLayout layoutPx() const;
     const Board *board_ = nullptr;
     int level_ = 0;
-    QSizeF design_;
 };
 
 // The smiling face: a yellow circle, two eyes and a smile, over a blue strip.

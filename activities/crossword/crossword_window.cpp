@@ -10,7 +10,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTimer>
+
+#include <utility>
 
 using namespace crossword;
 
@@ -91,7 +94,6 @@ void Form25::createContent(QFrame *panel)
     controls::setBackColor(Label2, 0xFF0000);
     Board1 = new GridView(QStringLiteral("Panel3D7(0)"), Panel3D7[1]);
     controls::setGeometryTwips(Board1, 0, 0, 7335, 4399);
-    Board1->setDesignSize(QSizeF(7335, 4399));
     Board1->setBoard(&board, 0);
     connect(Board1, &GridView::cellClicked, this, &Form25::cellClick);
     Panel3D27 = new Panel(QStringLiteral("Panel3D27"), Panel3D7[1]);
@@ -367,9 +369,13 @@ void Form25::sendKey(int key)
 {
     // The stroke reaches whatever has the focus once the present handler has returned.
     const forms::Life life(*this);
-    QTimer::singleShot(0, this, [this, key, life] {
-        if (!life.stillAlive())
+    QTimer::singleShot(0, this, [this, key, life, generation = strokeGeneration_] {
+        if (!life.stillAlive() || generation != strokeGeneration_)
             return;
+        if (strokesHeld_ > 0) {
+            heldStrokes_.append(key);
+            return;
+        }
         QWidget *w = QApplication::focusWidget();
         // Until the window is active again after a message box, the control it gave the focus
         // to is its own focus.
@@ -1288,6 +1294,17 @@ void Form25::Command3_Click()
 void Form25::mOEnd_Click()
 {
     const forms::Life life(*this);
+    // The Down-arrow stroke the check sends for the Down list waits until the give-up is over: it
+    // moves no clue while the question is open. After No it moves the Down list on, as after a
+    // check; after Yes the puzzle has ended and the stroke goes with it.
+    ++strokesHeld_;
+    const auto release = qScopeGuard([this, life] {
+        if (!life.stillAlive())
+            return;
+        if (--strokesHeld_ == 0)
+            for (const int key : std::exchange(heldStrokes_, {}))
+                sendKey(key);
+    });
     Command3_Click();
     if (!life.stillAlive())
         return;
@@ -1305,6 +1322,8 @@ void Form25::mOEnd_Click()
         focusBack(remembered == 1 ? List1 : List2);
         return;
     }
+    ++strokeGeneration_;
+    heldStrokes_.clear();
     SetHourglassPointer();
     Z.ScratchText1.clear();
     PlayState = 2;

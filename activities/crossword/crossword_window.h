@@ -183,4 +183,9 @@ private:
     void refreshBoard();
 
     bool listClicking_ = false;
+    // While the give-up runs, the key strokes the window sends wait for its end; a confirmed
+    // give-up drops every stroke sent before it (the generation they were sent in is over).
+    int strokesHeld_ = 0;
+    QList<int> heldStrokes_;
+    int strokeGeneration_ = 0;
 };

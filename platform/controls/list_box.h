@@ -12,6 +12,9 @@ namespace controls {
 // The box shows whole rows only: whatever height it is given (by its window or the elastic
 // resize), it takes the greatest height at or below it that holds a whole number of rows, at
 // least one, and keeps to it as its font changes.
+//
+// Only the left button chooses a row; the other buttons leave the selection as it is (the right
+// one is its window's, for the Options menu).
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -25,6 +28,9 @@ protected:
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void keepWholeRows();

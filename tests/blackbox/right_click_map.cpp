@@ -39,7 +39,8 @@ using xdrive::pause;
 struct WindowMap {
     const char *window;
     const char *opener;         // the menu entry that opens it; "" for the main window
-    const char *keys = "";      // keys pressed once the window is open, before the clicks
+    const char *keys = "";      // keys pressed once the window is open, before the clicks; "wait:A_Box"
+                                // waits for the box titled "A Box" to have the keyboard
     const char *carriers = "";  // open the window's Options menu; "-": the window carries none at all
     const char *leftOut = "";   // open nothing; "*": every other control the window shows
     const char *ownMenu = "";   // left out, with a menu of their own (a text box's edit menu, say)
@@ -112,13 +113,14 @@ const WindowMap maps[] = {
      .leftOut = "SSPanel80 Label2",
      .ownMenu = "Text1",
      .otherwise = "SSPanel1=mainPanel Image2=wallpaperImage Image1"},
-    // Before a puzzle is in play a list that takes the focus asks for Start first.
+    // Before a puzzle is in play a list that takes the focus asks for Start first: the right
+    // button gives it none, and the empty lists open the menu like the rest.
     {.window = "Form25",
      .opener = "Crossword Puzzles",
      .carriers = "Command1-Command11 Command3D1 Label1(0-1,3-5) Label3(0-143) Label5 Label9 Image1 Frame1 Frame3D1 "
                  "Panel3D1 Panel3D2 Panel3D3(0-6) Panel3D4 Panel3D7(0-1) Panel3D8 Panel3D11 Panel3D12 "
                  "Panel3D14(0-143) Panel3D15(0-2) Panel3D16 Panel3D19-Panel3D21 Panel3D23 Panel3D24 Panel3D27 "
-                 "SSPanel1 Option3D1(0-1) Option3D2(0-1)",
+                 "SSPanel1 Option3D1(0-1) Option3D2(0-1) List1 List2",
      .leftOut = "Label2",
      .otherwise = "SSPanel1=mainPanel Image1=wallpaperImage Label3(0-143)=Panel3D7(0) Panel3D14(0-143)=Panel3D7(0) "
                   "Label1(5)"},
@@ -133,6 +135,14 @@ const WindowMap maps[] = {
      .leftOut = "Label2",
      .otherwise = "SSPanel1=mainPanel Image1=wallpaperImage Label3(0-143)=Panel3D7(0) Panel3D14(0-143)=Panel3D7(0) "
                   "Label1(5)"},
+    // Start, Use Puzzle, then View Puzzle Words answered Yes: the puzzle has ended, every answer
+    // stands in the grid, and the clue lists still hold its clues. A list clicked then asked for
+    // Start and chose the clue under the pointer.
+    {.window = "Form25",
+     .opener = "Crossword Puzzles",
+     .keys = "Return Return alt+o v wait:View_Puzzle_Words y",
+     .carriers = "List1 List2 Command1 Label3(0-143) Panel3D14(0-143)",
+     .otherwise = "SSPanel1=mainPanel Image1=wallpaperImage Label3(0-143)=Panel3D7(0) Panel3D14(0-143)=Panel3D7(0)"},
     // Only the activity panel's own face is left out: the squares, panels and buttons on it carry
     // the menu.
     {.window = "TicTacFrm",
@@ -452,6 +462,13 @@ struct WindowCheck {
 void pressKeys(const std::string &keys)
 {
     for (const std::string &k : words(keys)) {
+        if (k.rfind("wait:", 0) == 0) {
+            std::string title = k.substr(5);
+            std::replace(title.begin(), title.end(), '_', ' ');
+            if (!waitFor(keys, 15000, [&] { return isShown(title) && xdrive::hasKeyboard(windowNamed(title)); }))
+                fail("after " + keys + ": no box titled " + title + " showed with the keyboard");
+            continue;
+        }
         if (k.rfind("alt+", 0) == 0)
             key(k.substr(4).c_str(), true);
         else

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 using namespace crossword;
@@ -66,6 +67,19 @@ void typeAll(Form25 &w, bool withMistake = false)
             settle();
         }
     }
+}
+
+// Every answer stands in its cells, in blue letters on white cells.
+void expectAnswersBlueOnWhite(Form25 &w)
+{
+    for (Direction d : {Direction::Across, Direction::Down})
+        for (int i = 0; i < w.puzzle.list(d).size(); ++i)
+            QCOMPARE(w.board.readBack(w.puzzle.cellsOf(d, i)), w.puzzle.list(d).at(i).word);
+    for (int i = 0; i <= w.LastCellIndex; ++i)
+        if (!w.board.isBlack(i)) {
+            QCOMPARE(w.board.cell(i).back, rt::QBColor(15));
+            QCOMPARE(w.board.cell(i).fore, rt::QBColor(1));
+        }
 }
 
 } // namespace
@@ -409,20 +423,69 @@ private slots:
         fx.services.dialogs.answers = {svc::AnswerYes};
         w.mOEnd_Click();
         settle();
-        for (Direction d : {Direction::Across, Direction::Down})
-            for (int i = 0; i < w.puzzle.list(d).size(); ++i)
-                QCOMPARE(w.board.readBack(w.puzzle.cellsOf(d, i)), w.puzzle.list(d).at(i).word);
-        for (int i = 0; i <= w.LastCellIndex; ++i)
-            if (!w.board.isBlack(i)) {
-                QCOMPARE(w.board.cell(i).back, rt::QBColor(15));
-                QCOMPARE(w.board.cell(i).fore, rt::QBColor(1));
-            }
+        expectAnswersBlueOnWhite(w);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(w.Command3D1->isHidden() && w.Label9->isHidden());
         QVERIFY(w.Command1->isEnabled() && !w.Command3->isEnabled());
         QCOMPARE(w.SelectedList, 0);
         QCOMPARE(w.ViewingAllWords, 0);
         QCOMPARE(Z.ScratchText1, QString());
         QVERIFY(fx.services.sound.beeps + fx.services.sound.played.size() >= 1);
+    }
+
+    // A give-up answered No and then Yes leaves every answer in blue on white cells, whichever
+    // clue list was active, also when the question lets the window's pending events run as the
+    // desktop's box does: the Down-arrow stroke the check sends for the Down list moves no clue
+    // while the question is open, and no clue is lit, nor the entry box shown, once the puzzle
+    // has ended.
+    void giveUpLeavesTheGridBlueOnWhite_data()
+    {
+        QTest::addColumn<int>("list");        // the active clue list: 1 Across, 2 Down
+        QTest::addColumn<bool>("eventsRun"); // the question lets pending events run
+        for (int list : {1, 2})
+            for (bool eventsRun : {false, true})
+                QTest::addRow("%s, %s", list == 1 ? "Across" : "Down", eventsRun ? "events run" : "no events")
+                    << list << eventsRun;
+    }
+    void giveUpLeavesTheGridBlueOnWhite()
+    {
+        QFETCH(int, list);
+        QFETCH(bool, eventsRun);
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        play(w);
+        if (list == 2) {
+            w.List1->setFocus();
+            settle();
+            QTest::keyClick(w.List1, Qt::Key_Tab);
+            settle();
+        }
+        QCOMPARE(w.ActiveList, list);
+        if (eventsRun)
+            fx.services.dialogs.onMessage = [](const fake::MessageCall &) { settle(); };
+        fx.services.dialogs.answers = {svc::AnswerNo};
+        w.menus.action(QStringLiteral("mOEnd"))->trigger();
+        settle();
+        QCOMPARE(w.PlayState, 0);
+        QCOMPARE(w.ActiveList, list);
+        // Answered No: the Down list moves on by one clue after the question, the Across list stays.
+        QCOMPARE(w.SelectedList, list);
+        QCOMPARE(w.SelectedEntry, list == 1 ? 1 : 2);
+        fx.services.dialogs.answers = {svc::AnswerYes};
+        w.menus.action(QStringLiteral("mOEnd"))->trigger();
+        settle();
+        QCOMPARE(fx.services.dialogs.messages.size(), 2);
+        QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("View Puzzle Words"));
+        expectAnswersBlueOnWhite(w);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(w.Command3D1->isHidden() && w.Label9->isHidden());
+        QCOMPARE(w.focusWidget(), static_cast<QWidget *>(w.Command1.data()));
+        QCOMPARE(w.SelectedList, 0);
+        QCOMPARE(w.SelectedEntry, 0);
+        QCOMPARE(w.ActiveList, 0);
+        QCOMPARE(w.PlayState, 1);
     }
 
     // A puzzle file with twenty Across entries: the give-up writes every one of them.
@@ -804,9 +867,10 @@ private slots:
 
     // The cells as the layout gives them from the board frame, at either display and level. In
     // the smaller display the frame has its design size. At full screen the window scales the
-    // frame more in height than in width: Level 2 takes its cells' width from the frame's width
-    // and their height from its height, so they grow taller than designed; Level 1 keeps square
-    // cells, its designed board scaled by the smaller factor. Either board is centred.
+    // frame more in height than in width, and the cells follow the frame as it is: Level 2 takes
+    // its cells' width from the frame's width and their height from its height, so they grow
+    // taller than designed; Level 1's square cells take both from the frame's width. Either
+    // board is centred.
     void gridFollowsItsFrame_data()
     {
         QTest::addColumn<bool>("smaller");
@@ -837,29 +901,112 @@ private slots:
         else
             QVERIFY(frame.height() / 4399 > frame.width() / 7335 + 0.2);
         const int columns = level == 1 ? 18 : 13;
-        double cellW, cellH; // twips
-        if (level == 1) {
-            cellW = (frame.width() - 300) / 18;
-            cellH = (frame.height() - 400) / 8;
-        } else {
-            const double scale = qMin(frame.width() / 7335, frame.height() / 4399);
-            cellW = cellH = scale * (7335 - 300) / 13;
-        }
+        const double cellW = (frame.width() - 300) / columns; // twips
+        const double cellH = level == 1 ? (frame.height() - 400) / 8 : cellW;
         const QRect first = w.Board1->cellRectPx(0);
+        const QRect second = w.Board1->cellRectPx(columns + 1); // a row down, a column on
         const QRect last = w.Board1->cellRectPx(8 * columns - 1);
         const QString cells = QStringLiteral("cell %1 x %2 px, %3 x %4 by the layout")
                                   .arg(first.width()).arg(first.height()).arg(cellW / 15).arg(cellH / 15);
         QVERIFY2(qAbs(first.width() - cellW / 15) <= 1 && qAbs(first.height() - cellH / 15) <= 1, qPrintable(cells));
-        // The board: the cells' steps, each 15 twips short of a cell, centred in the frame.
+        // The cells' steps, each 15 twips short of a cell.
+        const QString steps = QStringLiteral("steps %1 x %2 px, %3 x %4 by the layout")
+                                  .arg(second.left() - first.left()).arg(second.top() - first.top())
+                                  .arg((cellW - 15) / 15).arg((cellH - 15) / 15);
+        QVERIFY2(qAbs(second.left() - first.left() - (cellW - 15) / 15) <= 1
+                     && qAbs(second.top() - first.top() - (cellH - 15) / 15) <= 1,
+                 qPrintable(steps));
+        // The board: as many steps as the level has columns and rows, centred in the frame.
         const QRectF shown(first.topLeft(), last.bottomRight());
-        const double scale = level == 1 ? 1.0 : qMin(frame.width() / 7335, frame.height() / 4399);
-        QVERIFY2(qAbs(shown.width() - columns * (cellW - 15 * scale) / 15) <= 3
-                     && qAbs(shown.height() - 8 * (cellH - 15 * scale) / 15) <= 3,
+        QVERIFY2(qAbs(shown.width() - columns * (cellW - 15) / 15) <= 3 && qAbs(shown.height() - 8 * (cellH - 15) / 15) <= 3,
                  qPrintable(QStringLiteral("board %1 x %2 px").arg(shown.width()).arg(shown.height())));
         const double left = shown.left(), right = framePx.width() - shown.right();
         const double top = shown.top(), bottom = framePx.height() - shown.bottom();
         QVERIFY2(qAbs(left - right) <= 2 && qAbs(top - bottom) <= 2,
                  qPrintable(QStringLiteral("margins %1 %2 %3 %4").arg(left).arg(top).arg(right).arg(bottom)));
+    }
+
+    // A right-click on a clue list opens the Options pop-up and does nothing else, in every state
+    // of the flow: no warning, no clue selected or lit, the focus where it was. The click comes
+    // from the window system, as the user's does.
+    void rightClickOnClueLists_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("list"); // 1 Across, 2 Down
+        for (const char *state : {"idle", "choosing", "playing", "solved", "given up"})
+            for (int list : {1, 2})
+                QTest::addRow("%s, %s", state, list == 1 ? "Across" : "Down") << QString::fromLatin1(state) << list;
+    }
+    void rightClickOnClueLists()
+    {
+        QFETCH(QString, state);
+        QFETCH(int, list);
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        if (state == QLatin1String("choosing")) {
+            w.Command1_Click();
+        } else if (state == QLatin1String("playing")) {
+            play(w);
+        } else if (state == QLatin1String("solved")) {
+            play(w);
+            typeAll(w);
+            w.Command3_Click();
+        } else if (state == QLatin1String("given up")) {
+            play(w);
+            fx.services.dialogs.answers = {svc::AnswerYes};
+            w.mOEnd_Click();
+        }
+        settle();
+        QListWidget *clues = list == 1 ? w.List1 : w.List2;
+        QCOMPARE(clues->count() > 0, state != QLatin1String("idle"));
+        // On the second clue, or where it would stand in an empty list.
+        const QPoint at = clues->count() > 1 ? clues->visualItemRect(clues->item(1)).center()
+                                            : QPoint(clues->viewport()->width() / 2, 10);
+
+        struct Seen {
+            QWidget *focus;
+            QList<int> across, down;
+            QList<rt::ColorNum> backs;
+            qint16 selectedList, selectedEntry, activeList, playState;
+            bool operator==(const Seen &) const = default;
+        };
+        auto rows = [](QListWidget *l) {
+            QList<int> r;
+            for (QListWidgetItem *item : l->selectedItems())
+                r << l->row(item);
+            return r;
+        };
+        auto seen = [&] {
+            // The window's own focus: the menu, once closed, leaves the window to be activated
+            // again by the window system.
+            Seen s{w.focusWidget(), rows(w.List1), rows(w.List2), {},
+                   w.SelectedList, w.SelectedEntry, w.ActiveList, w.PlayState};
+            for (int i = 0; i < CellCount; ++i)
+                s.backs << w.board.cell(i).back;
+            return s;
+        };
+        const Seen before = seen();
+        const qsizetype messages = fx.services.dialogs.messages.size();
+        const int beeps = fx.services.sound.beeps;
+
+        QMenu *options = w.menus.menu(QStringLiteral("mO"));
+        int popups = 0;
+        const QMetaObject::Connection counting = connect(options, &QMenu::aboutToShow, options, [&] {
+            ++popups;
+            QTimer::singleShot(0, options, [options] { options->close(); });
+        });
+        QTest::mouseClick(w.windowHandle(), Qt::RightButton, {}, clues->viewport()->mapTo(&w, at));
+        settle();
+        disconnect(counting);
+
+        QCOMPARE(popups, 1);
+        QCOMPARE(fx.services.dialogs.messages.size(), messages);
+        QCOMPARE(fx.services.sound.beeps, beeps);
+        const Seen after = seen();
+        QCOMPARE(after.focus, before.focus);
+        QCOMPARE(after.across, before.across);
+        QCOMPARE(after.down, before.down);
+        QVERIFY(after == before);
     }
 
     // A new puzzle's clue lists start at their first clue, wherever the last puzzle's lists

@@ -1,6 +1,7 @@
 // Where the frame puts an activity's panel and what its Options pop-up answers: the same place
 // however often the panel is placed, the left edge kept when hidden toolbars come back, no
-// pop-up from the controls a window leaves out, and the main window's menu after a restore.
+// pop-up from the controls a window leaves out, no focus moved by the right button, and the main
+// window's menu after a restore.
 #include "activities/words/hangman_window.h"
 #include "entry/launching.h"
 #include "app/main_window.h"
@@ -74,6 +75,8 @@ private slots:
     void popupLeavesOutExcludedControls();
     void popupControlUnderPointerDecides_data();
     void popupControlUnderPointerDecides();
+    void rightClickMovesNoFocus_data();
+    void rightClickMovesNoFocus();
     void mainMenuForgetsSideRestoreAfterActivityRestored();
 };
 
@@ -241,6 +244,52 @@ void FramePlacementTest::popupControlUnderPointerDecides()
                 spot = QPoint(x, y);
     QVERIFY(spot);
     QCOMPARE(opensPopup(target, *spot), opens);
+}
+
+void FramePlacementTest::rightClickMovesNoFocus_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("gospel Exit") << "mAG" << "Command1";
+    QTest::newRow("gospel category option") << "mAG" << "Option3D1(1)";
+    QTest::newRow("crossword Exit") << "mAC" << "Command2";
+}
+
+// A right-click on a control that carries the Options menu opens the menu and leaves the focus
+// where it was, as the window system delivers it; the left button still gives the focus.
+void FramePlacementTest::rightClickMovesNoFocus()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, control);
+    ProgramFixture fx;
+    fx.copyAllFromBuild({QStringLiteral("*.Fil"), QStringLiteral("*.FIL")});
+    startProgram(fx, false);
+    frame::ActivityWindow *w = open(item);
+    QVERIFY(w);
+    auto *target = w->findChild<QWidget *>(control);
+    QVERIFY(target && target->isVisible() && target->isEnabled());
+    QWidget *focused = w->focusWidget();
+    QVERIFY(focused != target);
+    const Qt::FocusPolicy policy = target->focusPolicy();
+    QVERIFY(policy & Qt::ClickFocus);
+    const QPoint at = target->mapTo(w, QPoint(target->width() / 2, qMin(10, target->height() / 2)));
+    QCOMPARE(w->childAt(at) == target || target->isAncestorOf(w->childAt(at)), true);
+
+    QMenu *shown = nullptr;
+    QTimer::singleShot(0, [&] {
+        shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (shown)
+            shown->close();
+    });
+    QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, at);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown, w->menus.menu(QStringLiteral("mO")));
+    QCOMPARE(w->focusWidget(), focused);
+    QCOMPARE(target->focusPolicy(), policy);
+
+    QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(w->focusWidget(), target);
+    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, at);
 }
 
 void FramePlacementTest::mainMenuForgetsSideRestoreAfterActivityRestored()

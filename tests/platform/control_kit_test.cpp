@@ -1,6 +1,7 @@
 // The shared control kit: colour numbers kept exactly, what a colour reaches (a container's text
 // colour stops at the controls inside it), places in twips at the design size and scaled, the
-// report grid's fixed rows, selected row and grids made ahead, and the access keys of an open menu.
+// report grid's fixed rows, selected row and grids made ahead, a list's rows (whole ones, chosen
+// with the left button only), and the access keys of an open menu.
 #include "platform/controls/elastic.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/list_box.h"
@@ -42,6 +43,7 @@ private slots:
     void listRowsHoldTheirInk();
     void listShowsWholeRows_data();
     void listShowsWholeRows();
+    void listChoosesWithTheLeftButtonOnly();
     void menuAccessKeys_data();
     void menuAccessKeys();
 };
@@ -632,6 +634,39 @@ void ControlKitTest::listShowsWholeRows()
     laidOut();
     wholeRows(QStringLiteral("taller"));
     QCOMPARE(list->height(), height + 2 * list->rowHeight());
+}
+
+// Only the left button chooses a row of a list: a click, a double click or a drag with the
+// right or the middle button leaves the selection and the current row as they were.
+void ControlKitTest::listChoosesWithTheLeftButtonOnly()
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto *list = new controls::ListBox(&window);
+    for (int i = 1; i <= 6; ++i)
+        list->addItem(QStringLiteral("%1 - A CLUE").arg(i));
+    list->setGeometry(10, 10, 300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    list->setCurrentRow(1);
+    QWidget *rows = list->viewport();
+    auto at = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+    int changes = 0;
+    connect(list, &QListWidget::itemSelectionChanged, list, [&] { ++changes; });
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(rows, button, {}, at(3));
+        QTest::mouseDClick(rows, button, {}, at(4));
+        QTest::mousePress(rows, button, {}, at(2));
+        QMouseEvent drag(QEvent::MouseMove, at(5), rows->mapToGlobal(at(5)), Qt::NoButton, button, {});
+        QApplication::sendEvent(rows, &drag);
+        QTest::mouseRelease(rows, button, {}, at(5));
+    }
+    QCOMPARE(changes, 0);
+    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(1)});
+    QTest::mouseClick(rows, Qt::LeftButton, {}, at(3));
+    QCOMPARE(list->currentRow(), 3);
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(3)});
 }
 
 void ControlKitTest::menuAccessKeys_data()
