@@ -178,10 +178,10 @@ void Startfrm::runLoadProcedure()
     const bool smaller = unstoredSmallerDisplay_ ? *unstoredSmallerDisplay_
                                                  : records::DisplayModeRecord.readString().left(3) == QLatin1String("Yes");
     if (smaller) {
-        Z.DisplayMode = 9;
+        Z.DisplayMode = zelm::SmallerDisplay;
         setWindowStateVB(forms::WindowState::Normal);
     } else {
-        Z.DisplayMode = 0;
+        Z.DisplayMode = zelm::FullScreen;
         setWindowStateVB(forms::WindowState::Maximized);
     }
     forms::doEvents();
@@ -214,12 +214,12 @@ void Startfrm::runLoadProcedure()
 void Startfrm::CheckDisplayMode()
 {
     const QSizeF screen = forms::Runtime::screenSizeTwips();
-    if ((screen.width() < 9945 || screen.height() < 7590) && Z.DisplayMode == 9) {
+    if ((screen.width() < 9945 || screen.height() < 7590) && Z.DisplayMode == zelm::SmallerDisplay) {
         svc::dialogs().msgBox(SmallScreenText, svc::Information | svc::OkOnly, QStringLiteral("Program Display Option"));
         mOPF_Click();
         return;
     }
-    if (Z.DisplayMode == 9) {
+    if (Z.DisplayMode == zelm::SmallerDisplay) {
         const double width = 12000, height = 9000;
         moveTwips(screen.width() / 2 - width / 2, screen.height() / 2 - height / 2, width, height);
     }
@@ -382,9 +382,9 @@ void Startfrm::formResize()
     const forms::WindowState state = windowStateVB();
     if (state == forms::WindowState::Minimized)
         return;
-    if (state == forms::WindowState::Normal && Z.DisplayMode == 0 && isVisible())
+    if (state == forms::WindowState::Normal && Z.DisplayMode == zelm::FullScreen && isVisible())
         mOPS_Click();
-    else if (state == forms::WindowState::Maximized && Z.DisplayMode == 9 && isVisible())
+    else if (state == forms::WindowState::Maximized && Z.DisplayMode == zelm::SmallerDisplay && isVisible())
         mOPF_Click();
     Z.MainWindowHeight = float(twipsHeight());
     Z.MainWindowWidth = float(twipsWidth());
@@ -423,7 +423,7 @@ void Startfrm::runMenuItem(const QString &name)
 
 void Startfrm::mOP_Opened()
 {
-    menus.setChecked(Z.DisplayMode == 9 ? QStringLiteral("mOPS") : QStringLiteral("mOPF"), true);
+    menus.setChecked(Z.DisplayMode == zelm::SmallerDisplay ? QStringLiteral("mOPS") : QStringLiteral("mOPF"), true);
 }
 
 void Startfrm::mOPF_Click() { setProgramDisplay(false); }

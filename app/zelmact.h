@@ -13,7 +13,7 @@ struct ModuleVariables {
     qint16 PreviewNormalLeft = 0;
     qint16 VintrelLevel = 0;
     qint16 RequestedActivity = 0;
-    qint16 DisplayMode = 0;
+    qint16 DisplayMode = 0; // zelm::FullScreen or zelm::SmallerDisplay
     QString CorrectSound;
     QString IncorrectSound;
     qint16 AnswerSoundFlag = 0;
@@ -32,7 +32,7 @@ struct ModuleVariables {
     QString CorrectSoundDraft;
     QString IncorrectSoundDraft;
     qint16 PicturesOff = 0;
-    qint16 ActivityMode = 0;
+    qint16 ActivityMode = 0; // the activity's mode; also zelm::LoadFailed, zelm::SoundTestFlag
     qint16 DiscussionFlag = 0;
     QString ScratchText1;
     QString ScratchText2;
@@ -51,8 +51,10 @@ struct ModuleVariables {
 // The module's variables: one set for the whole run. Tests start afresh with `Z = {};`.
 extern ModuleVariables Z;
 
-// Values the windows store in ActivityMode and the sound settings.
+// Values the windows store in DisplayMode, ActivityMode and the sound settings.
 namespace zelm {
+constexpr qint16 FullScreen = 0;        // DisplayMode: the windows fill the screen, their contents resized
+constexpr qint16 SmallerDisplay = 9;    // DisplayMode: the smaller display, the windows at their own sizes
 constexpr qint16 LoadFailed = 19;       // ActivityMode: the window could not read its data files
 constexpr qint16 SoundTestFlag = 88;    // AnswerSoundFlag / ActivityMode: a sound is being tried
 inline const QString SoundBeep = QStringLiteral("10");

@@ -205,7 +205,7 @@ void ActivityWindow::createControls()
     }
     elastic.capture(mainPanel, QSizeF(rt::twipsToPixels(row_.designSize.width()),
                                       rt::twipsToPixels(row_.designSize.height())));
-    HelpContextID = row_.helpContextId;
+    HelpContextID = row_.helpTopicAtLoad;
 }
 
 void ActivityWindow::buildFurnitureAhead()
@@ -285,7 +285,7 @@ void ActivityWindow::formLoad() { PrepareActivityWindow(); }
 void ActivityWindow::PrepareActivityWindow()
 {
     prepareModes();
-    elastic.setEnabled(Z.DisplayMode != 9);
+    elastic.setEnabled(Z.DisplayMode != zelm::SmallerDisplay);
     if (row_.clearsRequest)
         Z.RequestedActivity = 0;
     Startfrm &main = Startfrm::instance();
@@ -731,7 +731,7 @@ bool ActivityWindow::eventFilter(QObject *watched, QEvent *event)
     return forms::Form::eventFilter(watched, event);
 }
 
-int ActivityWindow::helpContext() const { return row_.helpTopic ? row_.helpTopic() : row_.helpContextId; }
+int ActivityWindow::helpContext() const { return row_.helpTopic ? row_.helpTopic() : row_.helpTopicAtLoad; }
 
 void ActivityWindow::ShowActivityHelp()
 {
@@ -741,7 +741,7 @@ void ActivityWindow::ShowActivityHelp()
 void ActivityWindow::formKeyDown(int &key, Qt::KeyboardModifiers)
 {
     if (key == Qt::Key_F1) {
-        if (row_.helpTopic || helpContext() != row_.helpContextId)
+        if (row_.helpTopic || helpContext() != row_.helpTopicAtLoad)
             HelpContextID = helpContext();
         svc::help().show(app::HelpFile, HelpContextID);
     }

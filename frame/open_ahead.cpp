@@ -172,7 +172,7 @@ void OpenAhead::start()
         if (plan_)
             steps_ = plan_();
         else if (main_)
-            steps_ = stepsAhead(Z.DisplayMode != 9, QSizeF(main_->size()), windows_);
+            steps_ = stepsAhead(Z.DisplayMode != zelm::SmallerDisplay, QSizeF(main_->size()), windows_);
         next();
     });
 }

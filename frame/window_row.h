@@ -88,8 +88,8 @@ struct WindowRow {
     QString colorStatus = QStringLiteral("Panel Color");
 
     // Help, sound and exit.
-    int helpContextId = 0;
-    int (*helpTopic)() = nullptr; // the topic by mode; nullptr: helpContextId
+    int helpTopicAtLoad = 0;
+    int (*helpTopic)() = nullptr; // the topic by mode; nullptr: helpTopicAtLoad
     bool keyShowsCaption = false; // every key puts the caption back in the status bar
     bool soundShowsStatus = false;
 

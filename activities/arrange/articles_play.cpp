@@ -287,7 +287,7 @@ int MapWordEntryKey(int keyCode, int shift)
         switch (keyCode) {
         case 48: return 33;
         case 57: return 32;
-        case 186: return 29;
+        case KeyCodeSemicolon: return 29;
         default: return KeyIgnored;
         }
     }
@@ -296,11 +296,11 @@ int MapWordEntryKey(int keyCode, int shift)
     if (keyCode >= 65 && keyCode <= 90)
         return keyCode - 65;
     switch (keyCode) {
-    case 188: return 26;
-    case 186: return 27;
-    case 190: return 28;
-    case 222: return 30;
-    case 189: return 31;
+    case KeyCodeComma: return 26;
+    case KeyCodeSemicolon: return 27;
+    case KeyCodePeriod: return 28;
+    case KeyCodeQuote: return 30;
+    case KeyCodeMinus: return 31;
     case 8: return KeyBackspace;
     default: return KeyIgnored;
     }

@@ -136,6 +136,8 @@ QString keyCaption(int index);
 enum : int { KeyIgnored = -1, KeyBackspace = -2, KeySpace = -3 };
 // `keyCode` is a desktop virtual-key code; `shift` 1 Shift, 2 Ctrl, 4 Alt, summed.
 int MapWordEntryKey(int keyCode, int shift);
+// The virtual-key codes of the punctuation keys among them, each named by its unshifted mark.
+enum : int { KeyCodeSemicolon = 186, KeyCodeComma = 188, KeyCodeMinus = 189, KeyCodePeriod = 190, KeyCodeQuote = 222 };
 
 // ---- performance report --------------------------------------------------------------------
 

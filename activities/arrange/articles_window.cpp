@@ -1046,15 +1046,15 @@ bool Form64::eventFilter(QObject *watched, QEvent *event)
                 if (key >= Qt::Key_A && key <= Qt::Key_Z)
                     code = key;
                 else if (key == Qt::Key_Comma || key == Qt::Key_Less)
-                    code = 188;
+                    code = KeyCodeComma;
                 else if (key == Qt::Key_Semicolon || key == Qt::Key_Colon)
-                    code = 186;
+                    code = KeyCodeSemicolon;
                 else if (key == Qt::Key_Period || key == Qt::Key_Greater)
-                    code = 190;
+                    code = KeyCodePeriod;
                 else if (key == Qt::Key_Apostrophe || key == Qt::Key_QuoteDbl)
-                    code = 222;
+                    code = KeyCodeQuote;
                 else if (key == Qt::Key_Minus || key == Qt::Key_Underscore)
-                    code = 189;
+                    code = KeyCodeMinus;
                 else if (key == Qt::Key_9 || key == Qt::Key_ParenLeft)
                     code = 57;
                 else if (key == Qt::Key_0 || key == Qt::Key_ParenRight)

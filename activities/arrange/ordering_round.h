@@ -38,7 +38,7 @@ public:
     QString orderedName(int s) const { return ordered_.value(s - 1); }
     // The name in slot s (empty: the slot is empty) and its list position from 0 (-1 for none).
     QString slotName(int s) const { return slots_.value(s); }
-    int SlotOrigin(int s) const { return slotOrigin_.value(s, -1); }
+    int slotOrigin(int s) const { return slotOrigin_.value(s, -1); }
     int CurrentPosition() const { return current_; }
     // The name in hand and its list position from 0; empty and -1 when the hand is empty.
     QString nameInHand() const { return dealtNames_.value(current_); }

@@ -79,7 +79,7 @@ static frame::WindowRow form64Row()
     s.colorQuestion = QStringLiteral("Save changes made to Panel Colors?");
     s.askColorAt = AskColorAt::AtExit;
     s.colorStatus.clear();
-    s.helpContextId = 2011;
+    s.helpTopicAtLoad = 2011;
     s.soundShowsStatus = true;
     s.side = {button("Display Option", "side_displayoption.png", "mODOpt"), button("Check", "side_check.png", "mOChk", false), button("", "side_errors.png", "mOEr", false),
               button("Sound", SoundPicture, "mOSO"), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOExit")};

@@ -39,7 +39,7 @@ FileRead failed(FileProblem problem) { return {std::nullopt, problem}; }
 
 } // namespace
 
-QString puzzleFileName(int level, int number)
+QString fileNameOfPuzzle(int level, int number)
 {
     return (level == 1 ? QStringLiteral("Cwpgh") : QStringLiteral("Cwpge")) + QString::number(number) + QStringLiteral(".Fil");
 }

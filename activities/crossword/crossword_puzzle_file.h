@@ -11,7 +11,7 @@
 namespace crossword {
 
 // "Cwpge7.Fil" at Level 1, "Cwpgh7.Fil" at Level 2.
-QString puzzleFileName(int level, int number);
+QString fileNameOfPuzzle(int level, int number);
 
 enum class FileProblem { None, Missing, NoEnd, TooManyDown, TooManyAcross, PatternSize, OutsideGrid, NoWords };
 

@@ -512,7 +512,7 @@ bool Form25::NewPuzzle()
         bool read = false;
         for (int tries = 0; tries < PuzzlesPerLevel && !read; ++tries) {
             PuzzleNumber = qint16(cycle.draw(PuzzleSubject, PuzzleLevel, next, notice));
-            PuzzleFileName = puzzleFileName(PuzzleLevel, PuzzleNumber);
+            PuzzleFileName = fileNameOfPuzzle(PuzzleLevel, PuzzleNumber);
             const FileRead r = readPuzzleFile(PuzzleFileName, PuzzleLevel);
             if (r.puzzle) {
                 puzzle = *r.puzzle;
@@ -999,7 +999,7 @@ void Form25::listClick(int which)
     const int k = index + 1;
     const Entry *entry = k - 1 < puzzle.list(d).size() ? &puzzle.list(d).at(k - 1) : nullptr;
     const int length = entry ? int(rt::LTrim(entry->word).size()) : 0;
-    const int width = rt::twipsToPixels(entryBoxWidth(d, length, Z.DisplayMode == 0) * sx);
+    const int width = rt::twipsToPixels(entryBoxWidth(d, length, Z.DisplayMode == zelm::FullScreen) * sx);
     int left = Label9->x() + textWidth + rt::twipsToPixels(100 * sx);
     left = qMin(left, Panel3D2->width() - width - 4);
     Command3D1->setGeometry(left, Command3D1->y(), width, Command3D1->height());
@@ -1180,7 +1180,7 @@ void Form25::Command3_Click()
     // each under its gauge.
     const QString gaugeWords = QStringLiteral("Correct Wrong Blank");
     const int captionRoom = Panel3D12->contentsRect().width() - 2 * Panel3D12->margin();
-    double checkSize = Z.DisplayMode == 0 ? 14 : 11;
+    double checkSize = Z.DisplayMode == zelm::FullScreen ? 14 : 11;
     for (QFont f = Panel3D12->font(); checkSize > 11; checkSize -= 1) {
         f.setPointSizeF(checkSize);
         f.setBold(true);
@@ -1217,7 +1217,7 @@ void Form25::Command3_Click()
 
     for (auto &g : Panel3D15)
         g->hide();
-    if (Z.DisplayMode == 9)
+    if (Z.DisplayMode == zelm::SmallerDisplay)
         Panel3D12->setFontSpec(QString(), fontSize, true);
     Panel3D12->setForeColor(rt::QBColor(1));
     Panel3D12->setAlignment(Qt::AlignCenter);

@@ -16,7 +16,7 @@ static frame::WindowRow form25Row()
     s.disabledButtons = [] { return QList<int>{topButton::CrosswordPuzzles, topButton::FamilyNameEntryScreen, topButton::NewPresidentEntryScreen, topButton::SoundInformation}; };
     s.startFocus = StartFocus::WhenVisible;
     s.panelOffset = -30;
-    s.helpContextId = 2002;
+    s.helpTopicAtLoad = 2002;
     s.designSize = {11910, 8040};
     s.panelSize = {10920, 7305};
     s.side = {button("Check", "side_check.png", "mOChk", false), button("Word Help", "side_wordhelp.png", "mOWH"), button("View Puzzle Words", "side_puzzlewords.png", "mOEnd", false),

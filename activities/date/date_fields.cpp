@@ -32,7 +32,7 @@ const QStringList &monthNames()
     return names;
 }
 
-int monthNumber(const QString &name) { return int(monthNames().indexOf(name)) + 1; }
+int monthOfName(const QString &name) { return int(monthNames().indexOf(name)) + 1; }
 
 QString monthText(const QDate &date) { return monthNames().value(date.month() - 1); }
 QString dayText(const QDate &date) { return QString::number(date.day()); }

@@ -17,7 +17,7 @@ inline const QDate LastCalendarDate{9999, 12, 31};
 // "January" .. "December", as the month list holds them.
 const QStringList &monthNames();
 // 1 to 12 for a month name (exact match), 0 for anything else.
-int monthNumber(const QString &name);
+int monthOfName(const QString &name);
 
 // The field texts of a date: "mmmm", "d", "yyyy" and the weekday "dddd", in English.
 QString monthText(const QDate &date);

@@ -372,7 +372,7 @@ void DateF::Combo2_Click()
     if (!isLoaded())
         return;
     setCalendar(today());
-    const int month = dates::monthNumber(Text1->text());
+    const int month = dates::monthOfName(Text1->text());
     // A day the month lacks comes down one by one to the month's last day.
     for (int tries = 0; tries < 31; ++tries) {
         QDate date;
@@ -391,7 +391,7 @@ void DateF::Combo2_Click()
 
 void DateF::ApplyMonthAndClampDay()
 {
-    if (const int month = dates::monthNumber(Text1->text()))
+    if (const int month = dates::monthOfName(Text1->text()))
         MonthNumber = month;
     const double day = rt::Val(Text2->text());
     if (MonthNumber == 4 || MonthNumber == 6 || MonthNumber == 9 || MonthNumber == 11) {

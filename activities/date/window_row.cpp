@@ -17,7 +17,7 @@ static frame::WindowRow dateFRow()
     s.colorSlots = {{[](Record *r) { *r = records::gcolor3(91); return true; }, {LightCyan}}};
     s.colorQuestion = QStringLiteral("Save changes made to Panel and or Text Color?");
     s.askColorAt = AskColorAt::AtUnload;
-    s.helpContextId = 2004;
+    s.helpTopicAtLoad = 2004;
     s.side = {button("Panel Color", ColorPicture, "mOColor"), button("Print", "side_print.png", "mOPrint"), button("Help", HelpPicture, "mH"),
               button("Exit", ExitPicture, "mOExit")};
     s.options = {item("mOColor", "Panel C&olor"), item("mOPrint", "&Print"), separator(), item("mOExit", "E&xit")};

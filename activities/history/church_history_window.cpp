@@ -263,7 +263,7 @@ void Form8a::activateContent()
         const QRectF l = controls::placedTwips(Panel3D8);
         controls::placeTwips(Panel3D8, g.width() / 2 - l.width() / 2 + 30, g.height() / 2 + 75, l.width(), l.height());
     }
-    Panel3D1[1]->setFontSpec(QString(), Z.DisplayMode == 0 ? 14 : 10, true);
+    Panel3D1[1]->setFontSpec(QString(), Z.DisplayMode == zelm::FullScreen ? 14 : 10, true);
 }
 
 void Form8a::unloadContent()

@@ -83,7 +83,7 @@ QString rightPlaceText(int k)
 
 QString countText(int n) { return QLatin1Char(' ') + QString::number(n); }
 
-int percentCorrect(int correct, int answered)
+int wholePercent(int correct, int answered)
 {
     if (answered <= 0)
         return 0;

@@ -49,6 +49,6 @@ QString rightPlaceText(int k);
 // The count panels: a blank, then the digits.
 QString countText(int n);
 // The share of right answers, cut to a whole per cent (two of three give 66).
-int percentCorrect(int correct, int answered);
+int wholePercent(int correct, int answered);
 
 } // namespace history

@@ -410,7 +410,7 @@ void Form7::answerCheck(int index)
         ++WrongCount;
         Panel3D22->setCaption(countText(WrongCount));
     }
-    PercentCorrect = qint16(percentCorrect(CorrectCount, AnsweredCount));
+    PercentCorrect = qint16(wholePercent(CorrectCount, AnsweredCount));
     Panel3D18->setFillPercent(PercentCorrect);
     setNextEnabled(true);
     if (OrderPosition == 1) {

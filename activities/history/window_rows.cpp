@@ -20,7 +20,7 @@ static frame::WindowRow form7Row()
     s.colorQuestion = QStringLiteral("Save changes made to Map Color?");
     s.askColorAt = AskColorAt::AtExit;
     s.colorStatus = QStringLiteral("Map Color");
-    s.helpContextId = 4020;
+    s.helpTopicAtLoad = 4020;
     s.side = {button("Map Color", ColorPicture, "mOM"), button("Picture", "side_picture.png", "mOP", false), button("Sound", SoundPicture, Command::SoundStep),
               button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOE")};
     s.panelSize = {9390, 6896};

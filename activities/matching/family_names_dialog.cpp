@@ -103,7 +103,7 @@ void Form12::clearDialogState()
 void Form12::formLoad()
 {
     clearDialogState();
-    elastic.setEnabled(Z.DisplayMode != 9);
+    elastic.setEnabled(Z.DisplayMode != zelm::SmallerDisplay);
     const QStringList names = matching::readFamilyNames();
     for (int i = 0; i < FieldCount; ++i) {
         nameText_ = names.value(i);
@@ -114,7 +114,7 @@ void Form12::formLoad()
     HighlightNameField(19);
     // The smaller display keeps the designed size; full screen follows the main window.
     double width = DesignWidth, height = DesignHeight;
-    if (Z.DisplayMode == 0 && Startfrm::exists()) {
+    if (Z.DisplayMode == zelm::FullScreen && Startfrm::exists()) {
         width = 0.4 * Startfrm::instance().twipsWidth();
         height = 0.6 * Startfrm::instance().twipsHeight();
     }

@@ -28,7 +28,7 @@ static frame::WindowRow form3Row()
                      {frame::row::Teal, frame::row::Teal, frame::row::Teal, frame::row::Teal}}};
     s.colorQuestion = QStringLiteral("Save changes made to Panel Color?");
     s.askColorAt = AskColorAt::AtUnload;
-    s.helpContextId = 2006;
+    s.helpTopicAtLoad = 2006;
     s.soundShowsStatus = true;
     s.side = {button("Panel Color", ColorPicture, "mOC"), button("Family Names Entry", NamesPicture, "mONames"), button("Sound", SoundPicture, "mOSO"),
               button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOExit")};

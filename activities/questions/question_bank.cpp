@@ -256,7 +256,7 @@ PreparedQuestion prepareAnswerChoices(const QString &questionText, const QString
         if (code > 0)
             q.questionText = rest;
     } else if (code == 1) {
-        q.displayCode = RefusedCode;
+        q.questionCode = RefusedCode;
     } else if (code == 2 || code == 4) {
         q.questionText = rest + cr + q.choices[0] + QStringLiteral(", ") + q.choices[1] + QStringLiteral(", ")
                          + q.choices[2] + QStringLiteral(", ") + q.choices[3];

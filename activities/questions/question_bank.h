@@ -91,7 +91,7 @@ struct PreparedQuestion {
     // The four answers of the answers field in file order (entry 0 the whole field).
     std::array<QString, 5> answerParts;
     // 0, or RefusedCode when the question cannot be asked without its choices.
-    int displayCode = 0;
+    int questionCode = 0;
 };
 
 // The display code of a question the self-graded mode cannot ask.

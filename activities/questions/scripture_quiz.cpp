@@ -87,7 +87,7 @@ void ScriptureQuiz::setDiscussionQuestion(const QuestionRecord &record, svc::Ran
     QuestionPoints = QuestionLevel * 10;
     StandardWorksBook = 0;
     current = prepareAnswerChoices(record.question, record.answers, SelfGradedMode == 1, random);
-    DisplayCode = current.displayCode;
+    DisplayCode = current.questionCode;
 }
 
 bool ScriptureQuiz::canAsk(const QuestionBank *bank, int level) const
@@ -146,7 +146,7 @@ ScriptureQuiz::Draw ScriptureQuiz::drawQuestion(int scriptureBook, const Banks &
             return draw;
         }
         current = prepareAnswerChoices(pick.record.question, pick.record.answers, SelfGradedMode == 1, random);
-        DisplayCode = current.displayCode;
+        DisplayCode = current.questionCode;
         if (DisplayCode != RefusedCode) {
             draw.ok = true;
             draw.book = book;

@@ -394,11 +394,11 @@ void Form9a::activateContent()
     Panel3D4[3]->move(left + bw - overlap, top + bh - overlap);
     for (auto &b : Command4)
         b->move(b->x(), int(h * 0.6));
-    if (Z.DisplayMode == 9)
+    if (Z.DisplayMode == zelm::SmallerDisplay)
         controls::setFontSize(Panel3D2, 8, true);
     // The discussion header: 0.72 of the activity panel's width and 0.09 of its height, kept in
     // design twips so that it scales with the panel.
-    if (Z.DisplayMode == 0 && Z.DiscussionFlag == 1) {
+    if (Z.DisplayMode == zelm::FullScreen && Z.DiscussionFlag == 1) {
         const QRectF placed = controls::placedTwips(Panel3D2);
         // It stops short of the question panel below it.
         const double height = qMin(7333 * 0.09, controls::placedTwips(Panel3D3).y() - placed.y() - 15);
@@ -481,7 +481,7 @@ void Form9a::Command3_Click()
     }
     if (Z.DiscussionFlag == 1)
         controls::setFontSize(Panel3D2, 12, true);
-    if (Z.DisplayMode == 9)
+    if (Z.DisplayMode == zelm::SmallerDisplay)
         controls::setFontSize(Panel3D2, 8, true);
 
     if (Z.DiscussionFlag == 1) {

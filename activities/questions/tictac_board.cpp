@@ -180,10 +180,10 @@ TicTacDraw drawSquareQuestion(int squareTopic, int *questionLevel, bool computer
     const bool randomChoice = computerTopic || computerSelectsLevel;
     const int draws = 2 * largest + ExtraDraws;
     for (int n = 0; n < draws; ++n) {
-        draw.computerTopic = computerTopic ? drawIndex(4, random) : 0;
+        draw.drawnTopic = computerTopic ? drawIndex(4, random) : 0;
         if (computerSelectsLevel)
             *questionLevel = drawIndex(4, random);
-        const int topic = computerTopic ? draw.computerTopic : squareTopic;
+        const int topic = computerTopic ? draw.drawnTopic : squareTopic;
         const int level = *questionLevel;
         QuestionBank *bank = topic >= 1 && topic <= 4 ? banks[topic - 1] : nullptr;
         if (!bank || level < 1 || level > 4)
@@ -203,7 +203,7 @@ TicTacDraw drawSquareQuestion(int squareTopic, int *questionLevel, bool computer
             return draw;
         }
         draw.question = prepareAnswerChoices(pick.record.question, pick.record.answers, selfGraded, random);
-        if (draw.question.displayCode != RefusedCode) {
+        if (draw.question.questionCode != RefusedCode) {
             draw.ok = true;
             draw.topic = topic;
             draw.level = level;

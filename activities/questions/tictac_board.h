@@ -101,7 +101,7 @@ private:
 struct TicTacDraw {
     bool ok = false;
     int topic = 0;         // the bank the question came from
-    int computerTopic = 0; // the topic drawn for a "computer chooses" square, else 0
+    int drawnTopic = 0;    // the topic drawn for a "computer chooses" square, else 0
     int level = 0;
     PreparedQuestion question;
 };

@@ -530,7 +530,7 @@ void TicTacToeWindow::SSPanel1_Click(int index)
     if (!life.stillAlive())
         return;
     QuestionLevel = qint16(level);
-    ComputerTopic = qint16(draw.computerTopic);
+    ComputerTopic = qint16(draw.drawnTopic);
     if (!draw.ok) {
         // Nothing of this topic and level can be asked this way: the square stays open to
         // play and the options are free to change.
@@ -544,7 +544,7 @@ void TicTacToeWindow::SSPanel1_Click(int index)
         return;
     }
     current_ = draw.question;
-    DisplayCode = current_.displayCode;
+    DisplayCode = current_.questionCode;
     showQuestion();
     QuestionShown = 1;
     QuestionAnswered = 0;

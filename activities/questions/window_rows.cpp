@@ -98,7 +98,7 @@ static frame::WindowRow ticTacToeRow(bool knowledge)
                      {Teal, Teal}}};
     s.colorQuestion = QStringLiteral("Save changes made to Panel and or Text Color?");
     s.askColorAt = AskColorAt::AtUnload;
-    s.helpContextId = 2008;
+    s.helpTopicAtLoad = 2008;
     s.soundShowsStatus = true;
     s.side = {button("Panel Color", ColorPicture, "mOC"), button("Sound", SoundPicture, "mOSO"), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOExit")};
     s.closesOnFailedLoad = true;

@@ -17,11 +17,11 @@ bool fitsWithMargin(const QSizeF &label, const QSizeF &area)
 }
 } // namespace
 
-FitResult fitAtActivation(double size, const QSizeF &area, double lastFitSize, const Probe &probe)
+FitResult fitAtActivation(double size, const QSizeF &area, double lastReduction, const Probe &probe)
 {
     const double rounded = std::nearbyint(size); // halves go to the even neighbour
     FitProbe now = probe(size);
-    double last = lastFitSize;
+    double last = lastReduction;
     FitOutcome outcome = FitOutcome::Fits;
     while (!fitsWithMargin(now.label, area) && now.size > SmallestSize) {
         const FitProbe next = probe(now.size - 0.5);

@@ -27,14 +27,14 @@ enum class FitOutcome { Fits, Reduced, Stuck };
 struct FitResult {
     FitOutcome outcome;
     double size;
-    double lastFitSize;
+    double lastReduction;
 };
 
 // The fit at each activation: half-point reductions while the test line does not fit the area
 // with 100 twips to spare; stops when a reduction no longer changes the size. A size above the
-// start size rounded (halves to even) gives way to that rounding. `lastFitSize` is the window's
+// start size rounded (halves to even) gives way to that rounding. `lastReduction` is the window's
 // memory of the last reduction.
-FitResult fitAtActivation(double size, const QSizeF &area, double lastFitSize, const Probe &probe);
+FitResult fitAtActivation(double size, const QSizeF &area, double lastReduction, const Probe &probe);
 
 // The fit after a font was chosen: none when the test line fits the area at all; otherwise
 // reductions until it fits with 100 twips to spare (Reduced), or, when a reduction no longer

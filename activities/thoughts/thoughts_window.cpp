@@ -314,7 +314,7 @@ void Form10::loadContent()
     // The print preview starts with the stored guide lines; selecting it here writes nothing.
     bool ok = false;
     const QString stored = rt::RTrim(records::gcolor3(10).readString(&ok));
-    loadSelecting = -899;
+    loadSelecting = SelectingAtLoad;
     const int option = stored.isEmpty() ? 0 : int(std::nearbyint(rt::Val(stored)));
     if (option == 0 || option == 1) {
         SSOption82[option]->setChecked(true);
@@ -334,7 +334,7 @@ void Form10::loadContent()
 void Form10::activateContent()
 {
     // The preview's small buttons sit higher at full screen.
-    const double buttonTop = Z.DisplayMode == 0 ? 30 : 115;
+    const double buttonTop = Z.DisplayMode == zelm::FullScreen ? 30 : 115;
     for (CommandButton *b : {SSCommand1.data(), SSCommand2.data()}) {
         QRectF r = controls::placedTwips(b);
         r.moveTop(buttonTop);
@@ -485,7 +485,7 @@ void Form10::fitAtActivation()
     const thoughts::FitResult fit =
         thoughts::fitAtActivation(labelSize_, displayAreaTwips(), LastFitSize, [this](double s) { return probe(s); });
     labelSize_ = fit.size;
-    LastFitSize = fit.lastFitSize;
+    LastFitSize = fit.lastReduction;
     applyLabelFont();
 }
 
@@ -793,7 +793,7 @@ void Form10::mODD_Click()
                 LastFitSize = 0;
                 const thoughts::FitResult fit = thoughts::fitAfterChoice(labelSize_, area, [this](double s) { return probe(s); });
                 labelSize_ = fit.size;
-                LastFitSize = fit.lastFitSize;
+                LastFitSize = fit.lastReduction;
                 applyLabelFont();
                 SetDefaultPointer();
                 const QChar cr(13);
@@ -1023,7 +1023,7 @@ void Form10::SSCommand80_Click(int index)
 void Form10::SSOption82_Click(int index)
 {
     VSPrinter1->setGuideLines(index == 0 ? 0 : 1);
-    if (loadSelecting == -899)
+    if (loadSelecting == SelectingAtLoad)
         return;
     records::gcolor3(10).write(QString::number(index));
 }

@@ -59,7 +59,8 @@ public:
     thoughts::DisplaySettings displaySettings() const;
     double displayFontSize() const { return labelSize_; }
     double LastFitSize = 0;
-    qint16 loadSelecting = 0; // -899 while Load selects the stored guide-lines option
+    static constexpr qint16 SelectingAtLoad = -899; // Load selects the stored guide-lines option
+    qint16 loadSelecting = 0;                       // SelectingAtLoad while it does, else 0
 
     // ---- handlers ----
     void Command1_Click(); // Start / Next

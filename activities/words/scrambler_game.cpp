@@ -153,7 +153,7 @@ void ScramblerGame::endOfCheck()
 void ScramblerGame::advanceTurn(CheckOutcome *outcome)
 {
     outcome->turnPassed = scores_.PassTurn();
-    outcome->currentPlayer = scores_.CurrentPlayer();
+    outcome->turnHolder = scores_.CurrentPlayer();
 }
 
 std::optional<CheckOutcome> ScramblerGame::CheckAnswer()
@@ -165,7 +165,7 @@ std::optional<CheckOutcome> ScramblerGame::CheckAnswer()
     CheckOutcome outcome;
     outcome.attempt = attemptNumber_;
     outcome.player = scores_.CurrentPlayer();
-    outcome.currentPlayer = outcome.player;
+    outcome.turnHolder = outcome.player;
     const QString target = store_.TargetWord();
     const bool found = target == firstBox_ || target == secondBox_;
 
@@ -192,7 +192,7 @@ std::optional<CheckOutcome> ScramblerGame::CheckAnswer()
         outcome.verdict = Verdict::Found;
         outcome.points = scores_.award(attemptNumber_);
         outcome.score = scores_.PlayerScore(outcome.player);
-        outcome.accuracy = scores_.Accuracy();
+        outcome.accuracyFill = scores_.Accuracy();
         attemptNumber_ = 3;
         if (scores_.PlayerOption() != NextPlayer) {
             // The same player goes on; the typed text stays until the next word.
@@ -206,7 +206,7 @@ std::optional<CheckOutcome> ScramblerGame::CheckAnswer()
 
     outcome.verdict = Verdict::BothWrong;
     outcome.score = scores_.PlayerScore(outcome.player);
-    outcome.accuracy = scores_.Accuracy();
+    outcome.accuracyFill = scores_.Accuracy();
     attemptNumber_ = 3;
     advanceTurn(&outcome);
     endOfCheck();

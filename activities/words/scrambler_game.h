@@ -27,7 +27,7 @@ constexpr int KeySpace = 32;
 
 struct StartOutcome {
     // The word file was not loaded (or holds nothing to draw): the window shows the loading
-    // error, sets ActivityMode to 19 and does nothing else.
+    // error, sets ActivityMode to zelm::LoadFailed and does nothing else.
     bool loadingError = false;
     // The level advance before the draw; when `advance.advanced`, the window selects option
     // button advance.level - 1 of the levels (with the option flag) and runs its
@@ -62,11 +62,11 @@ struct CheckOutcome {
     int player = 1;                 // the player who answered
     int points = 0;                 // 5 at the first attempt, 3 at the second, 0 when wrong
     int score = 0;                  // that player's score after the check
-    std::optional<int> accuracy;    // new fill of the one-player accuracy bar, when it changes
+    std::optional<int> accuracyFill; // new fill of the one-player accuracy bar, when it changes
     bool wordEnded = false;         // Found or BothWrong: Start/Next and the options come back
     bool samePlayerAgain = false;   // found under Until Wrong with two or more players
-    bool turnPassed = false;        // the turn moved to `currentPlayer`
-    int currentPlayer = 1;          // whose turn it is after the check
+    bool turnPassed = false;        // the turn moved to `turnHolder`
+    int turnHolder = 1;             // whose turn it is after the check
     bool countdownRestarted = false;// a wrong first attempt while the timer runs: full time again
     bool timerStopped = false;      // the word ended while the countdown ran
 };

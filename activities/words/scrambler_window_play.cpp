@@ -252,8 +252,8 @@ void Form6::showCheck(const scrambler::CheckOutcome &check)
         if (check.samePlayerAgain)
             Panel3D6[4]->setCaption(playerText(check.player) + QStringLiteral(" Again"));
         wordEnded();
-        if (check.accuracy)
-            Panel3D18->setFillPercent(*check.accuracy);
+        if (check.accuracyFill)
+            Panel3D18->setFillPercent(*check.accuracyFill);
         const int slot = qBound(0, check.player - 1, 3);
         Panel3D8[slot]->show();
         Panel3D8[slot]->setCaption(rt::Str(check.score));
@@ -261,7 +261,7 @@ void Form6::showCheck(const scrambler::CheckOutcome &check)
         if (!life.stillAlive())
             return;
         if (check.turnPassed)
-            passTurnShown(check.currentPlayer);
+            passTurnShown(check.turnHolder);
         else if (game_.PlayerCount() > 1) {
             Frame1->setEnabled(true);
             menus.setEnabled(QStringLiteral("mOPO"), true);
@@ -292,8 +292,8 @@ void Form6::showCheck(const scrambler::CheckOutcome &check)
     case scrambler::Verdict::BothWrong:
         ColorCode = 12;
         ColorMessage();
-        if (check.accuracy)
-            Panel3D18->setFillPercent(*check.accuracy);
+        if (check.accuracyFill)
+            Panel3D18->setFillPercent(*check.accuracyFill);
         ColorCode = 4;
         ColorSecondAttempt();
         Command3D2->setTypingEmphasis(0);
@@ -307,7 +307,7 @@ void Form6::showCheck(const scrambler::CheckOutcome &check)
             return;
         wordEnded();
         if (check.turnPassed)
-            passTurnShown(check.currentPlayer);
+            passTurnShown(check.turnHolder);
         break;
     }
 }

@@ -20,7 +20,7 @@ static frame::WindowRow form6Row()
     s.colorSlots = {{[](Record *r) { *r = records::gcolor1(36); return true; }, {Teal, KeepColor}}};
     s.colorQuestion = QStringLiteral("Save changes made to Panel Color?");
     s.askColorAt = AskColorAt::AtUnload;
-    s.helpContextId = 2010;
+    s.helpTopicAtLoad = 2010;
     s.soundShowsStatus = true;
     s.side = {button("Panel Color", ColorPicture, "mOC"), button("Check", "side_check.png", "mOChk", false), button("Help Display", "side_helpdisplay.png", "mOHD"),
               button("View Panels", "side_viewpanels.png", "mOV"), button("Sound", SoundPicture, "mOSO"), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOExit")};
@@ -64,7 +64,7 @@ static frame::WindowRow hangmanRow()
                      {LightGrey, LightGrey, LightGrey, LightGrey, LightGrey, LightGrey}}};
     s.colorQuestion = QStringLiteral("Save changes made to Panel Color?");
     s.askColorAt = AskColorAt::AtExit;
-    s.helpContextId = 2005;
+    s.helpTopicAtLoad = 2005;
     s.soundShowsStatus = true;
     s.side = {button("Panel Color", ColorPicture, "mOC"), button("Sound", SoundPicture, "mOSND"), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOE")};
     s.options = {item("mOC", "Panel &Color"), separator(),

@@ -122,13 +122,13 @@ void ZelmactTest::answerSounds()
         Z.CorrectSound = saved;
         Z.CorrectSoundDraft = draft;
         Z.AnswerSoundFlag = qint16(flag);
-        Z.ActivityMode = 88; // the other sound's test flag changes nothing here
+        Z.ActivityMode = zelm::SoundTestFlag; // the other sound's test flag changes nothing here
         PlayCorrectSound();
     } else {
         Z.IncorrectSound = saved;
         Z.IncorrectSoundDraft = draft;
         Z.ActivityMode = qint16(flag);
-        Z.AnswerSoundFlag = 88;
+        Z.AnswerSoundFlag = zelm::SoundTestFlag;
         PlayIncorrectSound();
     }
     QCOMPARE(fx.services.sound.events, events);

@@ -192,7 +192,7 @@ void OrderingWindowTest::allNamesDisplayed()
     for (int s = 1; s <= 15; ++s)
         QCOMPARE(w.Panel3D1[s - 1]->caption(), w.round.slotName(s));
     // Take the name in slot 1 (free) and put it where it belongs (one move).
-    const int home = w.round.SlotOrigin(1);
+    const int home = w.round.slotOrigin(1);
     w.slotClick(0);
     QCOMPARE(w.Panel3D14->caption(), QString());
     w.slotClick(home);

@@ -143,10 +143,10 @@ private slots:
     {
         ProgramFixture fx;
         fx.writeFile(QStringLiteral("cwpge3.fil"), file(pattern(), Down, End, Across));
-        QVERIFY(readPuzzleFile(puzzleFileName(0, 3), 0).puzzle); // any letter case
+        QVERIFY(readPuzzleFile(fileNameOfPuzzle(0, 3), 0).puzzle); // any letter case
         QCOMPARE(int(readPuzzleFile(QStringLiteral("Cwpge4.Fil"), 0).problem), int(FileProblem::Missing));
         QCOMPARE(int(readPuzzleFile(QStringLiteral("../Cwpge3.Fil"), 0).problem), int(FileProblem::Missing));
-        QCOMPARE(puzzleFileName(1, 20), QStringLiteral("Cwpgh20.Fil"));
+        QCOMPARE(fileNameOfPuzzle(1, 20), QStringLiteral("Cwpgh20.Fil"));
     }
 
     // Words of one family, and words whose letters merely run alike.
@@ -252,7 +252,7 @@ private slots:
                 const Puzzle builtin = builtinPuzzle(level, n);
                 for (const QString &p : validate(builtin, BuiltinAcrossCapacity))
                     problems << QStringLiteral("built-in %1/%2: %3").arg(level + 1).arg(n).arg(p);
-                const QString name = puzzleFileName(level, n);
+                const QString name = fileNameOfPuzzle(level, n);
                 QVERIFY2(fx.copyFromBuild(name), qPrintable(name));
                 const FileRead r = readPuzzleFile(name, level);
                 if (!r.puzzle) {

@@ -504,7 +504,7 @@ private slots:
             }
         const QByteArray bytes = "\"" + pattern + "\",\"\",\"\",\"\"\r\n\"END\",\"\",\"\",\"\"\r\n" + across;
         for (int n = 1; n <= 20; ++n)
-            fx.writeFile(puzzleFileName(0, n), bytes);
+            fx.writeFile(fileNameOfPuzzle(0, n), bytes);
         Form25 &w = open(fx);
         w.Option3D1[0]->setChecked(true);
         w.Option3D1_Click(0);
@@ -546,7 +546,7 @@ private slots:
     void unreadableFilesGiveLoadingError()
     {
         ProgramFixture fx;
-        fx.writeFile(puzzleFileName(0, 4), "\"*\",\"\",\"\",\"\"\r\n\"  1\",\"AB\",\"X\",\"0\"\r\n"); // no END
+        fx.writeFile(fileNameOfPuzzle(0, 4), "\"*\",\"\",\"\",\"\"\r\n\"  1\",\"AB\",\"X\",\"0\"\r\n"); // no END
         Form25 &w = open(fx);
         w.menus.action(QStringLiteral("mOPG"))->trigger();
         QCOMPARE(w.PuzzleSubject, 0);
@@ -569,7 +569,7 @@ private slots:
     void skipsMissingFile()
     {
         ProgramFixture fx;
-        QVERIFY(fx.copyFromBuild(puzzleFileName(0, 9)));
+        QVERIFY(fx.copyFromBuild(fileNameOfPuzzle(0, 9)));
         Form25 &w = open(fx);
         w.menus.action(QStringLiteral("mOPG"))->trigger();
         w.Command1_Click();

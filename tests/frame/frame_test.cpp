@@ -354,7 +354,7 @@ void FrameTest::soundAndWebKeepCaptionAndMode()
     static qint16 modeInDialog = -1;
     Startfrm::setLauncher(QStringLiteral("mUSd"), [] {
         modeInDialog = Z.ActivityMode;
-        Z.ActivityMode = 88;
+        Z.ActivityMode = zelm::SoundTestFlag;
     });
     frame::ActivityWindow *w = open("mCHA");
     Z.ActivityMode = 5;

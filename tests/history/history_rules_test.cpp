@@ -252,7 +252,7 @@ void HistoryRulesTest::mapPercent()
     QFETCH(int, correct);
     QFETCH(int, answered);
     QFETCH(int, percent);
-    QCOMPARE(percentCorrect(correct, answered), percent);
+    QCOMPARE(wholePercent(correct, answered), percent);
     QCOMPARE(countText(correct), QLatin1Char(' ') + QString::number(correct));
 }
 

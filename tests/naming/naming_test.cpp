@@ -1,7 +1,8 @@
 // The naming rule, read from the program's own sources: no two functions, and no two types or
 // namespaces, anywhere differ only in letter case, nor do two names declared in one class or
-// namespace; a type and a function or variable may share a word (Outcome outcome), as Qt's own
-// names do. And no identifier spells colour "Colour": the design's names say Color.
+// namespace, nor two declared names one statement uses (LastFitSize = fit.lastFitSize); a type
+// and a function or variable may share a word (Outcome outcome), as Qt's own names do. And no
+// identifier spells colour "Colour": the design's names say Color.
 //
 // The reader is a small scanner, not a compiler: it takes the declarations made outside function
 // bodies (types, namespaces, enumerators, constants, functions, members) and leaves comments,
@@ -322,6 +323,13 @@ std::vector<Declaration> declarations(const std::string &source, const std::stri
     return out;
 }
 
+// Whether two names of one word may stand together: a type (or an enumerator or a capitalised
+// constant, named as types are) and a function or variable whose name starts small (Outcome outcome).
+bool typeAndVariable(const std::string &a, bool aType, const std::string &b, bool bType)
+{
+    return aType != bType && a.substr(1) == b.substr(1);
+}
+
 std::string qualified(const Declaration &d) { return d.scope.empty() ? d.name : d.scope + "::" + d.name; }
 
 // The pairs of names that break the rule, one line each, with the first file that declares each.
@@ -337,7 +345,7 @@ QStringList clashes(const std::vector<Declaration> &all)
                 if (!(a->name < b->name))
                     continue;
                 const bool aType = a->kind == Kind::Type, bType = b->kind == Kind::Type;
-                if (aType != bType && a->name.substr(1) == b->name.substr(1))
+                if (typeAndVariable(a->name, aType, b->name, bType))
                     continue; // Outcome outcome
                 std::string why;
                 if (aType && bType)
@@ -356,6 +364,46 @@ QStringList clashes(const std::vector<Declaration> &all)
     }
     QStringList lines;
     for (const auto &[key, line] : out)
+        lines << QString::fromStdString(line);
+    return lines;
+}
+
+// The names a source's statements use, by what they are: the declarations of all the sources, so
+// that a name declared a type anywhere counts as a type.
+using DeclaredNames = std::map<std::string, bool, std::less<>>; // name -> declared a type
+
+DeclaredNames declaredNames(const std::vector<Declaration> &all)
+{
+    DeclaredNames out;
+    for (const Declaration &d : all)
+        out[d.name] = out[d.name] || d.kind == Kind::Type;
+    return out;
+}
+
+// The pairs of declared names that differ only in case and stand in one statement of a source (from
+// one ';', '{' or '}' to the next), one line each: a window's variable set from a field of a plain
+// class (LastFitSize = fit.lastFitSize). Locals and parameters are not declared names.
+QStringList statementClashes(const std::string &source, const std::string &file, const DeclaredNames &declared)
+{
+    std::set<std::string> out;
+    std::map<std::string, std::set<std::string>> statement; // folded -> the declared names using it
+    auto close = [&] {
+        for (const auto &[folded, names] : statement)
+            for (const std::string &a : names)
+                for (const std::string &b : names)
+                    if (a < b && !typeAndVariable(a, declared.find(a)->second, b, declared.find(b)->second))
+                        out.insert(file + ": " + a + " and " + b + " in one statement");
+        statement.clear();
+    };
+    for (const std::string &w : tokens(codeOnly(source))) {
+        if (w == ";" || w == "{" || w == "}")
+            close();
+        else if (isIdentifier(w) && !keywords.count(w) && declared.count(w))
+            statement[lower(w)].insert(w);
+    }
+    close();
+    QStringList lines;
+    for (const std::string &line : out)
         lines << QString::fromStdString(line);
     return lines;
 }
@@ -392,6 +440,16 @@ std::string readSource(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
 }
 
+// The declarations of two small sources, as the files named.
+std::vector<Declaration> declarationsOfTwo(const QString &first, const std::string &firstFile, const QString &second,
+                                           const std::string &secondFile)
+{
+    std::vector<Declaration> both = declarations(first.toStdString(), firstFile);
+    const std::vector<Declaration> more = declarations(second.toStdString(), secondFile);
+    both.insert(both.end(), more.begin(), more.end());
+    return both;
+}
+
 } // namespace
 
 class NamingTest : public QObject {
@@ -399,6 +457,8 @@ class NamingTest : public QObject {
 private slots:
     void clashesFound_data();
     void clashesFound();
+    void statementClashesFound_data();
+    void statementClashesFound();
     void colourSpelled_data();
     void colourSpelled();
     void programNamesDifferBeyondCase();
@@ -459,10 +519,48 @@ void NamingTest::clashesFound()
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QStringList, expected);
-    std::vector<Declaration> both = declarations(first.toStdString(), "a.h");
-    const std::vector<Declaration> more = declarations(second.toStdString(), "b.h");
-    both.insert(both.end(), more.begin(), more.end());
-    QCOMPARE(clashes(both), expected);
+    QCOMPARE(clashes(declarationsOfTwo(first, "a.h", second, "b.h")), expected);
+}
+
+// Declarations in a header and a source's statements, and the pairs the rule finds in one statement.
+void NamingTest::statementClashesFound_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString fitAndWindow = "struct FitResult { double lastFitSize; }; class Form10 { double LastFitSize = 0; };";
+    QTest::newRow("a window's variable set from a field")
+        << fitAndWindow << "void Form10::fit() { LastFitSize = fit.lastFitSize; }"
+        << QStringList{"b.cpp: LastFitSize and lastFitSize in one statement"};
+    QTest::newRow("a field set from a function of another class")
+        << "struct Check { int accuracy; }; class Scoreboard { int Accuracy() const; };"
+        << "void Game::check(Check &outcome) { outcome.accuracy = scores_.Accuracy(); }"
+        << QStringList{"b.cpp: Accuracy and accuracy in one statement"};
+    QTest::newRow("a case that differs inside the name")
+        << "struct WindowRow { int helpContextId; }; class Form { int HelpContextID; };"
+        << "void Window::load() { if (HelpContextID == 0) HelpContextID = row_.helpContextId; }"
+        << QStringList{"b.cpp: HelpContextID and helpContextId in one statement"};
+    QTest::newRow("the two in statements of their own")
+        << fitAndWindow << "void Form10::fit() { LastFitSize = 0; if (ok) { size = fit.lastFitSize; } }"
+        << QStringList{};
+    QTest::newRow("a type and a variable of it")
+        << "struct Outcome { bool right; }; class Round { Outcome outcome() const; };"
+        << "void Window::judge() { const Outcome outcome = round_.outcome(); }" << QStringList{};
+    QTest::newRow("locals, parameters, texts and comments")
+        << fitAndWindow
+        << "void Form10::fit(double lastfitsize) { LastFitSize = lastfitsize; // fit.lastFitSize\n"
+           "setStatus(\"lastFitSize\"); }"
+        << QStringList{};
+}
+
+void NamingTest::statementClashesFound()
+{
+    QFETCH(QString, header);
+    QFETCH(QString, source);
+    QFETCH(QStringList, expected);
+    const DeclaredNames declared = declaredNames(declarationsOfTwo(header, "a.h", source, "b.cpp"));
+    QCOMPARE(statementClashes(source.toStdString(), "b.cpp", declared), expected);
 }
 
 void NamingTest::colourSpelled_data()
@@ -488,12 +586,17 @@ void NamingTest::programNamesDifferBeyondCase()
     const QStringList files = programSources();
     QVERIFY2(files.size() > 100, qPrintable(QStringLiteral("only %1 sources found").arg(files.size())));
     std::vector<Declaration> all;
+    std::map<std::string, std::string> sources; // file -> source
     for (const QString &path : files) {
-        const QString name = QDir(QStringLiteral(ZELM_SOURCE_DIR)).relativeFilePath(path);
-        const std::vector<Declaration> found = declarations(readSource(path), name.toStdString());
+        const std::string name = QDir(QStringLiteral(ZELM_SOURCE_DIR)).relativeFilePath(path).toStdString();
+        const std::string &source = sources[name] = readSource(path);
+        const std::vector<Declaration> found = declarations(source, name);
         all.insert(all.end(), found.begin(), found.end());
     }
-    const QStringList found = clashes(all);
+    QStringList found = clashes(all);
+    const DeclaredNames declared = declaredNames(all);
+    for (const auto &[name, source] : sources)
+        found << statementClashes(source, name, declared);
     for (const QString &line : found)
         qWarning().noquote() << line;
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 pairs of names differ only in case").arg(found.size())));

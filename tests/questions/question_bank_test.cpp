@@ -278,7 +278,7 @@ void QuestionBankTest::displayCodes()
     services.random.script = {boxR(0), boxR(1), boxR(2), boxR(3)};
     const PreparedQuestion q = prepareAnswerChoices(question, QStringLiteral("*w*x*y*z*"), selfGraded, services.random);
     QCOMPARE(q.questionText, shown);
-    QCOMPARE(q.displayCode, code);
+    QCOMPARE(q.questionCode, code);
 }
 
 QTEST_MAIN(QuestionBankTest)

@@ -683,7 +683,7 @@ void ScriptureWindowTest::layoutAtActivation()
     w.Command3_Click();
     QCOMPARE(w.Panel3D2->font().pointSizeF(), header);
     w.Command1->click();
-    Z.DisplayMode = 0;
+    Z.DisplayMode = zelm::FullScreen;
 }
 
 void ScriptureWindowTest::escLeaves_data()

@@ -377,7 +377,7 @@ void TicTacBoardTest::drawSquareQuestion()
     if (!ok)
         return;
     QCOMPARE(d.topic, topic);
-    QCOMPARE(d.computerTopic, computerTopic);
+    QCOMPARE(d.drawnTopic, computerTopic);
     QCOMPARE(d.level, level);
     QCOMPARE(questionLevel, level);
     QVERIFY(d.question.questionText.endsWith(QStringLiteral("T%1 L%2").arg(topic).arg(level)));

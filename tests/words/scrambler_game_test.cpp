@@ -174,12 +174,12 @@ void ScramblerGameTest::scoringAndTurns()
         QCOMPARE(out.points, words[i] == 'F' ? 5 : words[i] == 'S' ? 3 : 0);
         QCOMPARE(out.score, game.scores().PlayerScore(before));
         QCOMPARE(out.samePlayerAgain, again[i] == 'A');
-        QCOMPARE(out.currentPlayer, playerAfter[i]);
+        QCOMPARE(out.turnHolder, playerAfter[i]);
         QCOMPARE(game.CurrentPlayer(), playerAfter[i]);
         QCOMPARE(out.turnPassed, players > 1 && playerAfter[i] != before);
-        QCOMPARE(out.accuracy.has_value(), players == 1);
-        if (out.accuracy)
-            lastAccuracy = *out.accuracy;
+        QCOMPARE(out.accuracyFill.has_value(), players == 1);
+        if (out.accuracyFill)
+            lastAccuracy = *out.accuracyFill;
         // Found under Until Wrong keeps attempt 3; a change of player (or a lost word) makes it 4.
         const bool ownTurnGoesOn = words[i] != 'L' && playerOption == UntilWrong;
         QCOMPARE(game.AttemptNumber(), ownTurnGoesOn ? 3 : 4);

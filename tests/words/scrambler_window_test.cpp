@@ -315,7 +315,7 @@ void ScramblerWindowTest::scoreBoxes()
     fx.writeFile(QStringLiteral("Wsctxt.Fil"), standardFile());
     fx.services.random.fallback = 0.99f;
     Startfrm::instance().showForm();
-    Z.DisplayMode = 9; // the designed sizes, without the elastic resize
+    Z.DisplayMode = zelm::SmallerDisplay; // the designed sizes, without the elastic resize
     Form6 &w = Form6::instance();
     w.showForm();
 
