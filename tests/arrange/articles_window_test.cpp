@@ -105,6 +105,7 @@ private slots:
     void wordEntryEndShowsErrors();
     void viewErrorsOpensAgain_data();
     void viewErrorsOpensAgain();
+    void reportKeyPassesTheCoveredWordKey();
     void articleOrders();
     void optionChangeStartsOver();
     void boxLayout_data();
@@ -841,6 +842,26 @@ void ArticlesWindowTest::viewErrorsOpensAgain()
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Command1));
         QVERIFY(w.Panel3D6->isVisible());
     }
+}
+
+// After an End with errors View Errors lies over the keyboard's bottom row, whose " Wo&rd -->"
+// key shares R with the report button: the key under View Errors takes no Alt+R, and the first
+// Alt+R opens the report.
+void ArticlesWindowTest::reportKeyPassesTheCoveredWordKey()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.runCommand(QStringLiteral("mOOpt3A3"));
+    w.Command1->click();
+    typeWord(w, QStringLiteral("XX"));
+    w.Command1->click(); // End
+    QVERIFY(w.Command19->isVisible() && w.Command17->isVisible());
+    QCOMPARE(w.Command3->text(), QStringLiteral("Perf&Rp"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(w.Panel3D12->isVisible()); // an access key presses its button a moment later
+    QVERIFY(QApplication::focusWidget() != w.Command17.data());
 }
 
 void ArticlesWindowTest::articleOrders()

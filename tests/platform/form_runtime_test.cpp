@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QDialog>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,6 +46,10 @@ protected:
         edit = new QLineEdit(central);
         ok = new QPushButton(QStringLiteral("OK"), central);
         cancel = new QPushButton(QStringLiteral("Cancel"), central);
+        // Side by side: a control that lies wholly under another takes no keys.
+        edit->setGeometry(10, 10, 120, 24);
+        ok->setGeometry(10, 40, 80, 24);
+        cancel->setGeometry(100, 40, 80, 24);
         setCentralWidget(central);
         connect(ok, &QPushButton::clicked, this, [this] { events << tag + QStringLiteral(":ok"); });
         connect(cancel, &QPushButton::clicked, this, [this] { events << tag + QStringLiteral(":cancel"); });
@@ -129,6 +134,7 @@ protected:
         options = menuBar()->addMenu(QStringLiteral("&Options"));
         options->addAction(QStringLiteral("&Start"));
         open = new QPushButton(QStringLiteral("&Open"), centralWidget());
+        open->setGeometry(190, 40, 80, 24);
         connect(open, &QPushButton::clicked, this, [this] { events << tag + QStringLiteral(":open"); });
     }
 };
@@ -180,6 +186,43 @@ class DialogProbe : public Probe {
 public:
     DialogProbe() { tag = QStringLiteral("dlg"); }
 };
+
+// A window with a column of buttons in a panel of their own, a panel that can be shown over that
+// column, and a button that can be shown over one of them: "&Next" and "Wo&rd" in the column,
+// "Perf&Rp" beside it with the same key as "Wo&rd". Next is the default button.
+class CoverProbe : public Probe {
+    ZELM_FORM_INSTANCE(CoverProbe)
+public:
+    CoverProbe() { tag = QStringLiteral("cover"); }
+    QPointer<QFrame> column, panel;
+    QPointer<QPushButton> next, word, report, viewErrors;
+
+protected:
+    void createControls() override
+    {
+        Probe::createControls();
+        QWidget *central = centralWidget();
+        column = new QFrame(central);
+        column->setGeometry(10, 80, 200, 80);
+        next = new QPushButton(QStringLiteral("&Next"), column);
+        next->setGeometry(10, 10, 80, 24);
+        word = new QPushButton(QStringLiteral("Wo&rd"), column);
+        word->setGeometry(10, 44, 80, 24);
+        viewErrors = new QPushButton(QStringLiteral("&View Errors"), column);
+        viewErrors->setGeometry(5, 40, 190, 32);
+        viewErrors->hide();
+        report = new QPushButton(QStringLiteral("Perf&Rp"), central);
+        report->setGeometry(220, 80, 80, 24);
+        panel = new QFrame(central);
+        panel->setAutoFillBackground(true);
+        panel->setGeometry(0, 70, 215, 100);
+        panel->hide();
+        for (QPushButton *b : {next.data(), word.data(), report.data(), viewErrors.data()})
+            connect(b, &QPushButton::clicked, this, [this, b] { events << tag + QLatin1Char(':') + b->text(); });
+        setDefaultButton(next);
+        resize(QSize(320, 200));
+    }
+};
 } // namespace
 
 class FormRuntimeTest : public QObject {
@@ -207,6 +250,8 @@ private slots:
     void openerActiveAgainAfterModal();
     void oneKeyOneHandlingAcrossNestedKeys();
     void enterPressesTheFocusedButton();
+    void coveredControlsTakeNoKeys_data();
+    void coveredControlsTakeNoKeys();
     void menuKeysWinAndBelongToTheMenu();
     void titleThatCannotOpenLeavesItsKey_data();
     void titleThatCannotOpenLeavesItsKey();
@@ -625,6 +670,68 @@ void FormRuntimeTest::enterPressesTheFocusedButton()
     m.ok->setEnabled(false);
     QTest::keyClick(m.edit, Qt::Key_Return);
     QVERIFY(events.isEmpty());
+}
+
+void FormRuntimeTest::coveredControlsTakeNoKeys_data()
+{
+    QTest::addColumn<QString>("over");
+    // What Alt+N, Alt+R and then Enter (at the text box) press. An access key two controls that
+    // take keys share presses neither: the focus goes to the first of them.
+    QTest::addColumn<QStringList>("pressed");
+    QTest::addColumn<QString>("focusAfterAltR");
+    const QStringList nextTwice{"cover:&Next", "cover:&Next"};
+    const QStringList nextReportNext{"cover:&Next", "cover:Perf&Rp", "cover:&Next"};
+    QTest::newRow("nothing over them") << "" << nextTwice << "Wo&rd";
+    QTest::newRow("a panel over their panel") << "panel" << QStringList{"cover:Perf&Rp"} << "";
+    QTest::newRow("a panel over part of theirs") << "part" << nextTwice << "Wo&rd";
+    QTest::newRow("a drawing over their panel") << "drawing" << nextTwice << "Wo&rd";
+    QTest::newRow("a button over one of them") << "button" << nextReportNext << "";
+    QTest::newRow("one of them hidden") << "hidden" << nextReportNext << "";
+}
+
+void FormRuntimeTest::coveredControlsTakeNoKeys()
+{
+    // A control that a shown panel wholly covers, or that is hidden, takes no access key and is
+    // not pressed by Enter; the controls that share its key with it take it as if it were not there.
+    QFETCH(QString, over);
+    QFETCH(QStringList, pressed);
+    QFETCH(QString, focusAfterAltR);
+    ProgramFixture fx;
+    CoverProbe &m = CoverProbe::instance();
+    m.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    if (over == QLatin1String("panel") || over == QLatin1String("drawing")) {
+        m.panel->show();
+        m.panel->setAttribute(Qt::WA_TransparentForMouseEvents, over == QLatin1String("drawing"));
+    } else if (over == QLatin1String("part")) {
+        m.panel->setGeometry(0, 70, 60, 100);
+        m.panel->show();
+    } else if (over == QLatin1String("button")) {
+        m.viewErrors->show();
+    } else if (over == QLatin1String("hidden")) {
+        m.word->hide();
+    }
+    m.edit->setFocus();
+    events.clear();
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods) {
+        QTest::keyClick(QApplication::focusWidget(), key, mods);
+        QTest::qWait(250); // an access key presses its button a moment later
+    };
+    press(Qt::Key_N, Qt::AltModifier);
+    press(Qt::Key_R, Qt::AltModifier);
+    auto *focus = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    QCOMPARE(focus ? focus->text() : QString(), focusAfterAltR);
+    m.edit->setFocus();
+    press(Qt::Key_Return, Qt::NoModifier);
+    QCOMPARE(events, pressed);
+    // Once nothing lies over them, the column's buttons take their keys again.
+    m.panel->hide();
+    m.viewErrors->hide();
+    m.word->show();
+    events.clear();
+    press(Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(events, QStringList{"cover:&Next"});
+    m.unload();
 }
 
 void FormRuntimeTest::menuKeysWinAndBelongToTheMenu()
