@@ -411,6 +411,8 @@ void setInputFocus(QWindow *window)
 // Watches the program's windows for what a window manager would do with the keyboard: a box
 // (any modal window that is not a form) takes it when it shows, and hands it back when it
 // closes, to the box under it or else to the active form, whose focused control has it again.
+// Another window that is not a form (the help window) hands it back the same way when it closes
+// while it has it; where no window manager runs, the keyboard would otherwise go to no window.
 class KeyboardKeeper : public QObject {
 public:
     static KeyboardKeeper &instance()
@@ -453,8 +455,12 @@ protected:
                 give(static_cast<QWidget *>(watched));
             }
             break;
+        case QEvent::WindowActivate:
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+                lastActive_ = static_cast<QWidget *>(watched);
+            break;
         case QEvent::Hide:
-            if (isBox(watched))
+            if (isBox(watched) || (watched == lastActive_ && isOtherWindow(watched)))
                 handBack(static_cast<QWidget *>(watched));
             break;
         default: break;
@@ -465,14 +471,16 @@ protected:
 private:
     using QObject::QObject;
 
-    static bool isBox(QObject *o)
+    // A window of the program's that is neither a form nor a menu or tip over one.
+    static bool isOtherWindow(QObject *o)
     {
         if (!o->isWidgetType())
             return false;
         auto *w = static_cast<QWidget *>(o);
-        return w->isWindow() && w->isModal() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip
-               && !qobject_cast<Form *>(w);
+        return w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip && !qobject_cast<Form *>(w);
     }
+
+    static bool isBox(QObject *o) { return isOtherWindow(o) && static_cast<QWidget *>(o)->isModal(); }
 
     void handBack(QWidget *box)
     {
@@ -485,6 +493,7 @@ private:
     }
 
     QPointer<QWindow> waiting_;
+    QPointer<QWidget> lastActive_; // the window that last had the keyboard
 };
 
 Form *topmostVisible()

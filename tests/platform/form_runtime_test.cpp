@@ -1,6 +1,7 @@
 // The form runtime: instances, the order of a window's events, activation, modal display,
 // key preview, geometry in twips, and the picture a window is drawn into.
 #include "platform/forms/form.h"
+#include "platform/services/help_window.h"
 #include "platform/services/production.h"
 #include "tests/support/event_counter.h"
 #include "tests/support/program_fixture.h"
@@ -258,6 +259,7 @@ private slots:
     void keyboardBackAfterABox_data();
     void keyboardBackAfterABox();
     void keyboardBackToTheBoxUnderneath();
+    void keyboardBackAfterTheHelpWindow();
     void yieldLeavesOneWindowsRepaintForLater();
     void pictureReadyBeforeFirstDrawing();
 };
@@ -906,6 +908,26 @@ void FormRuntimeTest::keyboardBackToTheBoxUnderneath()
     QVERIFY2(upperActive, "the upper box had the keyboard");
     QVERIFY2(lowerActiveAgain, "the box under it has the keyboard again");
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&m));
+}
+
+void FormRuntimeTest::keyboardBackAfterTheHelpWindow()
+{
+    // The help window takes the keyboard when it opens; closed by Esc, it hands it back to the form
+    // that opened it, at the control that had it, without raising the form's Activate again.
+    ProgramFixture fx;
+    MainProbe &m = MainProbe::instance();
+    m.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    m.cancel->setFocus();
+    svc::WindowHelp help;
+    help.show(QStringLiteral("ZelmAct.hlp"), 4001);
+    QVERIFY(QTest::qWaitForWindowActive(help.window()));
+    events.clear();
+    QTest::keyClick(help.window(), Qt::Key_Escape);
+    QVERIFY(!help.window()->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&m));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m.cancel.data()));
+    QVERIFY(!events.contains(QStringLiteral("main:activate")));
 }
 
 void FormRuntimeTest::yieldLeavesOneWindowsRepaintForLater()
