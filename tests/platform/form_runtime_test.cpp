@@ -10,10 +10,12 @@
 #include <QBackingStore>
 #include <QDialog>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -197,6 +199,8 @@ public:
     CoverProbe() { tag = QStringLiteral("cover"); }
     QPointer<QFrame> column, panel;
     QPointer<QPushButton> next, word, report, viewErrors;
+    QPointer<QGroupBox> players;
+    QPointer<QRadioButton> playerOptions[2];
 
 protected:
     void createControls() override
@@ -214,6 +218,14 @@ protected:
         viewErrors->hide();
         report = new QPushButton(QStringLiteral("Perf&Rp"), central);
         report->setGeometry(220, 80, 80, 24);
+        players = new QGroupBox(QStringLiteral("&Players"), column);
+        players->setGeometry(100, 5, 95, 70);
+        for (int i = 0; i < 2; ++i) {
+            auto *option = new QRadioButton(QString::number(i + 1), players);
+            option->setGeometry(5, 20 + 22 * i, 80, 20);
+            playerOptions[i] = option;
+        }
+        playerOptions[1]->setChecked(true);
         panel = new QFrame(central);
         panel->setAutoFillBackground(true);
         panel->setGeometry(0, 70, 215, 100);
@@ -253,6 +265,7 @@ private slots:
     void enterPressesTheFocusedButton();
     void coveredControlsTakeNoKeys_data();
     void coveredControlsTakeNoKeys();
+    void frameAccessKeyFocusesItsChoice();
     void menuKeysWinAndBelongToTheMenu();
     void titleThatCannotOpenLeavesItsKey_data();
     void titleThatCannotOpenLeavesItsKey();
@@ -733,6 +746,23 @@ void FormRuntimeTest::coveredControlsTakeNoKeys()
     events.clear();
     press(Qt::Key_N, Qt::AltModifier);
     QCOMPARE(events, QStringList{"cover:&Next"});
+    m.unload();
+}
+
+void FormRuntimeTest::frameAccessKeyFocusesItsChoice()
+{
+    // A frame's access key gives the focus to its chosen option; covered, the frame takes none.
+    ProgramFixture fx;
+    CoverProbe &m = CoverProbe::instance();
+    m.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    m.edit->setFocus();
+    QTest::keyClick(m.edit, Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m.playerOptions[1].data()));
+    m.edit->setFocus();
+    m.panel->show();
+    QTest::keyClick(m.edit, Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m.edit.data()));
     m.unload();
 }
 
