@@ -201,9 +201,9 @@ void focusByAccessKey(QWidget *control)
 
 // An access key of the window's controls, as the desktop takes it, but only for the controls
 // that take keys: a control covered by a panel shown over it, or hidden, is passed over. The one
-// control left is pressed (a frame gives the focus inside it); where several share the key, the
-// focus moves to the next of them after the one that has it, and none is pressed. Returns false
-// when no control of the window has the key.
+// control left is pressed, a moment later as a click by its key is (a frame gives the focus
+// inside it); where several share the key, the focus moves to the next of them after the one
+// that has it, and none is pressed. Returns false when no control of the window has the key.
 bool pressAccessKey(QWidget *window, const QKeyEvent *key)
 {
     const QList<QWidget *> holders = accessKeyHolders(window, accessKeyPressed(key));
@@ -228,6 +228,40 @@ bool pressAccessKey(QWidget *window, const QKeyEvent *key)
     }
     return true;
 }
+
+// Drops the key press that follows a key a window has taken as an access key. Qt hands a key the
+// window took from its shortcuts on to the focused control as a key press; the window's handlers,
+// and the filters its windows put before the runtime's, must not hear it as well, as they hear
+// nothing of a key that Qt's shortcuts take. Put in front of every other filter for that press.
+class SpentKey : public QObject {
+public:
+    static void drop(const QKeyEvent *key)
+    {
+        static SpentKey *spent = new SpentKey(qApp);
+        spent->key_ = key->key();
+        spent->mods_ = key->modifiers();
+        spent->armed_ = true;
+        qApp->installEventFilter(spent); // again: in front of the filters put in since
+        // The press follows straight away, in the same pass through the message loop.
+        QTimer::singleShot(0, spent, [] { spent->armed_ = false; });
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!armed_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        armed_ = false;
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        return event->type() == QEvent::KeyPress && key->key() == key_ && key->modifiers() == mods_;
+    }
+
+private:
+    using QObject::QObject;
+    bool armed_ = false;
+    int key_ = 0;
+    Qt::KeyboardModifiers mods_;
+};
 
 // The menu bar holds a shortcut of its own for the access key of each of its titles, of a title
 // that cannot open too; where a control has the same key, the key is then ambiguous: the control
@@ -1188,9 +1222,10 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
             event->accept();
             return true;
         }
-        // So are the access keys of its controls: the window presses them itself (pressAccessKey),
-        // passing over the controls that take no keys.
-        if (!inMenu && !accessKeyHolders(this, accessKeyPressed(key)).isEmpty()) {
+        // So are the access keys of its controls: the window presses them itself, now, passing
+        // over the controls that take no keys, and the key goes no further.
+        if (!inMenu && pressAccessKey(this, key)) {
+            SpentKey::drop(key);
             event->accept();
             return true;
         }
@@ -1211,8 +1246,6 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         openMenuTitle(menuWidget(), title);
         return true;
     }
-    if (pressAccessKey(this, key))
-        return true;
     if (keyPreview_) {
         // A handler may run a nested loop (a message box closed with Enter or Esc) whose keys
         // would make this one look new again as it travels on: it stays the key just heard.

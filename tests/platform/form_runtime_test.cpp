@@ -94,12 +94,15 @@ protected:
     {
         if (watched == watchFor)
             ++eventsOfWatched;
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType())
+            pressesHeard << static_cast<QKeyEvent *>(event)->key();
         return forms::Form::eventFilter(watched, event);
     }
 
 public:
     const QObject *watchFor = nullptr; // compared by address only: it may be half destroyed
     int eventsOfWatched = 0;
+    QList<int> pressesHeard; // by the window's own filter, before the runtime's
 
 protected:
     void formKeyPress(int &ascii) override
@@ -713,6 +716,7 @@ void FormRuntimeTest::coveredControlsTakeNoKeys()
     QFETCH(QString, focusAfterAltR);
     ProgramFixture fx;
     CoverProbe &m = CoverProbe::instance();
+    m.setKeyPreview(true);
     m.showForm();
     QVERIFY(QTest::qWaitForWindowActive(&m));
     if (over == QLatin1String("panel") || over == QLatin1String("drawing")) {
@@ -736,6 +740,9 @@ void FormRuntimeTest::coveredControlsTakeNoKeys()
     press(Qt::Key_R, Qt::AltModifier);
     auto *focus = qobject_cast<QPushButton *>(QApplication::focusWidget());
     QCOMPARE(focus ? focus->text() : QString(), focusAfterAltR);
+    // An access key, taken or passed over, is heard by none of the window's key handlers.
+    QVERIFY(!m.pressesHeard.contains(Qt::Key_N) && !m.pressesHeard.contains(Qt::Key_R));
+    QVERIFY(!m.keys.contains('n') && !m.keys.contains('r'));
     m.edit->setFocus();
     press(Qt::Key_Return, Qt::NoModifier);
     QCOMPARE(events, pressed);
