@@ -721,9 +721,11 @@ bool ActivityWindow::eventFilter(QObject *watched, QEvent *event)
     QWidget *w = qobject_cast<QWidget *>(watched);
     if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton && onPanel(w)) {
         // A control the window leaves out would pass the release on to its parents unused:
-        // the control under the pointer decides, and nothing hears the release.
+        // the control that took the press (the release's receiver) and the control under the
+        // pointer decide, and nothing hears the release.
         const QWidget *under = childAt(mapFromGlobal(mouse->globalPosition().toPoint()));
-        if (leftOutOfPopup(this, under ? under : w, row_.popupExclusions))
+        if (leftOutOfPopup(this, w, row_.popupExclusions)
+            || (under && leftOutOfPopup(this, under, row_.popupExclusions)))
             return true;
         ShowOptionsPopup();
         return true;

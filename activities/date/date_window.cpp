@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStringListModel>
@@ -41,10 +40,9 @@ controls::TextBox *dateField(QWidget *parent, const char *name, double left, dou
     return field;
 }
 
-DateList *makeList(QWidget *parent, const char *name, double left, double top, double width, bool editable)
+controls::DropDownList *makeList(QWidget *parent, const char *name, double left, double top, double width, bool editable)
 {
-    auto *list = new DateList(parent);
-    list->setObjectName(QLatin1String(name));
+    auto *list = new controls::DropDownList(QLatin1String(name), parent);
     list->setEditable(editable);
     // Every entry is one line in the list's font: the drop-down sizes them all by the first,
     // instead of measuring each of the hundreds of years again at every change of font.
@@ -129,13 +127,6 @@ void WeekdayLabel::paintEvent(QPaintEvent *event)
     p.setFont(smaller);
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(room, Qt::AlignCenter, text());
-}
-
-void DateList::showPopup()
-{
-    if (dropDown)
-        dropDown();
-    QComboBox::showPopup();
 }
 
 DateF::DateF() : frame::ActivityWindow(windowRow()) {}
@@ -227,7 +218,7 @@ void DateF::makeControlsAhead()
     holder.resize(rt::twipsRect(0, 0, CalendarPanelWidth, CalendarPanelHeight).size());
     QCalendarWidget *calendar = makeCalendar(&holder);
     calendar->setSelectedDate(today());
-    DateList *years = makeList(&holder, "Combo3", 0, 0, 1150, true);
+    controls::DropDownList *years = makeList(&holder, "Combo3", 0, 0, 1150, true);
     years->setModel(new QStringListModel(yearTexts(), years));
     years->setEditText(yearTexts().constFirst());
     QPixmap picture(holder.size());
@@ -283,14 +274,6 @@ bool DateF::eventFilter(QObject *watched, QEvent *event)
     if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && Label2 && Panel3D1
         && (watched == Label2 || watched == Panel3D1) && Label2->geometry() != Panel3D1->contentsRect())
         Label2->setGeometry(Panel3D1->contentsRect());
-    // The lists keep the right button to themselves: no Options menu over them.
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-        auto *w = qobject_cast<QWidget *>(watched);
-        for (QComboBox *list : {static_cast<QComboBox *>(Combo1.data()), static_cast<QComboBox *>(Combo2.data()),
-                                static_cast<QComboBox *>(Combo3.data())})
-            if (w && list && (w == list || list->isAncestorOf(w)))
-                return forms::Form::eventFilter(watched, event);
-    }
     return frame::ActivityWindow::eventFilter(watched, event);
 }
 

@@ -3,27 +3,18 @@
 #pragma once
 
 #include "frame/activity_window.h"
+#include "platform/controls/drop_down_list.h"
 #include "platform/controls/panels.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
 #include <QPointer>
-#include <functional>
 
 class QCalendarWidget;
 class QFrame;
 class QLineEdit;
 class QPushButton;
-
-// A drop-down list that tells its window when it is about to open.
-class DateList : public QComboBox {
-    Q_OBJECT
-public:
-    using QComboBox::QComboBox;
-    std::function<void()> dropDown;
-    void showPopup() override;
-};
 
 // The weekday in large type, drawn smaller when the face is too wide for the label.
 class WeekdayLabel : public QLabel {
@@ -53,11 +44,11 @@ public:
     QPointer<controls::Panel3D> SSPanel1; // holds the calendar
     QPointer<QCalendarWidget> MonthView1; // the month shown, the chosen day selected
     QPointer<controls::Panel3D> SSPanel2; // holds the month, day and year lists and fields
-    QPointer<DateList> Combo1; // month list
+    QPointer<controls::DropDownList> Combo1; // month list
     QPointer<controls::TextBox> Text1; // month field, over the month list
-    QPointer<DateList> Combo2; // day list
+    QPointer<controls::DropDownList> Combo2; // day list
     QPointer<controls::TextBox> Text2; // day field
-    QPointer<DateList> Combo3; // year list
+    QPointer<controls::DropDownList> Combo3; // year list
     QPointer<controls::TextBox> Text3; // year box, the one field the user types in
     QPointer<controls::Panel3D> SSPanel3; // holds the weekday
     QPointer<WeekdayLabel> Label3; // the weekday

@@ -1,5 +1,6 @@
 #include "activities/history/church_history_window.h"
 #include "platform/controls/pictures.h"
+#include "platform/controls/scroll_bar.h"
 
 #include "activities/history/history_pictures.h"
 #include "activities/history/question_order.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QScrollBar>
 
 using namespace history;
 using controls::CommandButton;
@@ -90,8 +90,7 @@ void Form8a::createContent(QFrame *main)
     connect(Command3D6, &QPushButton::clicked, this, [this] { check(); });
 
     Panel3D5 = controls::placedPanel("Panel3D5", main, 120, 3130, 6960, 430, 9);
-    HScroll1 = new QScrollBar(Qt::Horizontal, Panel3D5);
-    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1 = new controls::ScrollBar(QStringLiteral("HScroll1"), Qt::Horizontal, Panel3D5);
     controls::placeTwips(HScroll1, 90, 90, 6780, 250);
     HScroll1->setRange(FirstYear, LastYear);
     HScroll1->setValue(DesignYear);

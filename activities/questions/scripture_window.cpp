@@ -409,7 +409,8 @@ void Form9a::activateContent()
 void Form9a::formKeyDown(int &key, Qt::KeyboardModifiers mods)
 {
     frame::ActivityWindow::formKeyDown(key, mods);
-    if (!isLoaded() || (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    // Alt and a letter is an access key; with Shift or Ctrl held the letter answers as it does alone.
+    if (!isLoaded() || (mods & (Qt::AltModifier | Qt::MetaModifier)))
         return;
     // The keys answer wherever the focus is; in the tic-tac-toe windows only on their Exit button.
     const int box = questions::answerKeyBox(key, quiz_.SelfGradedMode == 1);

@@ -374,6 +374,13 @@ void keepLiveLook(QWidget *widget)
     widget->setPalette(pal);
 }
 
+void refuseOwnMenu(QWidget *control)
+{
+    // Not passed on to the panels it lies in either, which have none. A list's typing part hands
+    // its menu to the list, which opens it only while the list itself allows menus.
+    control->setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
 void setFontSpec(QWidget *widget, const QString &family, double points, bool bold, bool italic)
 {
     if (!widget)
@@ -838,7 +845,7 @@ TextBox::TextBox(const QString &name, QWidget *parent) : QLineEdit(parent)
 {
     setObjectName(name);
     startColors(this);
-    setContextMenuPolicy(Qt::NoContextMenu);
+    refuseOwnMenu(this);
     setTextMargins(0, 0, 0, 0);
 }
 

@@ -37,6 +37,10 @@ void setColors(QWidget *widget, rt::ColorNum back, rt::ColorNum fore);
 // A display that keeps running while the frame it sits in is disabled (a running clock) keeps
 // its live colours: the frame's disabling stops its controls, not the display's look.
 void keepLiveLook(QWidget *widget);
+// Qt's own menu of a control (a scroll bar's, a text's edit menu, the edit menu of a list's typing
+// part) does not open: the right button over a control of the kit belongs to its window. Each
+// kind of the kit that Qt gives a menu refuses it here.
+void refuseOwnMenu(QWidget *control);
 // A widget's font: the face (empty keeps the present one), the size in points (0 keeps it), bold
 // and italic.
 void setFontSpec(QWidget *widget, const QString &family, double points, bool bold = false, bool italic = false);

@@ -8,12 +8,14 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGroupBox>
 #include <QHash>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -77,6 +79,16 @@ void releaseFocus(QWidget *window)
         window->setFocus(Qt::OtherFocusReason);
 }
 
+// The access key a key press is: Alt and a letter or digit (Shift held or not), as an "&" before
+// that letter in a caption gives it; an empty sequence for any other key.
+QKeySequence accessKeyPressed(const QKeyEvent *key)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods != Qt::AltModifier || key->key() < Qt::Key_0 || key->key() > Qt::Key_Z)
+        return {};
+    return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
+}
+
 // The menu-bar title whose access key is this key (Alt and a letter or digit), if the bar shows
 // one that can open; on the program's platform it wins over a control's with the same letter.
 QAction *menuTitleForKey(QWidget *menuBar, const QKeyEvent *key)
@@ -84,10 +96,9 @@ QAction *menuTitleForKey(QWidget *menuBar, const QKeyEvent *key)
     auto *bar = qobject_cast<QMenuBar *>(menuBar);
     if (!bar || !bar->isVisible() || !bar->isEnabled())
         return nullptr;
-    const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (mods != Qt::AltModifier || key->key() < Qt::Key_0 || key->key() > Qt::Key_Z)
+    const QKeySequence pressed = accessKeyPressed(key);
+    if (pressed.isEmpty())
         return nullptr;
-    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
     for (QAction *title : bar->actions())
         if (title->isVisible() && title->isEnabled() && !title->isSeparator()
             && QKeySequence::mnemonic(title->text()) == pressed)
@@ -102,15 +113,155 @@ bool onlyClosedTitleHasKey(QWidget *menuBar, const QKeyEvent *key)
     auto *bar = qobject_cast<QMenuBar *>(menuBar);
     if (!bar || !bar->isVisible() || !bar->isEnabled() || menuTitleForKey(menuBar, key))
         return false;
-    const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (mods != Qt::AltModifier || key->key() < Qt::Key_0 || key->key() > Qt::Key_Z)
+    const QKeySequence pressed = accessKeyPressed(key);
+    if (pressed.isEmpty())
         return false;
-    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
     for (QAction *title : bar->actions())
         if (!title->isSeparator() && QKeySequence::mnemonic(title->text()) == pressed)
             return true;
     return false;
 }
+
+// The access key of a control: Alt and the letter after "&" in a button's caption or in a
+// frame's title; none for any other control.
+QKeySequence accessKeyOf(const QWidget *control)
+{
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->shortcut();
+    if (auto *frame = qobject_cast<const QGroupBox *>(control))
+        return QKeySequence::mnemonic(frame->title());
+    return {};
+}
+
+// Whether a shown control lies wholly under another: a shown control that takes the mouse, above
+// it among its siblings or above one of the panels it lies in. A drawing the mouse passes through
+// covers nothing. Controls placed from design twips have their place and size rounded apiece, so
+// edges their design lines up may stand a pixel apart: the pixel along an edge does not count.
+bool isCovered(const QWidget *control)
+{
+    QRect area = QRect(QPoint(0, 0), control->size()).adjusted(1, 1, -1, -1);
+    for (const QWidget *w = control; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        area.translate(w->pos());
+        area &= parent->rect(); // what its panel cuts off shows nowhere
+        const QObjectList &siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
+            const auto *over = qobject_cast<const QWidget *>(siblings.at(i));
+            if (over && !over->isWindow() && over->isVisible() && !over->testAttribute(Qt::WA_TransparentForMouseEvents)
+                && over->geometry().contains(area))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether a control takes the keys that name it, its access key and Enter: shown, enabled and
+// not covered by a panel shown over it.
+bool takesKeys(const QWidget *control)
+{
+    return control && control->isVisible() && control->isEnabled() && !isCovered(control);
+}
+
+// The controls of the window with this access key that Qt would press by it (shown and enabled,
+// covered or not), in the order the Tab key visits them.
+QList<QWidget *> accessKeyHolders(QWidget *window, const QKeySequence &pressed)
+{
+    QList<QWidget *> holders;
+    if (pressed.isEmpty())
+        return holders;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (w->window() == window && w->isVisible() && w->isEnabled() && accessKeyOf(w) == pressed)
+            holders << w;
+    return holders;
+}
+
+// The focus to a control by its access key. A frame gives it to the control inside it that had it
+// last, else to its chosen option, else to the first control inside it that takes Tab.
+void focusByAccessKey(QWidget *control)
+{
+    QWidget *target = control;
+    if (auto *frame = qobject_cast<QGroupBox *>(control)) {
+        target = frame->focusWidget() != frame ? frame->focusWidget() : nullptr;
+        QWidget *firstTaker = nullptr;
+        for (QWidget *w = frame->nextInFocusChain(); !target && w && w != frame; w = w->nextInFocusChain()) {
+            if (!frame->isAncestorOf(w) || (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !w->isVisibleTo(frame))
+                continue;
+            if (auto *option = qobject_cast<QRadioButton *>(w); option && option->isChecked())
+                target = w;
+            else if (!firstTaker)
+                firstTaker = w;
+        }
+        if (!target)
+            target = firstTaker;
+    }
+    if (target && target->focusPolicy() != Qt::NoFocus)
+        target->setFocus(Qt::ShortcutFocusReason);
+    control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+// An access key of the window's controls, as the desktop takes it, but only for the controls
+// that take keys: a control covered by a panel shown over it, or hidden, is passed over. The one
+// control left is pressed, a moment later as a click by its key is (a frame gives the focus
+// inside it); where several share the key, the focus moves to the next of them after the one
+// that has it, and none is pressed. Returns false when no control of the window has the key.
+bool pressAccessKey(QWidget *window, const QKeyEvent *key)
+{
+    const QList<QWidget *> holders = accessKeyHolders(window, accessKeyPressed(key));
+    if (holders.isEmpty())
+        return false;
+    QList<QWidget *> takers;
+    for (QWidget *w : holders)
+        if (!isCovered(w))
+            takers << w;
+    if (takers.size() == 1) {
+        if (auto *button = qobject_cast<QAbstractButton *>(takers.first()))
+            button->animateClick();
+        else
+            focusByAccessKey(takers.first());
+    } else if (takers.size() > 1) {
+        const QWidget *focus = QApplication::focusWidget();
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < takers.size(); ++i)
+            if (focus && (takers.at(i) == focus || takers.at(i)->isAncestorOf(focus)))
+                at = i;
+        focusByAccessKey(takers.at((at + 1) % takers.size()));
+    }
+    return true;
+}
+
+// Drops the key press that follows a key a window has taken as an access key. Qt hands a key the
+// window took from its shortcuts on to the focused control as a key press; the window's handlers,
+// and the filters its windows put before the runtime's, must not hear it as well, as they hear
+// nothing of a key that Qt's shortcuts take. Put in front of every other filter for that press.
+class SpentKey : public QObject {
+public:
+    static void drop(const QKeyEvent *key)
+    {
+        static SpentKey *spent = new SpentKey(qApp);
+        spent->key_ = key->key();
+        spent->mods_ = key->modifiers();
+        spent->armed_ = true;
+        qApp->installEventFilter(spent); // again: in front of the filters put in since
+        // The press follows straight away, in the same pass through the message loop.
+        QTimer::singleShot(0, spent, [] { spent->armed_ = false; });
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!armed_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        armed_ = false;
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        return event->type() == QEvent::KeyPress && key->key() == key_ && key->modifiers() == mods_;
+    }
+
+private:
+    using QObject::QObject;
+    bool armed_ = false;
+    int key_ = 0;
+    Qt::KeyboardModifiers mods_;
+};
 
 // The menu bar holds a shortcut of its own for the access key of each of its titles, of a title
 // that cannot open too; where a control has the same key, the key is then ambiguous: the control
@@ -294,6 +445,8 @@ void setInputFocus(QWindow *window)
 // Watches the program's windows for what a window manager would do with the keyboard: a box
 // (any modal window that is not a form) takes it when it shows, and hands it back when it
 // closes, to the box under it or else to the active form, whose focused control has it again.
+// Another window that is not a form (the help window) hands it back the same way when it closes
+// while it has it; where no window manager runs, the keyboard would otherwise go to no window.
 class KeyboardKeeper : public QObject {
 public:
     static KeyboardKeeper &instance()
@@ -336,8 +489,12 @@ protected:
                 give(static_cast<QWidget *>(watched));
             }
             break;
+        case QEvent::WindowActivate:
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+                lastActive_ = static_cast<QWidget *>(watched);
+            break;
         case QEvent::Hide:
-            if (isBox(watched))
+            if (isBox(watched) || (watched == lastActive_ && isOtherWindow(watched)))
                 handBack(static_cast<QWidget *>(watched));
             break;
         default: break;
@@ -348,14 +505,16 @@ protected:
 private:
     using QObject::QObject;
 
-    static bool isBox(QObject *o)
+    // A window of the program's that is neither a form nor a menu or tip over one.
+    static bool isOtherWindow(QObject *o)
     {
         if (!o->isWidgetType())
             return false;
         auto *w = static_cast<QWidget *>(o);
-        return w->isWindow() && w->isModal() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip
-               && !qobject_cast<Form *>(w);
+        return w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip && !qobject_cast<Form *>(w);
     }
+
+    static bool isBox(QObject *o) { return isOtherWindow(o) && static_cast<QWidget *>(o)->isModal(); }
 
     void handBack(QWidget *box)
     {
@@ -368,6 +527,7 @@ private:
     }
 
     QPointer<QWindow> waiting_;
+    QPointer<QWidget> lastActive_; // the window that last had the keyboard
 };
 
 Form *topmostVisible()
@@ -1062,6 +1222,13 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
             event->accept();
             return true;
         }
+        // So are the access keys of its controls: the window presses them itself, now, passing
+        // over the controls that take no keys, and the key goes no further.
+        if (!inMenu && pressAccessKey(this, key)) {
+            SpentKey::drop(key);
+            event->accept();
+            return true;
+        }
         // A title that cannot open claims no key: a control that has it takes it.
         if (!inMenu && onlyClosedTitleHasKey(menuWidget(), key))
             letGoMenuBarShortcuts(menuWidget());
@@ -1106,10 +1273,11 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        // Enter presses the command button that has the focus, else the window's default button.
+        // Enter presses the command button that has the focus, else the window's default button;
+        // a button that takes no keys (disabled, hidden, covered by a panel) is not pressed.
         auto *focused = qobject_cast<QPushButton *>(w);
         QAbstractButton *pressed = focused ? focused : defaultButton_.data();
-        if (pressed && pressed->isEnabled() && pressed->isVisible()) {
+        if (takesKeys(pressed)) {
             pressed->click();
             return true;
         }

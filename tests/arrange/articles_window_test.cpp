@@ -74,6 +74,19 @@ void typeWord(Form64 &w, const QString &word)
     }
 }
 
+// Word Entry under "3 Letters or Less", a round started and ended with a wrong entry: its errors
+// wait behind View Errors. The window is made the active one, for the keys a test presses.
+Form64 &endedWithErrors(ProgramFixture &fx)
+{
+    Form64 &w = open(fx);
+    w.activateWindow();
+    w.runCommand(QStringLiteral("mOOpt3A3"));
+    w.Command1->click();
+    typeWord(w, QStringLiteral("XX"));
+    w.Command1->click(); // End
+    return w;
+}
+
 } // namespace
 
 class ArticlesWindowTest : public QObject {
@@ -105,6 +118,7 @@ private slots:
     void wordEntryEndShowsErrors();
     void viewErrorsOpensAgain_data();
     void viewErrorsOpensAgain();
+    void reportKeyPassesTheCoveredWordKey();
     void articleOrders();
     void optionChangeStartsOver();
     void boxLayout_data();
@@ -809,13 +823,8 @@ void ArticlesWindowTest::viewErrorsOpensAgain()
 {
     QFETCH(QString, press);
     ProgramFixture fx;
-    Form64 &w = open(fx);
-    w.activateWindow();
+    Form64 &w = endedWithErrors(fx);
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.runCommand(QStringLiteral("mOOpt3A3"));
-    w.Command1->click();
-    typeWord(w, QStringLiteral("XX"));
-    w.Command1->click(); // End
     const QString article = w.Panel3D26->caption();
     for (int time = 1; time <= 2; ++time) {
         QVERIFY2(w.Command19->isVisible(), qPrintable(QStringLiteral("open %1").arg(time)));
@@ -841,6 +850,21 @@ void ArticlesWindowTest::viewErrorsOpensAgain()
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Command1));
         QVERIFY(w.Panel3D6->isVisible());
     }
+}
+
+// After an End with errors View Errors lies over the keyboard's bottom row, whose " Wo&rd -->"
+// key shares R with the report button: the key under View Errors takes no Alt+R, and the first
+// Alt+R opens the report.
+void ArticlesWindowTest::reportKeyPassesTheCoveredWordKey()
+{
+    ProgramFixture fx;
+    Form64 &w = endedWithErrors(fx);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(w.Command19->isVisible() && w.Command17->isVisible());
+    QCOMPARE(w.Command3->text(), QStringLiteral("Perf&Rp"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(w.Panel3D12->isVisible()); // an access key presses its button a moment later
+    QVERIFY(QApplication::focusWidget() != w.Command17.data());
 }
 
 void ArticlesWindowTest::articleOrders()

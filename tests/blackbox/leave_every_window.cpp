@@ -2,13 +2,14 @@
 // window's menus by its menu keys, leaves it every way the window offers (Options > Exit, Esc,
 // the side toolbar's exit, and Alt+O Esc Esc, after which the window must still be there), opens
 // it again, and checks each time that the program lives and that the main window is back with the
-// keyboard. Then the keys of the windows' platform in the windows that need them: Enter on a
-// focused button, Enter in a question whose default is No, a letter typed into an open menu, a
-// menu title's access key that a button shares, a disabled title's that a button has alone, a
-// menu key two items share, Enter and Esc in the font dialogs; the sound dialog's file list,
-// chosen in by mouse and keys at two opens; a Word Entry round's errors, opened again after the
-// Next they refused; and the word scrambler, whose other word list cannot be read, closed by the
-// activation that the sound dialog's closing gives it.
+// keyboard. Then the keys of the windows' platform in the windows that need them: the keyboard
+// back in a window once its help closes, Enter on a focused button, Enter in a question whose
+// default is No, a letter typed into an open menu, a menu title's access key that a button
+// shares, a disabled title's that a button has alone, a menu key two items share, Enter and Esc
+// in the font dialogs; the sound dialog's file list, chosen in by mouse and keys at two opens; a
+// Word Entry round's errors, opened again after the Next they refused; and the word scrambler,
+// whose other word list cannot be read, closed by the activation that the sound dialog's closing
+// gives it.
 //
 // The program runs with its fit check on: a caption it shows that does not fit its control is
 // written to its log, listed at the end and fails the run (ZELM_FIT_CHECK=list only lists). With
@@ -347,6 +348,31 @@ void keyChecks(const std::vector<std::string> &only)
                 fail(what + ": the window asked for Start");
             closeMenuAndLeave(what, window);
         }
+    }
+    if (wanted("Presidents of the Church")) {
+        // F1 opens the help window with the keyboard; Esc closes it, and the window that opened it
+        // has the keyboard again, with or without a window manager: Alt+X presses its Exit.
+        const std::string what = "Presidents of the Church, F1, Esc, Alt+X";
+        const Shown window = open(entryNamed("Presidents of the Church"), what);
+        settle();
+        key("F1");
+        Window help = 0;
+        if (!waitFor(what, 5000, [&] {
+                for (const Shown &s : shown())
+                    if (s.name.rfind("Help", 0) == 0)
+                        help = s.id;
+                return help != 0 && hasKeyboard(help);
+            }))
+            fail(what + ": F1 opened no help window with the keyboard");
+        key("Escape");
+        if (!waitFor(what, 3000, [&] {
+                const std::vector<Shown> all = shown();
+                return std::none_of(all.begin(), all.end(), [&](const Shown &s) { return s.id == help; });
+            }))
+            fail(what + ": Esc did not close the help window");
+        expectStill(what, window);
+        key("x", true);
+        expectHome(what);
     }
     if (wanted("General Thoughts")) {
         const std::string what = "General Thoughts, Alt+E";

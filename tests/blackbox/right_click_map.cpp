@@ -89,8 +89,7 @@ const WindowMap maps[] = {
      .carriers = "Command1 Command2 Command3(0-3) Command5 Command3D6 Label1-Label4 Image1 Image2 Frame1 "
                  "Panel3D1(0-1) Panel3D2-Panel3D8 Panel3D10-Panel3D14 Panel3D16 Panel3D17(0-3) Panel3D18-Panel3D22 "
                  "Option3D1(0-1) Gauge1",
-     .leftOut = "Label5",
-     .ownMenu = "HScroll1", // the scroll bar's own menu
+     .leftOut = "Label5 HScroll1",
      .otherwise = "Panel3D14=mainPanel Image2=wallpaperImage Label5"},
     {.window = "Form9a",
      .opener = "Standard Works",
@@ -173,12 +172,11 @@ const WindowMap maps[] = {
      .leftOut = "Label1",
      .otherwise = "SSPanel1=mainPanel Image3=wallpaperImage"},
     // The month, day and year boxes lie over their lists, whose arrows show beside them; the year
-    // list's typing part shows as a strip along the year box, with the edit menu of its own.
+    // list's typing part shows as a strip along the year box, without a menu of its own.
     {.window = "DateF",
      .opener = "Date Function",
      .carriers = "Command1 Command2 Label2-Label4 Image1 Panel3D1 SSPanel1-SSPanel3 Text1-Text3 MonthView1",
-     .leftOut = "Combo1 Combo2",
-     .ownMenu = "Combo3",
+     .leftOut = "Combo1 Combo2 Combo3",
      .otherwise = "Panel3D1=mainPanel Image1=wallpaperImage"},
     {.window = "Form27",
      .opener = "New President Entry Screen",

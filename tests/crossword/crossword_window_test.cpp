@@ -669,6 +669,53 @@ private slots:
         }
     }
 
+    // The allowance panel lies over the right column: the Start/Next button under it takes neither
+    // its access key nor Enter, in the idle state and after a puzzle has ended, at both display
+    // sizes; OK then gives back the state the panel was opened from.
+    void allowancePanelCoversStartNext_data()
+    {
+        QTest::addColumn<bool>("ended");
+        QTest::addColumn<bool>("smallerDisplay");
+        for (const bool smaller : {true, false}) {
+            const char *display = smaller ? ", smaller display" : ", full display";
+            QTest::newRow(qPrintable(QStringLiteral("idle, Alt+S") + display)) << false << smaller;
+            QTest::newRow(qPrintable(QStringLiteral("a puzzle given up, Alt+N") + display)) << true << smaller;
+        }
+    }
+    void allowancePanelCoversStartNext()
+    {
+        QFETCH(bool, ended);
+        QFETCH(bool, smallerDisplay);
+        ProgramFixture fx;
+        Form25 &w = open(fx, smallerDisplay);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (ended) {
+            play(w);
+            fx.services.dialogs.answers = {svc::AnswerYes};
+            w.mOEnd_Click();
+            settle();
+        }
+        const QString caption = w.Command1->text();
+        QVERIFY(w.Command1->isEnabled());
+        w.Command4->click(); // Word Help Op
+        settle();
+        QVERIFY(!w.Panel3D23->isHidden());
+        QTest::keyClick(QApplication::focusWidget(), ended ? Qt::Key_N : Qt::Key_S, Qt::AltModifier);
+        QTest::qWait(250); // an access key presses its button a moment later
+        w.setFocus();
+        QTest::keyClick(&w, Qt::Key_Return); // from no button: the default button, Start/Next
+        settle();
+        QVERIFY2(w.Panel3D16->isHidden(), "a puzzle was drawn under the panel");
+        QCOMPARE(w.Command1->text(), caption);
+        QCOMPARE(Z.ScratchText1, QString());
+        w.Command7_Click(); // OK
+        settle();
+        QVERIFY(w.Panel3D23->isHidden());
+        QVERIFY(w.Command1->isEnabled() && w.Frame3D1->isEnabled() && w.Frame1->isEnabled());
+        QVERIFY(!w.Command3->isEnabled());
+    }
+
     // The subject menu works at any time; the puzzle on show stays, the next draw takes the new
     // subject.
     void subjectChangeDuringPlay()

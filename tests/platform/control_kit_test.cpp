@@ -1,20 +1,26 @@
 // The shared control kit: colour numbers kept exactly, what a colour reaches (a container's text
 // colour stops at the controls inside it), places in twips at the design size and scaled, the
 // report grid's fixed rows, selected row and grids made ahead, a list's rows (whole ones, chosen
-// with the left button only), and the access keys of an open menu.
+// with the left button only), the access keys of an open menu, and the kit's controls opening no
+// menu of Qt's own.
+#include "platform/controls/drop_down_list.h"
 #include "platform/controls/elastic.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/menus.h"
 #include "platform/controls/panels.h"
+#include "platform/controls/scroll_bar.h"
 #include "platform/forms/fit_check.h"
 #include "tests/support/event_counter.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -46,6 +52,8 @@ private slots:
     void listChoosesWithTheLeftButtonOnly();
     void menuAccessKeys_data();
     void menuAccessKeys();
+    void ownMenusRefused_data();
+    void ownMenusRefused();
 };
 
 void ControlKitTest::colorsKeptExactly_data()
@@ -749,6 +757,58 @@ void ControlKitTest::menuAccessKeys()
     while (QWidget *open = QApplication::activePopupWidget())
         open->close();
     QCOMPARE(shown, seen);
+}
+
+void ControlKitTest::ownMenusRefused_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("menuOpens");
+    QTest::newRow("scroll bar") << "scroll bar" << false;
+    QTest::newRow("typing part of a drop-down list") << "list" << false;
+    QTest::newRow("text box") << "text box" << false;
+    QTest::newRow("Qt's own scroll bar") << "Qt's scroll bar" << true;
+}
+
+void ControlKitTest::ownMenusRefused()
+{
+    // The right button over a control of the kit opens no menu of Qt's own, over none of its parts;
+    // a scroll bar that is not the kit's has one.
+    QFETCH(QString, control);
+    QFETCH(bool, menuOpens);
+    QWidget window;
+    window.resize(300, 100);
+    QWidget *target = nullptr;
+    if (control == QLatin1String("scroll bar")) {
+        target = new controls::ScrollBar(QStringLiteral("HScroll1"), Qt::Horizontal, &window);
+    } else if (control == QLatin1String("list")) {
+        auto *list = new controls::DropDownList(QStringLiteral("Combo3"), &window);
+        list->setEditable(true);
+        list->addItems({QStringLiteral("1753"), QStringLiteral("1754")});
+        target = list->lineEdit();
+    } else if (control == QLatin1String("text box")) {
+        target = new controls::TextBox(QStringLiteral("Text3"), &window);
+    } else {
+        target = new QScrollBar(Qt::Horizontal, &window);
+    }
+    target->window()->show();
+    struct MenuWatch : QObject {
+        int shown = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && qobject_cast<QMenu *>(watched)) {
+                ++shown;
+                QTimer::singleShot(0, watched, [watched] { static_cast<QMenu *>(watched)->close(); });
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    const QPoint at = target->rect().center();
+    QContextMenuEvent rightButton(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &rightButton);
+    QTest::qWait(1);
+    qApp->removeEventFilter(&watch);
+    QCOMPARE(watch.shown > 0, menuOpens);
 }
 
 QTEST_MAIN(ControlKitTest)

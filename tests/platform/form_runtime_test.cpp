@@ -1,6 +1,7 @@
 // The form runtime: instances, the order of a window's events, activation, modal display,
 // key preview, geometry in twips, and the picture a window is drawn into.
 #include "platform/forms/form.h"
+#include "platform/services/help_window.h"
 #include "platform/services/production.h"
 #include "tests/support/event_counter.h"
 #include "tests/support/program_fixture.h"
@@ -8,10 +9,13 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QDialog>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -45,6 +49,10 @@ protected:
         edit = new QLineEdit(central);
         ok = new QPushButton(QStringLiteral("OK"), central);
         cancel = new QPushButton(QStringLiteral("Cancel"), central);
+        // Side by side: a control that lies wholly under another takes no keys.
+        edit->setGeometry(10, 10, 120, 24);
+        ok->setGeometry(10, 40, 80, 24);
+        cancel->setGeometry(100, 40, 80, 24);
         setCentralWidget(central);
         connect(ok, &QPushButton::clicked, this, [this] { events << tag + QStringLiteral(":ok"); });
         connect(cancel, &QPushButton::clicked, this, [this] { events << tag + QStringLiteral(":cancel"); });
@@ -86,12 +94,15 @@ protected:
     {
         if (watched == watchFor)
             ++eventsOfWatched;
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType())
+            pressesHeard << static_cast<QKeyEvent *>(event)->key();
         return forms::Form::eventFilter(watched, event);
     }
 
 public:
     const QObject *watchFor = nullptr; // compared by address only: it may be half destroyed
     int eventsOfWatched = 0;
+    QList<int> pressesHeard; // by the window's own filter, before the runtime's
 
 protected:
     void formKeyPress(int &ascii) override
@@ -129,6 +140,7 @@ protected:
         options = menuBar()->addMenu(QStringLiteral("&Options"));
         options->addAction(QStringLiteral("&Start"));
         open = new QPushButton(QStringLiteral("&Open"), centralWidget());
+        open->setGeometry(190, 40, 80, 24);
         connect(open, &QPushButton::clicked, this, [this] { events << tag + QStringLiteral(":open"); });
     }
 };
@@ -180,6 +192,53 @@ class DialogProbe : public Probe {
 public:
     DialogProbe() { tag = QStringLiteral("dlg"); }
 };
+
+// A window with a column of buttons in a panel of their own, a panel that can be shown over that
+// column, and a button that can be shown over one of them: "&Next" and "Wo&rd" in the column,
+// "Perf&Rp" beside it with the same key as "Wo&rd". Next is the default button.
+class CoverProbe : public Probe {
+    ZELM_FORM_INSTANCE(CoverProbe)
+public:
+    CoverProbe() { tag = QStringLiteral("cover"); }
+    QPointer<QFrame> column, panel;
+    QPointer<QPushButton> next, word, report, viewErrors;
+    QPointer<QGroupBox> players;
+    QPointer<QRadioButton> playerOptions[2];
+
+protected:
+    void createControls() override
+    {
+        Probe::createControls();
+        QWidget *central = centralWidget();
+        column = new QFrame(central);
+        column->setGeometry(10, 80, 200, 80);
+        next = new QPushButton(QStringLiteral("&Next"), column);
+        next->setGeometry(10, 10, 80, 24);
+        word = new QPushButton(QStringLiteral("Wo&rd"), column);
+        word->setGeometry(10, 44, 80, 24);
+        viewErrors = new QPushButton(QStringLiteral("&View Errors"), column);
+        viewErrors->setGeometry(5, 40, 190, 32);
+        viewErrors->hide();
+        report = new QPushButton(QStringLiteral("Perf&Rp"), central);
+        report->setGeometry(220, 80, 80, 24);
+        players = new QGroupBox(QStringLiteral("&Players"), column);
+        players->setGeometry(100, 5, 95, 70);
+        for (int i = 0; i < 2; ++i) {
+            auto *option = new QRadioButton(QString::number(i + 1), players);
+            option->setGeometry(5, 20 + 22 * i, 80, 20);
+            playerOptions[i] = option;
+        }
+        playerOptions[1]->setChecked(true);
+        panel = new QFrame(central);
+        panel->setAutoFillBackground(true);
+        panel->setGeometry(0, 70, 215, 100);
+        panel->hide();
+        for (QPushButton *b : {next.data(), word.data(), report.data(), viewErrors.data()})
+            connect(b, &QPushButton::clicked, this, [this, b] { events << tag + QLatin1Char(':') + b->text(); });
+        setDefaultButton(next);
+        resize(QSize(320, 200));
+    }
+};
 } // namespace
 
 class FormRuntimeTest : public QObject {
@@ -207,12 +266,16 @@ private slots:
     void openerActiveAgainAfterModal();
     void oneKeyOneHandlingAcrossNestedKeys();
     void enterPressesTheFocusedButton();
+    void coveredControlsTakeNoKeys_data();
+    void coveredControlsTakeNoKeys();
+    void frameAccessKeyFocusesItsChoice();
     void menuKeysWinAndBelongToTheMenu();
     void titleThatCannotOpenLeavesItsKey_data();
     void titleThatCannotOpenLeavesItsKey();
     void keyboardBackAfterABox_data();
     void keyboardBackAfterABox();
     void keyboardBackToTheBoxUnderneath();
+    void keyboardBackAfterTheHelpWindow();
     void yieldLeavesOneWindowsRepaintForLater();
     void pictureReadyBeforeFirstDrawing();
 };
@@ -627,6 +690,89 @@ void FormRuntimeTest::enterPressesTheFocusedButton()
     QVERIFY(events.isEmpty());
 }
 
+void FormRuntimeTest::coveredControlsTakeNoKeys_data()
+{
+    QTest::addColumn<QString>("over");
+    // What Alt+N, Alt+R and then Enter (at the text box) press. An access key two controls that
+    // take keys share presses neither: the focus goes to the first of them.
+    QTest::addColumn<QStringList>("pressed");
+    QTest::addColumn<QString>("focusAfterAltR");
+    const QStringList nextTwice{"cover:&Next", "cover:&Next"};
+    const QStringList nextReportNext{"cover:&Next", "cover:Perf&Rp", "cover:&Next"};
+    QTest::newRow("nothing over them") << "" << nextTwice << "Wo&rd";
+    QTest::newRow("a panel over their panel") << "panel" << QStringList{"cover:Perf&Rp"} << "";
+    QTest::newRow("a panel over part of theirs") << "part" << nextTwice << "Wo&rd";
+    QTest::newRow("a drawing over their panel") << "drawing" << nextTwice << "Wo&rd";
+    QTest::newRow("a button over one of them") << "button" << nextReportNext << "";
+    QTest::newRow("one of them hidden") << "hidden" << nextReportNext << "";
+}
+
+void FormRuntimeTest::coveredControlsTakeNoKeys()
+{
+    // A control that a shown panel wholly covers, or that is hidden, takes no access key and is
+    // not pressed by Enter; the controls that share its key with it take it as if it were not there.
+    QFETCH(QString, over);
+    QFETCH(QStringList, pressed);
+    QFETCH(QString, focusAfterAltR);
+    ProgramFixture fx;
+    CoverProbe &m = CoverProbe::instance();
+    m.setKeyPreview(true);
+    m.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    if (over == QLatin1String("panel") || over == QLatin1String("drawing")) {
+        m.panel->show();
+        m.panel->setAttribute(Qt::WA_TransparentForMouseEvents, over == QLatin1String("drawing"));
+    } else if (over == QLatin1String("part")) {
+        m.panel->setGeometry(0, 70, 60, 100);
+        m.panel->show();
+    } else if (over == QLatin1String("button")) {
+        m.viewErrors->show();
+    } else if (over == QLatin1String("hidden")) {
+        m.word->hide();
+    }
+    m.edit->setFocus();
+    events.clear();
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods) {
+        QTest::keyClick(QApplication::focusWidget(), key, mods);
+        QTest::qWait(250); // an access key presses its button a moment later
+    };
+    press(Qt::Key_N, Qt::AltModifier);
+    press(Qt::Key_R, Qt::AltModifier);
+    auto *focus = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    QCOMPARE(focus ? focus->text() : QString(), focusAfterAltR);
+    // An access key, taken or passed over, is heard by none of the window's key handlers.
+    QVERIFY(!m.pressesHeard.contains(Qt::Key_N) && !m.pressesHeard.contains(Qt::Key_R));
+    QVERIFY(!m.keys.contains('n') && !m.keys.contains('r'));
+    m.edit->setFocus();
+    press(Qt::Key_Return, Qt::NoModifier);
+    QCOMPARE(events, pressed);
+    // Once nothing lies over them, the column's buttons take their keys again.
+    m.panel->hide();
+    m.viewErrors->hide();
+    m.word->show();
+    events.clear();
+    press(Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(events, QStringList{"cover:&Next"});
+    m.unload();
+}
+
+void FormRuntimeTest::frameAccessKeyFocusesItsChoice()
+{
+    // A frame's access key gives the focus to its chosen option; covered, the frame takes none.
+    ProgramFixture fx;
+    CoverProbe &m = CoverProbe::instance();
+    m.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    m.edit->setFocus();
+    QTest::keyClick(m.edit, Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m.playerOptions[1].data()));
+    m.edit->setFocus();
+    m.panel->show();
+    QTest::keyClick(m.edit, Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m.edit.data()));
+    m.unload();
+}
+
 void FormRuntimeTest::menuKeysWinAndBelongToTheMenu()
 {
     ProgramFixture fx;
@@ -799,6 +945,26 @@ void FormRuntimeTest::keyboardBackToTheBoxUnderneath()
     QVERIFY2(upperActive, "the upper box had the keyboard");
     QVERIFY2(lowerActiveAgain, "the box under it has the keyboard again");
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&m));
+}
+
+void FormRuntimeTest::keyboardBackAfterTheHelpWindow()
+{
+    // The help window takes the keyboard when it opens; closed by Esc, it hands it back to the form
+    // that opened it, at the control that had it, without raising the form's Activate again.
+    ProgramFixture fx;
+    MainProbe &m = MainProbe::instance();
+    m.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    m.cancel->setFocus();
+    svc::WindowHelp help;
+    help.show(QStringLiteral("ZelmAct.hlp"), 4001);
+    QVERIFY(QTest::qWaitForWindowActive(help.window()));
+    events.clear();
+    QTest::keyClick(help.window(), Qt::Key_Escape);
+    QVERIFY(!help.window()->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&m));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m.cancel.data()));
+    QVERIFY(!events.contains(QStringLiteral("main:activate")));
 }
 
 void FormRuntimeTest::yieldLeavesOneWindowsRepaintForLater()

@@ -93,6 +93,8 @@ private slots:
     void gradingByBox();
     void threeAnswers();
     void keys();
+    void answerKeysWithModifiers_data();
+    void answerKeysWithModifiers();
     void escLeaves_data();
     void escLeaves();
     void selfGraded();
@@ -390,14 +392,46 @@ void ScriptureWindowTest::keys()
     w.Command3_Click();
     QTest::keyClicks(&w, QStringLiteral("a"));
     QCOMPARE(w.quiz().EarnedPoints, 10);
-    // Keys with Ctrl or Alt, and other letters, choose nothing.
+    // Other letters choose nothing.
     w.Command3_Click();
-    pressKey(w, Qt::Key_A, Qt::ControlModifier);
     pressKey(w, Qt::Key_E);
     QCOMPARE(w.quiz().QuestionAnswered, 0);
     // F1 opens the window's help.
     pressKey(w, Qt::Key_F1);
     QCOMPARE(fx.services.help.calls.last().context, 4030);
+}
+
+void ScriptureWindowTest::answerKeysWithModifiers_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("mods");
+    QTest::addColumn<int>("chosenBox"); // -1: nothing chosen
+
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Ctrl+D") << int(Qt::Key_D) << int(Qt::ControlModifier) << 3;
+    QTest::newRow("Shift+C") << int(Qt::Key_C) << int(Qt::ShiftModifier) << 2;
+    QTest::newRow("Ctrl+Shift+B") << int(Qt::Key_B) << int(Qt::ControlModifier | Qt::ShiftModifier) << 1;
+    QTest::newRow("Alt+A, an access key") << int(Qt::Key_A) << int(Qt::AltModifier) << -1;
+}
+
+void ScriptureWindowTest::answerKeysWithModifiers()
+{
+    // Shift and Ctrl held with a letter make no difference: it chooses its box as it does alone.
+    QFETCH(int, key);
+    QFETCH(int, mods);
+    QFETCH(int, chosenBox);
+    ProgramFixture fx;
+    writeBooks(fx);
+    Form9a &w = open(fx, 1);
+    w.Command3_Click();
+    pressKey(w, Qt::Key(key), Qt::KeyboardModifiers(mods));
+    QVERIFY(w.isLoaded());
+    QCOMPARE(w.quiz().QuestionAnswered, chosenBox >= 0 ? 1 : 0);
+    QCOMPARE(w.quiz().EarnedPoints, chosenBox == 0 ? 10 : 0);
+    // The right answer lies in box A.
+    if (chosenBox > 0)
+        QCOMPARE(controls::backColor(w.Panel3D4[chosenBox]), rt::QBColor(4));
+    QVERIFY(fx.services.dialogs.messages.isEmpty());
 }
 
 void ScriptureWindowTest::selfGraded()
