@@ -1217,10 +1217,15 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     if (shortcutOverride) {
         // A menu title's access key is the window's to take before any control's shortcut with
-        // the same letter: the key then comes here as a key press.
-        if (!inMenu && menuTitleForKey(menuWidget(), key)) {
-            event->accept();
-            return true;
+        // the same letter, and before any filter of the window's own hears the key press: the
+        // title opens now, and the key goes no further.
+        if (!inMenu) {
+            if (QAction *title = menuTitleForKey(menuWidget(), key)) {
+                openMenuTitle(menuWidget(), title);
+                SpentKey::drop(key);
+                event->accept();
+                return true;
+            }
         }
         // So are the access keys of its controls: the window presses them itself, now, passing
         // over the controls that take no keys, and the key goes no further.

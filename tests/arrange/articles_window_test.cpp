@@ -115,6 +115,7 @@ private slots:
     void countUpEntersHallOfFame();
     void wordEntryRound();
     void wordEntryPhysicalKeys();
+    void menuKeyOverTheTypingKeys();
     void wordEntryEndShowsErrors();
     void viewErrorsOpensAgain_data();
     void viewErrorsOpensAgain();
@@ -741,6 +742,25 @@ void ArticlesWindowTest::wordEntryRound()
 
 // The physical keyboard reaches the on-screen keys: letters, marks, BackSpace; Space types
 // nothing and a shifted letter is ignored.
+// The typing keys take the letters typed on the keyboard, but Alt and a menu title's letter is
+// the menu's: Alt+O opens Options and types nothing.
+void ArticlesWindowTest::menuKeyOverTheTypingKeys()
+{
+    ProgramFixture fx;
+    Form64 &w = open(fx);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.runCommand(QStringLiteral("mOOpt3A3"));
+    w.Command1->click();
+    const QString before = w.Label1[0]->text();
+    w.Command13[0]->setFocus();
+    QTest::keyClick(w.Command13[0], Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("mO"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(w.Label1[0]->text(), before);
+}
+
 void ArticlesWindowTest::wordEntryPhysicalKeys()
 {
     ProgramFixture fx;
