@@ -231,6 +231,12 @@ void FitCheckTest::optionsKeepWithinTheirFrame()
     frame->setGeometry(10, 10, 300, 150);
     auto *first = new OptionButton(QStringLiteral("Option3D2(0)"), QStringLiteral("1"), frame);
     auto *second = new OptionButton(QStringLiteral("Option3D2(1)"), QStringLiteral("2"), frame);
+    // In a font of their own, as a window gives its options.
+    QFont font = first->font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    font.setBold(true);
+    first->setFont(font);
+    second->setFont(font);
     const QSize hint = first->sizeHint();
     first->setGeometry(20, 70, hint.width(), hint.height());
     second->setGeometry(20 + 3 * hint.width(), 70, hint.width(), hint.height());
