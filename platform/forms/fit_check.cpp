@@ -494,8 +494,8 @@ bool markedButton(const QWidget *w)
 }
 
 // What a control inside a frame draws, in the frame's coordinates: an option or check button its
-// mark and caption, a label its caption's ink, any other control the whole of itself. What falls
-// outside the control or the frame is not drawn.
+// mark and caption, a plain label its caption's ink, any other control (a panel with its bevel or
+// ground, a picture) the whole of itself. What falls outside the control or the frame is not drawn.
 QRect seenInFrame(const QRect &part, const QWidget *w, const QGroupBox *box)
 {
     return part.intersected(w->rect()).translated(w->pos()).intersected(box->rect());
@@ -504,14 +504,12 @@ QRect seenInFrame(const QRect &part, const QWidget *w, const QGroupBox *box)
 QRect drawnInFrame(const QWidget *w, const QGroupBox *box)
 {
     QRect drawn = w->rect();
+    const auto *label = qobject_cast<const QLabel *>(w);
     if (markedButton(w)) {
         drawn = buttonInk(static_cast<const QAbstractButton *>(w)).whole();
-    } else if (const auto *label = qobject_cast<const QLabel *>(w)) {
+    } else if (label && !opaque(label) && label->frameShape() == QFrame::NoFrame && label->pixmap().isNull()) {
         LabelLayout l;
-        if (labelLayout(label, l))
-            drawn = l.ink;
-        else if (label->pixmap().isNull())
-            drawn = QRect();
+        drawn = labelLayout(label, l) ? l.ink : QRect();
     }
     return seenInFrame(drawn, w, box);
 }

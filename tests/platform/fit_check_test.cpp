@@ -204,25 +204,31 @@ int captionEnd(QWidget *option)
 } // namespace
 
 // The options a frame holds lie within its border, clear of each other; a number beside the next
-// option's circle stands at least half as far again from it as from its own circle.
+// option's circle stands at least half as far again from it as from its own circle. A panel the
+// frame holds lies within its border with the whole of itself, not only its caption.
 void FitCheckTest::optionsKeepWithinTheirFrame_data()
 {
     QTest::addColumn<QString>("place");
-    QTest::addColumn<QString>("what"); // reported of Option3D2(0); empty for none
-    QTest::newRow("room enough") << "apart" << QString();
-    QTest::newRow("across the frame's top line") << "top" << "crosses the border of Frame3D2";
-    QTest::newRow("past the frame's right border") << "right" << "crosses the border of Frame3D2";
-    QTest::newRow("one clear pixel inside the left border") << "left" << QString();
-    QTest::newRow("circle against the left border") << "left nearer" << "crosses the border of Frame3D2";
-    QTest::newRow("next circle half as far again as the own") << "row" << QString();
-    QTest::newRow("next circle a pixel nearer") << "row nearer" << "too near Option3D2(1)";
-    QTest::newRow("one clear row between two circles") << "column" << QString();
-    QTest::newRow("two circles touching") << "column nearer" << "touches Option3D2(1)";
+    QTest::addColumn<QString>("control"); // the control reported
+    QTest::addColumn<QString>("what");    // what is reported of it; empty for nothing at all
+    const QString option = QStringLiteral("Option3D2(0)");
+    QTest::newRow("room enough") << "apart" << option << QString();
+    QTest::newRow("across the frame's top line") << "top" << option << "crosses the border of Frame3D2";
+    QTest::newRow("past the frame's right border") << "right" << option << "crosses the border of Frame3D2";
+    QTest::newRow("one clear pixel inside the left border") << "left" << option << QString();
+    QTest::newRow("circle against the left border") << "left nearer" << option << "crosses the border of Frame3D2";
+    QTest::newRow("next circle half as far again as the own") << "row" << option << QString();
+    QTest::newRow("next circle a pixel nearer") << "row nearer" << option << "too near Option3D2(1)";
+    QTest::newRow("one clear row between two circles") << "column" << option << QString();
+    QTest::newRow("two circles touching") << "column nearer" << option << "touches Option3D2(1)";
+    QTest::newRow("panel across the top line, its caption inside") << "panel" << "Panel3d82"
+                                                                   << "crosses the border of Frame3D2";
 }
 
 void FitCheckTest::optionsKeepWithinTheirFrame()
 {
     QFETCH(QString, place);
+    QFETCH(QString, control);
     QFETCH(QString, what);
     QWidget window;
     window.setObjectName(QStringLiteral("Form9a"));
@@ -240,6 +246,10 @@ void FitCheckTest::optionsKeepWithinTheirFrame()
     const QSize hint = first->sizeHint();
     first->setGeometry(20, 70, hint.width(), hint.height());
     second->setGeometry(20 + 3 * hint.width(), 70, hint.width(), hint.height());
+    auto *panel = new Panel3D(QStringLiteral("Panel3d82"), frame);
+    panel->setBevel(controls::Bevel::Inset, 1);
+    panel->setCaption(QStringLiteral("AaBbYyZz"));
+    panel->setGeometry(150, 105, 120, 30);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect circle = circleOf(first);
@@ -263,16 +273,18 @@ void FitCheckTest::optionsKeepWithinTheirFrame()
         first->resize(hint.width(), circle.height());
         second->setGeometry(20, 70 + circle.height() + (place.endsWith(QLatin1String("nearer")) ? 0 : 1), hint.width(),
                             circle.height());
+    } else if (place == QLatin1String("panel")) {
+        // From above the frame's line down to its middle: the caption in the middle lies inside.
+        panel->setGeometry(150, 0, 120, 120);
     }
     QList<forms::fit::Report> found = forms::fit::measureAll(&window);
     if (what.isEmpty()) {
         QVERIFY2(found.isEmpty(), qPrintable(forms::fit::describe(found)));
         return;
     }
-    found.removeIf([&](const forms::fit::Report &r) { return r.what != what; });
+    found.removeIf([&](const forms::fit::Report &r) { return r.control != control || r.what != what; });
     QCOMPARE(found.size(), 1);
     QCOMPARE(found.first().window, QStringLiteral("Form9a"));
-    QCOMPARE(found.first().control, QStringLiteral("Option3D2(0)"));
     QVERIFY(found.first().needed > found.first().room);
 }
 
