@@ -208,7 +208,8 @@ void Form10::createPreview(QWidget *panel)
     Panel3d82->setBevel(controls::Bevel::Inset, 1);
     Panel3d82->setWordWrap(false);
     Panel3d82->setCaption(QStringLiteral("AaBbYyZz"));
-    placeTwips(Panel3d82, 330, 245, 2490, 630);
+    // Below the frame's title and above its bottom line, in this desktop's face too.
+    placeTwips(Panel3d82, 330, 330, 2490, 570);
 
     const std::array<QString, 5> captions = {QStringLiteral("Printer &Font"), QStringLiteral("&Page Setup"),
                                              QStringLiteral("&Cancel"), QStringLiteral("C&opy Current Page"),
