@@ -196,9 +196,10 @@ void Form64::createContent(QFrame *panel)
     Frame3D1 = new Frame3D(QStringLiteral("Frame3D1"), QStringLiteral("&Timer"), panel);
     controls::setGeometryTwips(Frame3D1, 6420, 5990, 1400, 1280);
     Option3D1[0] = new OptionButton(controls::indexedName("Option3D1", 0), QStringLiteral("Off"), Frame3D1);
-    controls::setGeometryTwips(Option3D1[0], 90, 250, 620, 280);
+    // Below the frame's title, and "Off" clear of the circle of "On".
+    controls::setGeometryTwips(Option3D1[0], 75, 300, 620, 280);
     Option3D1[1] = new OptionButton(controls::indexedName("Option3D1", 1), QStringLiteral("On"), Frame3D1);
-    controls::setGeometryTwips(Option3D1[1], 730, 250, 620, 280);
+    controls::setGeometryTwips(Option3D1[1], 780, 300, 560, 280);
     Panel3D5 = new PercentBar(QStringLiteral("Panel3D5"), Frame3D1, false);
     controls::setGeometryTwips(Panel3D5, 90, 600, 1220, 580);
     Label7 = new QLabel(Panel3D5);
@@ -213,21 +214,21 @@ void Form64::createContent(QFrame *panel)
     Panel3D5->hide();
 
     Frame3D2 = new Frame3D(QStringLiteral("Frame3D2"), QStringLiteral("&Words"), panel);
-    // A little wider than designed, into the gaps beside it: each number keeps clear of the
-    // button to its right in this desktop's font.
-    controls::setGeometryTwips(Frame3D2, 7850, 5990, 990, 1280);
+    // Wider than designed, into the gaps beside it and the room the Mode captions leave: each
+    // number stands clearly nearer its own circle than the one to its right in this desktop's font.
+    controls::setGeometryTwips(Frame3D2, 7850, 5990, 1110, 1280);
     for (int k = 0; k < 4; ++k) {
         Option3D2[k] = new OptionButton(controls::indexedName("Option3D2", k), QString::number(k + 1), Frame3D2);
-        // The second column a little to the right of the design's: in the smaller display the
-        // first column's numbers otherwise touch the buttons beside them.
-        controls::setGeometryTwips(Option3D2[k], 60 + (k % 2) * 475, 300 + (k / 2) * 450, 420, 300);
+        // The second column to the right of the design's: in the smaller display the first
+        // column's numbers otherwise stand as near the circles beside them as their own.
+        controls::setGeometryTwips(Option3D2[k], 60 + (k % 2) * 570, 300 + (k / 2) * 450, 420, 300);
     }
     Frame3D3 = new Frame3D(QStringLiteral("Frame3D3"), QStringLiteral("&Mode"), panel);
-    controls::setGeometryTwips(Frame3D3, 8870, 5990, 990, 1280);
+    controls::setGeometryTwips(Frame3D3, 8990, 5990, 870, 1280);
     Option3D3[0] = new OptionButton(controls::indexedName("Option3D3", 0), QStringLiteral("Click"), Frame3D3);
-    controls::setGeometryTwips(Option3D3[0], 90, 300, 860, 300);
+    controls::setGeometryTwips(Option3D3[0], 60, 300, 780, 300);
     Option3D3[1] = new OptionButton(controls::indexedName("Option3D3", 1), QStringLiteral("Drag"), Frame3D3);
-    controls::setGeometryTwips(Option3D3[1], 90, 750, 860, 300);
+    controls::setGeometryTwips(Option3D3[1], 60, 750, 780, 300);
     for (Frame3D *f : {Frame3D1.data(), Frame3D2.data(), Frame3D3.data()})
         controls::setFontSize(f, 9, true);
     for (auto &o : Option3D1)

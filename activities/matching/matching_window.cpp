@@ -262,15 +262,17 @@ void Form3::buildControlPanel(QWidget *panel)
     Panel3D11->setBevel(Bevel::Inset);
     Panel3D11->setFillColor(rt::QBColor(Blue));
 
-    // Number of players.
+    // Number of players. A frame's options stand below its title and clear of its lines where the
+    // window is not grown beyond its design (the smaller display): at level 2 the option frames take
+    // the height the buttons below them can spare.
     Panel3D5 = one ? panel3D(Panel3D10, QStringLiteral("Panel3D5"), 0.655 * C, 0.08 * D, 2900, 850)
-                   : panel3D(Panel3D10, QStringLiteral("Panel3D5"), 90, 2310, 2895, 600);
-    const double frameWidth = one ? 2740 : 2735, frameHeight = one ? 690 : 470;
+                   : panel3D(Panel3D10, QStringLiteral("Panel3D5"), 90, 2300, 2895, 695);
+    const double frameWidth = one ? 2740 : 2735, frameHeight = one ? 690 : 615;
     SSFrame1 = new controls::Frame3D(QStringLiteral("SSFrame1"), QStringLiteral("Number of &Players"), Panel3D5);
-    controls::setGeometryTwips(SSFrame1, 80, 50, frameWidth, frameHeight);
+    controls::setGeometryTwips(SSFrame1, 80, one ? 50 : 40, frameWidth, frameHeight);
     for (int i = 0; i < 4; ++i) {
         auto *option = new controls::OptionButton(QStringLiteral("Option3D1(%1)").arg(i), QString::number(i + 1), SSFrame1);
-        controls::setGeometryTwips(option, 150 + i * (frameWidth - 200) / 4, one ? 300 : 190, 520, 250);
+        controls::setGeometryTwips(option, 150 + i * (frameWidth - 200) / 4, one ? 300 : 330, 520, 250);
         connect(option, &QRadioButton::clicked, this, [this, i] { Option3D1_Click(i); });
         Option3D1[i] = option;
     }
@@ -279,24 +281,28 @@ void Form3::buildControlPanel(QWidget *panel)
 
     // Exchange and files.
     Panel3D7 = one ? panel3D(Panel3D10, QStringLiteral("Panel3D7"), 0.36 * C, 0.08 * D, 0.27 * C, 0.42 * D)
-                   : panel3D(Panel3D10, QStringLiteral("Panel3D7"), 90, 2970, 1420, 1110);
+                   : panel3D(Panel3D10, QStringLiteral("Panel3D7"), 90, 3040, 1420, 1190);
     Panel3D8 = one ? panel3D(Panel3D10, QStringLiteral("Panel3D8"), 0.36 * C, 0.54 * D, 0.27 * C, 0.42 * D)
-                   : panel3D(Panel3D10, QStringLiteral("Panel3D8"), 1565, 2970, 1420, 1110);
-    const double sideWidth = one ? 0.27 * C : 1420, sideHeight = one ? 0.42 * D : 1110;
+                   : panel3D(Panel3D10, QStringLiteral("Panel3D8"), 1565, 3040, 1420, 1190);
+    const double sideWidth = one ? 0.27 * C : 1420, sideHeight = one ? 0.42 * D : 1190;
     const char *exchange[3] = {"None", "Sometimes", "Always"};
     const char *sources[3] = {"Family", "Computer", "Pict (Icons)"};
     const int sourceRow[3] = {1, 0, 2}; // Computer on top, then Family, then Pictures
     Frame3D1[1] = new controls::Frame3D(QStringLiteral("Frame3D1(1)"), QStringLiteral("&Exchange"), Panel3D7);
     Frame3D1[2] = new controls::Frame3D(QStringLiteral("Frame3D1(2)"), QStringLiteral("&Files"), Panel3D8);
-    controls::setGeometryTwips(Frame3D1[1], 80, 40, sideWidth - 160, sideHeight - 100);
-    controls::setGeometryTwips(Frame3D1[2], 80, 40, sideWidth - 160, sideHeight - 100);
-    const double rowStep = (sideHeight - 380) / 3.0;
+    // At level 2 the frames reach nearer their panels' sides, for the captions' room.
+    const double sideFrameLeft = one ? 80 : 45, sideFrameHeight = sideHeight - (one ? 100 : 80);
+    controls::setGeometryTwips(Frame3D1[1], sideFrameLeft, 40, sideWidth - 2 * sideFrameLeft, sideFrameHeight);
+    controls::setGeometryTwips(Frame3D1[2], sideFrameLeft, 40, sideWidth - 2 * sideFrameLeft, sideFrameHeight);
+    // Three rows from under the title to above the bottom line.
+    const double firstRow = 315, rowStep = (sideFrameHeight - firstRow - 300) / 2.0;
+    const double optionLeft = one ? 120 : 75, optionWidth = sideWidth - 2 * sideFrameLeft - optionLeft - (one ? 80 : 30);
     for (int i = 0; i < 3; ++i) {
         Option3D2[i] = new controls::OptionButton(QStringLiteral("Option3D2(%1)").arg(i), QString::fromLatin1(exchange[i]), Frame3D1[1]);
-        controls::setGeometryTwips(Option3D2[i], one ? 120 : 50, 230 + i * rowStep, sideWidth - (one ? 320 : 200), 250);
+        controls::setGeometryTwips(Option3D2[i], optionLeft, firstRow + i * rowStep, optionWidth, 250);
         connect(Option3D2[i], &QRadioButton::clicked, this, [this, i] { Option3D2_Click(i); });
         Option3D3[i] = new controls::OptionButton(QStringLiteral("Option3D3(%1)").arg(i), QString::fromLatin1(sources[i]), Frame3D1[2]);
-        controls::setGeometryTwips(Option3D3[i], one ? 120 : 50, 230 + sourceRow[i] * rowStep, sideWidth - (one ? 320 : 200), 250);
+        controls::setGeometryTwips(Option3D3[i], optionLeft, firstRow + sourceRow[i] * rowStep, optionWidth, 250);
         connect(Option3D3[i], &QRadioButton::clicked, this, [this, i] { Option3D3_Click(i); });
     }
     Option3D3[0]->setEnabled(false);
@@ -326,9 +332,9 @@ void Form3::buildControlPanel(QWidget *panel)
         controls::setGeometryTwips(Command2, 0.65 * C, 0.65 * D, 0.15 * C, 790);
         controls::setGeometryTwips(Command1, 0.82 * C, 0.65 * D, 0.15 * C, 790);
     } else {
-        controls::setGeometryTwips(Command4, 90, 4160, 1160, 500);
-        controls::setGeometryTwips(Command2, 1295, 4160, 825, 500);
-        controls::setGeometryTwips(Command1, 2160, 4160, 825, 500);
+        controls::setGeometryTwips(Command4, 90, 4280, 1160, 400);
+        controls::setGeometryTwips(Command2, 1295, 4280, 825, 400);
+        controls::setGeometryTwips(Command1, 2160, 4280, 825, 400);
         setFontSpec(Command4, {}, 7.5, true);
     }
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });

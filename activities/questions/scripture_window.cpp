@@ -144,19 +144,21 @@ void Form9a::createContent(QFrame *panel)
     // Players and player option.
     Panel3D11 = new Panel3D(QStringLiteral("Panel3D11"), panel);
     controls::placeTwips(Panel3D11, 120, 6090, 4800, 1140);
+    // Each number stands clearly nearer its own circle than the next one: the players' frame takes
+    // the room the player option's captions leave.
     Frame3D2 = new Frame3D(QStringLiteral("Frame3D2"), QStringLiteral("&Players"), Panel3D11);
-    controls::placeTwips(Frame3D2, 60, 30, 1950, 1080);
+    controls::placeTwips(Frame3D2, 60, 30, 2340, 1080);
     for (int k = 0; k < 4; ++k) {
         Option3D2[k] = new OptionButton(indexedName("Option3D2", k), QString::number(k + 1), Frame3D2);
-        controls::placeTwips(Option3D2[k], 120 + k * 450, 480, 430, 300);
+        controls::placeTwips(Option3D2[k], 120 + k * 570, 480, 430, 300);
         connect(Option3D2[k], &OptionButton::clicked, this, [this, k] { Option3D2_Click(k); });
     }
     Frame3D6 = new Frame3D(QStringLiteral("Frame3D6"), QStringLiteral("P&layer Option"), Panel3D11);
-    controls::placeTwips(Frame3D6, 2070, 30, 2670, 1080);
+    controls::placeTwips(Frame3D6, 2460, 30, 2280, 1080);
     const char *const playerOptions[2] = {"Until Wrong Ans.", "Next Player"};
     for (int k = 0; k < 2; ++k) {
         Option3D6[k] = new OptionButton(indexedName("Option3D6", k), QString::fromLatin1(playerOptions[k]), Frame3D6);
-        controls::placeTwips(Option3D6[k], 120, 330 + k * 350, 2450, 300);
+        controls::placeTwips(Option3D6[k], 120, 330 + k * 350, 2060, 300);
         connect(Option3D6[k], &OptionButton::clicked, this, [this, k] { Option3D6_Click(k); });
     }
 

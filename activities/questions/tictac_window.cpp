@@ -189,9 +189,12 @@ void TicTacToeWindow::createContent(QFrame *panel)
     controls::setDesignTwips(Frame3D1, QSizeF(3810, 710));
     controls::placeTwips(Frame3D1, 45, 15, 3810, 710);
     const char *const levels[5] = {"1", "2", "3", "4", "Computer Selects"};
+    // Each number stands clearly nearer its own circle than the next one; the first number stands
+    // further from its circle than the others in this desktop's face.
+    const double levelLeft[5] = {60, 630, 1155, 1680, 2220};
     for (int k = 0; k < 5; ++k) {
         Option3D1[k] = new OptionButton(indexedName("Option3D1", k), QString::fromLatin1(levels[k]), Frame3D1);
-        controls::placeTwips(Option3D1[k], 60 + k * 510, 330, k < 4 ? 510 : 1680, 300);
+        controls::placeTwips(Option3D1[k], levelLeft[k], 330, k < 4 ? 510 : 1560, 300);
         connect(Option3D1[k], &OptionButton::clicked, this, [this, k] { Option3D1_Click(k); });
     }
     SSPanel4 = new Panel3D(QStringLiteral("SSPanel4"), Panel3D1);
@@ -203,7 +206,7 @@ void TicTacToeWindow::createContent(QFrame *panel)
     const char *const dealing[2] = {"Once", "Between Players"};
     for (int k = 0; k < 2; ++k) {
         Option3D2[k] = new OptionButton(indexedName("Option3D2", k), QString::fromLatin1(dealing[k]), SSFrame1);
-        controls::placeTwips(Option3D2[k], k == 0 ? 60 : 870, 330, k == 0 ? 810 : 1590, 300);
+        controls::placeTwips(Option3D2[k], k == 0 ? 60 : 900, 330, k == 0 ? 810 : 1560, 300);
         connect(Option3D2[k], &OptionButton::clicked, this, [this, k] { Option3D2_Click(k); });
     }
     for (Panel3D *p : {Panel3D12.data(), Panel3D13.data(), SSPanel4.data()})

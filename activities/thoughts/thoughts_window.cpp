@@ -157,9 +157,10 @@ void Form10::createPreview(QWidget *panel)
     placeTwips(SSFrame80[1], 195, 1206, 3236, 1281);
     controls::setDesignTwips(SSFrame80[1], QSizeF(3236, 1281));
     SSOption82[0] = new controls::OptionButton(controls::indexedName("SSOption82", 0), QStringLiteral("Do Not Display Guide Lines"), SSFrame80[1]);
-    placeTwips(SSOption82[0], 300, 261, 2850, 300);
+    // Below the frame's title, in this desktop's face too.
+    placeTwips(SSOption82[0], 300, 300, 2850, 300);
     SSOption82[1] = new controls::OptionButton(controls::indexedName("SSOption82", 1), QStringLiteral("Display Guide Lines"), SSFrame80[1]);
-    placeTwips(SSOption82[1], 300, 569, 2850, 300);
+    placeTwips(SSOption82[1], 300, 600, 2850, 300);
     for (int i = 0; i < 2; ++i)
         connect(SSOption82[i], &QRadioButton::clicked, this, [this, i] { SSOption82_Click(i); });
     Label80[2] = new QLabel(QStringLiteral("Orientation:"), SSFrame80[1]);
@@ -208,7 +209,8 @@ void Form10::createPreview(QWidget *panel)
     Panel3d82->setBevel(controls::Bevel::Inset, 1);
     Panel3d82->setWordWrap(false);
     Panel3d82->setCaption(QStringLiteral("AaBbYyZz"));
-    placeTwips(Panel3d82, 330, 245, 2490, 630);
+    // Below the frame's title and above its bottom line, in this desktop's face too.
+    placeTwips(Panel3d82, 330, 330, 2490, 570);
 
     const std::array<QString, 5> captions = {QStringLiteral("Printer &Font"), QStringLiteral("&Page Setup"),
                                              QStringLiteral("&Cancel"), QStringLiteral("C&opy Current Page"),

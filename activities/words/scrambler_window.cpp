@@ -118,8 +118,9 @@ void Form6::createContent(QFrame *panel)
     // The control area.
     Panel3D5 = new Panel3D(QStringLiteral("Panel3D5"), main);
     at(Panel3D5, 120, 4740, 9630, 2070);
-    const double groupLeft[5] = {45, 4085, 5690, 1790, 7500};
-    const double groupWidth[5] = {1700, 1560, 1755, 2250, ScoreAreaSize.width()};
+    // The players' group takes room the difficulty levels leave, for the four numbers in a row.
+    const double groupLeft[5] = {45, 4175, 5780, 1790, 7500};
+    const double groupWidth[5] = {1700, 1560, 1665, 2340, ScoreAreaSize.width()};
     for (int i = 0; i < 5; ++i) {
         Panel3D6[i] = new Panel3D(controls::indexedName("Panel3D6", i), Panel3D5,
                                   i == 4 ? Qt::AlignTop | Qt::AlignHCenter : Qt::AlignCenter);
@@ -153,15 +154,16 @@ void Form6::createContent(QFrame *panel)
     // Players and player option.
     Frame3D1[0] = new QGroupBox(QStringLiteral("&Players"), Panel3D6[3]);
     Frame3D1[0]->setObjectName(controls::indexedName("Frame3D1", 0));
-    at(Frame3D1[0], 75, 45, 2100, 720);
+    // Each number stands clearly nearer its own circle than the next one.
+    at(Frame3D1[0], 45, 45, 2250, 720);
     for (int k = 0; k < 4; ++k) {
         Option3D1[k] = new QRadioButton(QString::number(k + 1), Frame3D1[0]);
         Option3D1[k]->setObjectName(controls::indexedName("Option3D1", k));
-        at(Option3D1[k], 150 + k * 480, 330, 450, 285);
+        at(Option3D1[k], 75 + k * 570, 330, 450, 285);
     }
     Frame1 = new QGroupBox(QStringLiteral("P&layer Option "), Panel3D6[3]);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    at(Frame1, 75, 825, 2100, 1080);
+    at(Frame1, 45, 825, 2250, 1080);
     Option3D4[0] = new QRadioButton(QStringLiteral("Until Wrong"), Frame1);
     Option3D4[1] = new QRadioButton(QStringLiteral("Next Player"), Frame1);
     for (int k = 0; k < 2; ++k) {
@@ -177,7 +179,8 @@ void Form6::createContent(QFrame *panel)
     Option3D2[1] = new QRadioButton(QStringLiteral("On"), Frame3D1[1]);
     for (int k = 0; k < 2; ++k) {
         Option3D2[k]->setObjectName(controls::indexedName("Option3D2", k));
-        at(Option3D2[k], 150 + k * 630, 330, 600, 285);
+        // "Off" clear of the circle of "On".
+        at(Option3D2[k], 75 + k * 705, 330, 570, 285);
     }
     Panel3D13 = new PercentBar(QStringLiteral("Panel3D13"), Frame3D1[1], false);
     at(Panel3D13, 150, 810, 1110, 870);
@@ -197,11 +200,11 @@ void Form6::createContent(QFrame *panel)
     // Difficulty level.
     Frame3D1[2] = new QGroupBox(QStringLiteral("&Difficulty Level"), Panel3D6[2]);
     Frame3D1[2]->setObjectName(controls::indexedName("Frame3D1", 2));
-    at(Frame3D1[2], 75, 45, 1605, 1890);
+    at(Frame3D1[2], 75, 45, 1515, 1890);
     for (int k = 0; k < 6; ++k) {
         Option3D3[k] = new QRadioButton(QString::number(k + 1), Frame3D1[2]);
         Option3D3[k]->setObjectName(controls::indexedName("Option3D3", k));
-        at(Option3D3[k], 210 + (k % 2) * 690, 390 + (k / 2) * 480, 600, 285);
+        at(Option3D3[k], 165 + (k % 2) * 660, 390 + (k / 2) * 480, 600, 285);
     }
     for (auto &group : Frame3D1)
         controls::setFontSize(group, 9, true);

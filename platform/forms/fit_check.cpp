@@ -6,9 +6,12 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -354,6 +357,234 @@ void checkButton(const QAbstractButton *button, QList<Report> &out)
     }
 }
 
+// ---- controls inside frames ----------------------------------------------------------------
+
+// The rectangle of the pixels of `image` that are drawn on (an empty one when none is).
+QRect drawnPart(const QImage &image)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+            top = qMin(top, y);
+            bottom = qMax(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QImage clearImage(const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// Everything that decides how a control is drawn, for the drawings kept below: the same frames and
+// options come back at every open of a window.
+struct Look {
+    const QStyle *style;
+    const QMetaObject *kind;
+    QSize size;
+    QFont font;
+    QString text;
+    qint64 icon = 0;
+    QSize iconSize;
+    int modes = 0; // right to left 1; a frame flat 2, checkable 4
+    bool operator==(const Look &) const = default;
+};
+
+size_t qHash(const Look &l, size_t seed = 0)
+{
+    return qHashMulti(seed, l.style, l.kind, l.size.width(), l.size.height(), l.font, l.text, l.icon, l.modes);
+}
+
+int modesOf(const QWidget *w)
+{
+    const auto *box = qobject_cast<const QGroupBox *>(w);
+    return (w->layoutDirection() == Qt::RightToLeft ? 1 : 0) + (box && box->isFlat() ? 2 : 0)
+           + (box && box->isCheckable() ? 4 : 0);
+}
+
+// The inside of a frame's border, in the frame's coordinates: where the frame's drawing stops
+// differing from what it draws within. The frame is drawn as its style draws it (without its
+// title), and read from its middle outwards along its middle row and column.
+QRect frameInside(const QGroupBox *box)
+{
+    static QHash<Look, QRect> kept;
+    const Look look{box->style(), box->metaObject(), box->size(), box->font(), box->title(), 0, QSize(), modesOf(box)};
+    const auto found = kept.constFind(look);
+    if (found != kept.cend())
+        return *found;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(box);
+    opt.text = box->title();
+    opt.lineWidth = 1;
+    opt.features = box->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+    opt.subControls = QStyle::SC_GroupBoxFrame;
+    QImage image = clearImage(box->size());
+    {
+        QPainter p(&image);
+        box->style()->drawComplexControl(QStyle::CC_GroupBox, &opt, &p, box);
+    }
+    const QPoint middle = image.rect().center();
+    const QRgb inside = image.pixel(middle);
+    auto edge = [&](QPoint at, const QPoint &step) {
+        while (image.rect().contains(at + step) && image.pixel(at + step) == inside)
+            at += step;
+        return at;
+    };
+    const QRect room(QPoint(edge(middle, {-1, 0}).x(), edge(middle, {0, -1}).y()),
+                     QPoint(edge(middle, {1, 0}).x(), edge(middle, {0, 1}).y()));
+    return *kept.insert(look, room);
+}
+
+// What an option or check button draws, in its own coordinates: its mark (the circle or box) and
+// its caption's ink, as its style paints them within the button.
+struct ButtonInk {
+    QRect mark;
+    QRect caption;
+    QRect whole() const { return mark | caption; }
+};
+
+ButtonInk buttonInk(const QAbstractButton *button)
+{
+    static QHash<Look, ButtonInk> kept;
+    const Look look{button->style(), button->metaObject(), button->size(), button->font(), button->text(),
+                    button->icon().cacheKey(), button->iconSize(), modesOf(button)};
+    const auto found = kept.constFind(look);
+    if (found != kept.cend())
+        return *found;
+    const bool option = qobject_cast<const QRadioButton *>(button) != nullptr;
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    opt.state &= ~QStyle::State_HasFocus;
+    opt.state |= QStyle::State_Off | QStyle::State_Enabled;
+    opt.text = button->text();
+    opt.icon = button->icon();
+    opt.iconSize = button->iconSize();
+    const QStyle *style = button->style();
+    ButtonInk ink;
+    {
+        QStyleOptionButton mark = opt;
+        mark.rect = style->subElementRect(option ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, button);
+        QImage image = clearImage(button->size());
+        QPainter p(&image);
+        style->drawPrimitive(option ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &mark, &p, button);
+        p.end();
+        ink.mark = drawnPart(image);
+    }
+    if (!opt.text.isEmpty() || !opt.icon.isNull()) {
+        QStyleOptionButton caption = opt;
+        caption.rect = style->subElementRect(option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, button);
+        QImage image = clearImage(button->size());
+        QPainter p(&image);
+        p.setFont(button->font());
+        style->drawControl(option ? QStyle::CE_RadioButtonLabel : QStyle::CE_CheckBoxLabel, &caption, &p, button);
+        p.end();
+        ink.caption = drawnPart(image);
+    }
+    return *kept.insert(look, ink);
+}
+
+bool markedButton(const QWidget *w)
+{
+    return qobject_cast<const QRadioButton *>(w) || qobject_cast<const QCheckBox *>(w);
+}
+
+// What a control inside a frame draws, in the frame's coordinates: an option or check button its
+// mark and caption, a plain label its caption's ink, any other control (a panel with its bevel or
+// ground, a picture) the whole of itself. What falls outside the control or the frame is not drawn.
+QRect seenInFrame(const QRect &part, const QWidget *w, const QGroupBox *box)
+{
+    return part.intersected(w->rect()).translated(w->pos()).intersected(box->rect());
+}
+
+QRect drawnInFrame(const QWidget *w, const QGroupBox *box)
+{
+    QRect drawn = w->rect();
+    const auto *label = qobject_cast<const QLabel *>(w);
+    if (markedButton(w)) {
+        drawn = buttonInk(static_cast<const QAbstractButton *>(w)).whole();
+    } else if (label && !opaque(label) && label->frameShape() == QFrame::NoFrame && label->pixmap().isNull()) {
+        LabelLayout l;
+        drawn = labelLayout(label, l) ? l.ink : QRect();
+    }
+    return seenInFrame(drawn, w, box);
+}
+
+// Where a control stands against the frame that holds it: what it draws lies within the inside
+// of the frame's border and touches none of the border's pixels; and an option or check button keeps clear
+// of its neighbours in the frame: it touches none, and where another's mark stands beside its
+// caption on the same line, the caption stands at least half as far again from that mark as from
+// its own, so that a reader can tell which mark each caption belongs to (a caption about as near
+// the next mark as its own reads with either). A pair is reported under the first of the two in
+// the frame.
+void checkInFrame(const QWidget *w, QList<Report> &out)
+{
+    const auto *box = qobject_cast<const QGroupBox *>(w->parentWidget());
+    if (!box || w->isWindow() || !w->isVisibleTo(box) || w->width() <= 0 || w->height() <= 0)
+        return;
+    const QRect drawn = drawnInFrame(w, box);
+    if (drawn.isEmpty())
+        return;
+    QString text;
+    if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+        text = b->text();
+    else if (const auto *label = qobject_cast<const QLabel *>(w))
+        text = label->text();
+    // Ink next to a pixel of the border touches it: one pixel of the inside keeps between them.
+    const QRect inside = frameInside(box).adjusted(1, 1, -1, -1);
+    const int over = qMax(0, inside.left() - drawn.left()) + qMax(0, drawn.right() - inside.right())
+                     + qMax(0, inside.top() - drawn.top()) + qMax(0, drawn.bottom() - inside.bottom());
+    if (over > 0)
+        Found{out, w}.add(text, QStringLiteral("crosses the border of ") + nameOf(box), over, 0);
+    if (!markedButton(w))
+        return;
+    const auto *button = static_cast<const QAbstractButton *>(w);
+    const QObjectList &held = box->children();
+    const qsizetype mine = held.indexOf(const_cast<QWidget *>(w));
+    for (qsizetype i = 0; i < held.size(); ++i) {
+        const auto *other = qobject_cast<const QAbstractButton *>(held.at(i));
+        if (i == mine || !other || !markedButton(other) || !other->isVisibleTo(box) || other->width() <= 0
+            || other->height() <= 0)
+            continue;
+        // The first of the two in the frame is the one told.
+        const QAbstractButton *first = i < mine ? other : button;
+        const QAbstractButton *second = i < mine ? button : other;
+        const ButtonInk a = buttonInk(first), b = buttonInk(second);
+        const QRect aWhole = drawnInFrame(first, box);
+        const QRect bWhole = drawnInFrame(second, box);
+        if (aWhole.isEmpty() || bWhole.isEmpty())
+            continue;
+        Found found{out, first};
+        if (aWhole.adjusted(-1, -1, 1, 1).intersects(bWhole)) {
+            found.add(first->text(), QStringLiteral("touches ") + nameOf(second), 1, 0);
+            continue;
+        }
+        // A caption and the mark beside it on its line, whichever of the two comes first.
+        auto beside = [&](const QAbstractButton *p, const ButtonInk &pi, const QAbstractButton *q, const ButtonInk &qi) {
+            const QRect caption = seenInFrame(pi.caption, p, box), ownMark = seenInFrame(pi.mark, p, box);
+            const QRect nextMark = seenInFrame(qi.mark, q, box);
+            if (caption.isEmpty() || ownMark.isEmpty() || nextMark.isEmpty() || caption.bottom() < nextMark.top()
+                || nextMark.bottom() < caption.top() || ownMark.left() > caption.left() || nextMark.left() <= caption.right())
+                return;
+            const int own = caption.left() - ownMark.right() - 1;
+            const int clear = nextMark.left() - caption.right() - 1;
+            // Half as far again: the least clear space, rounded up.
+            const int least = (3 * own + 1) / 2;
+            if (clear < least)
+                Found{out, p}.add(p->text(), QStringLiteral("too near ") + nameOf(q), least, clear);
+        };
+        beside(first, a, second, b);
+        beside(second, b, first, a);
+    }
+}
+
 void checkGroupBox(const QGroupBox *box, QList<Report> &out)
 {
     const QString text = withoutAccessKeys(box->title());
@@ -369,6 +600,14 @@ void checkGroupBox(const QGroupBox *box, QList<Report> &out)
     const int room = qMin(label.width(), box->width() - qMax(0, label.left()));
     if (needed > room)
         Found{out, box}.add(box->title(), QStringLiteral("width"), needed, room);
+}
+
+// The controls a frame holds, against its border and each other.
+void checkFrameHolds(const QGroupBox *box, QList<Report> &out)
+{
+    for (const QObject *o : box->children())
+        if (o->isWidgetType())
+            checkInFrame(static_cast<const QWidget *>(o), out);
 }
 
 // A grid's title rows: each title within its column's width, as the view elides it otherwise.
@@ -458,7 +697,8 @@ QString Report::line() const
     shown.replace(lineBreaks(), QStringLiteral("\\n"));
     if (what == QLatin1String("literal &"))
         return QStringLiteral("%1.%2 \"%3\": its '&' is drawn as it is").arg(window, control, shown);
-    if (what.startsWith(QLatin1String("runs into")))
+    if (what.startsWith(QLatin1String("runs into")) || what.startsWith(QLatin1String("crosses"))
+        || what.startsWith(QLatin1String("touches")))
         return QStringLiteral("%1.%2 \"%3\": %4 by %5 px").arg(window, control, shown, what).arg(needed);
     return QStringLiteral("%1.%2 \"%3\": %4 needs %5 px, has %6 (%7 px short)")
         .arg(window, control, shown, what)
@@ -525,6 +765,9 @@ QList<Report> measure(const QWidget *w)
         checkGroupBox(box, out);
     else if (const auto *grid = qobject_cast<const QTableWidget *>(w))
         checkGrid(grid, out);
+    checkInFrame(w, out);
+    if (const auto *box = qobject_cast<const QGroupBox *>(w))
+        checkFrameHolds(box, out);
     return out;
 }
 
@@ -553,9 +796,18 @@ QList<Report> measureAll(const QWidget *root)
     QList<Report> out;
     if (!root)
         return out;
-    out << measure(root);
+    // A fault between two controls is found from either of them: it is listed once.
+    QSet<QString> listed;
+    auto add = [&](const QList<Report> &found) {
+        for (const Report &r : found)
+            if (!listed.contains(r.line())) {
+                listed.insert(r.line());
+                out << r;
+            }
+    };
+    add(measure(root));
     for (const QWidget *w : root->findChildren<QWidget *>())
-        out << measure(w);
+        add(measure(w));
     return out;
 }
 

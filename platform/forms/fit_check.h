@@ -8,8 +8,12 @@
 // control's own font at the next layout pass (just before it is painted, and before every
 // designed pause) against its room: the word-wrapped height for captions that wrap, the width a
 // grid's title cell has before it elides, the width and height of a one-line caption. An option,
-// check or label caption whose text runs into another control beside it is told too. Each misfit
-// is reported once with its window, control, text and the pixels it lacks.
+// check or label caption whose text runs into another control beside it is told too. A control a
+// frame holds must draw within the frame's border, touching none of its pixels (an option or check
+// button by its mark and its caption's ink, as its style paints them); two options in one frame
+// must not touch, and a caption beside the next option's mark must stand at least half as far
+// again from it as from its own mark. Each misfit is reported once with its window, control, text
+// and the pixels it lacks (and the frame, or the other option).
 //
 // A caption is measured by its ink: blanks that pad it and the empty sides of its glyphs draw
 // nothing. A label beside it is in the way with its ink, a control that fills its background and
@@ -37,7 +41,8 @@ struct Report {
     QString window;  // the window's name
     QString control; // the control's name
     QString text;
-    QString what;    // "width", "height", "elided", "runs into <control>"
+    QString what;    // "width", "height", "elided", "runs into <control>", "crosses the border of <frame>",
+                     // "touches <option>", "too near <option>" (needed and room: the clear pixels)
     int needed = 0;  // pixels
     int room = 0;    // pixels
     QString line() const;

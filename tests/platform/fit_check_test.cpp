@@ -14,6 +14,8 @@ private slots:
     void initTestCase();
     void measures_data();
     void measures();
+    void optionsKeepWithinTheirFrame_data();
+    void optionsKeepWithinTheirFrame();
     void captionChangedOnAShownWindowIsReported();
     void unseenControlsAreNotMeasured();
     void ampersandWithoutAKey_data();
@@ -141,6 +143,151 @@ void FitCheckTest::measures()
     control->setProperty("zelmScalesText", true);
     if (qobject_cast<QLabel *>(control))
         QVERIFY(forms::fit::measure(control).isEmpty());
+}
+
+namespace {
+// Where an option's circle is drawn, in its own coordinates, as it paints itself: the ink from its
+// left up to the first column left blank after it.
+QRect circleOf(QWidget *option)
+{
+    const QImage shot = option->grab().toImage();
+    const QRgb ground = shot.pixel(shot.width() - 1, 0);
+    QRect circle;
+    for (int x = 0; x < shot.width(); ++x) {
+        QRect column;
+        for (int y = 0; y < shot.height(); ++y)
+            if (shot.pixel(x, y) != ground)
+                column |= QRect(x, y, 1, 1);
+        if (column.isEmpty() && !circle.isEmpty())
+            break;
+        circle |= column;
+    }
+    return circle;
+}
+
+// Where its caption's ink begins: the first column drawn on after the circle.
+int captionStart(QWidget *option)
+{
+    const QImage shot = option->grab().toImage();
+    const QRgb ground = shot.pixel(shot.width() - 1, 0);
+    for (int x = circleOf(option).right() + 2; x < shot.width(); ++x)
+        for (int y = 0; y < shot.height(); ++y)
+            if (shot.pixel(x, y) != ground)
+                return x;
+    return -1;
+}
+
+// The column of the frame where its left border ends, as it paints itself: the last of the
+// pixels from its left edge along its middle row that differ from its middle.
+int leftBorderEnd(QWidget *frame)
+{
+    const QImage shot = frame->grab().toImage();
+    const int row = shot.height() / 2;
+    const QRgb inside = shot.pixel(shot.width() / 2, row);
+    int x = 0;
+    while (x < shot.width() && shot.pixel(x, row) == inside)
+        ++x;
+    while (x < shot.width() && shot.pixel(x, row) != inside)
+        ++x;
+    return x - 1;
+}
+
+// Where its caption's ink ends.
+int captionEnd(QWidget *option)
+{
+    const QImage shot = option->grab().toImage();
+    const QRgb ground = shot.pixel(shot.width() - 1, 0);
+    for (int x = shot.width() - 1; x >= 0; --x)
+        for (int y = 0; y < shot.height(); ++y)
+            if (shot.pixel(x, y) != ground)
+                return x;
+    return -1;
+}
+} // namespace
+
+// The options a frame holds lie within its border, clear of each other; a number beside the next
+// option's circle stands at least half as far again from it as from its own circle. A panel the
+// frame holds lies within its border with the whole of itself, not only its caption.
+void FitCheckTest::optionsKeepWithinTheirFrame_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("control"); // the control reported
+    QTest::addColumn<QString>("what");    // what is reported of it; empty for nothing at all
+    const QString option = QStringLiteral("Option3D2(0)");
+    QTest::newRow("room enough") << "apart" << option << QString();
+    QTest::newRow("across the frame's top line") << "top" << option << "crosses the border of Frame3D2";
+    QTest::newRow("past the frame's right border") << "right" << option << "crosses the border of Frame3D2";
+    QTest::newRow("one clear pixel inside the left border") << "left" << option << QString();
+    QTest::newRow("circle against the left border") << "left nearer" << option << "crosses the border of Frame3D2";
+    QTest::newRow("next circle half as far again as the own") << "row" << option << QString();
+    QTest::newRow("next circle a pixel nearer") << "row nearer" << option << "too near Option3D2(1)";
+    QTest::newRow("one clear row between two circles") << "column" << option << QString();
+    QTest::newRow("two circles touching") << "column nearer" << option << "touches Option3D2(1)";
+    QTest::newRow("panel across the top line, its caption inside") << "panel" << "Panel3d82"
+                                                                   << "crosses the border of Frame3D2";
+}
+
+void FitCheckTest::optionsKeepWithinTheirFrame()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, control);
+    QFETCH(QString, what);
+    QWidget window;
+    window.setObjectName(QStringLiteral("Form9a"));
+    window.resize(400, 200);
+    auto *frame = new Frame3D(QStringLiteral("Frame3D2"), QStringLiteral("&Players"), &window);
+    frame->setGeometry(10, 10, 300, 150);
+    auto *first = new OptionButton(QStringLiteral("Option3D2(0)"), QStringLiteral("1"), frame);
+    auto *second = new OptionButton(QStringLiteral("Option3D2(1)"), QStringLiteral("2"), frame);
+    // In a font of their own, as a window gives its options.
+    QFont font = first->font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    font.setBold(true);
+    first->setFont(font);
+    second->setFont(font);
+    const QSize hint = first->sizeHint();
+    first->setGeometry(20, 70, hint.width(), hint.height());
+    second->setGeometry(20 + 3 * hint.width(), 70, hint.width(), hint.height());
+    auto *panel = new Panel3D(QStringLiteral("Panel3d82"), frame);
+    panel->setBevel(controls::Bevel::Inset, 1);
+    panel->setCaption(QStringLiteral("AaBbYyZz"));
+    panel->setGeometry(150, 105, 120, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect circle = circleOf(first);
+    const int own = captionStart(first) - circle.right() - 1;
+    QVERIFY(!circle.isEmpty() && own > 0);
+    first->hide();
+    second->hide();
+    const int border = leftBorderEnd(frame);
+    first->show();
+    second->show();
+    if (place.startsWith(QLatin1String("left")))
+        first->move(border + 2 - circle.left() - (place.endsWith(QLatin1String("nearer")) ? 1 : 0), 70);
+    else if (place == QLatin1String("top"))
+        first->move(20, 0);
+    else if (place == QLatin1String("right"))
+        frame->resize(20 + hint.width() / 2, 150);
+    else if (place.startsWith(QLatin1String("row")))
+        second->move(20 + captionEnd(first) + 1 + (3 * own + 1) / 2 - (place.endsWith(QLatin1String("nearer")) ? 1 : 0), 70);
+    else if (place.startsWith(QLatin1String("column"))) {
+        // Each as high as its circle, as options stacked closely are.
+        first->resize(hint.width(), circle.height());
+        second->setGeometry(20, 70 + circle.height() + (place.endsWith(QLatin1String("nearer")) ? 0 : 1), hint.width(),
+                            circle.height());
+    } else if (place == QLatin1String("panel")) {
+        // From above the frame's line down to its middle: the caption in the middle lies inside.
+        panel->setGeometry(150, 0, 120, 120);
+    }
+    QList<forms::fit::Report> found = forms::fit::measureAll(&window);
+    if (what.isEmpty()) {
+        QVERIFY2(found.isEmpty(), qPrintable(forms::fit::describe(found)));
+        return;
+    }
+    found.removeIf([&](const forms::fit::Report &r) { return r.control != control || r.what != what; });
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first().window, QStringLiteral("Form9a"));
+    QVERIFY(found.first().needed > found.first().room);
 }
 
 void FitCheckTest::captionChangedOnAShownWindowIsReported()

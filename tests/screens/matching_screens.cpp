@@ -1,8 +1,8 @@
-// The matching game in a real X window: a two-player game at each level played to its end by
-// mouse and keyboard (with one failed pair shown for its real pause), the family names entered
-// and saved from the window's side toolbar, the window left by Options > Exit and by the side
-// toolbar's Exit, and opened again; pictures of the opened board, a game in play, its end, the
-// report and the dialog.
+// The matching game in a real X window, at full screen and in the smaller display: a two-player
+// game at each level played to its end by mouse and keyboard (with one failed pair shown for its
+// real pause), the family names entered and saved from the window's side toolbar, the window left
+// by Options > Exit and by the side toolbar's Exit, and opened again; pictures of the opened
+// board, a game in play, its end, the report and the dialog.
 #include "activities/matching/family_names_dialog.h"
 #include "activities/matching/family_names_file.h"
 #include "activities/matching/matching_window.h"
@@ -58,19 +58,25 @@ void MatchingScreens::twoPlayerGames_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<bool>("pictures");
-    QTest::newRow("level 1, pictures") << 1 << true;
-    QTest::newRow("level 2, words") << 2 << false;
+    QTest::addColumn<bool>("smallerDisplay");
+    QTest::newRow("level 1, pictures") << 1 << true << false;
+    QTest::newRow("level 2, words") << 2 << false << false;
+    QTest::newRow("level 1, pictures, smaller display") << 1 << true << true;
+    QTest::newRow("level 2, words, smaller display") << 2 << false << true;
 }
 
 void MatchingScreens::twoPlayerGames()
 {
     QFETCH(int, level);
     QFETCH(bool, pictures);
-    const QString tag = QStringLiteral("matching-level%1").arg(level);
+    QFETCH(bool, smallerDisplay);
+    const QString tag = QStringLiteral("matching-level%1").arg(level) + screens::displaySuffix(smallerDisplay);
     ProgramFixture fx;
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp"), QStringLiteral("*.Fil"),
                                  QStringLiteral("*.hlp")})
             > 50);
+    if (smallerDisplay)
+        screens::chooseSmallerDisplay(fx);
     QVERIFY(screens::showMainWindow());
     Startfrm &main = Startfrm::instance();
     Z.IncorrectSound = QStringLiteral("99"); // no sound: a failed pair shows for two seconds
@@ -97,7 +103,7 @@ void MatchingScreens::twoPlayerGames()
             QTest::keyClicks(d->Text1[i], names.at(i));
         }
         settle();
-        ProgramFixture::saveScreen(QStringLiteral("matching-family-names"));
+        ProgramFixture::saveScreen(QStringLiteral("matching-family-names") + screens::displaySuffix(smallerDisplay));
         QTest::keyClick(d, Qt::Key_S, Qt::AltModifier);
     });
     w.Toolbar2->buttonAction(2)->trigger();
