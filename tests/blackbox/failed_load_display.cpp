@@ -95,13 +95,5 @@ int main(int argc, char **argv)
     if (mainSize() != home)
         fail("the next start: the main window opened at " + mainSize() + ", not at " + home);
     std::cout << "ok " << runTag() << " the next start is at " << home << "\n";
-    const std::vector<std::string> bad = misfits();
-    for (const std::string &line : bad)
-        std::cerr << line << "\n";
-    cleanUp();
-    if (!bad.empty()) {
-        std::cerr << "FAIL " << runTag() << " texts that do not fit their controls, listed above\n";
-        return 1;
-    }
-    return 0;
+    return finishRun();
 }

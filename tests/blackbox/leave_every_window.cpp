@@ -578,14 +578,5 @@ int main(int argc, char **argv)
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     std::cout << "every window left and opened again " << runTag() << " in " << seconds << " s\n";
-    const std::vector<std::string> bad = misfits();
-    for (const std::string &line : bad)
-        std::cerr << line << "\n";
-    cleanUp();
-    const char *check = std::getenv("ZELM_FIT_CHECK");
-    if (!bad.empty() && !(check && std::string(check) == "list")) {
-        std::cerr << "FAIL " << runTag() << " texts that do not fit their controls, listed above\n";
-        return 1;
-    }
-    return 0;
+    return finishRun();
 }

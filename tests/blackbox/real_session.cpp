@@ -138,6 +138,19 @@ void cleanUp()
     }
 }
 
+int finishRun()
+{
+    const std::vector<std::string> bad = misfits();
+    for (const std::string &line : bad)
+        std::cerr << line << "\n";
+    cleanUp();
+    const char *check = std::getenv("ZELM_FIT_CHECK");
+    if (bad.empty() || (check && std::string(check) == "list"))
+        return 0;
+    std::cerr << "FAIL " << runTag() << " texts that do not fit their controls, listed above\n";
+    return 1;
+}
+
 void fail(const std::string &what)
 {
     std::cerr << "FAIL " << runTag() << " " << what << "\n";

@@ -58,6 +58,9 @@ void restart(const std::string &what);
 void writeRecord(const std::string &file, int recordLength, int record, const std::string &text);
 // Stops the program and the window manager and removes the copy of the folder.
 void cleanUp();
+// Ends a run that went through: lists the captions the program found not to fit, cleans up, and
+// gives the run's exit status, 1 where a caption did not fit (unless ZELM_FIT_CHECK is "list").
+int finishRun();
 // Reports the failure with what the program's state tells (how it ended, or what it shows; its
 // last words; the captions that do not fit), cleans up and ends the run.
 [[noreturn]] void fail(const std::string &what);

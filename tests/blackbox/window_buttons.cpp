@@ -145,13 +145,5 @@ int main(int argc, char **argv)
     }
     std::cout << "every window's boxes checked " << runTag() << "\n";
     // The program runs with its fit check on: a caption it showed that did not fit fails the run.
-    const std::vector<std::string> bad = misfits();
-    for (const std::string &line : bad)
-        std::cerr << line << "\n";
-    cleanUp();
-    if (!bad.empty()) {
-        std::cerr << "FAIL " << runTag() << " texts that do not fit their controls, listed above\n";
-        return 1;
-    }
-    return 0;
+    return finishRun();
 }
