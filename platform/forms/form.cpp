@@ -1141,7 +1141,7 @@ bool Form::stateNotTheProgramsYet() const
     // Nobody can have changed the state of a window that is not on the screen yet: a window
     // manager taking in anew a window hidden and shown again at once may forget that it was
     // maximised. That state is not the user's choice, and it is put back.
-    return arrival_ != Arrival::OnScreen && windowStateVB() != givenState_;
+    return (arrival_ != Arrival::OnScreen || stateOwed_) && windowStateVB() != givenState_;
 }
 
 void Form::changeEvent(QEvent *event)
@@ -1162,8 +1162,13 @@ void Form::changeEvent(QEvent *event)
     }
     if (event->type() == QEvent::WindowStateChange && loaded_ && !unloading_ && !changingState_ && isVisible()) {
         if (stateNotTheProgramsYet()) {
+            // The window may reach the screen before the state is put back; the change, and the
+            // resizes on its way, were nobody's choice all the same.
+            stateOwed_ = true;
             QTimer::singleShot(0, this, [this] {
-                if (loaded_ && !unloading_ && isVisible() && stateNotTheProgramsYet())
+                const bool owed = stateNotTheProgramsYet();
+                stateOwed_ = false;
+                if (loaded_ && !unloading_ && isVisible() && owed)
                     setWindowStateVB(givenState_);
             });
             return;

@@ -146,6 +146,7 @@ private:
     // its hide, on its way, or there.
     enum class Arrival { OnScreen, LeavingOld, Coming };
     Arrival arrival_ = Arrival::OnScreen;
+    bool stateOwed_ = false; // a state nobody chose is to be put back, even once on the screen
     bool keyPreview_ = false;
     bool fixedBorder_ = true;
     bool moveable_ = true;

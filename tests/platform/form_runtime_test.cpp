@@ -621,6 +621,33 @@ void FormRuntimeTest::stateLostOnTheWayBackIsPutBack()
     m.setWindowState(Qt::WindowNoState); // the user
     QTRY_VERIFY(!m.resizedIn.isEmpty() && m.resizedIn.last() == WindowState::Normal);
     QCOMPARE(m.windowStateVB(), WindowState::Normal);
+
+    // The window may reach the screen after the window manager's change and before the state is
+    // put back: the change was still nobody's choice.
+    m.setWindowStateVB(WindowState::Maximized);
+    m.resizedIn.clear();
+    struct ChangeBeforeExpose : QObject {
+        MainProbe *window;
+        bool done = false;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Expose && watched == window->windowHandle()
+                && window->windowHandle()->isExposed() && !done) {
+                done = true;
+                window->setWindowState(Qt::WindowNoState); // the window manager, taking it in again
+            }
+            return false;
+        }
+    } wm;
+    wm.window = &m;
+    qApp->installEventFilter(&wm); // heard before the window's own filter
+    m.hideForm();
+    m.showForm();
+    QTRY_VERIFY(wm.done);
+    qApp->removeEventFilter(&wm);
+    QTRY_COMPARE(m.windowStateVB(), WindowState::Maximized);
+    QCoreApplication::processEvents();
+    QVERIFY(!m.resizedIn.contains(WindowState::Normal));
 }
 
 void FormRuntimeTest::openerActiveAgainAfterModal()
