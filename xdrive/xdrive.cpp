@@ -84,21 +84,6 @@ bool connect()
 
 Atom atom(const char *name) { return XInternAtom(dpy, name, False); }
 
-long cardinalProperty(Window w, Atom property)
-{
-    Atom type;
-    int format;
-    unsigned long count = 0, after = 0;
-    unsigned char *data = nullptr;
-    long value = -1;
-    if (XGetWindowProperty(dpy, w, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success
-        && data && count == 1 && format == 32)
-        value = *reinterpret_cast<long *>(data);
-    if (data)
-        XFree(data);
-    return value;
-}
-
 std::vector<long> longsProperty(Window w, Atom property)
 {
     Atom type;
@@ -115,6 +100,12 @@ std::vector<long> longsProperty(Window w, Atom property)
     if (data)
         XFree(data);
     return out;
+}
+
+long cardinalProperty(Window w, Atom property)
+{
+    const std::vector<long> values = longsProperty(w, property);
+    return values.size() == 1 ? values.front() : -1;
 }
 
 std::string windowName(Window w)

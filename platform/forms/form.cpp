@@ -336,37 +336,34 @@ xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
     return root;
 }
 
-bool windowManagerRuns(xcb_connection_t *connection, xcb_window_t window)
-{
-    const xcb_window_t root = rootOf(connection, window);
-    if (root == XCB_WINDOW_NONE)
-        return false;
-    // A window manager names its own window on the root window.
-    const xcb_atom_t check = internedAtom(connection, "_NET_SUPPORTING_WM_CHECK");
-    if (check == XCB_ATOM_NONE)
-        return false;
-    xcb_get_property_reply_t *property = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    const bool runs = property && xcb_get_property_value_length(property) > 0;
-    free(property);
-    return runs;
-}
-
-// Whether the window manager that runs is Openbox: by the name it gives its own window.
-bool openboxRuns(xcb_connection_t *connection, xcb_window_t window)
+// The window a window manager names as its own on the root window; none where no window manager
+// runs.
+xcb_window_t windowManagerWindow(xcb_connection_t *connection, xcb_window_t window)
 {
     const xcb_window_t root = rootOf(connection, window);
     const xcb_atom_t check = internedAtom(connection, "_NET_SUPPORTING_WM_CHECK");
-    const xcb_atom_t nameAtom = internedAtom(connection, "_NET_WM_NAME");
-    if (root == XCB_WINDOW_NONE || check == XCB_ATOM_NONE || nameAtom == XCB_ATOM_NONE)
-        return false;
+    if (root == XCB_WINDOW_NONE || check == XCB_ATOM_NONE)
+        return XCB_WINDOW_NONE;
     xcb_get_property_reply_t *property = xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
     xcb_window_t own = XCB_WINDOW_NONE;
     if (property && xcb_get_property_value_length(property) == 4)
         own = *static_cast<const xcb_window_t *>(xcb_get_property_value(property));
     free(property);
-    if (own == XCB_WINDOW_NONE)
+    return own;
+}
+
+bool windowManagerRuns(xcb_connection_t *connection, xcb_window_t window)
+{
+    return windowManagerWindow(connection, window) != XCB_WINDOW_NONE;
+}
+
+// Whether the window manager that runs is Openbox: by the name it gives its own window.
+bool openboxRuns(xcb_connection_t *connection, xcb_window_t window)
+{
+    const xcb_window_t own = windowManagerWindow(connection, window);
+    const xcb_atom_t nameAtom = internedAtom(connection, "_NET_WM_NAME");
+    if (own == XCB_WINDOW_NONE || nameAtom == XCB_ATOM_NONE)
         return false;
     xcb_get_property_reply_t *name = xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, own, nameAtom, XCB_GET_PROPERTY_TYPE_ANY, 0, 16), nullptr);
