@@ -3,6 +3,7 @@
 // into the picture area.
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -42,6 +43,9 @@ struct IntroPicture {
 // draw `choice` (1 or 2).
 IntroPicture presidentsIntro(bool sixteenthPresident);
 IntroPicture bookIntro(int mode, int choice);
+
+// The picture area's design place (twips): beside the name panel, under the slots.
+constexpr QRect PictureArea(2080, 5605, 1900, 1590);
 
 // The size a picture of size `picture` takes in an area of size `area` (all in twips): a smaller
 // picture grows one twip a side at a time until one side reaches the area's size + 60; a larger

@@ -1,25 +1,23 @@
-// The ordering window: its controls, load, activation and unload, and the binding of the round,
-// the timer, the report, the hall of fame and the pictures to them.
+// The ordering window: its controls, load, activation and unload, keys and mice, and the binding
+// of the round and the timer to them. The report and the hall of fame are in
+// ordering_window_report.cpp, the pictures and the gallery in ordering_window_pictures.cpp.
 #include "activities/arrange/ordering_window.h"
 #include "platform/controls/pictures.h"
 
 #include "activities/arrange/ordering_deal.h"
 #include "activities/arrange/ordering_pictures.h"
 #include "app/main_window.h"
-#include "app/picture_popup.h"
 #include "app/zelmact.h"
 #include "platform/files/program_folder.h"
-#include "platform/forms/life.h"
-#include "platform/files/save_file.h"
 #include "platform/services/services.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QTimer>
 
+using arrange::PictureArea;
 using arrange::SlotMark;
 using controls::CommandButton;
 using controls::Panel3D;
@@ -29,16 +27,6 @@ namespace {
 
 constexpr rt::ColorNum PaleYellow = 0x80FFFF;
 using rt::CR;
-
-// The hall of fame is saved whole; a save that fails is told, and the old file stays as it was.
-void saveHallOfFame(const arrange::HallOfFame &fame, int mode)
-{
-    QString reason;
-    if (!fame.save(mode, &reason))
-        svc::dialogs().msgBox(files::notSavedText(QStringLiteral("The Hall of Fame could not be saved"),
-                                                  arrange::hallOfFameFile(mode), reason),
-                              svc::OkOnly | svc::Critical, QStringLiteral("Hall of Fame"));
-}
 
 // Design places (twips).
 constexpr int SlotTop = 60;
@@ -50,7 +38,6 @@ constexpr int BarTop = 5560;
 constexpr int BarHeight = 1680;
 constexpr int NameLeftOff = 2000, NameWidthOff = 4900;
 constexpr int NameLeftOn = 3940, NameWidthOn = 2960;
-const QRect PictureArea(2080, 5605, 1900, 1590);
 
 const char *const SlotCaptions[16] = {"&1st", "&2nd", "&3rd", "&4th", "&5th", "&6th", "&7th", "&8th",
                                       "&9th", "1&0", "11th &Q", "12th &W", "13th &E", "14th &R", "15th &T", "16th &Y"};
@@ -61,15 +48,6 @@ QLabel *plainLabel(const QString &name, QWidget *parent)
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
     return l;
-}
-
-// A president's face. The sixteen faces are large decoded, and they show only in this window, so
-// they live with the window's pictures and go when it closes; the next open reads them again while
-// it waits for the user.
-QPixmap loadPicture(const QString &stem)
-{
-    const QString path = Form29::pictureFile(stem);
-    return path.isEmpty() ? QPixmap() : QPixmap(path);
 }
 
 } // namespace
@@ -432,120 +410,6 @@ void Form5::loadContent()
     frame::setPanelColor(Panel3D21, frame::panelColor(Panel3D12));
 }
 
-void Form5::chooseIntroPicture()
-{
-    const int mode = Z.ActivityMode;
-    arrange::IntroPicture intro;
-    if (mode == arrange::PresidentsList) {
-        const bool sixteenth = arrange::sixteenthPresidentMatches(newPresident.name);
-        intro = arrange::presidentsIntro(sixteenth);
-        NewPresidentTermYear = sixteenth ? arrange::NewPresidentTermYear(newPresident.details) : QString();
-        if (intro.popupBand)
-            Z.ShowMode = 9;
-    } else {
-        const int choice = int(rt::Int(double(svc::random().next()) * 2 + 1));
-        intro = arrange::bookIntro(mode, choice);
-    }
-    IntroPictureStem = intro.stem;
-    IntroPictureCaption = intro.caption;
-    introShowsBand = intro.popupBand;
-    Image1->setProperty("inset", intro.inset);
-    Image1->setProperty("raise", intro.raise);
-    // A book's title picture is large, and each book's window shows one of two: it is decoded at
-    // every open rather than kept, when the window first draws it, and goes with the window.
-    if (mode == arrange::PresidentsList)
-        Image1->setPicture(loadPicture(intro.stem));
-    else
-        Image1->setPictureFile(Form29::pictureFile(intro.stem));
-}
-
-void Form5::placeIntroPicture()
-{
-    if (!Image1 || !Panel3D22 || IntroPictureStem.isEmpty())
-        return;
-    const double sx = elastic.isEnabled() ? elastic.scaleX() : 1.0;
-    const double sy = elastic.isEnabled() ? elastic.scaleY() : 1.0;
-    const int inset = Image1->property("inset").toInt();
-    const int raise = Image1->property("raise").toInt();
-    const QSize picture = Image1->pictureSize();
-    const int w = qMax(0, rt::twipsToPixels((rt::pixelsToTwips(picture.width()) - inset) * sx));
-    const int h = qMax(0, rt::twipsToPixels((rt::pixelsToTwips(picture.height()) - inset) * sy));
-    Image1->setGeometry(rt::twipsToPixels(50 * sx), rt::twipsToPixels(300 * sy), w, h);
-    const int panelW = qMax(w + rt::twipsToPixels(100 * sx), Panel3D22->fontMetrics().horizontalAdvance(IntroPictureCaption) + 12);
-    const int panelH = h + rt::twipsToPixels(360 * sy);
-    Image1->move((panelW - w) / 2, Image1->y());
-    const int left = Panel3D12->width() / 2 - panelW / 2 - rt::twipsToPixels(15 * sx);
-    const int top = qMax(0, Panel3D12->height() / 2 - panelH / 2 - rt::twipsToPixels(raise * sy));
-    Panel3D22->setGeometry(qMax(0, left), top, qMin(panelW, Panel3D12->width()), panelH);
-}
-
-void Form5::SizeIntroPicture()
-{
-    if (!Image1 || !Panel3D22 || IntroPictureStem.isEmpty())
-        return;
-    Z.IntroPictureInset = qint16(Image1->property("inset").toInt());
-    placeIntroPicture();
-    Panel3D22->setCaption(IntroPictureCaption);
-    // Books show their intro picture only when it was found; the presidents' panel always shows.
-    const bool loaded = Image1->hasPicture();
-    if (loaded || Z.ActivityMode == arrange::PresidentsList) {
-        Panel3D22->show();
-        Panel3D22->raise();
-        Image1->show();
-        setCancelButton(nullptr);
-    }
-}
-
-void Form5::LoadPresidentPictures()
-{
-    // The pictures show only in a round and in the gallery, so they are read once the window
-    // is open and waits for the user, a picture a turn, and at once when a round or the gallery
-    // wants one before that (ensurePresidentPictures). A missing picture leaves its own place
-    // empty; the others are loaded all the same.
-    for (int r = 0; r < arrange::PresidentPictureRows; ++r) {
-        Image3[r]->hide();
-        Label2[r]->hide();
-    }
-    presidentPicturesWanted = arrange::sixteenthPresidentMatches(newPresident.name) ? 16 : 15;
-    presidentPicturesRead = 0;
-}
-
-bool Form5::readNextPresidentPicture()
-{
-    if (presidentPicturesRead >= presidentPicturesWanted)
-        return false;
-    const int r = presidentPicturesRead++;
-    const QPixmap picture = loadPicture(QString::fromLatin1(arrange::presidentPictureRow(r).stem));
-    Image3[r]->setPixmap(picture);
-    if (!picture.isNull())
-        Image3[r]->resize(picture.size());
-    return presidentPicturesRead < presidentPicturesWanted;
-}
-
-void Form5::ensurePresidentPictures(int lastRow)
-{
-    while (presidentPicturesRead <= lastRow && readNextPresidentPicture()) {
-    }
-}
-
-void Form5::readPresidentPicturesMeanwhile()
-{
-    if (presidentPicturesMeanwhile || presidentPicturesRead >= presidentPicturesWanted)
-        return;
-    presidentPicturesMeanwhile = true;
-    readPresidentPictureLater(forms::Life(*this));
-}
-
-void Form5::readPresidentPictureLater(const forms::Life &life)
-{
-    // One picture a turn of the message loop, for this load only: an unload (or an unload and
-    // a new load) in between ends it.
-    QTimer::singleShot(0, this, [this, life] {
-        if (life.stillAlive() && readNextPresidentPicture())
-            readPresidentPictureLater(life);
-    });
-}
-
 void Form5::placeAtActivation()
 {
     frame::ActivityWindow::placeAtActivation();
@@ -563,17 +427,6 @@ void Form5::activateContent()
         fame.load(Z.ActivityMode);
     if (isLoaded())
         readPresidentPicturesMeanwhile();
-}
-
-void Form5::placeGallery()
-{
-    static const double lefts[3] = {0.15, 0.45, 0.75};
-    const double sy = elastic.isEnabled() ? elastic.scaleY() : 1.0;
-    for (int i = 0; i < 16; ++i) {
-        const double fraction = i == 15 ? 0.4 : lefts[i % 3];
-        GalleryLefts[i] = int(Panel3D12->width() * fraction);
-        GalleryTops[i] = rt::twipsToPixels(((i % 6) < 3 && i != 15 ? 250 : 3250) * sy);
-    }
 }
 
 void Form5::unloadContent()
@@ -650,6 +503,12 @@ void Form5::setStartEnabled(bool on)
     Command2->setEnabled(on);
     menus.setEnabled(QStringLiteral("mOS"), on);
     menus.setEnabled(QStringLiteral("mOG"), on);
+}
+
+void Form5::FocusStartButton()
+{
+    if (Command2->isEnabled() && Command2->isVisible())
+        Command2->setFocus();
 }
 
 void Form5::Command2_Click()
@@ -1086,441 +945,4 @@ void Form5::Timer1_Timer()
     Command1->show();
     menus.setEnabled(QStringLiteral("mORep"), true);
     FocusStartButton();
-}
-
-// ---- report and hall of fame ------------------------------------------------------------------
-
-void Form5::FocusStartButton()
-{
-    if (Command2->isEnabled() && Command2->isVisible())
-        Command2->setFocus();
-}
-
-void Form5::RecordAttempt()
-{
-    const QString accuracy = arrange::FormatAccuracyText(round.AccuracyPercent());
-    if (clock.countsDown())
-        TimeText = TimedOut == 1 && RoundRecorded == 0 ? QStringLiteral("Timed Out")
-                                                       : clock.display() + QStringLiteral(" Remaining");
-    else
-        TimeText = clock.anyTime() ? clock.display() : QStringLiteral("Timer Not Used");
-    report.addRow({QString::number(AttemptNumber), QString::number(ListSize()), QString::number(round.MoveCount()),
-                   accuracy, TimeText});
-    EnterHallOfFame();
-    if (!isLoaded())
-        return;
-    FocusStartButton();
-}
-
-void Form5::EnterHallOfFame()
-{
-    if (TimerOption != 2 || clock.countsDown() || TimedOut == 1)
-        return;
-    const int accuracy = int(rt::Val(arrange::FormatAccuracyText(round.AccuracyPercent())));
-    // A round finished before the clock's first tick took no time: its place is not a free one.
-    const QString time = clock.display().isEmpty() ? QStringLiteral("0:00") : clock.display();
-    const int place = fame.placeFor(accuracy, time);
-    if (place < 0)
-        return;
-    svc::sound().beep();
-    QString answer;
-    if (!svc::dialogs().inputBox(arrange::hallOfFamePrompt(), arrange::HallOfFameTitle, QString(), &answer))
-        return;
-    const QString name = arrange::cleanTypedName(answer, arrange::HallOfFameNameLength);
-    if (name.isEmpty() || !isLoaded())
-        return;
-    fame.insert(place, {arrange::fameDate(svc::clock().now().date()), name, arrange::fameAccuracyText(accuracy), time});
-    saveHallOfFame(fame, Z.ActivityMode);
-}
-
-void Form5::ToggleReportMenuCheck()
-{
-    menus.setChecked(QStringLiteral("mORep"), !menus.isChecked(QStringLiteral("mORep")));
-}
-
-void Form5::ShowPerformanceReport()
-{
-    if (!Command9->isHidden()) {
-        Panel3D17->setCaption(QStringLiteral("Performance Report"));
-        Command8->setText(QStringLiteral("&View Hall of Fame"));
-        Command9->hide();
-    }
-    Grid1->clearRows();
-    const QStringList headers = {QStringLiteral("Attempt No."), QStringLiteral("No. of Names"),
-                                 QStringLiteral("No. of Moves"), QStringLiteral("Accuracy"), QStringLiteral("Time")};
-    for (int c = 0; c < 5; ++c) {
-        Grid1->setTextMatrix(0, c, headers.at(c));
-        Grid1->setColumnAlignment(c, Qt::AlignCenter);
-    }
-    Grid1->setRows(1 + qMax(10, report.rowCount()));
-    sizeGridRows();
-    Grid1->fitColumns({0.185, 0.185, 0.185, 0.185});
-    for (int n = 1; n <= report.rowCount(); ++n) {
-        const QStringList row = report.row(n);
-        for (int c = 0; c < 5; ++c)
-            Grid1->setTextMatrix(n, c, row.value(c));
-    }
-    Grid1->selectRowAt(-1);
-}
-
-void Form5::sizeGridRows()
-{
-    // The header takes a little more than a tenth of the grid, each row a tenth.
-    const int h = Grid1->viewport()->height() + Grid1->frameWidth() * 2;
-    Grid1->setRowHeight(0, qMax(Grid1->fontMetrics().height() + 4, int(h * 0.11)));
-    for (int r = 1; r < Grid1->rows(); ++r)
-        Grid1->setRowHeight(r, qMax(Grid1->fontMetrics().height() + 4, int(h * 0.085)));
-}
-
-void Form5::ShowHallOfFame()
-{
-    if (fame.entry(0).name.isEmpty())
-        return;
-    Grid1->clearRows();
-    Grid1->setRows(11);
-    sizeGridRows();
-    // The date needs more room than a count, the rank less.
-    Grid1->fitColumns({0.26, 0.13, 0.22, 0.17});
-    const QStringList headers = {QStringLiteral("Date"), QStringLiteral("Ranking"), QStringLiteral("Name"),
-                                 QStringLiteral("Accuracy"), QStringLiteral("Time")};
-    for (int c = 0; c < 5; ++c)
-        Grid1->setTextMatrix(0, c, headers.at(c));
-    int row = 1;
-    for (int i = 0; i < arrange::HallOfFamePlaces; ++i) {
-        const arrange::FameEntry &e = fame.entry(i);
-        if (e.date.isEmpty())
-            continue;
-        const QStringList cells = {e.date, QString::number(i + 1), e.name, e.accuracy, e.time};
-        for (int c = 0; c < 5; ++c)
-            Grid1->setTextMatrix(row, c, cells.at(c));
-        ++row;
-    }
-}
-
-void Form5::Command1_Click()
-{
-    if (Command1->isHidden())
-        return;
-    ToggleReportMenuCheck();
-    setCancelButton(Command5);
-    if (!Panel3D22->isHidden())
-        HideIntroPicture();
-    Panel3D17->show();
-    Panel3D17->raise();
-    ShowPerformanceReport();
-    Command8->setEnabled(!fame.entry(0).name.isEmpty());
-    setCheckEnabled(false);
-    menus.setEnabled(QStringLiteral("mOV"), false);
-    Command5->setFocus();
-}
-
-void Form5::mORep_Click()
-{
-    if (!Panel3D17->isHidden())
-        Command5_Click();
-    else
-        Command1_Click();
-}
-
-void Form5::Command5_Click()
-{
-    ToggleReportMenuCheck();
-    setCancelButton(Command3);
-    Panel3D17->hide();
-    if (Panel3D17->caption() == QLatin1String("Hall of Fame (Top 10)")) {
-        Panel3D17->setCaption(QStringLiteral("Performance Report"));
-        Command8->setText(QStringLiteral("&View Hall of Fame"));
-        Command9->hide();
-    }
-    if (Z.ActivityMode == arrange::PresidentsList)
-        menus.setEnabled(QStringLiteral("mOV"), true);
-    PictureViewState = 0;
-    Command2->setEnabled(true);
-    Command2->setFocus();
-}
-
-void Form5::Command8_Click()
-{
-    if (Panel3D17->caption() != QLatin1String("Hall of Fame (Top 10)")) {
-        Panel3D17->setCaption(QStringLiteral("Hall of Fame (Top 10)"));
-        Command8->setText(QStringLiteral("&View Perf Rept"));
-        Command9->show();
-        ShowHallOfFame();
-    } else {
-        Panel3D17->setCaption(QStringLiteral("Performance Report"));
-        Command8->setText(QStringLiteral("&View Hall of Fame"));
-        Command9->hide();
-        ShowPerformanceReport();
-    }
-    Command5->setFocus();
-}
-
-void Form5::Command9_Click()
-{
-    svc::sound().beep();
-    const int answer = svc::dialogs().msgBox(QStringLiteral("Do you Really Want to Delete") + CR
-                                                 + QStringLiteral("All Hall of Fame Entries!"),
-                                             svc::Critical | svc::YesNo | svc::DefaultButton2, QStringLiteral("Hall of Fame Entries"));
-    if (!isLoaded())
-        return;
-    if (answer == svc::AnswerYes) {
-        fame.clear();
-        saveHallOfFame(fame, Z.ActivityMode);
-        ShowPerformanceReport();
-        Command8->setEnabled(false);
-    }
-    Command5->setFocus();
-}
-
-// ---- pictures and gallery --------------------------------------------------------------------
-
-void Form5::HideIntroPicture()
-{
-    if (!Image1 || !Panel3D22)
-        return;
-    Image1->hide();
-    Panel3D22->setCaption(QStringLiteral("  "));
-    Panel3D22->hide();
-    setCancelButton(Command3);
-    Panel3D22->setCaption(QStringLiteral(" "));
-}
-
-void Form5::Check3D1_Click()
-{
-    PictureSwitch = Check3D1->isChecked() ? 1 : 2;
-    PictureSwitchPending = PictureSwitch;
-    Panel3D24->setCaption(QStringLiteral("Picture Area"));
-    SetPictureSwitch(PictureSwitch);
-    if (Panel3D3->caption().startsWith(QLatin1String("ALL CORRECT")) && PictureSwitch == 1) {
-        Command7->show();
-        menus.setEnabled(QStringLiteral("mOV"), true);
-    }
-    if (PictureSwitch != 1 && !Command7->isHidden())
-        Command7->hide();
-}
-
-void Form5::SetPictureSwitch(int state)
-{
-    if (state != 1) {
-        Check3D1->setText(QStringLiteral("&Picture Off"));
-        menus.setChecked(QStringLiteral("mOP"), false);
-        placeNamePanel(false);
-        Panel3D24->hide();
-        return;
-    }
-    Check3D1->setText(QStringLiteral("&Picture On"));
-    menus.setChecked(QStringLiteral("mOP"), true);
-    if (PictureSwitchPending == 1) {
-        placeNamePanel(true);
-        PictureSwitchPending = 0;
-    }
-    Panel3D24->setBevel(controls::Bevel::None);
-    controls::setBackColor(Panel3D24, controls::backColor(Frame1));
-    placeScaledTwips(Panel3D24, PictureArea.x(), PictureArea.y(), PictureArea.width(), PictureArea.height());
-    Command6->hide();
-    Command10->hide();
-    Panel3D24->show();
-    Panel3D24->raise();
-    if (round.CurrentPosition() > 0 && PresidentsCompleted == 0)
-        FitPresidentPicture();
-}
-
-void Form5::FitPresidentPicture()
-{
-    if (PictureViewState == 33 || Panel3D3->caption().isEmpty() || PictureViewState == 50)
-        return;
-    const int k = round.originInHand();
-    for (auto &image : Image3)
-        image->hide();
-    if (k < 0 || k >= 16 || !Image3[k])
-        return;
-    ensurePresidentPictures(k);
-    if (Image3[k]->pixmap().isNull())
-        return;
-    const QSize own = Image3[k]->pixmap().size();
-    const QSize area(int(rt::pixelsToTwips(Panel3D24->width())), int(rt::pixelsToTwips(Panel3D24->height())));
-    const QSize fitted =
-        arrange::fitPictureSize(QSize(int(rt::pixelsToTwips(own.width())), int(rt::pixelsToTwips(own.height()))), area);
-    Image3[k]->setScaledContents(true);
-    Image3[k]->setGeometry(rt::twipsToPixels(area.width() / 2 - fitted.width() / 2),
-                           rt::twipsToPixels(area.height() / 2 - fitted.height() / 2), rt::twipsToPixels(fitted.width()),
-                           rt::twipsToPixels(fitted.height()));
-    Image3[k]->show();
-}
-
-void Form5::ShowPresidentPicture(int row)
-{
-    if (row < 0 || row >= 16)
-        return;
-    if (row == 15 && !arrange::sixteenthPresidentMatches(newPresident.name))
-        return;
-    SetHourglassPointer();
-    Z.ShowMode = 1;
-    if (PictureViewState == 50) {
-        Panel3D25->setGeometry(Panel3D24->rect());
-        Panel3D25->show();
-        Panel3D25->raise();
-    } else {
-        PictureViewState = 33;
-        Panel3D24->setCaption(QStringLiteral(" Enlarging Picture"));
-    }
-    Panel3D25->setCaption(QString());
-    Z.ShowMode = 2;
-    const arrange::PresidentPicture &p = arrange::presidentPictureRow(row);
-    Z.PictureName = QString::fromLatin1(p.stem);
-    Z.PictureCaption = QString::fromLatin1(p.name);
-    Z.PicturePanelText = arrange::presidentPanelText(row, NewPresidentTermYear);
-    if (!Z.PictureCaption.isEmpty())
-        Form29::instance().showModal();
-    if (!isLoaded())
-        return;
-    if (PictureViewState == 33) {
-        PictureViewState = 40;
-        FitPresidentPicture();
-        Panel3D24->setCaption(QStringLiteral("Picture Area"));
-        PictureViewState = 0;
-    }
-    Panel3D25->hide();
-    SetDefaultPointer();
-}
-
-void Form5::ShowCurrentPicture()
-{
-    if (Z.ActivityMode != arrange::PresidentsList || (Image1 && !Image1->isHidden())) {
-        if (IntroPictureStem.isEmpty())
-            return;
-        SetHourglassPointer();
-        Z.PictureName = IntroPictureStem;
-        Z.PictureCaption = IntroPictureCaption;
-        Z.PicturePanelText = IntroPictureCaption;
-        Form29::instance().showModal();
-        if (isLoaded())
-            SetDefaultPointer();
-        return;
-    }
-    const int row = round.originInHand();
-    if (row >= 0)
-        ShowPresidentPicture(row);
-}
-
-void Form5::mOP_Click()
-{
-    if (!menus.action(QStringLiteral("mOP"))->isEnabled() || !Check3D1->isEnabled())
-        return;
-    const bool on = !menus.isChecked(QStringLiteral("mOP"));
-    setPictureCheck(on);
-}
-
-void Form5::setPictureCheck(bool on)
-{
-    Check3D1->setChecked(on);
-    Check3D1_Click();
-}
-
-void Form5::ToggleGalleryMenus()
-{
-    for (const char *name : {"mOC", "mOT", "mOP", "mORep"}) {
-        QAction *a = menus.action(QString::fromLatin1(name));
-        if (a)
-            a->setEnabled(!a->isEnabled());
-    }
-}
-
-void Form5::Command7_Click()
-{
-    if (Z.ActivityMode != arrange::PresidentsList || Command7->isHidden())
-        return;
-    ToggleGalleryMenus();
-    menus.setEnabled(QStringLiteral("mORep"), false);
-    Command3->setEnabled(false);
-    setStartEnabled(false);
-    Panel3D24->setCaption(QString());
-    controls::setBackColor(Panel3D24, controls::backColor(Frame1));
-    Panel3D24->setBevel(controls::Bevel::Raised);
-    Panel3D24->setGeometry(0, 0, Panel3D12->width(), Panel3D12->height());
-    Panel3D24->raise();
-    Command6->setEnabled(true);
-    Command6->show();
-    Command10->show();
-    Command10->setText(QStringLiteral("&First"));
-    Command10_Click();
-}
-
-void Form5::showGalleryPage(int first, int last)
-{
-    ensurePresidentPictures(last);
-    for (int i = 0; i < 16; ++i) {
-        Image3[i]->hide();
-        Label2[i]->hide();
-    }
-    for (int i = first; i <= last && i < 16; ++i) {
-        const double sx = elastic.isEnabled() ? elastic.scaleX() : 1.0;
-        const double sy = elastic.isEnabled() ? elastic.scaleY() : 1.0;
-        const QSize own = Image3[i]->pixmap().size();
-        const QSize picture(int(own.width() * sx), int(own.height() * sy));
-        Image3[i]->setScaledContents(true);
-        Image3[i]->setGeometry(GalleryLefts[i] - picture.width() / 2 + own.width() / 2, GalleryTops[i], picture.width(),
-                               picture.height());
-        Image3[i]->show();
-        Label2[i]->move(GalleryLefts[i] + own.width() / 2 - Label2[i]->width() / 2,
-                        GalleryTops[i] + picture.height() + rt::twipsToPixels(100));
-        Label2[i]->show();
-    }
-}
-
-void Form5::Command10_Click()
-{
-    setCancelButton(Command6);
-    Check3D1->setEnabled(false);
-    Panel3D24->move(0, 0);
-    const QString caption = Command10->text();
-    if (caption == QLatin1String("&First")) {
-        showGalleryPage(0, 5);
-        Command10->setText(QStringLiteral("&Second"));
-    } else if (caption == QLatin1String("&Second")) {
-        showGalleryPage(6, 11);
-        Command10->setText(QStringLiteral("&Last"));
-    } else {
-        showGalleryPage(12, ListSize() - 1);
-        Command10->setText(QStringLiteral("&First"));
-    }
-    PictureViewState = 50;
-    Panel3D24->show();
-    Command6->setFocus();
-}
-
-void Form5::Command6_Click()
-{
-    if (!Command6->isEnabled())
-        return;
-    ToggleGalleryMenus();
-    setCancelButton(Command3);
-    Panel3D24->hide();
-    setStartEnabled(true);
-    Check3D1->setEnabled(true);
-    for (int i = 0; i < 16; ++i) {
-        Image3[i]->hide();
-        Label2[i]->hide();
-    }
-    Panel3D24->setCaption(QStringLiteral("Picture Area"));
-    Command3->setEnabled(true);
-    PictureViewState = 0;
-    Z.ShowMode = 0;
-    Command6->setEnabled(false);
-    Command6->hide();
-    Command10->hide();
-    SetPictureSwitch(1);
-    setPictureCheck(false);
-    setPictureCheck(true);
-    FocusStartButton();
-}
-
-void Form5::mOV_Click()
-{
-    if (!menus.action(QStringLiteral("mOV"))->isEnabled())
-        return;
-    if (Check3D1->isEnabled())
-        Command7_Click();
-    else
-        Command6_Click();
 }

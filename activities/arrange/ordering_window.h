@@ -1,6 +1,8 @@
 // The ordering window: putting the presidents of the church or the books of a book of
-// scripture in their order. The rules of a round, the timer, the report and the hall of fame are
-// the plain classes of this folder; the window binds them to its controls.
+// scripture in their order. The rules of a round, the timer, the report, the hall of fame and the
+// pictures are the plain classes of this folder; the window binds them to its controls, in three
+// parts: the window, the round and the timer (ordering_window.cpp), the report and the hall of
+// fame (ordering_window_report.cpp), the pictures and the gallery (ordering_window_pictures.cpp).
 #pragma once
 
 #include "activities/arrange/ordering_hall_of_fame.h"
@@ -93,7 +95,7 @@ public:
 
     int ListSize() const { return round.ListSize(); }
 
-    // ---- handlers ----
+    // ---- the round and the timer (ordering_window.cpp) ----
     void Command2_Click();          // Start
     void slotClick(int index);      // slot button or name panel, index 0..15
     void Command4_Click();          // Check / Continue
@@ -102,11 +104,21 @@ public:
     void mOT_Click();
     void mOGAll_Click();
     void mOGOne_Click();
+    void ShowOrderDirections();
+    void ShowResultCounters(bool show);
+    void SetNamePanelColor();
+    void ResetSlotColors();
+
+    // ---- the report and the hall of fame (ordering_window_report.cpp) ----
     void Command1_Click();          // Perf Rep
     void Command5_Click();          // the report's Close
     void Command8_Click();          // View Hall of Fame / View Perf Rept
     void Command9_Click();          // Delete All Entries
     void mORep_Click();
+    void ShowPerformanceReport();
+    void ShowHallOfFame();
+
+    // ---- the pictures and the gallery (ordering_window_pictures.cpp) ----
     void Check3D1_Click();
     // Checks or clears the picture switch and runs its click, as a user's click would.
     void setPictureCheck(bool on);
@@ -118,14 +130,6 @@ public:
     void ShowCurrentPicture();      // F2, a right click on the intro picture
     void ShowPresidentPicture(int row);
     void HideIntroPicture();
-
-    // ---- procedures ----
-    void ShowPerformanceReport();
-    void ShowHallOfFame();
-    void ShowOrderDirections();
-    void ShowResultCounters(bool show);
-    void SetNamePanelColor();
-    void ResetSlotColors();
     void SetPictureSwitch(int state);
     void FitPresidentPicture();
 
@@ -145,19 +149,42 @@ protected:
     void afterElasticResize() override;
 
 private:
-    void placeScaledTwips(QWidget *w, double l, double t, double wd, double h) const;
-    void placeNamePanel(bool pictureOn);
-    void placeIntroPicture();
-    void placeGallery();
-    void sizeGridRows();
     Form5();
 
+    // The window (ordering_window.cpp).
+    void placeScaledTwips(QWidget *w, double l, double t, double wd, double h) const;
+    void placeNamePanel(bool pictureOn);
     void createSlots(QFrame *panel);
     void createBottomBar(QFrame *panel);
     void createPictures(QFrame *panel);
     void createReport(QFrame *panel);
     void ResetFormState();
     void ReadNewPresident();
+    void loadFailed();
+
+    // The round and the timer (ordering_window.cpp).
+    void cancelStart();
+    void endOfRound();
+    void markSlot(int s, arrange::SlotMark mark);
+    void continueStep();
+    void showSlotName(int s);
+    void showHand();
+    void setCheckEnabled(bool on);
+    void setStartEnabled(bool on);
+    void checkTimerOption(int index);
+    void FocusStartButton();
+    void ShowContinueNotice();
+    void stopTimer();
+
+    // The report and the hall of fame (ordering_window_report.cpp).
+    void sizeGridRows();
+    void RecordAttempt();
+    void EnterHallOfFame();
+    void ToggleReportMenuCheck();
+
+    // The pictures and the gallery (ordering_window_pictures.cpp).
+    void placeIntroPicture();
+    void placeGallery();
     void chooseIntroPicture();
     void SizeIntroPicture();
     void LoadPresidentPictures();
@@ -166,22 +193,6 @@ private:
     void ensurePresidentPictures(int lastRow);
     void readPresidentPicturesMeanwhile();
     void readPresidentPictureLater(const forms::Life &life);
-    void loadFailed();
-    void cancelStart();
-    void endOfRound();
-    void markSlot(int s, arrange::SlotMark mark);
-    void continueStep();
-    void RecordAttempt();
-    void EnterHallOfFame();
-    void showSlotName(int s);
-    void showHand();
-    void setCheckEnabled(bool on);
-    void setStartEnabled(bool on);
-    void checkTimerOption(int index);
-    void ToggleReportMenuCheck();
     void ToggleGalleryMenus();
     void showGalleryPage(int first, int last);
-    void FocusStartButton();
-    void ShowContinueNotice();
-    void stopTimer();
 };
