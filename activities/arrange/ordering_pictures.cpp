@@ -1,5 +1,6 @@
 #include "activities/arrange/ordering_pictures.h"
 
+#include "activities/arrange/ordering_lists.h"
 #include "platform/basic/basic.h"
 
 namespace arrange {
@@ -59,7 +60,7 @@ IntroPicture presidentsIntro(bool sixteenthPresident)
     } else {
         p.stem = QString::fromLatin1(Presidents[14].stem);
         p.caption = QStringLiteral("President  ") + QString::fromLatin1(Presidents[14].name);
-        p.popupBand = true;
+        p.widePopup = true;
     }
     return p;
 }
@@ -67,7 +68,7 @@ IntroPicture presidentsIntro(bool sixteenthPresident)
 IntroPicture bookIntro(int mode, int choice)
 {
     IntroPicture p;
-    if (mode == 2) {
+    if (mode == BookOfMormonList) {
         if (choice == 1) {
             p.stem = QStringLiteral("sia1");
             p.caption = QStringLiteral("Lehi's Dream of the Tree of Life (1 Nephi 8)");

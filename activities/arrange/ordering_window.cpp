@@ -340,12 +340,11 @@ void Form5::ResetFormState()
     PictureSwitch = 0;
     PictureSwitchPending = 0;
     PictureViewState = 0;
-    introShowsBand = false;
     presidentPicturesWanted = 0;
     presidentPicturesRead = 0;
     presidentPicturesMeanwhile = false;
     ColorChanged = 0;
-    Z.ShowMode = 0;
+    Z.ShowMode = arrange::PlainPopupLayout;
 }
 
 void Form5::resetWindowVariables()
@@ -826,7 +825,8 @@ void Form5::endOfRound()
     NamePanelColor = 1;
     SetNamePanelColor();
     static const char *const cheers[4] = {"", "Well Done", "Way To Go", "Carry On"};
-    Panel3D3->setCaption(QStringLiteral("ALL CORRECT") + CR + QString::fromLatin1(cheers[qBound(1, int(Z.ActivityMode), 3)]));
+    const int cheer = qBound(int(arrange::PresidentsList), int(Z.ActivityMode), int(arrange::NewTestamentList));
+    Panel3D3->setCaption(QStringLiteral("ALL CORRECT") + CR + QString::fromLatin1(cheers[cheer]));
     if (Z.ActivityMode == arrange::PresidentsList) {
         PresidentsCompleted = 1;
         for (int s = 1; s <= ListSize(); ++s)

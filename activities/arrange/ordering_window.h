@@ -86,7 +86,6 @@ public:
     qint16 PictureSwitch = 0;
     qint16 PictureSwitchPending = 0;
     qint16 PictureViewState = 0;
-    bool introShowsBand = false;
     // The presidents' pictures of this load: how many rows it shows, how many are read so far,
     // and whether they are being read while the window waits.
     int presidentPicturesWanted = 0;

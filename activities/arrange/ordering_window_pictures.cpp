@@ -38,15 +38,14 @@ void Form5::chooseIntroPicture()
         const bool sixteenth = arrange::sixteenthPresidentMatches(newPresident.name);
         intro = arrange::presidentsIntro(sixteenth);
         NewPresidentTermYear = sixteenth ? arrange::NewPresidentTermYear(newPresident.details) : QString();
-        if (intro.popupBand)
-            Z.ShowMode = 9;
+        if (intro.widePopup)
+            Z.ShowMode = arrange::WidePopupLayout;
     } else {
         const int choice = int(rt::Int(double(svc::random().next()) * 2 + 1));
         intro = arrange::bookIntro(mode, choice);
     }
     IntroPictureStem = intro.stem;
     IntroPictureCaption = intro.caption;
-    introShowsBand = intro.popupBand;
     Image1->setProperty("inset", intro.inset);
     Image1->setProperty("raise", intro.raise);
     // A book's title picture is large, and each book's window shows one of two: it is decoded at
@@ -238,7 +237,7 @@ void Form5::ShowPresidentPicture(int row)
     if (row == 15 && !arrange::sixteenthPresidentMatches(newPresident.name))
         return;
     SetHourglassPointer();
-    Z.ShowMode = 1;
+    Z.ShowMode = arrange::PanelPopupLayout;
     if (PictureViewState == 50) {
         Panel3D25->setGeometry(Panel3D24->rect());
         Panel3D25->show();
@@ -248,7 +247,7 @@ void Form5::ShowPresidentPicture(int row)
         Panel3D24->setCaption(QStringLiteral(" Enlarging Picture"));
     }
     Panel3D25->setCaption(QString());
-    Z.ShowMode = 2;
+    Z.ShowMode = arrange::WidePanelPopupLayout;
     const arrange::PresidentPicture &p = arrange::presidentPictureRow(row);
     Z.PictureName = QString::fromLatin1(p.stem);
     Z.PictureCaption = QString::fromLatin1(p.name);
@@ -388,7 +387,7 @@ void Form5::Command6_Click()
     Panel3D24->setCaption(QStringLiteral("Picture Area"));
     Command3->setEnabled(true);
     PictureViewState = 0;
-    Z.ShowMode = 0;
+    Z.ShowMode = arrange::PlainPopupLayout;
     Command6->setEnabled(false);
     Command6->hide();
     Command10->hide();

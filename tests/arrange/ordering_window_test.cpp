@@ -515,10 +515,12 @@ void OrderingWindowTest::picturePopups()
     QStringList seen;
     forms::Runtime::setModalHook([&seen](forms::Form *form) {
         if (qobject_cast<Form29 *>(form))
-            seen << Z.PictureName + QLatin1Char('|') + Z.PictureCaption + QLatin1Char('|') + Z.PicturePanelText;
+            seen << Z.PictureName + QLatin1Char('|') + Z.PictureCaption + QLatin1Char('|') + Z.PicturePanelText
+                        + QLatin1Char('|') + QString::number(Z.ShowMode);
         form->unload();
     });
-    // Before Start, F2 shows the intro picture; after it, the president in hand.
+    // Before Start, F2 shows the intro picture; after it, the president in hand. The intro picture
+    // opens the pop-up wide; a president's opens it wide with the years and birth under the face.
     Form5 &w = open(fx, 1);
     QTest::keyClick(w.Command2, Qt::Key_F2);
     w.Command2->click();
@@ -526,10 +528,10 @@ void OrderingWindowTest::picturePopups()
     QVERIFY(!w.Image3[row]->isHidden());
     QTest::keyClick(w.Command4, Qt::Key_F2);
     QCOMPARE(seen.size(), 2);
-    QCOMPARE(seen.at(0), QStringLiteral("gbh1|President  Gordon B. Hinckley|President  Gordon B. Hinckley"));
+    QCOMPARE(seen.at(0), QStringLiteral("gbh1|President  Gordon B. Hinckley|President  Gordon B. Hinckley|9"));
     const arrange::PresidentPicture &p = arrange::presidentPictureRow(row);
-    QCOMPARE(seen.at(1), QStringLiteral("%1|%2|%3").arg(QLatin1String(p.stem), QLatin1String(p.name),
-                                                        arrange::presidentPanelText(row, QString())));
+    QCOMPARE(seen.at(1), QStringLiteral("%1|%2|%3|2").arg(QLatin1String(p.stem), QLatin1String(p.name),
+                                                          arrange::presidentPanelText(row, QString())));
     // In the books' lists F2 always shows the intro picture.
     w.runCommand(QStringLiteral("mOE"));
     Form5 &books = open(fx, 2);
