@@ -243,13 +243,13 @@ void Startfrm::LoadMainSettings()
 
     if (rt::RTrim(records::TopToolbarRecord.readString()) == QLatin1String("OFF")) {
         Toolbar1->hide();
-        Z.TopToolbarState = 99;
+        Z.TopToolbarState = zelm::TopToolbarRemoved;
         menus.setVisible(QStringLiteral("mORB"), false);
         menus.setVisible(QStringLiteral("mORD"), true);
     } else {
         menus.setVisible(QStringLiteral("mORB"), true);
         menus.setVisible(QStringLiteral("mORD"), false);
-        Z.TopToolbarState = 0;
+        Z.TopToolbarState = zelm::ToolbarShown;
     }
 }
 
@@ -266,8 +266,8 @@ void Startfrm::formActivate()
 {
     // The side toolbars may have been restored (or removed) in an activity meanwhile: the
     // Options menu offers the restore only while they are gone.
-    menus.setVisible(QStringLiteral("mORside"), Z.SideToolbarsState == 88);
-    if (Z.SideToolbarsState == 88) {
+    menus.setVisible(QStringLiteral("mORside"), Z.SideToolbarsState == zelm::SideToolbarsRemoved);
+    if (Z.SideToolbarsState == zelm::SideToolbarsRemoved) {
         StatusBar1->setPanelVisible(3, true);
         Toolbar2->hide();
         Toolbar3->hide();
@@ -276,7 +276,7 @@ void Startfrm::formActivate()
         Toolbar2->show();
         Toolbar3->show();
     }
-    if (Z.TopToolbarState == 99) {
+    if (Z.TopToolbarState == zelm::TopToolbarRemoved) {
         StatusBar1->setPanelVisible(2, true);
         Toolbar1->hide();
         menus.setVisible(QStringLiteral("mORD"), true);
@@ -309,14 +309,14 @@ void Startfrm::restoreTopToolbar() { app::restoreTopToolbarLayout(Toolbar1); }
 
 void Startfrm::applyTopToolbarState()
 {
-    if (Z.TopToolbarState == 0) {
+    if (Z.TopToolbarState == zelm::ToolbarShown) {
         restoreTopToolbar();
         forms::doEvents();
         menus.setVisible(QStringLiteral("mORC"), true);
         forms::doEvents();
         Toolbar1->show();
         forms::doEvents();
-    } else if (Z.TopToolbarState == 99) {
+    } else if (Z.TopToolbarState == zelm::TopToolbarRemoved) {
         Toolbar1->hide();
         menus.setVisible(QStringLiteral("mORC"), false);
     }
@@ -487,19 +487,19 @@ void Startfrm::mORB_Click()
     menus.setVisible(QStringLiteral("mORC"), false);
     Toolbar1->hide();
     records::TopToolbarRecord.write(QStringLiteral("OFF"));
-    Z.TopToolbarState = 99;
+    Z.TopToolbarState = zelm::TopToolbarRemoved;
     StatusBar1->setPanelVisible(2, true);
 }
 
 void Startfrm::mORD_Click()
 {
-    Z.TopToolbarState = 0;
+    Z.TopToolbarState = zelm::ToolbarShown;
     menus.setVisible(QStringLiteral("mORD"), false);
     menus.setVisible(QStringLiteral("mORB"), true);
     app::showTopToolbar(Toolbar1);
     menus.setVisible(QStringLiteral("mORC"), true);
     records::TopToolbarRecord.write(QString());
-    Z.TopToolbarState = 0;
+    Z.TopToolbarState = zelm::ToolbarShown;
     StatusBar1->setPanelVisible(2, false);
 }
 
@@ -508,8 +508,8 @@ void Startfrm::mORside_Click()
     Toolbar2->show();
     Toolbar3->show();
     menus.setVisible(QStringLiteral("mORside"), false);
-    Z.SideToolbarsState = 0;
-    records::SideToolbarsRecord.writeInteger(0);
+    Z.SideToolbarsState = zelm::ToolbarShown;
+    records::SideToolbarsRecord.writeInteger(zelm::ToolbarShown);
     StatusBar1->setPanelVisible(3, false);
 }
 
@@ -540,7 +540,7 @@ void Startfrm::Toolbar2_ButtonClick(int index)
                                   svc::Critical | svc::OkOnly, QStringLiteral("Customize Toolbar"));
         break;
     case 4:
-        if (Z.TopToolbarState == 99)
+        if (Z.TopToolbarState == zelm::TopToolbarRemoved)
             mORD_Click();
         else
             mORB_Click();
@@ -549,8 +549,8 @@ void Startfrm::Toolbar2_ButtonClick(int index)
     case 5:
         Toolbar2->hide();
         Toolbar3->hide();
-        Z.SideToolbarsState = 88;
-        records::SideToolbarsRecord.writeInteger(88);
+        Z.SideToolbarsState = zelm::SideToolbarsRemoved;
+        records::SideToolbarsRecord.writeInteger(zelm::SideToolbarsRemoved);
         menus.setVisible(QStringLiteral("mORside"), true);
         formActivate();
         break;

@@ -106,6 +106,10 @@ QString Form29::pictureFile(const QString &stem)
     return files::ProgramFolder::resolve(stem + QStringLiteral(".bmp"));
 }
 
+void Form29::setCaptionPanelRule(CaptionPanelRule rule) { captionPanelRule_ = rule; }
+
+bool Form29::captionPanelWanted() { return captionPanelRule_ && captionPanelRule_(); }
+
 void Form29::setSizeTwips(double width, double height)
 {
     setFixedSize(qMax(1, rt::twipsToPixels(width - EdgesWidthTwips)),
@@ -207,7 +211,7 @@ void Form29::formLoad()
     setWindowTitle(Z.PictureCaption);
     setSizeTwips(W + 40, H + 300);
 
-    if (Z.ActivityMode == 1 || Z.ShowMode == 9) {
+    if (captionPanelWanted() || Z.ShowMode == 9) {
         if (Z.ShowMode <= 0) {
             Panel3D1->resize(Panel3D1->width(), height());
         } else {
@@ -230,6 +234,7 @@ void Form29::formLoad()
     const Startfrm &main = Startfrm::instance();
     moveTwips(main.twipsLeft() + Z.MainWindowWidth / 2 - twipsWidth() / 2,
               main.twipsTop() + Z.MainWindowHeight / 2 - twipsHeight() / 2);
+    // A value above 3 is a passing mark (a failed load, a sound on trial): the pop-up clears it.
     if (Z.ActivityMode > 3)
         Z.ActivityMode = 0;
     if (twipsTop() > 0)
@@ -245,7 +250,7 @@ void Form29::formActivate()
 
 void Form29::formUnload(bool &)
 {
-    if (Z.ActivityMode == 1)
+    if (captionPanelWanted())
         SetHourglassPointer();
     if (PictureLoadFailed == 88)
         SetDefaultPointer();

@@ -53,6 +53,14 @@ public:
     // stem is not a bare name or no such file exists.
     static QString pictureFile(const QString &stem);
 
+    // Whether the activity showing a picture has the caption panel under it (the layouts
+    // ShowMode 1 and 2 ask for) and gets the hourglass back as the pop-up closes. Which activity
+    // that is the program says as it puts its windows together, as it gives the main window its
+    // launchers; until it does, no picture has the panel. A rule is asked as the pop-up loads
+    // and again as it closes.
+    using CaptionPanelRule = bool (*)();
+    static void setCaptionPanelRule(CaptionPanelRule rule);
+
 protected:
     void createControls() override;
     void formLoad() override;
@@ -68,4 +76,6 @@ private:
     void unloadSoon();
 
     int loads_ = 0; // counts the loads, so that a close asked for in one never ends the next
+    static bool captionPanelWanted();
+    static inline CaptionPanelRule captionPanelRule_ = nullptr;
 };

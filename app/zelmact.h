@@ -6,57 +6,102 @@
 #include <QString>
 #include <QVariant>
 
+// The variables every window shares. Each says what it holds and which windows set it; "the
+// launch" is the main window's menu item that opens a window (entry/launching.cpp), and a
+// window is named by its class (`Form5`). Every variable starts at 0 or empty.
 struct ModuleVariables {
+    // 99 once the main window's start-up has shown the splash; a second start-up shows none.
     qint16 SplashShown = 0;
+    // "Yes": welcome and exit sounds on. The start-up reads it; the sound dialog sets it.
     QString WelcomeExitSounds;
+    // The thoughts' print preview's own width and left edge in twips, for its Enlarge and
+    // Normal; Form10 sets them.
     qint16 PreviewNormalWidth = 0;
     qint16 PreviewNormalLeft = 0;
+    // 1 Vintrel level 1, 0 level 2: the launch sets it, Form3's unload clears it.
     qint16 VintrelLevel = 0;
+    // The top-toolbar button (app/activity_index.h) an activity window closes for, 0 none: the
+    // activity windows set it; the main window's activation opens that activity, and it or the
+    // window it opens clears it.
     qint16 RequestedActivity = 0;
-    qint16 DisplayMode = 0; // zelm::FullScreen or zelm::SmallerDisplay
+    // zelm::FullScreen or zelm::SmallerDisplay, from the main window's start-up alone.
+    qint16 DisplayMode = 0;
+    // The right- and wrong-answer sounds: zelm::SoundBeep, zelm::SoundNone or a sound file; the
+    // start-up reads them, the sound dialog's Save sets them.
     QString CorrectSound;
     QString IncorrectSound;
+    // 1 the last answer was right, 0 wrong (Form7's, Form9a's and the tic-tac-toe windows'
+    // answer checks); zelm::SoundTestFlag while the sound dialog tries a right-answer sound.
     qint16 AnswerSoundFlag = 0;
+    // 0 the activity, 1 Church History Review, 2 Discussion Scriptures Review: the launch sets it,
+    // Form9a uses further values of its own, the quiz windows' unloads clear it.
     qint16 ReviewMode = 0;
+    // zelm::ToolbarShown or zelm::TopToolbarRemoved: the main window sets it (its start-up, its
+    // main menu, its Options), and an activity window's restore panel when it shows the toolbar.
     qint16 TopToolbarState = 0;
+    // zelm::ToolbarShown or zelm::SideToolbarsRemoved: the main window's Options and side toolbar
+    // set it, and an activity window's restore panel; every start shows the side toolbars.
     qint16 SideToolbarsState = 0;
+    // 1 New Testament, 2 Old Testament, 3 Book of Mormon, 4 Doctrine and Covenants and Pearl of
+    // Great Price, 5 Standard Works, 6 discussion scriptures: the launch, Form9a and the
+    // tic-tac-toe windows set it.
     qint16 ScriptureBook = 0;
+    // The background of the main and activity windows: a colour, or a text "WP..." naming a
+    // wallpaper. The main window's start-up and Background Color set it.
     QVariant BackgroundSetting;
+    // The twips Form5 takes off its opening picture; the main menu clears it.
     qint16 IntroPictureInset = 0;
+    // The thoughts' print font, kept from one print preview to the next; Form10 sets them.
     QVariant PrinterFontName;
     QVariant PrinterFontSize;
     QVariant PrinterFontBold;
     QVariant PrinterFontItalic;
     QVariant PrinterFontUnderline;
     QVariant PrinterFontStrikethru;
+    // The sound dialog's working choices while it is open, empty once it closes; it alone sets
+    // them.
     QString CorrectSoundDraft;
     QString IncorrectSoundDraft;
+    // 0 while Form5 or Form8a is open (their loads set it), 99 otherwise (the start-up and their
+    // unloads); 1, pictures left out, which Form7 tests for, is never stored.
     qint16 PicturesOff = 0;
-    qint16 ActivityMode = 0; // the activity's mode; also zelm::LoadFailed, zelm::SoundTestFlag
+    // The mode of a window that serves several activities: Form5's list, set by its launch, or
+    // Form64's game option, set by the window. Also zelm::LoadFailed from a window whose data
+    // would not load, and zelm::SoundTestFlag from the sound dialog.
+    qint16 ActivityMode = 0;
+    // 1 discussion scriptures, 0 books of scripture: the launch sets it, the quiz windows'
+    // unloads clear it.
     qint16 DiscussionFlag = 0;
+    // Flags and texts of one window's own (Form64, Form6, Form8a, Form25, Form3, Form10): no
+    // window reads what another wrote, and each window's reset clears them.
     QString ScratchText1;
     QString ScratchText2;
+    // The picture pop-up's picture (its name without ".bmp"), caption and band text: the window
+    // that shows it sets them (Form5, Form7, Form8a; the band Form5 alone).
     QString PictureName;
     QString PictureCaption;
     QString PicturePanelText;
+    // For Form10, 0 General or 1 Humorous Thoughts, set by its launch; for the picture pop-up,
+    // its layout 0, 1, 2 or 9, set by Form5 and back to 0 as the pop-up closes unless 9.
     qint16 ShowMode = 0;
+    // The main window's size in twips, which dialogs centre on: its load, activation and resize
+    // set it.
     float MainWindowWidth = 0;
     float MainWindowHeight = 0;
-    qint16 WaitSecondNow = 0;
-    qint16 WaitSecondStart = 0;
-    qint16 WaitSecondTarget = 0;
-    QVariant WaitReferenceTime;
 };
 
 // The module's variables: one set for the whole run. Tests start afresh with `Z = {};`.
 extern ModuleVariables Z;
 
-// Values the windows store in DisplayMode, ActivityMode and the sound settings.
+// Values the windows store in DisplayMode, ActivityMode, the toolbar states and the sound settings.
 namespace zelm {
 constexpr qint16 FullScreen = 0;        // DisplayMode: the windows fill the screen, their contents resized
 constexpr qint16 SmallerDisplay = 9;    // DisplayMode: the smaller display, the windows at their own sizes
 constexpr qint16 LoadFailed = 19;       // ActivityMode: the window could not read its data files
 constexpr qint16 SoundTestFlag = 88;    // AnswerSoundFlag / ActivityMode: a sound is being tried
+constexpr qint16 ToolbarShown = 0;        // TopToolbarState, SideToolbarsState: shown
+constexpr qint16 TopToolbarRemoved = 99;  // TopToolbarState: the top toolbar is removed
+constexpr qint16 SideToolbarsRemoved = 88; // SideToolbarsState: the side toolbars are removed
 inline const QString SoundBeep = QStringLiteral("10");
 inline const QString SoundNone = QStringLiteral("99");
 

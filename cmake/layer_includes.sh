@@ -1,18 +1,50 @@
 #!/usr/bin/env bash
-# layer_includes SOURCE...: fails where a source includes a path that climbs with "..". The
-# compiler looks for a quoted include beside the including file before it looks in the include
-# root, and a path through ".." (or through a folder of the root, which is a link into the tree)
-# reaches any folder of the tree, whatever the layer may see: an include is written from the
-# tree's top, as the layer sees it ("app/zelmact.h").
+# layer_includes [FILE...]: fails where a file includes a header by a path that climbs with "..",
+# or names it through a macro. The compiler looks for a quoted include beside the including file
+# before it looks in the include root, and a path through ".." (or through a folder of the root,
+# which is a link into the tree) reaches any folder of the tree, whatever the layer may see: an
+# include is written from the tree's top, as the layer sees it ("app/zelmact.h"). A macro may
+# hold any path at all, which no reading of the directive sees: an include names its header
+# itself, in quotes or angle brackets. A directive continued over several lines is read whole.
 set -euo pipefail
-if [ $# -eq 0 ]; then
-  echo "usage: layer_includes SOURCE..." >&2
-  exit 2
-fi
-found=0
-wrong=$(grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]*/)?\.\.([/">])' -- "$@") || found=$?
-# grep: 1, no such include; 2, a source it could not read (it says which).
-[ $found -eq 1 ] && exit 0
-[ $found -eq 0 ] || exit 2
-sed -E 's/^([^:]*:[0-9]+):[[:space:]]*(.*)$/layer_includes: \1: \2 climbs out of its folder; include it from the tree'"'"'s top/' <<<"$wrong" >&2
-exit 1
+# A target whose sources the build writes names none: nothing to read.
+[ $# -eq 0 ] && exit 0
+# A file named twice (a source of its area, say) is read once.
+mapfile -t files < <(printf '%s\n' "$@" | awk '!seen[$0]++')
+for file in "${files[@]}"; do
+  [ -r "$file" ] || { echo "layer_includes: cannot read $file" >&2; exit 2; }
+done
+awk '
+  # One logical line (its continuations joined), from its first line.
+  function check(file, text, line) {
+    if (text !~ /^[ \t]*(#|%:)[ \t]*(include|include_next|import)([^A-Za-z0-9_]|$)/)
+      return
+    operand = text
+    sub(/^[ \t]*(#|%:)[ \t]*[a-z_]+[ \t]*/, "", operand)
+    directive = text
+    sub(/^[ \t]+/, "", directive)
+    if (operand ~ /^"[^"]*"/ || operand ~ /^<[^>]*>/) {
+      name = substr(operand, 2)
+      sub(/[">].*$/, "", name)
+      if (name ~ /(^|\/)\.\.(\/|$)/) {
+        printf "layer_includes: %s:%d: %s climbs out of its folder; include it from the tree'"'"'s top\n", file, line, directive
+        wrong = 1
+      }
+    } else {
+      printf "layer_includes: %s:%d: %s does not name its header; name it, from the tree'"'"'s top\n", file, line, directive
+      wrong = 1
+    }
+  }
+  FNR == 1 && held != "" { check(heldFile, held, first); held = "" }
+  {
+    if (held == "") { first = FNR; heldFile = FILENAME }
+    held = held $0
+    if (held ~ /\\$/) { sub(/\\$/, "", held); next }
+    check(heldFile, held, first)
+    held = ""
+  }
+  END {
+    if (held != "") check(heldFile, held, first)
+    exit wrong
+  }
+' "${files[@]}" >&2

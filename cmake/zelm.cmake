@@ -8,17 +8,20 @@ set(ZELM_WITH_X ${CMAKE_SOURCE_DIR}/scripts/with-xvfb)
 # replays and the benchmarks link: each executable links in a moment instead of copying the whole
 # program, and all of the program's sources compile side by side. The executables in the build
 # tree find it by their run path; an installed program finds it by a run path relative to itself.
+# Everything links it through an area's name (zelm_area_library), and sees of the program what
+# that area's layer sees.
 #
 # The library is made of layers, each compiled on its own: platform, app, frame, each activity's
 # folder, and the entry. A layer's sources see, on their include path, their own folder and the
 # layers below them and nothing else, so an include of a layer above, or of another activity's
 # folder, fails to compile ("No such file"). Each layer's include root is a folder of the build
 # tree holding links to the folders it sees. An include that climbs with ".." is looked for beside
-# the including file, outside the include root, and reaches any folder of the tree: before a
-# layer compiles, a check reads its sources and fails the build where one of them has such an
-# include. After each link of the library, a check reads the layers' compiled code and fails the
-# build where one of them calls a function or takes a variable that only a layer it does not see
-# defines (a declaration written by hand instead of an include).
+# the including file, outside the include root, and reaches any folder of the tree, and so may one
+# named through a macro: before a layer compiles, a check reads every file of its areas' folders,
+# subfolders too, and fails the build where one of them has such an include. After each link of
+# the library, a check reads the layers' compiled code and fails the build where one of them calls
+# a function or takes a variable that only a layer it does not see defines (a declaration written
+# by hand instead of an include).
 #
 # Each layer compiles in batches of eight sources to a compiler run ("unity build"): each of them
 # reads the same Qt headers, and reading them once a batch took a quarter of the compile time. A
@@ -43,9 +46,6 @@ function(zelm_program_library)
     zelm_layer(${activity} SEES platform app frame ${activity})
   endforeach()
   zelm_layer(entry SEES platform app frame activities entry)
-  # What links the library sees what the entry sees; tests, benchmarks and fuzz targets see the
-  # whole tree besides.
-  target_link_libraries(zelm_program INTERFACE zelm_layer_entry_includes)
 
   get_property(layers GLOBAL PROPERTY ZELM_LAYERS)
   set(lines)
@@ -68,21 +68,28 @@ function(zelm_layer_target layer variable)
   set(${variable} zelm_layer_${name} PARENT_SCOPE)
 endfunction()
 
+# zelm_include_root(<target> <name> <folder>...): the interface library <target> whose include
+# root is the folder layers/<name> of the build tree, where the tree's <folder>s appear as links,
+# each at its path from the tree's top.
+function(zelm_include_root target name)
+  set(root ${CMAKE_BINARY_DIR}/layers/${name})
+  file(REMOVE_RECURSE ${root})
+  foreach(folder ${ARGN})
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+  add_library(${target} INTERFACE)
+  target_include_directories(${target} INTERFACE ${root})
+endfunction()
+
 # zelm_layer(<folder> SEES <folder>...): the object library that compiles <folder>'s sources into
 # the program library, and the interface library <that>_includes with its include root, the one
 # folder of the build tree where the folders it SEES (its own among them) appear.
 function(zelm_layer layer)
   cmake_parse_arguments(L "" "" "SEES" ${ARGN})
   zelm_layer_target(${layer} target)
-  set(root ${CMAKE_BINARY_DIR}/layers/${layer})
-  file(REMOVE_RECURSE ${root})
-  foreach(folder ${L_SEES})
-    get_filename_component(parent ${root}/${folder} DIRECTORY)
-    file(MAKE_DIRECTORY ${parent})
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
-  endforeach()
-  add_library(${target}_includes INTERFACE)
-  target_include_directories(${target}_includes INTERFACE ${root})
+  zelm_include_root(${target}_includes ${layer} ${L_SEES})
 
   add_library(${target} OBJECT)
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON
@@ -95,19 +102,21 @@ function(zelm_layer layer)
 endfunction()
 
 # zelm_layer_sources(<target> <layer>): <target>'s sources compile as <layer>'s do: with the layer's
-# include root, and only once cmake/layer_includes.sh has found no include among them (the tree's
-# sources, not those the build writes) that climbs with "..". The check runs again when one of
-# them changes.
+# include root, and only once cmake/layer_includes.sh has found no include that climbs with ".."
+# or names its header through a macro, among the target's sources (the tree's, not those the
+# build writes) and every file of the folders zelm_area_files gave it. The check runs again when
+# one of them changes.
 set(ZELM_LAYER_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/layer_includes.sh)
 function(zelm_layer_sources target layer)
   zelm_layer_target(${layer} layer_target)
   target_link_libraries(${target} PRIVATE ${layer_target}_includes)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_includes_checked)
   set(sources "$<FILTER:$<TARGET_PROPERTY:${target},SOURCES>,EXCLUDE,^${CMAKE_BINARY_DIR}/>")
+  set(area "$<TARGET_PROPERTY:${target},ZELM_AREA_FILES>")
   add_custom_command(OUTPUT ${stamp}
-                     COMMAND ${ZELM_LAYER_INCLUDES} ${sources}
+                     COMMAND ${ZELM_LAYER_INCLUDES} ${sources} ${area}
                      COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-                     DEPENDS ${ZELM_LAYER_INCLUDES} ${sources}
+                     DEPENDS ${ZELM_LAYER_INCLUDES} ${sources} ${area}
                      WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
                      COMMENT "Checking the includes of ${target}"
                      COMMAND_EXPAND_LISTS VERBATIM)
@@ -115,12 +124,23 @@ function(zelm_layer_sources target layer)
   add_dependencies(${target} ${target}_include_check)
 endfunction()
 
+# zelm_area_files(<target> <folder>): the includes check of <target> reads every file in <folder>
+# and its subfolders but the CMakeLists.txt: a header there is compiled wherever a source includes
+# it, whether or not a target names it as a source.
+function(zelm_area_files target folder)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS LIST_DIRECTORIES false ${folder}/*)
+  list(FILTER files EXCLUDE REGEX "/CMakeLists\\.txt$")
+  set_property(TARGET ${target} APPEND PROPERTY ZELM_AREA_FILES ${files})
+endfunction()
+
 # zelm_area_library(<name> [SOURCES ...] [PRIVATE_LIBS ...]): the folder's sources (every one,
-# unless SOURCES names them) join the program library in the layer of the folder, and <name>
-# becomes another name for the library, so that a test links the area it tests by the area's name.
-# What the sources see of the program is their layer's (zelm_layer), and of Qt, Qt Widgets, which
-# the library links for everything that links it; PRIVATE_LIBS are other libraries the sources
-# use, linked to the library alone.
+# unless SOURCES names them) join the program library in the layer of the folder, and the layer's
+# includes check reads every file of the folder (zelm_area_files). <name> is the program library
+# as the area sees it: what links <name> links the program library and sees on its include path
+# what the area's layer sees, and no more, so a test that includes a header of an area it does not
+# name fails to compile. What the sources see of the program is their layer's (zelm_layer), and of
+# Qt, Qt Widgets, which the library links for everything that links it; PRIVATE_LIBS are other
+# libraries the sources use, linked to the library alone.
 function(zelm_area_library target)
   cmake_parse_arguments(A "" "" "SOURCES;PRIVATE_LIBS" ${ARGN})
   if(A_UNPARSED_ARGUMENTS)
@@ -141,7 +161,9 @@ function(zelm_area_library target)
     message(FATAL_ERROR "${folder} belongs to no layer of the program")
   endif()
   target_sources(${layer_target} PRIVATE ${sources})
-  add_library(${target} ALIAS zelm_program)
+  zelm_area_files(${layer_target} ${CMAKE_CURRENT_SOURCE_DIR})
+  add_library(${target} INTERFACE)
+  target_link_libraries(${target} INTERFACE zelm_program ${layer_target}_includes)
   if(A_PRIVATE_LIBS)
     target_link_libraries(${layer_target} PRIVATE ${A_PRIVATE_LIBS})
     target_link_libraries(zelm_program PRIVATE ${A_PRIVATE_LIBS})
@@ -183,15 +205,23 @@ function(zelm_use_qt_headers target)
 endfunction()
 
 # zelm_area_tests(LIBS ...): one QtTest executable per *_test.cpp in the folder, each a CTest test
-# run on the offscreen platform.
+# run on the offscreen platform. LIBS are the areas the tests drive (zelm_area_library's names) and
+# any other library they link: a test sees the program as those areas see it, the test support
+# and its own folder ("tests/<folder>/..."), and fails to compile where it includes anything else.
 function(zelm_area_tests)
   cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  if(A_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "zelm_area_tests: no such argument: ${A_UNPARSED_ARGUMENTS}")
+  endif()
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" own ${folder})
+  zelm_include_root(zelm_${own}_includes ${folder} ${folder})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   foreach(src ${tests})
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_link_libraries(${name} PRIVATE Qt6::Test zelm_test_support ${A_LIBS})
+    target_link_libraries(${name} PRIVATE Qt6::Test zelm_test_support zelm_${own}_includes ${A_LIBS})
     zelm_use_qt_headers(${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES

@@ -4,6 +4,7 @@
 
 #include "activities/arrange/articles_window.h"
 #include "activities/arrange/new_president_dialog.h"
+#include "activities/arrange/ordering_lists.h"
 #include "activities/arrange/ordering_window.h"
 #include "activities/crossword/crossword_window.h"
 #include "activities/date/date_window.h"
@@ -19,6 +20,7 @@
 #include "activities/words/scrambler_window.h"
 #include "app/about_box.h"
 #include "app/main_window.h"
+#include "app/picture_popup.h"
 #include "app/sound_settings.h"
 #include "app/zelmact.h"
 #include "platform/services/services.h"
@@ -48,15 +50,15 @@ void scripture(qint16 discussion, qint16 review, qint16 book)
 
 const LaunchRow rows[] = {
     {"mAA", nullptr, nullptr, form<Form64>, &Form64::windowRow, false},
-    {"mABM", [] { Z.ActivityMode = 2; }, "Books of the Book of Mormon", form<Form5>, &Form5::windowRow, false},
-    {"mANT", [] { Z.ActivityMode = 3; }, "Books of the New Testament", form<Form5>, &Form5::windowRow, false},
+    {"mABM", [] { Z.ActivityMode = arrange::BookOfMormonList; }, "Books of the Book of Mormon", form<Form5>, &Form5::windowRow, false},
+    {"mANT", [] { Z.ActivityMode = arrange::NewTestamentList; }, "Books of the New Testament", form<Form5>, &Form5::windowRow, false},
     {"mAC", nullptr, nullptr, form<Form25>, &Form25::windowRow, false},
     {"mAG1", [] { Z.VintrelLevel = 1; }, nullptr, form<Form3>, &Form3::windowRow, false},
     {"mAG2", [] { Z.VintrelLevel = 0; }, nullptr, form<Form3>, &Form3::windowRow, false},
     {"mAG", nullptr, nullptr, form<TicTacFrm>, &TicTacFrm::windowRow, false},
     {"mAH", nullptr, nullptr, form<Hangman>, &Hangman::windowRow, false},
     {"mAGTTT", nullptr, nullptr, form<Form9>, &Form9::windowRow, false},
-    {"mAP", [] { Z.ActivityMode = 1; }, "Presidents of the Church", form<Form5>, &Form5::windowRow, false},
+    {"mAP", [] { Z.ActivityMode = arrange::PresidentsList; }, "Presidents of the Church", form<Form5>, &Form5::windowRow, false},
     {"mAW", nullptr, nullptr, form<Form6>, &Form6::windowRow, false},
     {"mCHA", [] { Z.ReviewMode = 0; }, nullptr, form<Form8a>, &Form8a::windowRow, false},
     {"mCHR", [] { Z.DiscussionFlag = 0; Z.ReviewMode = 1; }, "Church History Review", form<Form8a>, &Form8a::windowRow, false},
@@ -75,6 +77,10 @@ const LaunchRow rows[] = {
     {"mUF", nullptr, nullptr, form<Form12>, nullptr, true},
     {"mUP", nullptr, nullptr, form<Form27>, nullptr, true},
 };
+
+// The presidents list shows each president's picture with his years in office and birth year in
+// the band under it: while it is open, the picture pop-up has its caption panel.
+bool presidentsListOpen() { return Z.ActivityMode == arrange::PresidentsList; }
 
 } // namespace
 
@@ -122,6 +128,7 @@ QList<frame::OpenedWindow> openedWindows()
 void registerLaunchers()
 {
     registerAll(std::make_index_sequence<std::size(rows)>{});
+    Form29::setCaptionPanelRule(presidentsListOpen);
     registerAboutBox();
     registerSoundSettings();
 }

@@ -7,7 +7,8 @@
 #include <QList>
 
 namespace app {
-// Puts every launching handler in the main window's table of menu items.
+// Puts every launching handler in the main window's table of menu items, and tells the picture
+// pop-up which activity's pictures have their caption panel.
 void registerLaunchers();
 
 // The pause before the humorous thoughts open: a count from 0 to 320000 with nothing else done

@@ -351,11 +351,11 @@ void ActivityWindow::applyBackground()
 
 void ActivityWindow::ApplyToolbarStates()
 {
-    if (Z.TopToolbarState == 99) {
+    if (Z.TopToolbarState == zelm::TopToolbarRemoved) {
         Toolbar1->hide();
         StatusBar1->setPanelVisible(2, true);
     }
-    if (Z.SideToolbarsState == 88) {
+    if (Z.SideToolbarsState == zelm::SideToolbarsRemoved) {
         Toolbar2->hide();
         Toolbar3->hide();
         StatusBar1->setPanelVisible(3, true);
@@ -527,15 +527,15 @@ void ActivityWindow::RestoreToolbars(int panel)
     const double left = panelPosTwips().x();
     const QString text = StatusBar1->panelText(panel);
     if (text == app::RestoreTopText) {
-        Z.TopToolbarState = 0;
+        Z.TopToolbarState = zelm::ToolbarShown;
         app::showTopToolbar(Toolbar1);
         records::TopToolbarRecord.write(QString());
         StatusBar1->setPanelVisible(2, false);
     } else if (text == app::RestoreSideText) {
         Toolbar2->show();
         Toolbar3->show();
-        Z.SideToolbarsState = 0;
-        records::SideToolbarsRecord.writeInteger(0);
+        Z.SideToolbarsState = zelm::ToolbarShown;
+        records::SideToolbarsRecord.writeInteger(zelm::ToolbarShown);
         StatusBar1->setPanelVisible(3, false);
     }
     setPanelPosTwips(left, panelPosTwips().y());

@@ -313,9 +313,9 @@ QString roundTimeText(bool startReadsNext, const RoundTimer &timer, int roundSta
 {
     QString text;
     const QString shown = rt::LTrim(timeText);
-    if (startReadsNext && timer.countsDown == 0 && roundState == 0)
+    if (startReadsNext && timer.countsDown == 0 && roundState == RoundInPlay)
         text = QStringLiteral("Didn't Finish");
-    else if (timer.countsDown == 1 && roundState == 1)
+    else if (timer.countsDown == 1 && roundState == RoundWon)
         text = shown + QStringLiteral(" Remaining");
     else if (timer.countsDown == 1)
         text = timeUp == 1 ? QStringLiteral("Timed Out") : QStringLiteral("Didn't Finish");

@@ -222,7 +222,7 @@ private:
     void placeBox(articles::WordBox *box, double left, double top, double width, double height);
     void selectOptionFlagged(controls::OptionButton *button);
     void showAccuracy();
-    bool roundOver() const { return RoundState == 9 || RoundRevealed == 1; }
+    bool roundOver() const { return RoundState == articles::RoundReported || RoundRevealed == 1; }
     bool continuePending() const;
     bool timeStopped() const { return timer.reachedZero(); }
     void endDrag();

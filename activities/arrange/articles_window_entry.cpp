@@ -275,7 +275,7 @@ void Form64::RecordPerformanceRow()
             Panel3D15->setCaption(col3);
         }
     }
-    RoundState = 9;
+    RoundState = RoundReported;
     if (mode < WordEntry && MoveCount() == 0)
         moves.setAccuracy(0);
     ResultAccuracyText = arrange::FormatAccuracyText(Accuracy());

@@ -71,7 +71,7 @@ void Form64::StartNextEnd()
     Panel3D25->hide();
     setCancelButton(Command2);
     menus.setEnabled(QStringLiteral("mOOpt"), false);
-    RoundState = 0;
+    RoundState = RoundInPlay;
     timer.minutes = 0;
     timer.seconds = 0;
     RoundRevealed = 0;
@@ -297,7 +297,7 @@ void Form64::endRound()
     HideHeldHint();
     const forms::Life life(*this);
     CheckArticle(true);
-    const bool won = RoundState == 9; // a won check has recorded its row
+    const bool won = RoundState == RoundReported; // a won check has recorded its row
     if (!life.stillAlive())
         return;
     if (WrongCount > 0)
@@ -417,7 +417,7 @@ void Form64::CheckArticle(bool endMode)
         menus.setVisible(QStringLiteral("mOE"), false);
         menus.setVisible(QStringLiteral("mON"), true);
         menus.setVisible(QStringLiteral("mOS"), false);
-        RoundState = 1;
+        RoundState = RoundWon;
         RecordPerformanceRow();
         if (TimerOption == 2 && timer.countsDown == 0) {
             const forms::Life life(*this);

@@ -563,7 +563,7 @@ void Form25::Command1_Click()
     }
     if (!life.stillAlive())
         return;
-    CheckState = 1;
+    CheckState = PuzzleStarted;
     ActiveList = 0;
     Command1->setText(QStringLiteral("&Next"));
     menus.setVisible(QStringLiteral("mOS"), false);
@@ -585,7 +585,7 @@ void Form25::idleAfterLoadingError()
     Z.ScratchText1.clear();
     Panel3D16->hide();
     PlayState = 1;
-    CheckState = 0;
+    CheckState = NothingToCheck;
     menus.setEnabled(QStringLiteral("mONew"), false);
     menus.setEnabled(QStringLiteral("mOUse"), false);
     menus.setEnabled(QStringLiteral("mOPL"), true);
@@ -1042,9 +1042,9 @@ void Form25::HighlightSelectedWord()
 
 void Form25::HideResults()
 {
-    if (CheckState == 9) {
+    if (CheckState == ResultsShown) {
         SetResultPanelsVisible(false);
-        CheckState = 1;
+        CheckState = PuzzleStarted;
     }
 }
 
@@ -1167,7 +1167,7 @@ void Form25::wordHelp()
 void Form25::Command3_Click()
 {
     const forms::Life life(*this);
-    if (CheckState == 0 || puzzle.isEmpty()) {
+    if (CheckState == NothingToCheck || puzzle.isEmpty()) {
         setStatus(Caption);
         return;
     }
@@ -1238,7 +1238,7 @@ void Form25::Command3_Click()
         WaitTwoSeconds();
         SetDefaultPointer();
         SetResultPanelsVisible(true);
-        CheckState = 9;
+        CheckState = ResultsShown;
         TypedWord.clear();
         TypedLength = 0;
         if (SelectedList != 0) {

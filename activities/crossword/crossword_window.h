@@ -34,7 +34,10 @@ struct PuzzleState {
     qint16 ActiveList = 0;
     qint16 SelectedEntry = 0; // 1-based
     qint16 SelectedList = 0;
-    qint16 CheckState = 0;
+    // CheckState: no puzzle started since the window loaded (the check does nothing), a puzzle
+    // started, or the result lines of an unsolved check on show.
+    static constexpr qint16 NothingToCheck = 0, PuzzleStarted = 1, ResultsShown = 9;
+    qint16 CheckState = NothingToCheck;
     qint16 DownListIndex = 0;
     qint16 AcrossListIndex = 0;
     QString SelectedAnswer;

@@ -65,11 +65,15 @@ bool near(double actual, double expected) { return qAbs(actual - expected) <= 15
              qPrintable(QStringLiteral("%1 = %2, expected %3").arg(#actual).arg(actual).arg(expected)))
 
 double tw(int px) { return px * 15.0; }
+
+// What the activity showing the picture says of its caption panel, as the test sets it.
+bool captionPanel = false;
 } // namespace
 
 class PicturePopupTest : public QObject {
     Q_OBJECT
 private slots:
+    void init();
     void layouts_data();
     void layouts();
     void topAtOrAboveScreenEdge_data();
@@ -87,8 +91,15 @@ private slots:
     void hint();
 };
 
+void PicturePopupTest::init()
+{
+    captionPanel = false;
+    Form29::setCaptionPanelRule([] { return captionPanel; });
+}
+
 void PicturePopupTest::layouts_data()
 {
+    QTest::addColumn<bool>("panelRule");
     QTest::addColumn<int>("activityMode");
     QTest::addColumn<int>("showMode");
     QTest::addColumn<double>("width");
@@ -97,20 +108,24 @@ void PicturePopupTest::layouts_data()
     QTest::addColumn<bool>("panelShown");
     QTest::addColumn<int>("activityAfter");
     QTest::addColumn<int>("showAfter");
-    QTest::newRow("plain") << 0 << 0 << W + 40 << H + 300 << 0.0 << false << 0 << 0;
-    QTest::newRow("panel layout without presidents") << 2 << 2 << W + 40 << H + 300 << 0.0 << false << 2 << 0;
-    QTest::newRow("presidents, mode 0") << 1 << 0 << W + 40 << H + 300 << 0.0 << false << 1 << 0;
-    QTest::newRow("caption panel") << 1 << 1 << W + 40 << H + 1060 << 0.0 << true << 1 << 0;
-    QTest::newRow("caption panel, wide") << 1 << 2 << W + 1640 << H + 1060 << 800.0 << true << 1 << 0;
-    QTest::newRow("wide, no panel") << 0 << 9 << W + 1640 << H + 300 << 800.0 << false << 0 << 9;
-    QTest::newRow("wide, presidents") << 1 << 9 << W + 1640 << H + 300 << 800.0 << false << 1 << 9;
-    QTest::newRow("failed activity") << 19 << 1 << W + 40 << H + 300 << 0.0 << false << 0 << 0;
-    QTest::newRow("sound test flag") << 88 << 0 << W + 40 << H + 300 << 0.0 << false << 0 << 0;
-    QTest::newRow("mode 3 kept") << 3 << 0 << W + 40 << H + 300 << 0.0 << false << 3 << 0;
+    // The rule and the activity's mode apart: the rule alone opens the panel layouts, and a mode
+    // above 3 is cleared whatever the rule says.
+    QTest::newRow("plain") << false << 0 << 0 << W + 40 << H + 300 << 0.0 << false << 0 << 0;
+    QTest::newRow("panel layout, no panel wanted") << false << 1 << 2 << W + 40 << H + 300 << 0.0 << false << 1 << 0;
+    QTest::newRow("panel wanted, mode 0") << true << 0 << 0 << W + 40 << H + 300 << 0.0 << false << 0 << 0;
+    QTest::newRow("caption panel") << true << 2 << 1 << W + 40 << H + 1060 << 0.0 << true << 2 << 0;
+    QTest::newRow("caption panel, wide") << true << 1 << 2 << W + 1640 << H + 1060 << 800.0 << true << 1 << 0;
+    QTest::newRow("wide, no panel") << false << 0 << 9 << W + 1640 << H + 300 << 800.0 << false << 0 << 9;
+    QTest::newRow("wide, panel wanted") << true << 1 << 9 << W + 1640 << H + 300 << 800.0 << false << 1 << 9;
+    QTest::newRow("failed activity") << false << 19 << 1 << W + 40 << H + 300 << 0.0 << false << 0 << 0;
+    QTest::newRow("failed activity, panel wanted") << true << 19 << 1 << W + 40 << H + 1060 << 0.0 << true << 0 << 0;
+    QTest::newRow("sound test flag") << false << 88 << 0 << W + 40 << H + 300 << 0.0 << false << 0 << 0;
+    QTest::newRow("mode 3 kept") << false << 3 << 0 << W + 40 << H + 300 << 0.0 << false << 3 << 0;
 }
 
 void PicturePopupTest::layouts()
 {
+    QFETCH(bool, panelRule);
     QFETCH(int, activityMode);
     QFETCH(int, showMode);
     QFETCH(double, width);
@@ -128,6 +143,7 @@ void PicturePopupTest::layouts()
     // which is wider than this picture in the band's font.
     const QString band = showMode == 1 ? QStringLiteral("Born:  1807") : QStringLiteral("1898-1901   Born:  1807");
     Z.PicturePanelText = band;
+    captionPanel = panelRule;
     Z.ActivityMode = qint16(activityMode);
     Z.ShowMode = qint16(showMode);
     SetHourglassPointer();
@@ -159,9 +175,9 @@ void PicturePopupTest::layouts()
     QVERIFY(run.hooked);
     QCOMPARE(int(Z.ShowMode), showAfter);
     QCOMPARE(int(Z.ActivityMode), activityAfter);
-    // The closing cover was put up; the presidents list leaves the hourglass behind.
+    // The closing cover was put up; an activity that wants the panel gets the hourglass back.
     QCOMPARE(Form29::instance().caption(), QStringLiteral("UNLOADING PICTURE\r"));
-    QCOMPARE(fx.services.pointer.current, int(activityAfter == 1 ? svc::PointerHourglass : svc::PointerDefault));
+    QCOMPARE(fx.services.pointer.current, int(panelRule ? svc::PointerHourglass : svc::PointerDefault));
 }
 
 void PicturePopupTest::topAtOrAboveScreenEdge_data()
@@ -213,6 +229,7 @@ void PicturePopupTest::pictureNotShown()
     placeMainWindow();
     Z.PictureName = stem;
     Z.PictureCaption = QStringLiteral("A caption");
+    captionPanel = true;
     Z.ActivityMode = 1;
     Z.ShowMode = 1;
     SetHourglassPointer();
@@ -248,7 +265,7 @@ void PicturePopupTest::closing()
     makePicture(fx, QStringLiteral("Pres2.bmp"));
     placeMainWindow();
     Z.PictureName = QStringLiteral("Pres2");
-    Z.ActivityMode = 1;
+    captionPanel = true;
     Z.ShowMode = 2;
     const Run run = runPopup([&](Form29 &d) {
         QVERIFY(d.Panel3D1->isVisible());
@@ -295,7 +312,7 @@ void PicturePopupTest::enlarge()
     makePicture(fx, QStringLiteral("Event4.bmp"), 60, 100); // a tall picture
     placeMainWindow();
     Z.PictureName = QStringLiteral("Event4");
-    Z.ActivityMode = 1;
+    captionPanel = true;
     Z.ShowMode = 2;
     runPopup([&](Form29 &d) {
         QVERIFY(d.Panel3D1->isVisible());

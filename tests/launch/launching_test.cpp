@@ -3,6 +3,7 @@
 #include "app/activity_index.h"
 #include "entry/launching.h"
 #include "app/main_window.h"
+#include "app/picture_popup.h"
 #include "app/settings_records.h"
 #include "app/zelmact.h"
 #include "frame/activity_window.h"
@@ -82,6 +83,8 @@ private slots:
     void exitQuestion();
     void helpAndWebSite();
     void humorousPauseIsACount();
+    void pictureCaptionPanel_data();
+    void pictureCaptionPanel();
 };
 
 void LaunchingTest::everyActivity_data()
@@ -371,6 +374,54 @@ void LaunchingTest::humorousPauseIsACount()
     clock.start();
     QCOMPARE(app::countHumorousPause(), 320000);
     QVERIFY2(clock.elapsed() < 50, qPrintable(QString::number(clock.elapsed())));
+}
+
+void LaunchingTest::pictureCaptionPanel_data()
+{
+    // The activities that show the picture pop-up: only the presidents' pictures have the
+    // caption panel under them.
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("panel");
+    QTest::newRow("Presidents of the Church") << 11 << true;
+    QTest::newRow("Books of the Book of Mormon") << 3 << false;
+    QTest::newRow("Books of the New Testament") << 4 << false;
+    QTest::newRow("Church History Activity") << 13 << false;
+    QTest::newRow("Map of Historical Events") << 15 << false;
+}
+
+void LaunchingTest::pictureCaptionPanel()
+{
+    QFETCH(int, index);
+    QFETCH(bool, panel);
+    ProgramFixture fx;
+    Startfrm &main = startProgram(fx);
+    QImage picture(100, 60, QImage::Format_RGB32);
+    picture.fill(Qt::darkYellow);
+    QVERIFY(picture.save(fx.path(QStringLiteral("Band.bmp")), "BMP"));
+    main.Toolbar1->buttonAction(index)->trigger();
+    const Row *r = std::find_if(std::begin(rows), std::end(rows), [index](const Row &row) { return row.index == index; });
+    QCOMPARE(active()->objectName(), QString::fromLatin1(r->window));
+
+    // The picture asks for the wide layout with its band, as a president's does.
+    Z.PictureName = QStringLiteral("Band");
+    Z.PictureCaption = QStringLiteral("A picture");
+    Z.PicturePanelText = QStringLiteral("1830-1844   Born:  1805");
+    Z.ShowMode = 2;
+    // As it closes, it gives that activity the hourglass back (before the activity's own steps).
+    bool shown = false;
+    QList<int> pointersAtClose;
+    forms::Runtime::setModalHook([&](forms::Form *f) {
+        if (auto *popup = qobject_cast<Form29 *>(f)) {
+            shown = popup->Panel3D1->isVisible();
+            fx.services.pointer.shapes.clear();
+            popup->unload();
+            pointersAtClose = fx.services.pointer.shapes;
+        }
+    });
+    Form29::instance().showModal();
+    forms::Runtime::setModalHook(nullptr);
+    QCOMPARE(shown, panel);
+    QCOMPARE(pointersAtClose.value(0, -1) == svc::PointerHourglass, panel);
 }
 
 QTEST_MAIN(LaunchingTest)

@@ -2,9 +2,10 @@
 # layers_test BUILD SOURCE CHECK INCLUDES OBJECTS CASES: tries each case of CASES (see
 # CMakeLists.txt). An include case builds its probe in BUILD and expects it to compile, or to fail
 # on the include of its header alone; a climb case builds its probe and expects the includes check,
-# INCLUDES, to stop the build; a call case places the called function in one layer and its caller
-# in another and runs the calls check, CHECK, on the two, each layer seeing what OBJECTS gives it.
-# The program's own layers must pass both checks as well.
+# INCLUDES, to stop the build on the file the case names; a call case places the called function
+# in one layer and its caller in another and runs the calls check, CHECK, on the two, each layer
+# seeing what OBJECTS gives it. Every layer OBJECTS names has a climb case, and the program's own
+# layers must pass both checks as well.
 set -euo pipefail
 build=${1:?build folder} source=${2:?source folder} check=${3:?calls check} includes=${4:?includes check}
 objects=${5:?layer objects} cases=${6:?cases}
@@ -12,7 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
 sees() { awk -F'\t' -v layer="$1" '$1 == layer { print $2; exit }' "$objects"; }
-declare -A object
+declare -A object climbed
 # Says a case whose outcome is not the one expected, with what the build or the check printed.
 expect() {
   if [ "$2" != "$3" ]; then
@@ -33,7 +34,7 @@ probe() {
   fi
 }
 
-while IFS=$'\t' read -r kind name outcome target detail; do
+while IFS=$'\t' read -r kind name outcome target detail layer; do
   case $kind in
     object)
       cmake --build "$build" --target "$target" >"$work/out" 2>&1 || { cat "$work/out"; exit 1; }
@@ -48,7 +49,8 @@ while IFS=$'\t' read -r kind name outcome target detail; do
       expect "$name" "$(probe "$target" "$detail: No such file")" "$outcome"
       ;;
     climb)
-      expect "$name" "$(probe "$target" "$detail:[0-9]*: .* climbs out of its folder")" "$outcome"
+      climbed[$layer]=1
+      expect "$name" "$(probe "$target" "layer_includes: .*$detail:[0-9]*: ")" "$outcome"
       ;;
     call)
       caller=$target called=$detail
@@ -69,14 +71,17 @@ while IFS=$'\t' read -r kind name outcome target detail; do
   esac
 done <"$cases"
 
+for layer in $(cut -f1 "$objects" | sort -u); do
+  [ -n "${climbed[$layer]:-}" ] || { echo "FAIL: the layer $layer has no climb case"; fail=1; }
+done
 if ! "$check" "$objects" 2>"$work/out"; then
   echo "FAIL: the program's layers call upward"
   cat "$work/out"
   fail=1
 fi
-mapfile -d '' sources < <(find "$source"/{platform,app,frame,activities,entry} -name '*.cpp' -print0 -o -name '*.h' -print0)
+mapfile -d '' sources < <(find "$source"/{platform,app,frame,activities,entry} -type f ! -name CMakeLists.txt -print0)
 if ! "$includes" "${sources[@]}" 2>"$work/out"; then
-  echo "FAIL: the program's sources include by paths that climb out of their folders"
+  echo "FAIL: the program's files include by paths that climb out of their folders, or through macros"
   cat "$work/out"
   fail=1
 fi
