@@ -947,6 +947,8 @@ void Form::hideForm()
 {
     if (modalLoop_)
         modalLoop_->quit();
+    if (isVisible())
+        keptPlace_ = QRect(pos(), size());
     QMainWindow::hide();
     Runtime::formHidden(this);
 }
@@ -969,10 +971,19 @@ void Form::raiseGotFocus()
         formGotFocus();
 }
 
-double Form::twipsLeft() const { return rt::pixelsToTwips(pos().x()); }
-double Form::twipsTop() const { return rt::pixelsToTwips(pos().y()); }
-double Form::twipsWidth() const { return rt::pixelsToTwips(width()); }
-double Form::twipsHeight() const { return rt::pixelsToTwips(height()); }
+QRect Form::knownPlace() const
+{
+    // A hidden window stands where the program left it, whatever the window system has since
+    // done with it.
+    if (!keptPlace_.isNull() && !isVisible())
+        return keptPlace_;
+    return QRect(pos(), size());
+}
+
+double Form::twipsLeft() const { return rt::pixelsToTwips(knownPlace().x()); }
+double Form::twipsTop() const { return rt::pixelsToTwips(knownPlace().y()); }
+double Form::twipsWidth() const { return rt::pixelsToTwips(knownPlace().width()); }
+double Form::twipsHeight() const { return rt::pixelsToTwips(knownPlace().height()); }
 
 void Form::moveTwips(double left, double top)
 {
@@ -980,6 +991,8 @@ void Form::moveTwips(double left, double top)
     if (windowStateVB() != WindowState::Normal)
         return;
     move(rt::twipsToPixels(left), rt::twipsToPixels(top));
+    if (!keptPlace_.isNull())
+        keptPlace_.moveTopLeft(pos());
 }
 
 void Form::moveTwips(double left, double top, double width, double height)
@@ -1001,6 +1014,8 @@ void Form::resize(const QSize &size)
         holdSize(size);
     else
         QMainWindow::resize(size);
+    if (!keptPlace_.isNull())
+        keptPlace_.setSize(this->size());
 }
 
 void Form::holdSize(const QSize &size)
@@ -1128,6 +1143,8 @@ void Form::setWindowStateVB(WindowState state)
     // here (no input meanwhile), so that the one Resize comes at the new size.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     changingState_ = false;
+    if (!keptPlace_.isNull())
+        keptPlace_ = QRect(pos(), size());
     if (loaded_ && !unloading_)
         raiseResize();
 }
@@ -1167,13 +1184,17 @@ void Form::applyBackColor()
 void Form::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    if (loaded_ && !unloading_ && !changingState_ && !stateNotTheProgramsYet())
+    // The window system may size a hidden window (a window manager letting go of it): the window
+    // keeps its size, and hears of nothing.
+    const bool toldWhileHidden = !isVisible() && event->spontaneous();
+    if (loaded_ && !unloading_ && !changingState_ && !stateNotTheProgramsYet() && !toldWhileHidden)
         raiseResizeIfChanged();
 }
 
 void Form::expectArrival()
 {
     givenState_ = windowStateVB();
+    keptPlace_ = QRect();
     // A window hidden a moment ago may not have heard yet that it left the screen.
     const QWindow *handle = windowHandle();
     arrival_ = handle && handle->isExposed() ? Arrival::LeavingOld : Arrival::Coming;

@@ -139,6 +139,8 @@ private:
     void noteFocus(QWidget *focused);
     void keyboardToNextControl(QWidget *from);
     void menuBarLetsGo();
+    // Where the window stands and how large it is, as the program knows it.
+    QRect knownPlace() const;
 
     bool loaded_ = false;
     bool loading_ = false;
@@ -152,6 +154,10 @@ private:
     enum class Arrival { OnScreen, LeavingOld, Coming };
     Arrival arrival_ = Arrival::OnScreen;
     bool stateOwed_ = false; // a state nobody chose is to be put back, even once on the screen
+    // The place and size the window had when the program hid it, with what the program has moved
+    // and sized it to since; kept until it shows again. A window manager that lets go of a hidden
+    // window may move and size it (back to its size before the window manager maximised it).
+    QRect keptPlace_;
     bool keyPreview_ = false;
     bool fixedBorder_ = true;
     bool moveable_ = true;
