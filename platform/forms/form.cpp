@@ -1272,20 +1272,26 @@ void Form::mouseReleaseEvent(QMouseEvent *event)
     formMouseUp(event->button(), event->pos());
 }
 
-void Form::noteFocus(QWidget *focused)
+void Form::watchKeyboard(QWidget *watched, QEvent::Type type)
 {
     QWidget *bar = menuWidget();
-    if (bar && focused == bar) {
-        // The menu bar holds the keyboard only with a title lit. It is given the keyboard back
-        // with none where a command of its menu opened a dialog, once the dialog has closed: it
-        // lets it go at once.
-        QTimer::singleShot(0, this, [this] {
-            auto *menus = qobject_cast<QMenuBar *>(menuWidget());
-            if (loaded_ && menus && menus->hasFocus() && !menus->activeAction() && !QApplication::activePopupWidget())
-                menuBarLetsGo();
-        });
-    } else if (focused->window() == this && focused != this && !(bar && bar->isAncestorOf(focused))) {
-        keyboardControl_ = focused; // where the keyboard goes back to when the menu bar lets it go
+    if (bar && watched == bar && (type == QEvent::FocusIn || type == QEvent::Paint)) {
+        // The menu bar holds the keyboard only with a title lit; it is drawn anew whenever its lit
+        // title changes. Where it is left with the keyboard and none lit (given the keyboard back
+        // with none once a dialog its menu opened has closed, or its title put out with its menu
+        // while it keeps the keyboard), it lets it go at once.
+        if (!barCheckQueued_) {
+            barCheckQueued_ = true;
+            QTimer::singleShot(0, this, [this] {
+                barCheckQueued_ = false;
+                auto *menus = qobject_cast<QMenuBar *>(menuWidget());
+                if (loaded_ && menus && menus->hasFocus() && !menus->activeAction() && !QApplication::activePopupWidget())
+                    menuBarLetsGo();
+            });
+        }
+    } else if (type == QEvent::FocusIn && watched->window() == this && watched != this
+               && !(bar && bar->isAncestorOf(watched))) {
+        keyboardControl_ = watched; // where the keyboard goes back to when the menu bar lets it go
     }
 }
 
@@ -1329,8 +1335,9 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     // either tells that the next key press is a new one, even at the same address.
     if (event->type() == QEvent::KeyRelease || (event->type() == QEvent::KeyPress && !watched->isWidgetType()))
         lastKey_ = nullptr;
-    if (event->type() == QEvent::FocusIn && loaded_ && !unloading_ && watched->isWidgetType())
-        noteFocus(static_cast<QWidget *>(watched));
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::Paint) && loaded_ && !unloading_
+        && watched->isWidgetType())
+        watchKeyboard(static_cast<QWidget *>(watched), event->type());
     const bool shortcutOverride = event->type() == QEvent::ShortcutOverride;
     if (!loaded_ || (event->type() != QEvent::KeyPress && !shortcutOverride))
         return QMainWindow::eventFilter(watched, event);

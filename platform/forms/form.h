@@ -136,7 +136,7 @@ private:
     bool stateNotTheProgramsYet() const;
     // The keyboard never stays in the menu bar with no title lit: the bar gives it back to the
     // control that had it, or to the next one in Tab order the user can see and use.
-    void noteFocus(QWidget *focused);
+    void watchKeyboard(QWidget *watched, QEvent::Type type);
     void keyboardToNextControl(QWidget *from);
     void menuBarLetsGo();
     // Where the window stands and how large it is, as the program knows it.
@@ -168,6 +168,7 @@ private:
     const QEvent *lastKey_ = nullptr;
     QPointer<QWidget> lastKeyReceiver_;
     QPointer<QWidget> keyboardControl_; // the control of the window that last had the keyboard
+    bool barCheckQueued_ = false;
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
 };
