@@ -3,6 +3,7 @@
 #include "activities/date/date_fields.h"
 #include "activities/date/date_page.h"
 #include "app/zelmact.h"
+#include "platform/controls/month_calendar.h"
 #include "platform/forms/life.h"
 #include "platform/services/printer.h"
 #include "platform/services/services.h"
@@ -63,7 +64,7 @@ QDate today() { return svc::clock().now().date(); }
 // The calendar as the window shows it: Sunday first, single-letter day names, no week numbers.
 QCalendarWidget *makeCalendar(QWidget *parent)
 {
-    auto *calendar = new QCalendarWidget(parent);
+    auto *calendar = new controls::MonthCalendar(parent);
     calendar->setObjectName(QStringLiteral("MonthView1"));
     calendar->setDateRange(dates::FirstCalendarDate, dates::LastCalendarDate);
     calendar->setFirstDayOfWeek(Qt::Sunday);

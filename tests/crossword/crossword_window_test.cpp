@@ -1247,6 +1247,63 @@ private slots:
         QCOMPARE(w.Board1->cellAt(lastCell.center() + QPoint(0, lastCell.height())), -1);
     }
 
+    // A use of the grid, a clue list or the empty entry box while no puzzle is in play warns
+    // once, with one beep, and sends the focus where the warning says. The click comes from the
+    // window system, as the user's does.
+    void warnsOncePerUse_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("use");
+        QTest::addColumn<QString>("focus"); // where the warning sends it
+        QTest::newRow("choosing, Across item") << "choosing" << "Across item" << "Command5";
+        QTest::newRow("choosing, Down item") << "choosing" << "Down item" << "Command5";
+        QTest::newRow("choosing, grid cell") << "choosing" << "grid cell" << "Command5";
+        QTest::newRow("solved, Across item") << "solved" << "Across item" << "Command1";
+        QTest::newRow("solved, empty entry box") << "solved" << "entry box" << "Command1";
+        QTest::newRow("solved, grid cell") << "solved" << "grid cell" << "Command1";
+    }
+    void warnsOncePerUse()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, use);
+        QFETCH(QString, focus);
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        if (state == QLatin1String("choosing")) {
+            w.Command1_Click();
+        } else {
+            play(w);
+            typeAll(w);
+            w.Command3_Click();
+        }
+        settle();
+        QCOMPARE(w.PlayState, 1);
+        QWidget *target = nullptr;
+        QPoint at;
+        if (use == QLatin1String("grid cell")) {
+            target = w.Board1;
+            at = w.Board1->cellRectPx(w.LastCellIndex / 2).center();
+        } else if (use == QLatin1String("entry box")) {
+            target = w.Command3D1;
+            QVERIFY(w.Command3D1->isVisible() && w.Command3D1->text().isEmpty());
+            at = w.Command3D1->rect().center();
+        } else {
+            QListWidget *clues = use == QLatin1String("Across item") ? w.List1 : w.List2;
+            target = clues->viewport();
+            at = clues->visualItemRect(clues->item(1)).center();
+        }
+        QCOMPARE(w.childAt(target->mapTo(&w, at)), target);
+        const qsizetype messages = fx.services.dialogs.messages.size();
+        const int beeps = fx.services.sound.beeps;
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, target->mapTo(&w, at));
+        settle();
+        QCOMPARE(fx.services.dialogs.messages.size() - messages, 1);
+        QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Cross Word Activity"));
+        QCOMPARE(fx.services.sound.beeps - beeps, 1);
+        QCOMPARE(w.focusWidget() ? w.focusWidget()->objectName() : QString(), focus);
+        QCOMPARE(w.PlayState, 1);
+    }
+
     // As a user of the keyboard plays: Enter on the focused Use Puzzle takes the puzzle into play;
     // Enter in the Word Help and View Puzzle Words questions answers their default, No.
     void enterKeys()
