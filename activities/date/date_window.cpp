@@ -184,10 +184,12 @@ void DateF::createContent(QFrame *panel)
     Command1->setGeometry(rt::twipsRect(5390, 5935, 1575, 388));
     setCancelButton(Command1);
 
-    // Each field lies over its list so that only the list's arrow shows.
+    // Each field lies over its list so that only the list's arrow shows. The year list's typing
+    // part lies hidden under the year box: the keyboard the list would take goes to the year box.
     Text1->raise();
     Text2->raise();
     Text3->raise();
+    Combo3->setFocusProxy(Text3);
     Label2->lower();
 
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
