@@ -6,6 +6,7 @@
 #include "activities/crossword/crossword_window.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
+#include "tests/support/caption_ink.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/real_message_box.h"
 
@@ -376,6 +377,47 @@ private slots:
         play(w);
         QVERIFY(!w.Command4->isEnabled());
         QVERIFY(!enabled(w, "mOWH"));
+    }
+
+    // The result lines of a check with blank words, read off the window's painted pixels while
+    // they are on show: "Wrong =" in light red and "Blank =" in light magenta on the desktop's
+    // panel colour, at both display sizes.
+    void checkResultsRead_data()
+    {
+        QTest::addColumn<qint16>("display");
+        QTest::newRow("full screen") << zelm::FullScreen;
+        QTest::newRow("smaller display") << zelm::SmallerDisplay;
+    }
+    void checkResultsRead()
+    {
+        QFETCH(qint16, display);
+        ProgramFixture fx;
+        Form25 &w = open(fx, display == zelm::SmallerDisplay);
+        QCOMPARE(Z.DisplayMode, display);
+        if (display == zelm::FullScreen) {
+            w.resize(1280, 984); // the screen's size, which this platform does not give it
+            settle();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        play(w);
+        QList<CaptionInk> inks;
+        QStringList names;
+        fx.services.waits.onWait = [&](int) {
+            if (!w.Panel3D21->isVisible())
+                return;
+            const QImage painted = w.grab().toImage();
+            for (QWidget *caption : std::initializer_list<QWidget *>{w.Panel3D19, w.Panel3D20, w.Panel3D21}) {
+                inks << paintedCaptionInk(painted, caption);
+                names << caption->objectName();
+            }
+        };
+        w.Command3_Click(); // an empty grid: every word blank
+        QCOMPARE(w.Panel3D21->foreColor(), rt::QBColor(13));
+        QCOMPARE(inks.size(), 3);
+        for (int i = 0; i < inks.size(); ++i) {
+            const QString said = QStringLiteral("%1: %2 on %3, %4 : 1").arg(names[i], inks[i].ink.name(), inks[i].panel.name()).arg(inks[i].contrast);
+            QVERIFY2(inks[i].contrast >= ReadsWithRoom, qPrintable(said));
+        }
     }
 
     void checkUnsolved()

@@ -123,8 +123,8 @@ void ControlKitTest::disabledTextStaysGrey()
 {
     controls::CommandButton button(QStringLiteral("A"), QStringLiteral("A"), nullptr);
     const QColor grey = button.palette().color(QPalette::Disabled, QPalette::ButtonText);
-    controls::setForeColor(&button, 0x0000FF);
-    QCOMPARE(button.palette().color(QPalette::Active, QPalette::ButtonText), QColor(255, 0, 0));
+    controls::setForeColor(&button, 0x000080);
+    QCOMPARE(button.palette().color(QPalette::Active, QPalette::ButtonText), QColor(128, 0, 0));
     QCOMPARE(button.palette().color(QPalette::Disabled, QPalette::ButtonText), grey);
 }
 
@@ -203,9 +203,9 @@ void ControlKitTest::textColorStaysWithItsControl()
     if (!takesIt) {
         QCOMPARE(controls::foreColor(child), rt::fromQColor(desktop.color(QPalette::WindowText)));
         // A colour given to the control is kept through the container's next one.
-        controls::setForeColor(child, 0x00FF00);
+        controls::setForeColor(child, 0x004000);
         controls::setForeColor(outer.get(), 0x000080);
-        QCOMPARE(child->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+        QCOMPARE(child->palette().color(QPalette::WindowText), QColor(0, 64, 0));
     }
 }
 
