@@ -137,6 +137,7 @@ private:
     // The keyboard never stays in the menu bar with no title lit: the bar gives it back to the
     // control that had it, or to the next one in Tab order the user can see and use.
     void watchKeyboard(QWidget *watched, QEvent::Type type);
+    bool isMenuBarUnlit() const; // the menu bar holds the keyboard with no title lit
     void keyboardToNextControl(QWidget *from);
     void menuBarLetsGo();
     // Where the window stands and how large it is, as the program knows it.
