@@ -195,7 +195,7 @@ function(zelm_area_tests)
     zelm_use_qt_headers(${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELM_DATA_DIR=${ZELM_BIN_DIR};ZELM_FIT_CHECK=1"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELM_DATA_DIR=${ZELM_BIN_DIR};ZELM_FIT_CHECK=1;ZELM_KEYBOARD_CHECK=1"
       TIMEOUT 300)
   endforeach()
 endfunction()

@@ -206,12 +206,14 @@ void sendKey(const char *name, bool withAlt)
         std::cerr << "no key " << name << "\n";
         return;
     }
+    // A quick hand lets Alt go before the key it held it for: the program must take that as the
+    // key pressed with Alt, not as Alt pressed alone.
     if (withAlt)
         XTestFakeKeyEvent(dpy, alt, True, 0);
     XTestFakeKeyEvent(dpy, code, True, 0);
-    XTestFakeKeyEvent(dpy, code, False, 0);
     if (withAlt)
         XTestFakeKeyEvent(dpy, alt, False, 0);
+    XTestFakeKeyEvent(dpy, code, False, 0);
     XSync(dpy, False);
 }
 

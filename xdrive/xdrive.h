@@ -67,7 +67,8 @@ bool waitFor(int ms, const std::function<bool()> &ready, const std::function<voi
 
 void pause(int ms);
 // Presses and releases the key of the keysym `name` ("a", "Escape", "Return"), with Alt held if
-// asked; the server has it when this returns. No pause after it.
+// asked (Alt let go before the key, as a quick hand does); the server has it when this returns.
+// No pause after it.
 void sendKey(const char *name, bool withAlt = false);
 // sendKey, then 15 ms for the program to take it, as a typing hand leaves between keys.
 void key(const char *name, bool withAlt = false);

@@ -6,6 +6,7 @@
 #include <QActionEvent>
 #include <QApplication>
 #include <QBackingStore>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
@@ -133,13 +135,48 @@ QKeySequence accessKeyOf(const QWidget *control)
     return {};
 }
 
-// Whether a shown control lies wholly under another: a shown control that takes the mouse, above
-// it among its siblings or above one of the panels it lies in. A drawing the mouse passes through
-// covers nothing. Controls placed from design twips have their place and size rounded apiece, so
-// edges their design lines up may stand a pixel apart: the pixel along an edge does not count.
+// Where a control's caption stands, in the control's own pixels: a frame's title, an option's or
+// check's text beside its mark, a button's text in its middle; the whole control for any other.
+QRect captionArea(const QWidget *control)
+{
+    const QRect whole(QPoint(0, 0), control->size());
+    const QFontMetrics metrics = control->fontMetrics();
+    if (auto *frame = qobject_cast<const QGroupBox *>(control)) {
+        if (frame->title().isEmpty())
+            return whole;
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        option.textAlignment = frame->alignment();
+        return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame) & whole;
+    }
+    auto *button = qobject_cast<const QAbstractButton *>(control);
+    if (!button || button->text().isEmpty())
+        return whole;
+    const QSize text = metrics.size(Qt::TextShowMnemonic, button->text());
+    if (qobject_cast<const QRadioButton *>(control) || qobject_cast<const QCheckBox *>(control)) {
+        const int indicator = control->style()->pixelMetric(qobject_cast<const QRadioButton *>(control)
+                                                                 ? QStyle::PM_ExclusiveIndicatorWidth
+                                                                 : QStyle::PM_IndicatorWidth, nullptr, control);
+        QRect area(indicator, (control->height() - text.height()) / 2, text.width() + 4, text.height());
+        return area & whole;
+    }
+    QRect area(QPoint(0, 0), text);
+    area.moveCenter(whole.center());
+    return area & whole;
+}
+
+// Whether a shown control's caption lies wholly under another control: a shown control that
+// takes the mouse, above it among its siblings or above one of the panels it lies in. The user
+// cannot see which control that is, so it takes no key. A drawing the mouse passes through covers
+// nothing. Controls placed from design twips have their place and size rounded apiece, so edges
+// their design lines up may stand a pixel apart: the pixel along an edge does not count.
 bool isCovered(const QWidget *control)
 {
-    QRect area = QRect(QPoint(0, 0), control->size()).adjusted(1, 1, -1, -1);
+    QRect area = captionArea(control);
+    if (area.width() > 2 && area.height() > 2)
+        area.adjust(1, 1, -1, -1);
     for (const QWidget *w = control; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
         const QWidget *parent = w->parentWidget();
         area.translate(w->pos());
@@ -155,8 +192,8 @@ bool isCovered(const QWidget *control)
     return false;
 }
 
-// Whether a control takes the keys that name it, its access key and Enter: shown, enabled and
-// not covered by a panel shown over it.
+// Whether a control takes the keys that name it, its access key, Enter and Esc, and the keyboard:
+// shown, enabled and its caption not covered by a panel shown over it.
 bool takesKeys(const QWidget *control)
 {
     return control && control->isVisible() && control->isEnabled() && !isCovered(control);
@@ -233,6 +270,9 @@ bool pressAccessKey(QWidget *window, const QKeyEvent *key)
 // window took from its shortcuts on to the focused control as a key press; the window's handlers,
 // and the filters its windows put before the runtime's, must not hear it as well, as they hear
 // nothing of a key that Qt's shortcuts take. Put in front of every other filter for that press.
+// Drops the release of the Alt held for it too, whenever it comes (before the key's own release,
+// as a quick hand lets go): the menu bar would take that release, with no key heard since Alt
+// went down, for Alt pressed alone, and take the keyboard where the user does not see it.
 class SpentKey : public QObject {
 public:
     static void drop(const QKeyEvent *key)
@@ -241,6 +281,7 @@ public:
         spent->key_ = key->key();
         spent->mods_ = key->modifiers();
         spent->armed_ = true;
+        spent->altHeld_ = key->modifiers() & Qt::AltModifier;
         qApp->installEventFilter(spent); // again: in front of the filters put in since
         // The press follows straight away, in the same pass through the message loop.
         QTimer::singleShot(0, spent, [] { spent->armed_ = false; });
@@ -249,16 +290,29 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (!armed_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+        const QEvent::Type type = event->type();
+        if (altHeld_ && type == QEvent::KeyRelease) {
+            const int released = static_cast<const QKeyEvent *>(event)->key();
+            if (released == Qt::Key_Alt || released == Qt::Key_Meta) {
+                altHeld_ = false;
+                return true;
+            }
+        } else if (altHeld_ && (type == QEvent::MouseButtonPress
+                                || (type == QEvent::KeyPress
+                                    && !(static_cast<const QKeyEvent *>(event)->modifiers() & Qt::AltModifier)))) {
+            altHeld_ = false; // Alt went up unheard (in another program, say)
+        }
+        if (!armed_ || (type != QEvent::KeyPress && type != QEvent::KeyRelease))
             return false;
         armed_ = false;
         const auto *key = static_cast<const QKeyEvent *>(event);
-        return event->type() == QEvent::KeyPress && key->key() == key_ && key->modifiers() == mods_;
+        return type == QEvent::KeyPress && key->key() == key_ && key->modifiers() == mods_;
     }
 
 private:
     using QObject::QObject;
     bool armed_ = false;
+    bool altHeld_ = false;
     int key_ = 0;
     Qt::KeyboardModifiers mods_;
 };
@@ -726,7 +780,7 @@ void Form::load()
     if (loaded_ || loading_)
         return;
     loading_ = true;
-    shareStandardIcons();
+    installProgramStyle();
     createControls();
     loaded_ = true;
     loading_ = false;
@@ -1197,6 +1251,59 @@ void Form::mouseReleaseEvent(QMouseEvent *event)
     formMouseUp(event->button(), event->pos());
 }
 
+void Form::watchKeyboard(QWidget *watched, QEvent::Type type)
+{
+    QWidget *bar = menuWidget();
+    if (bar && watched == bar && (type == QEvent::FocusIn || type == QEvent::Paint)) {
+        // The menu bar holds the keyboard only with a title lit; it is drawn anew whenever its lit
+        // title changes. Where it is left with the keyboard and none lit (given the keyboard back
+        // with none once a dialog its menu opened has closed, or its title put out with its menu
+        // while it keeps the keyboard), it lets it go at once.
+        if (!barCheckQueued_) {
+            barCheckQueued_ = true;
+            QTimer::singleShot(0, this, [this] {
+                barCheckQueued_ = false;
+                auto *menus = qobject_cast<QMenuBar *>(menuWidget());
+                if (loaded_ && menus && menus->hasFocus() && !menus->activeAction() && !QApplication::activePopupWidget())
+                    menuBarLetsGo();
+            });
+        }
+    } else if (type == QEvent::FocusIn && watched->window() == this && watched != this
+               && !(bar && bar->isAncestorOf(watched))) {
+        keyboardControl_ = watched; // where the keyboard goes back to when the menu bar lets it go
+    }
+}
+
+void Form::keyboardToNextControl(QWidget *from)
+{
+    for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if (w->window() == this && w != this && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && takesKeys(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    // No control can have it: the window itself has the keyboard.
+    setFocus(Qt::OtherFocusReason);
+}
+
+void Form::menuBarLetsGo()
+{
+    QWidget *bar = menuWidget();
+    const QPointer<QWidget> back = keyboardControl_;
+    // Losing the focus, the bar puts its title out, leaves its keyboard mode and gives the focus
+    // back to the control it came from, if it knows it.
+    bar->clearFocus();
+    QWidget *focus = focusWidget();
+    if (focus && focus != this && focus != bar && focus->isVisible() && focus->isEnabled())
+        return;
+    if (back && back->window() == this && takesKeys(back))
+        back->setFocus(Qt::OtherFocusReason);
+    else if (back && back->window() == this)
+        keyboardToNextControl(back);
+    else
+        setFocus(Qt::OtherFocusReason);
+}
+
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle()) {
@@ -1207,6 +1314,9 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     // either tells that the next key press is a new one, even at the same address.
     if (event->type() == QEvent::KeyRelease || (event->type() == QEvent::KeyPress && !watched->isWidgetType()))
         lastKey_ = nullptr;
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::Paint) && loaded_ && !unloading_
+        && watched->isWidgetType())
+        watchKeyboard(static_cast<QWidget *>(watched), event->type());
     const bool shortcutOverride = event->type() == QEvent::ShortcutOverride;
     if (!loaded_ || (event->type() != QEvent::KeyPress && !shortcutOverride))
         return QMainWindow::eventFilter(watched, event);
@@ -1247,8 +1357,16 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         return QMainWindow::eventFilter(watched, event);
     lastKey_ = event;
     lastKeyReceiver_ = w;
-    if (inMenu)
+    if (inMenu) {
+        // Esc with the menu bar holding the keyboard and no menu open puts its lit title out and
+        // gives the keyboard back to the window, as the desktop does (Qt's own Esc leaves the
+        // keyboard in the bar with nothing lit, where no key the user presses does anything).
+        if (key->key() == Qt::Key_Escape && w == menuWidget() && !QApplication::activePopupWidget()) {
+            menuBarLetsGo();
+            return true;
+        }
         return QMainWindow::eventFilter(watched, event);
+    }
     if (QAction *title = menuTitleForKey(menuWidget(), key)) {
         openMenuTitle(menuWidget(), title);
         return true;
@@ -1289,7 +1407,7 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (key->key() == Qt::Key_Escape && cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisible()) {
+    if (key->key() == Qt::Key_Escape && takesKeys(cancelButton_)) {
         cancelButton_->click();
         return true;
     }

@@ -134,6 +134,11 @@ private:
     void expectArrival();
     void noteExpose(bool exposed);
     bool stateNotTheProgramsYet() const;
+    // The keyboard never stays in the menu bar with no title lit: the bar gives it back to the
+    // control that had it, or to the next one in Tab order the user can see and use.
+    void watchKeyboard(QWidget *watched, QEvent::Type type);
+    void keyboardToNextControl(QWidget *from);
+    void menuBarLetsGo();
 
     bool loaded_ = false;
     bool loading_ = false;
@@ -156,6 +161,8 @@ private:
     QEventLoop *modalLoop_ = nullptr;
     const QEvent *lastKey_ = nullptr;
     QPointer<QWidget> lastKeyReceiver_;
+    QPointer<QWidget> keyboardControl_; // the control of the window that last had the keyboard
+    bool barCheckQueued_ = false;
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
 };

@@ -152,9 +152,9 @@ private:
     QIcon pictures_;
 };
 
-class IconSharingStyle : public QProxyStyle {
+class ProgramStyle : public QProxyStyle {
 public:
-    explicit IconSharingStyle(QStyle *base) : QProxyStyle(base) {}
+    explicit ProgramStyle(QStyle *base) : QProxyStyle(base) {}
 
     QIcon standardIcon(StandardPixmap picture, const QStyleOption *option, const QWidget *widget) const override
     {
@@ -189,6 +189,24 @@ public:
         return icon;
     }
 
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        // The menu bar's title that the keyboard is on is shown lit, as the desktop shows it, also
+        // while its menu is closed (after Alt alone, or Esc in the open menu): the style lights a
+        // title only while its menu is open, and the user would not see where the keyboard is.
+        if (element == CE_MenuBarItem && widget && widget->hasFocus() && (option->state & State_Selected)
+            && !(option->state & State_Sunken)) {
+            if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+                QStyleOptionMenuItem lit(*item);
+                lit.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &lit, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
 private:
     mutable QHash<int, QIcon> icons_;
     mutable QString theme_;
@@ -196,14 +214,14 @@ private:
 
 } // namespace
 
-void shareStandardIcons()
+void installProgramStyle()
 {
-    if (!qApp || dynamic_cast<IconSharingStyle *>(QApplication::style()))
+    if (!qApp || dynamic_cast<ProgramStyle *>(QApplication::style()))
         return;
     QStyle *base = QStyleFactory::create(QApplication::style()->name());
     if (!base)
         return;
-    QApplication::setStyle(new IconSharingStyle(base));
+    QApplication::setStyle(new ProgramStyle(base));
 }
 
 } // namespace forms

@@ -31,6 +31,7 @@ std::streamoff logRead = 0;
 std::string logPartial;
 
 const std::string Misfit = "text does not fit: ";
+const std::string Astray = "keyboard astray: ";
 
 std::string lastWords()
 {
@@ -116,6 +117,8 @@ void start(const fs::path &folder, const std::string &tag,
     if (prepare)
         prepare(work);
     programEnvironment = environment;
+    // Every key the check presses must find the keyboard where the user can see it.
+    programEnvironment.emplace_back("ZELM_KEYBOARD_CHECK", "1");
     runProgram("start");
 }
 
@@ -147,7 +150,7 @@ int finishRun()
     const char *check = std::getenv("ZELM_FIT_CHECK");
     if (bad.empty() || (check && std::string(check) == "list"))
         return 0;
-    std::cerr << "FAIL " << runTag() << " texts that do not fit their controls, listed above\n";
+    std::cerr << "FAIL " << runTag() << " texts that do not fit their controls, or keys that found the keyboard astray, listed above\n";
     return 1;
 }
 
@@ -198,7 +201,7 @@ std::vector<std::string> misfits()
 {
     std::vector<std::string> found;
     for (const std::string &line : readLog())
-        if (line.rfind(Misfit, 0) == 0)
+        if (line.rfind(Misfit, 0) == 0 || line.rfind(Astray, 0) == 0)
             found.push_back(line);
     return found;
 }

@@ -270,6 +270,9 @@ private slots:
     void coveredControlsTakeNoKeys();
     void frameAccessKeyFocusesItsChoice();
     void menuKeysWinAndBelongToTheMenu();
+    void keyboardInSightAfterAnAccessKey_data();
+    void keyboardInSightAfterAnAccessKey();
+    void menuBarShowsWhereTheKeyboardIs();
     void titleThatCannotOpenLeavesItsKey_data();
     void titleThatCannotOpenLeavesItsKey();
     void keyboardBackAfterABox_data();
@@ -729,6 +732,7 @@ void FormRuntimeTest::coveredControlsTakeNoKeys_data()
     QTest::newRow("nothing over them") << "" << nextTwice << "Wo&rd";
     QTest::newRow("a panel over their panel") << "panel" << QStringList{"cover:Perf&Rp"} << "";
     QTest::newRow("a panel over part of theirs") << "part" << nextTwice << "Wo&rd";
+    QTest::newRow("a panel over their captions, not their edges") << "captions" << QStringList{"cover:Perf&Rp"} << "";
     QTest::newRow("a drawing over their panel") << "drawing" << nextTwice << "Wo&rd";
     QTest::newRow("a button over one of them") << "button" << nextReportNext << "";
     QTest::newRow("one of them hidden") << "hidden" << nextReportNext << "";
@@ -752,6 +756,9 @@ void FormRuntimeTest::coveredControlsTakeNoKeys()
     } else if (over == QLatin1String("part")) {
         m.panel->setGeometry(0, 70, 60, 100);
         m.panel->show();
+    } else if (over == QLatin1String("captions")) {
+        m.panel->setGeometry(35, 85, 150, 70);
+        m.panel->show();
     } else if (over == QLatin1String("button")) {
         m.viewErrors->show();
     } else if (over == QLatin1String("hidden")) {
@@ -773,6 +780,20 @@ void FormRuntimeTest::coveredControlsTakeNoKeys()
     m.edit->setFocus();
     press(Qt::Key_Return, Qt::NoModifier);
     QCOMPARE(events, pressed);
+    // Esc does not press a cancel button whose caption a shown panel covers.
+    events.clear();
+    const QRect panelWas = m.panel->geometry();
+    const bool panelShown = m.panel->isVisible();
+    const bool drawing = m.panel->testAttribute(Qt::WA_TransparentForMouseEvents);
+    m.panel->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    m.panel->setGeometry(m.cancel->geometry().adjusted(8, 4, -8, -4));
+    m.panel->show();
+    m.edit->setFocus();
+    press(Qt::Key_Escape, Qt::NoModifier);
+    QVERIFY2(events.isEmpty(), "Esc pressed a covered cancel button");
+    m.panel->setGeometry(panelWas);
+    m.panel->setVisible(panelShown);
+    m.panel->setAttribute(Qt::WA_TransparentForMouseEvents, drawing);
     // Once nothing lies over them, the column's buttons take their keys again.
     m.panel->hide();
     m.viewErrors->hide();
@@ -830,6 +851,109 @@ void FormRuntimeTest::menuKeysWinAndBelongToTheMenu()
     m.open->setText(QStringLiteral("O&pen"));
     QTest::keyClick(m.edit, Qt::Key_P, Qt::AltModifier);
     QTRY_COMPARE(events, QStringList{"menu:open"}); // an access key presses the button as a click does, a moment later
+    m.unload();
+}
+
+namespace {
+// Alt and a key as a quick hand types them: Alt is let go before the key.
+void altKeyLettingAltGoFirst(Qt::Key key)
+{
+    QTest::keyPress(QApplication::focusWidget(), key, Qt::AltModifier);
+    for (const Qt::Key up : {Qt::Key_Alt, key}) {
+        QWidget *receiver = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QKeyEvent release(QEvent::KeyRelease, up, up == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&release);
+        QApplication::sendEvent(receiver, &release);
+    }
+}
+} // namespace
+
+void FormRuntimeTest::keyboardInSightAfterAnAccessKey_data()
+{
+    // What the Open button's command does to itself, and how the keys are let go.
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("altFirst");
+    for (const bool altFirst : {false, true}) {
+        const char *order = altFirst ? ", Alt let go first" : ", the key let go first";
+        QTest::newRow(qPrintable(QStringLiteral("nothing") + order)) << "" << altFirst;
+        QTest::newRow(qPrintable(QStringLiteral("disables itself") + order)) << "disable" << altFirst;
+        QTest::newRow(qPrintable(QStringLiteral("hides itself") + order)) << "hide" << altFirst;
+        QTest::newRow(qPrintable(QStringLiteral("hides itself under a box") + order)) << "box" << altFirst;
+    }
+}
+
+void FormRuntimeTest::keyboardInSightAfterAnAccessKey()
+{
+    // After a button pressed by its access key, Esc presses the cancel button, whatever the
+    // command did to the button and whichever key the hand let go first: the menu bar does not
+    // take Alt's release for Alt pressed alone, and the keyboard stays on a control the user sees.
+    QFETCH(QString, command);
+    QFETCH(bool, altFirst);
+    ProgramFixture fx;
+    MenuProbe &m = MenuProbe::instance();
+    m.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    m.open->setText(QStringLiteral("O&pen"));
+    connect(m.open, &QPushButton::clicked, &m, [&m, command] {
+        if (command == QLatin1String("disable"))
+            m.open->setEnabled(false);
+        else if (command == QLatin1String("hide"))
+            m.open->hide();
+        else if (command == QLatin1String("box")) {
+            // The box has the keyboard while the button goes: Qt moves the keyboard on from a
+            // control it hides only in the active window.
+            QDialog box(&m);
+            box.setModal(true);
+            QTimer::singleShot(50, &box, [&m, &box] {
+                m.open->hide();
+                box.accept();
+            });
+            box.exec();
+        }
+    });
+    m.open->setFocus();
+    events.clear();
+    if (altFirst)
+        altKeyLettingAltGoFirst(Qt::Key_P);
+    else
+        QTest::keyClick(m.open, Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(events, QStringList{"menu:open"});
+    QVERIFY2(!m.menuBar()->hasFocus(), "the menu bar took the keyboard");
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(!focus || focus == &m || (focus->isVisible() && focus->isEnabled()));
+    QTest::keyClick(focus ? focus : &m, Qt::Key_Escape);
+    QCOMPARE(events, (QStringList{"menu:open", "menu:cancel"}));
+    m.unload();
+}
+
+void FormRuntimeTest::menuBarShowsWhereTheKeyboardIs()
+{
+    // Alt+O, Esc: the menu closes, and its title stays lit, and is shown lit, with the keyboard in
+    // the menu bar; the next Esc puts it out and gives the keyboard back to the control that had
+    // it; only the third reaches the window.
+    ProgramFixture fx;
+    MenuProbe &m = MenuProbe::instance();
+    m.showForm();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    m.edit->setFocus();
+    events.clear();
+    QMenuBar *bar = m.menuBar();
+    const QRect title = bar->actionGeometry(m.options->menuAction());
+    const QImage unlit = bar->grab(title).toImage();
+    QTest::keyClick(m.edit, Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(bar->hasFocus());
+    QCOMPARE(bar->activeAction(), m.options->menuAction());
+    QVERIFY2(bar->grab(title).toImage() != unlit, "the title the keyboard is on is not shown lit");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m.edit.data()));
+    QVERIFY(!bar->activeAction());
+    QCOMPARE(bar->grab(title).toImage(), unlit);
+    QVERIFY(events.isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(events, QStringList{"menu:cancel"});
     m.unload();
 }
 

@@ -48,7 +48,7 @@ void PictureFilesTest::extensionPicturesLoadNoPlugin()
     if (dataDir().isEmpty())
         QSKIP("ZELM_DATA_DIR is not set");
     QVERIFY2(loadedImagePlugins().isEmpty(), qPrintable(loadedImagePlugins().join(u' ')));
-    forms::shareStandardIcons();
+    forms::installProgramStyle();
     {
         QMainWindow window;
         window.menuBar()->addMenu(QStringLiteral("&Options"));

@@ -101,7 +101,7 @@ void SharedStyleTest::standardIconsMadeOnce()
     window.load();
     QStyle *style = QApplication::style();
     QCOMPARE(static_cast<QProxyStyle *>(style)->baseStyle()->name(), name);
-    forms::shareStandardIcons();
+    forms::installProgramStyle();
     QCOMPARE(QApplication::style(), style);
 
     std::unique_ptr<QStyle> plain(QStyleFactory::create(name));
@@ -247,7 +247,7 @@ void SharedStyleTest::extensionPicturesAsFusion()
                                                direction == Qt::RightToLeft);
     QVERIFY(!mine.isNull());
     // The shared style's icon reads them at its first use, and gives the same.
-    forms::shareStandardIcons();
+    forms::installProgramStyle();
     const QIcon shared = QApplication::style()->standardIcon(sp, &option);
     QVERIFY(!shared.isNull());
     for (const QIcon &icon : {mine, shared}) {

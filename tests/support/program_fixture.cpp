@@ -7,6 +7,7 @@
 #include "platform/files/program_folder.h"
 #include "platform/forms/fit_check.h"
 #include "platform/forms/form.h"
+#include "platform/forms/keyboard_check.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,14 @@ ProgramFixture::ProgramFixture()
         else
             misfits_ << r.line();
     });
+    // Every key the test presses must find the keyboard where the user can see it.
+    forms::keyboard::switchOn();
+    forms::keyboard::setReporter([](const forms::keyboard::Report &r) {
+        if (QTest::currentTestFunction())
+            QTest::qFail(qPrintable(QStringLiteral("keyboard astray: ") + r.line()), __FILE__, __LINE__);
+        else
+            qWarning("keyboard astray: %s", qPrintable(r.line()));
+    });
 }
 
 ProgramFixture::~ProgramFixture()
@@ -50,6 +59,7 @@ ProgramFixture::~ProgramFixture()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     forms::fit::checkPending();
     forms::fit::setReporter(nullptr);
+    forms::keyboard::setReporter(nullptr);
     if (!misfits_.isEmpty() && !forms::fit::strict())
         qWarning("texts that do not fit their controls:\n%s", qPrintable(misfits_.join(QLatin1Char('\n'))));
     else if (!misfits_.isEmpty())
