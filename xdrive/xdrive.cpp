@@ -223,22 +223,6 @@ void key(const char *name, bool withAlt)
     pause(15);
 }
 
-void altKeyRolled(const char *name)
-{
-    const KeyCode alt = XKeysymToKeycode(dpy, XK_Alt_L);
-    const KeyCode code = XKeysymToKeycode(dpy, XStringToKeysym(name));
-    if (!code) {
-        std::cerr << "no key " << name << "\n";
-        return;
-    }
-    XTestFakeKeyEvent(dpy, alt, True, 0);
-    XTestFakeKeyEvent(dpy, code, True, 0);
-    XTestFakeKeyEvent(dpy, alt, False, 0);
-    XTestFakeKeyEvent(dpy, code, False, 0);
-    XSync(dpy, False);
-    pause(15);
-}
-
 const char *keyName(char c)
 {
     static char buffer[2];

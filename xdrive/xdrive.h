@@ -72,9 +72,6 @@ void pause(int ms);
 void sendKey(const char *name, bool withAlt = false);
 // sendKey, then 15 ms for the program to take it, as a typing hand leaves between keys.
 void key(const char *name, bool withAlt = false);
-// Alt and the key as a quick hand types them: Alt held, the key pressed, Alt let go before the
-// key is; then 15 ms as key leaves. (sendKey with Alt lets the key go first.)
-void altKeyRolled(const char *name);
 // A keysym name for one character.
 const char *keyName(char c);
 // Moves the pointer to the window's client point and clicks the first button.

@@ -8,11 +8,11 @@
 // shows; at the end Esc does what the window's cancel button does. Then the ways to lose a key
 // that users met, step by step.
 //
-// Alt is typed as a quick hand types it: let go before the letter (--alt-last lets it go after).
-// A failure names the window and the keys typed in it; the program then starts again and the
-// check goes on with the next row, so one run lists every failure.
+// Alt is typed as a quick hand types it, let go before the letter (as xdrive's keys are). A
+// failure names the window and the keys typed in it; the program then starts again and the check
+// goes on with the next row, so one run lists every failure.
 //
-// usage: keyboard_sweep <program folder> <none|openbox> [smaller] [--alt-last] [entry label...]
+// usage: keyboard_sweep <program folder> <none|openbox> [smaller] [entry label...]
 #include "tests/blackbox/real_session.h"
 
 #include <X11/Xlib.h>
@@ -203,21 +203,13 @@ std::vector<Row> lostKeyRows()
 
 // ---- the run ---------------------------------------------------------------------------------
 
-bool altLetGoLast = false;
-
 struct Failure {
     std::string what;
 };
 
 [[noreturn]] void lost(const std::string &what) { throw Failure{what}; }
 
-void typeAlt(const char *letter)
-{
-    if (altLetGoLast)
-        xdrive::key(letter, true);
-    else
-        xdrive::altKeyRolled(letter);
-}
+void typeAlt(const char *letter) { xdrive::key(letter, true); }
 
 std::string altName(const std::string &letter)
 {
@@ -519,12 +511,8 @@ void oneNameList(const std::filesystem::path &folder)
 
 int main(int argc, char **argv)
 {
-    const Arguments arguments = readArguments(argc, argv, "[--alt-last] [entry label...]");
-    std::vector<std::string> only = arguments.rest;
-    if (!only.empty() && only.front() == "--alt-last") {
-        altLetGoLast = true;
-        only.erase(only.begin());
-    }
+    const Arguments arguments = readArguments(argc, argv, "[entry label...]");
+    const std::vector<std::string> &only = arguments.rest;
     const auto started = Clock::now();
     start(arguments.folder, "sweep", {{"ZELM_FIT_CHECK", "1"}}, oneNameList);
     drawn(); // the main window drawn, as the user sees it before the first key
