@@ -397,11 +397,14 @@ void menusOpenAndClose(const std::string &label, const std::string &menus, const
         if (!waitFor(what, 3000, [] { return !popupShown(); }))
             lost(what + ", Esc: the menu stayed open");
         if (stillPicture(window.id, MenuBarRows) == plain) {
-            // Unlit, the bar must have let the keyboard go: the window's help key works.
-            xdrive::key("F1");
-            if (!waitFor(what, 2000, [] { return helpWindow() != 0; }))
-                lost(what + ", Esc: the menu bar holds the keyboard with no title lit: F1 opened no help");
-            lost(what + ", Esc: the menu closed and the menu bar let the keyboard go at once, its title not lit");
+            // Where the keyboard went, as F1 tells it.
+            if (!helpKeyIsAltH) {
+                xdrive::key("F1");
+                if (!waitFor(what, 2000, [] { return helpWindow() != 0; }))
+                    lost(what + ", Esc: the menu bar holds the keyboard with no title lit: F1 opened no help");
+                lost(what + ", Esc: the menu bar let the keyboard go at once, its title not lit");
+            }
+            lost(what + ", Esc: the menu closed and its title is not lit");
         }
         xdrive::key("Escape");
         if (stillPicture(window.id, MenuBarRows) != plain)
