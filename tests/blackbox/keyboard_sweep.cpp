@@ -176,11 +176,12 @@ std::vector<Row> lostKeyRows()
          {alt("s", Then::Nothing), alt("u", Then::Nothing), click(0.72, 0.78), press("Tab"), press("Tab"),
           alt("c", Then::Nothing), escLeaves}},
         // The Word Help Option panel's OK by Enter, after its Increase; after Start, the Next
-        // Puzzle under the panel refuses its key.
+        // Puzzle under the panel refuses its key. With the puzzle choice shown over Exit, Esc
+        // presses no Exit the user cannot see: the keyboard stays with the window.
         {"Crossword Puzzles", "", {alt("w", Then::Nothing), alt("i", Then::Nothing), press("Return", Then::Changes), escLeaves}},
         {"Crossword Puzzles", "",
          {alt("s", Then::Nothing), alt("w", Then::Nothing), alt("n", Then::Nothing), press("Return", Then::Changes),
-          escLeaves}},
+          press("Escape", Then::Keys), menu("ox", Then::Home)}},
         // Two panels, a round ended, its report, the hall of fame from the report: Esc closes it.
         {"Articles of Faith", "", {menu("ogt"), alt("s", Then::Nothing), alt("e", Then::Nothing),
                                    alt("r", Then::Nothing), alt("v", Then::Nothing), press("Escape", Then::Changes), escLeaves}},
@@ -193,11 +194,12 @@ std::vector<Row> lostKeyRows()
         // A round won with pictures on, timed (counting up) so that it enters the hall of fame,
         // every name by its slot's key; its report open: Alt+V is the report's View Hall of Fame,
         // not the View Presidents button under the report, and Enter then closes the report.
+        // Esc presses no Exit the user cannot see; the keyboard stays with the window.
         {"Presidents of the Church", "",
          std::vector<Step>{menu("ot"), alt("s", Then::Box, "Timer Options")} + eachAlt("1234567890qwert")
              + std::vector<Step>{answered(alt("c", Then::Box, "Hall of Fame Input Box"), "Zelm"),
                                  alt("r", Then::Nothing), alt("v", Then::Changes), press("Return", Then::Changes),
-                                 escLeaves}},
+                                 press("Escape", Then::Keys), menu("ox", Then::Home)}},
     };
 }
 
