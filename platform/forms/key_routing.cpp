@@ -1,3 +1,6 @@
+// Where a key goes in a window: which controls take keys, their access keys and the menu bar's
+// titles, the key spent on one of them, Enter and Esc, key preview, and the keyboard the menu bar
+// lets go. The window's own part of it is declared in form.h.
 #include "platform/forms/form.h"
 #include "platform/forms/qt_doors.h"
 
