@@ -17,6 +17,11 @@ struct Record {
     bool write(const QString &value) const { return open().writeString(number, value); }
     bool writeInteger(qint16 value) const { return open().writeInteger(number, value); }
     bool writeVariant(const QVariant &value) const { return open().writeVariant(number, value); }
+    // The record with a text, to be written with others of its file in one save of it.
+    files::RecordFile::Change change(const QString &value) const
+    {
+        return {number, files::RecordFile::stringRecord(value, length)};
+    }
 };
 
 constexpr const char *GColor1File = "GColor1.Fil";

@@ -498,16 +498,18 @@ void Form2::saveSettings()
     Z.CorrectSound = Z.CorrectSoundDraft;
     Z.IncorrectSound = Z.IncorrectSoundDraft;
 
-    // Each write stands alone; a value that does not fit keeps the record as it was and stays in
-    // force for this run, and the user is told.
+    // The three records go in one save of the file: cut off anywhere, it holds the old settings
+    // or the new, never some of each. A value that does not fit keeps its record as it was and
+    // stays in force for this run, and the user is told.
     // A name with a character the settings file's code page lacks would come back as '?' at
     // the next start: it is refused like a name too long. A failure of the file itself is told
     // by the settings-file report, once per run.
     QStringList refused;
+    QList<files::RecordFile::Change> changes;
     auto store = [&](const records::Record &record, const QString &value) {
         const bool storable = fitsCodePage(value) && value.size() <= MaxStoredNameLength;
         if (storable) {
-            record.write(value);
+            changes << record.change(value);
         } else if (!refused.contains(value)) {
             refused << value;
         }
@@ -515,6 +517,7 @@ void Form2::saveSettings()
     store(records::CorrectSoundRecord, Z.CorrectSound);
     store(records::IncorrectSoundRecord, Z.IncorrectSound);
     store(records::WelcomeExitSoundsRecord, Z.WelcomeExitSounds);
+    records::WelcomeExitSoundsRecord.open().writeRecords(changes);
     for (const QString &name : refused)
         svc::dialogs().msgBox(fitsCodePage(name) ? nameTooLongText(name) : nameNotStorableText(name),
                               svc::Information | svc::OkOnly, QStringLiteral("Sound Settings"));

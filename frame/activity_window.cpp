@@ -18,7 +18,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
-#include <algorithm>
 #include <utility>
 
 namespace frame {
@@ -30,47 +29,6 @@ QPointer<controls::Toolbar> &keptTopToolbar()
     static QPointer<controls::Toolbar> bar;
     return bar;
 }
-
-// While it lives, a click takes the focus to none of the widgets from `under` up to its window:
-// their focus policies lose the click. A widget handing its focus on to another (its focus
-// proxy) hands its policy on with it, so the proxies' own policies are kept and put back too,
-// each after every widget that hands on to it.
-class NoClickFocus {
-public:
-    explicit NoClickFocus(QWidget *under)
-    {
-        for (QWidget *w = under; w; w = w->isWindow() ? nullptr : w->parentWidget())
-            for (QWidget *f = w; f; f = f->focusProxy())
-                if (std::none_of(kept_.begin(), kept_.end(), [f](const Kept &k) { return k.widget == f; }))
-                    kept_.append({f, f->focusPolicy(), proxyDepth(f)});
-        std::stable_sort(kept_.begin(), kept_.end(), [](const Kept &a, const Kept &b) { return a.depth > b.depth; });
-        for (const Kept &k : kept_)
-            k.widget->setFocusPolicy(Qt::FocusPolicy(k.policy & ~Qt::ClickFocus));
-    }
-    ~NoClickFocus()
-    {
-        for (const Kept &k : kept_)
-            if (k.widget)
-                k.widget->setFocusPolicy(k.policy);
-    }
-    NoClickFocus(const NoClickFocus &) = delete;
-    NoClickFocus &operator=(const NoClickFocus &) = delete;
-
-private:
-    struct Kept {
-        QPointer<QWidget> widget;
-        Qt::FocusPolicy policy;
-        int depth; // how many widgets it hands its focus on through
-    };
-    static int proxyDepth(const QWidget *w)
-    {
-        int depth = 0;
-        for (const QWidget *f = w->focusProxy(); f; f = f->focusProxy())
-            ++depth;
-        return depth;
-    }
-    QList<Kept> kept_;
-};
 } // namespace
 
 PanelPlace activityPanelPlace(double H, double W, double h, double w, double S, double T, double t, double d,
@@ -700,26 +658,14 @@ bool ActivityWindow::onPanel(const QWidget *w) const
 
 bool ActivityWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    const QEvent::Type type = event->type();
-    if (!isLoaded() || !mainPanel || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
-                                      && type != QEvent::MouseButtonRelease))
+    if (!isLoaded() || !mainPanel || event->type() != QEvent::MouseButtonRelease)
         return forms::Form::eventFilter(watched, event);
     auto *mouse = static_cast<QMouseEvent *>(event);
-    // The right button is the window's: a press on a control that carries the Options menu does
-    // not take the focus there (a list would ask for Start, or its clue would be chosen). The
-    // press reaches the control as ever, only without the focus a click gives.
-    if (type != QEvent::MouseButtonRelease && watched == windowHandle() && mouse->button() == Qt::RightButton) {
-        QWidget *under = childAt(mouse->position().toPoint());
-        if (onPanel(under) && !leftOutOfPopup(this, under, row_.popupExclusions)) {
-            const NoClickFocus hold(under);
-            static_cast<QObject *>(watched)->event(event);
-            return true;
-        }
-    }
     // A right-button release on the panel, anything in it, or the window's background opens the
-    // Options menu; toolbars, the menu bar and the status bar carry none.
+    // Options menu; toolbars, the menu bar and the status bar carry none. (Its press took the
+    // focus nowhere: the control kit holds that for every window.)
     QWidget *w = qobject_cast<QWidget *>(watched);
-    if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton && onPanel(w)) {
+    if (mouse->button() == Qt::RightButton && onPanel(w)) {
         // A control the window leaves out would pass the release on to its parents unused:
         // the control that took the press (the release's receiver) and the control under the
         // pointer decide, and nothing hears the release.

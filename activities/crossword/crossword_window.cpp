@@ -78,7 +78,6 @@ void Form25::createContent(QFrame *panel)
         // Every command button of the window in one plain font, not the bold caption font of the
         // panel it stands on, small enough that "Word Help Opt" fits a quarter of the choice panel.
         controls::setFontSize(b, 8.25, false);
-        b->installEventFilter(this);
         return b;
     };
 
@@ -118,7 +117,6 @@ void Form25::createContent(QFrame *panel)
     Command3D1 = new EntryBox(QStringLiteral("Command3D1"), Panel3D2);
     controls::setGeometryTwips(Command3D1, 6000, 45, 700, 390);
     controls::setFontSize(Command3D1, 10, true);
-    Command3D1->installEventFilter(this);
     Command3D1->hide();
     connect(Command3D1, &QAbstractButton::clicked, this, &Form25::Command3D1_Click);
     connect(Command3D1, &EntryBox::keyTyped, this, [this](int code) { TypeKey(code, false); });
@@ -141,7 +139,6 @@ void Form25::createContent(QFrame *panel)
         auto *list = new controls::ListBox(Panel3D3[index]);
         list->setObjectName(k == 0 ? QStringLiteral("List1") : QStringLiteral("List2"));
         controls::setGeometryTwips(list, 60, 380, 5055, 1495);
-        list->installEventFilter(this);
         connect(list, &QListWidget::itemSelectionChanged, this, [this, k] {
             QListWidget *l = k == 0 ? List1 : List2;
             if (l && !l->selectedItems().isEmpty())
@@ -162,7 +159,6 @@ void Form25::createContent(QFrame *panel)
     for (int i = 0; i < 2; ++i) {
         auto *o = new controls::OptionButton(QStringLiteral("Option3D1(%1)").arg(i), QString::fromLatin1(subjects[i]), Frame3D1);
         controls::setGeometryTwips(o, 150, i == 0 ? 290 : 600, 2550, 300);
-        o->installEventFilter(this);
         connect(o, &QRadioButton::clicked, this, [this, i] { Option3D1_Click(i); });
         Option3D1[i] = o;
     }
@@ -174,7 +170,6 @@ void Form25::createContent(QFrame *panel)
     for (int i = 0; i < 2; ++i) {
         auto *o = new controls::OptionButton(QStringLiteral("Option3D2(%1)").arg(i), QStringLiteral("Level %1").arg(i + 1), Frame1);
         controls::setGeometryTwips(o, i == 0 ? 150 : 1450, 280, 1150, 300);
-        o->installEventFilter(this);
         connect(o, &QRadioButton::clicked, this, [this, i] { Option3D2_Click(i); });
         Option3D2[i] = o;
     }
@@ -773,6 +768,9 @@ void Form25::WarnUseButtons()
 
 // ---- focus --------------------------------------------------------------------------------
 
+// The window hears the events of all its controls through the filter the runtime puts on the
+// whole program while the window is loaded; a filter of its own on a control as well would run
+// each focus handler twice for one change of focus (and warn twice, before a puzzle is in play).
 bool Form25::eventFilter(QObject *watched, QEvent *event)
 {
     if (isLoaded() && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this) {

@@ -3,6 +3,7 @@
 #include "activities/date/date_fields.h"
 #include "activities/date/date_page.h"
 #include "app/zelmact.h"
+#include "platform/controls/month_calendar.h"
 #include "platform/forms/life.h"
 #include "platform/services/printer.h"
 #include "platform/services/services.h"
@@ -63,7 +64,7 @@ QDate today() { return svc::clock().now().date(); }
 // The calendar as the window shows it: Sunday first, single-letter day names, no week numbers.
 QCalendarWidget *makeCalendar(QWidget *parent)
 {
-    auto *calendar = new QCalendarWidget(parent);
+    auto *calendar = new controls::MonthCalendar(parent);
     calendar->setObjectName(QStringLiteral("MonthView1"));
     calendar->setDateRange(dates::FirstCalendarDate, dates::LastCalendarDate);
     calendar->setFirstDayOfWeek(Qt::Sunday);
@@ -183,10 +184,12 @@ void DateF::createContent(QFrame *panel)
     Command1->setGeometry(rt::twipsRect(5390, 5935, 1575, 388));
     setCancelButton(Command1);
 
-    // Each field lies over its list so that only the list's arrow shows.
+    // Each field lies over its list so that only the list's arrow shows. The year list's typing
+    // part lies hidden under the year box: the keyboard the list would take goes to the year box.
     Text1->raise();
     Text2->raise();
     Text3->raise();
+    Combo3->setFocusProxy(Text3);
     Label2->lower();
 
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });

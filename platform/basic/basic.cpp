@@ -281,16 +281,24 @@ double contrastRatio(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-ColorNum captionColorOn(ColorNum caption, ColorNum panel)
+ColorNum captionColorOn(ColorNum caption, const QColor &ground)
 {
-    if (caption != QBColor(15) || panel >= 0)
+    if (caption < 0)
         return caption;
-    const QColor ground = toQColor(panel);
-    // From white down: the first grey that reads. Black reads on any panel white does not.
-    for (int grey = 255; grey > 0; --grey)
-        if (contrastRatio(QColor(grey, grey, grey), ground) >= ReadableContrast)
-            return RGB(grey, grey, grey);
-    return RGB(0, 0, 0);
+    const QColor given = toQColor(caption);
+    if (contrastRatio(given, ground) >= ReadableContrast)
+        return caption;
+    // Toward whichever of black and white stands farther from the ground; the first step that
+    // reads. Where not even that one does (a mid grey), it is the best there is.
+    const int to = contrastRatio(Qt::black, ground) >= contrastRatio(Qt::white, ground) ? 0 : 255;
+    auto moved = [&](int step) {
+        auto channel = [&](int c) { return c + (to - c) * step / 255; };
+        return QColor(channel(given.red()), channel(given.green()), channel(given.blue()));
+    };
+    for (int step = 1; step < 255; ++step)
+        if (contrastRatio(moved(step), ground) >= ReadableContrast)
+            return fromQColor(moved(step));
+    return RGB(to, to, to);
 }
 
 ColorNum fromQColor(const QColor &c)

@@ -77,13 +77,15 @@ ColorNum fromQColor(const QColor &c);
 // 0.05), from 1 (the same) to 21 (black on white), as the web's accessibility guidelines measure
 // it.
 double contrastRatio(const QColor &a, const QColor &b);
-// The contrast a caption needs on its panel to be read.
-constexpr double ReadableContrast = 3.0;
-// The colour a caption is shown in on its panel. The design writes bright white on the system
-// panel colour as if that were its darker grey; where the desktop's panel colour is so light that
-// white does not read on it, the caption takes the lightest grey that does. Every other caption,
-// and white on a colour of the program's or the user's own, keeps its colour.
-ColorNum captionColorOn(ColorNum caption, ColorNum panel);
+// The contrast a caption needs on what is painted behind it to be read: 3 : 1 and room to spare,
+// so that a desktop's shading of a panel does not take a caption below 3 : 1.
+constexpr double ReadableContrast = 3.5;
+// The colour a caption is shown in on a system colour, `ground` being the colour painted behind
+// it. The design writes its captions (white, yellow, black and the rest) for the system colours
+// of its own desktop; where a caption does not read on this desktop's, it takes its own colour
+// moved toward black on a light ground (toward white on a dark one) just as far as it needs to
+// read. A caption in a system colour of its own keeps it: the desktop pairs its colours itself.
+ColorNum captionColorOn(ColorNum caption, const QColor &ground);
 
 // Numbers and numeric texts ("16711680", " &HFF ", "-2147483643") convert as storing them into a
 // 32-bit variable does (fractions round halves to even); a number outside 32 bits, a text that is

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QMouseEvent>
@@ -68,8 +69,9 @@ QHash<const QObject *, Kept> &keptTable()
     return *table;
 }
 
-// The widgets given a white caption: the few whose shown colour follows the panel under them.
-QSet<const QObject *> &whiteCaptions()
+// The widgets given a caption colour of the program's own: the shown colour of each follows what
+// is painted under it (rt::captionColorOn).
+QSet<const QObject *> &coloredCaptions()
 {
     static auto *set = new QSet<const QObject *>;
     return *set;
@@ -90,7 +92,7 @@ Kept &keptFor(QObject *object)
         it = table.insert(object, Kept{});
         QObject::connect(object, &QObject::destroyed, [](QObject *gone) {
             keptTable().remove(gone);
-            whiteCaptions().remove(gone);
+            coloredCaptions().remove(gone);
         });
     }
     return it.value();
@@ -237,45 +239,176 @@ QPalette withOwnText(const QPalette &from, const QWidget *widget)
 }
 
 // The colour number of the panel a widget's caption stands on: its own back colour, or the nearest
-// one of the containers it lies in; none where no control of the kit under it was given one.
+// one of the containers it lies in; none where no control of the kit under it was given one. A
+// command button's caption stands on its own face: the colour given it, else the system's button
+// face, whatever the panel around it.
 std::optional<rt::ColorNum> panelBehind(const QWidget *widget)
 {
+    if (qobject_cast<const QPushButton *>(widget)) {
+        const Kept *kept = findKept(widget);
+        return kept && kept->back ? *kept->back : rt::SysButtonFace;
+    }
     for (const QWidget *w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
         if (const Kept *kept = findKept(w); kept && kept->back)
             return kept->back;
     return std::nullopt;
 }
 
-// The colour a caption given `color` is shown in, on the panel under it (rt::captionColorOn).
-QColor shownCaption(const QWidget *widget, rt::ColorNum color)
+// The colours a part of an image is painted in, each that covers a twentieth of it or more (a
+// ground of one colour, or the bands of a shaded face), counted by runs of one colour.
+QList<QColor> paintedColors(const QImage &image, const QRect &within)
 {
-    if (color == rt::QBColor(15))
-        if (const std::optional<rt::ColorNum> panel = panelBehind(widget))
-            return rt::toQColor(rt::captionColorOn(color, *panel));
-    return rt::toQColor(color);
+    const QRect r = within.intersected(image.rect());
+    QHash<QRgb, int> counts;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = r.left(); x <= r.right();) {
+            int run = 1;
+            while (x + run <= r.right() && line[x + run] == line[x])
+                ++run;
+            counts[line[x]] += run;
+            x += run;
+        }
+    }
+    QList<QColor> colors;
+    int most = 0;
+    QRgb mostColor = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() * 20 >= r.width() * r.height())
+            colors << QColor(it.key());
+        if (it.value() > most) {
+            most = it.value();
+            mostColor = it.key();
+        }
+    }
+    if (colors.isEmpty() && most > 0)
+        colors << QColor(mostColor);
+    return colors;
 }
 
-// Notes a widget's caption colour, so that a white one follows the panels under it.
-void noteCaption(const QWidget *widget, rt::ColorNum color)
+// The colours painted behind a widget's caption, as its window paints it. A command button's
+// caption stands on the face its style paints (shaded, as a rule); a control that fills its
+// background, on that flat fill; any other (a label, an option or check button), on what the
+// containers it lies in paint under it: they are drawn, each on its own without what lies in it,
+// from the nearest one that fills its background, and a frame's style may shade the colour it was
+// given. Only a widget on show is drawn: one not on show has no painting yet.
+QList<QColor> paintedBehind(QWidget *widget)
 {
-    if (color == rt::QBColor(15))
-        whiteCaptions().insert(widget);
-    else
-        whiteCaptions().remove(widget);
+    if (!widget->isVisible() || widget->width() <= 0 || widget->height() <= 0)
+        return {};
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(widget->palette().color(QPalette::Window));
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        // As the button paints itself (QPushButton's own style option), without its caption.
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.features = QStyleOptionButton::None;
+        if (button->isFlat())
+            opt.features |= QStyleOptionButton::Flat;
+        if (button->isDefault())
+            opt.features |= QStyleOptionButton::DefaultButton;
+        if (button->autoDefault())
+            opt.features |= QStyleOptionButton::AutoDefaultButton;
+        if (button->isDown())
+            opt.state |= QStyle::State_Sunken;
+        else if (!button->isFlat())
+            opt.state |= QStyle::State_Raised;
+        if (button->isChecked())
+            opt.state |= QStyle::State_On;
+        QPainter p(&image);
+        button->style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, button);
+        p.end();
+        return paintedColors(image, button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button));
+    }
+    if (widget->autoFillBackground() || !widget->parentWidget())
+        return {widget->palette().color(QPalette::Window)};
+    QList<QWidget *> chain;
+    for (QWidget *w = widget->parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        chain.prepend(w);
+        if (w->autoFillBackground())
+            break;
+    }
+    for (QWidget *w : std::as_const(chain)) {
+        const QPoint at = widget->mapTo(w, QPoint(0, 0));
+        const QRect part = QRect(at, widget->size()).intersected(w->rect());
+        if (part.isEmpty())
+            continue;
+        // Only the first fills its background; the others paint over what it painted.
+        const QWidget::RenderFlags flags = w == chain.first() ? QWidget::DrawWindowBackground : QWidget::RenderFlags();
+        w->render(&image, part.topLeft() - at, QRegion(part), flags);
+    }
+    return paintedColors(image, image.rect());
 }
 
-// A panel's colour changed: the white captions on it are shown again in the colour it gives them.
+// The colour a caption given `color` is shown in. On a system colour (the desktop's) it is made
+// to read on what is painted behind it; on a colour of the program's or the user's own it is
+// shown as given.
+QColor shownCaption(QWidget *widget, rt::ColorNum color)
+{
+    const std::optional<rt::ColorNum> panel = panelBehind(widget);
+    if (color < 0 || !panel || *panel >= 0)
+        return rt::toQColor(color);
+    const QColor given = rt::toQColor(color);
+    const QColor nominal = rt::toQColor(*panel);
+    // A style shades a panel's colour only slightly: a caption that reads at twice what it needs
+    // on the colour itself reads on what is painted, and is not measured.
+    if (rt::contrastRatio(given, nominal) >= 2 * rt::ReadableContrast)
+        return given;
+    QList<QColor> grounds = paintedBehind(widget);
+    if (grounds.isEmpty())
+        grounds << nominal;
+    // It reads on each colour it may stand on.
+    rt::ColorNum shown = color;
+    for (const QColor &ground : std::as_const(grounds))
+        shown = rt::captionColorOn(shown, ground);
+    return rt::toQColor(shown);
+}
+
+// Shows a caption again in the colour it takes on what is under it now.
+void showCaptionAgain(QWidget *caption)
+{
+    const Kept *kept = findKept(caption);
+    if (!kept || !kept->fore)
+        return;
+    Change change;
+    change.kind = kindOf(caption);
+    change.live = keepsLiveLook(caption);
+    change.fore = shownCaption(caption, *kept->fore);
+    applyColors(caption, change);
+}
+
+// A caption coloured by the program comes on show: what is painted under it is known now.
+class CaptionWatch : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && coloredCaptions().contains(watched))
+            showCaptionAgain(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
+
+// Notes a widget's caption colour, so that its shown colour follows what is under it.
+void noteCaption(QWidget *widget, rt::ColorNum color)
+{
+    if (color < 0) {
+        coloredCaptions().remove(widget);
+        return;
+    }
+    if (coloredCaptions().contains(widget))
+        return;
+    static auto *watch = new CaptionWatch;
+    coloredCaptions().insert(widget);
+    widget->installEventFilter(watch);
+}
+
+// A panel's colour changed: the captions on it are shown again in the colours it gives them.
 void followPanel(const QWidget *panel)
 {
-    for (const QObject *o : std::as_const(whiteCaptions())) {
+    for (const QObject *o : std::as_const(coloredCaptions())) {
         auto *caption = const_cast<QWidget *>(static_cast<const QWidget *>(o));
-        if (caption != panel && !panel->isAncestorOf(caption))
-            continue;
-        Change change;
-        change.kind = kindOf(caption);
-        change.live = keepsLiveLook(caption);
-        change.fore = shownCaption(caption, rt::QBColor(15));
-        applyColors(caption, change);
+        if (caption == panel || panel->isAncestorOf(caption))
+            showCaptionAgain(caption);
     }
 }
 

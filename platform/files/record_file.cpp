@@ -227,10 +227,19 @@ bool RecordFile::readRecord(int record, QByteArray *bytes) const
     return true;
 }
 
-bool RecordFile::writeRecord(int record, const QByteArray &value) const
+bool RecordFile::writeRecord(int record, const QByteArray &value) const { return writeChanges({{record, value}}); }
+
+bool RecordFile::writeChanges(const QList<Change> &changes) const
 {
-    if (!valid() || record < 1)
+    if (!valid())
         return false;
+    QList<Change> numbered;
+    for (const Change &c : changes)
+        if (c.record >= 1)
+            numbered << c;
+    if (numbered.isEmpty())
+        return false;
+    bool allWritten = numbered.size() == changes.size();
     const QString name = ProgramFolder::resolveForWrite(name_);
     if (name.isEmpty())
         return false;
@@ -244,18 +253,31 @@ bool RecordFile::writeRecord(int record, const QByteArray &value) const
     const ReadOutcome old = readFileForSave(name, MaxFileSize, &content, &reason);
     if (old == ReadOutcome::Refused)
         return fail(reason);
-    if (value.isNull() || value.size() > length_) {
-        // A value refused for its size: the file is opened (made when missing), nothing written.
-        if (old == ReadOutcome::Missing && !createEmpty(QFile::encodeName(saveTarget(name))))
+    bool refusedForSize = false;
+    bool any = false;
+    for (const Change &c : std::as_const(numbered)) {
+        if (c.value.isNull() || c.value.size() > length_) {
+            refusedForSize = true;
+            allWritten = false;
+            continue;
+        }
+        if (qint64(c.record - 1) * length_ + length_ > MaxFileSize) {
+            allWritten = false;
+            continue;
+        }
+        content = withRecord(content, length_, c.record, c.value);
+        any = true;
+    }
+    if (!any) {
+        // Only values refused for their size: the file is opened (made when missing), nothing
+        // written.
+        if (refusedForSize && old == ReadOutcome::Missing && !createEmpty(QFile::encodeName(saveTarget(name))))
             return fail(systemReason(errno));
         return false;
     }
-    const qint64 offset = qint64(record - 1) * length_;
-    if (offset + length_ > MaxFileSize)
-        return false;
-    if (!saveFile(name, withRecord(content, length_, record, value), &reason))
+    if (!saveFile(name, content, &reason))
         return fail(reason);
-    return true;
+    return allWritten;
 }
 
 QString RecordFile::stringFromRecord(const QByteArray &rec, int length, bool *ok)
@@ -467,5 +489,7 @@ bool RecordFile::writeVariant(int record, const QVariant &value)
 {
     return writeRecord(record, valid() ? variantRecord(value, length_) : QByteArray());
 }
+
+bool RecordFile::writeRecords(const QList<Change> &changes) { return writeChanges(changes); }
 
 } // namespace files

@@ -20,6 +20,7 @@
 
 #include "platform/files/save_file.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -63,6 +64,17 @@ public:
     // as tag 3; anything else (fractions, booleans, other types) is refused.
     bool writeVariant(int record, const QVariant &value);
 
+    // A record and what to store in it (as stringRecord, integerRecord or variantRecord give it).
+    struct Change {
+        int record;
+        QByteArray value;
+    };
+    // Several records written in one save of the file: after a failure, or a kill at any point,
+    // the file holds them all as they were or all new, never some of each. A value refused (as
+    // the single writes refuse it) is left out, its record keeping what it held, and the others
+    // are written. False when any was refused or the save failed.
+    bool writeRecords(const QList<Change> &changes);
+
     // The same rules on bytes held in memory. `rec` is what the file holds of a record: at most
     // L bytes, fewer where the file ends inside it, none beyond its end.
     static QString stringFromRecord(const QByteArray &rec, int length, bool *ok = nullptr);
@@ -90,9 +102,10 @@ private:
     // Opens the file (creating it when missing) and reads what there is of record `record`:
     // at most L bytes, fewer when the file ends inside it.
     bool readRecord(int record, QByteArray *bytes) const;
-    // Creates the file when missing; then, when `value` is not null, stores it (zero-padded to L)
-    // as record `record`.
+    // Creates the file when missing; then stores each value that is not null (zero-padded to L)
+    // as its record, all in one save.
     bool writeRecord(int record, const QByteArray &value) const;
+    bool writeChanges(const QList<Change> &changes) const;
 
     QString name_;
     int length_;

@@ -14,6 +14,10 @@
 //   control-map-end <window>
 //   right-press <window> <control>               the control a right-button press fell on
 //   right-release <window> <control>             the same for the release
+//   focus-at-right-press <control>               the control with the keyboard focus as the press
+//                                                came ("-": none), written just before right-press
+//   focus-at-right-release <control>             the same as the release came, once the press
+//                                                had been handled; just before right-release
 //   menu-shown <menu>                            a menu opened, by its name ("-": none)
 //   menu-hidden <menu>                           a menu closed
 // A window's map is written at a middle-button press in it (the middle button opens nothing). A
@@ -45,6 +49,16 @@ QString nameOf(const QWidget *w)
             return QString();
     }
     return isNamedControl(w) ? w->objectName() : QString();
+}
+
+// The control that has the keyboard focus: the nearest named widget of the focus widget, its
+// window's own name for the window's background; "-" when none has it.
+QString focusedControl()
+{
+    const QWidget *w = QApplication::focusWidget();
+    while (w && !w->isWindow() && nameOf(w).isEmpty())
+        w = w->parentWidget();
+    return !w ? QStringLiteral("-") : w->isWindow() ? w->objectName() : nameOf(w);
 }
 
 // The control a point of the window falls on: the nearest named widget under it, else the window.
@@ -126,6 +140,9 @@ public:
         }
         const QWidget *under = controlAt(window, mouse->position().toPoint());
         const bool press = event->type() == QEvent::MouseButtonPress;
+        // The focus first: a check that has read the press or the release has read it too.
+        say((press ? QStringLiteral("focus-at-right-press ") : QStringLiteral("focus-at-right-release "))
+            + focusedControl());
         say(QStringLiteral("%1 %2 %3")
                 .arg(press ? QStringLiteral("right-press") : QStringLiteral("right-release"), window->objectName(),
                      under == window ? window->objectName() : nameOf(under)));

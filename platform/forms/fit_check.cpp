@@ -491,6 +491,74 @@ ButtonInk buttonInk(const QAbstractButton *button)
     return *kept.insert(look, ink);
 }
 
+// The pixels where two drawings of one size differ: the part the one draws that the other leaves.
+QRect differingPart(const QImage &a, const QImage &b)
+{
+    int left = a.width(), top = a.height(), right = -1, bottom = -1;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *one = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *other = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (one[x] == other[x])
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+            top = qMin(top, y);
+            bottom = qMax(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// A tool button that opens its menu at once draws the menu's arrow within itself, in a corner its
+// caption is not laid out to keep clear of. A caption that reaches the arrow, or ends just beside or
+// above it, reads as if the arrow marked its last letter: the caption keeps clear of the arrow by
+// the arrow's width across, or by its height above. Both are found as the style draws them: the
+// arrow where the button drawn with its menu differs from the button drawn without it, the caption
+// where the button drawn with its text differs from it drawn without.
+void checkOwnArrow(const QToolButton *button, QList<Report> &out)
+{
+    if (!button->menu() || button->popupMode() == QToolButton::MenuButtonPopup || button->text().isEmpty())
+        return;
+    const QStyle *style = button->style();
+    QStyleOptionToolButton opt;
+    opt.initFrom(button);
+    opt.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On);
+    opt.state |= QStyle::State_Raised;
+    if (button->autoRaise())
+        opt.state |= QStyle::State_AutoRaise;
+    opt.subControls = QStyle::SC_ToolButton;
+    opt.activeSubControls = QStyle::SC_None;
+    opt.toolButtonStyle = button->toolButtonStyle() == Qt::ToolButtonFollowStyle
+                              ? Qt::ToolButtonStyle(style->styleHint(QStyle::SH_ToolButtonStyle, nullptr, button))
+                              : button->toolButtonStyle();
+    opt.icon = button->icon();
+    opt.iconSize = button->iconSize();
+    opt.arrowType = button->arrowType();
+    opt.font = button->font();
+    auto drawn = [&](bool withMenu, bool withText) {
+        QStyleOptionToolButton o = opt;
+        o.features = withMenu ? QStyleOptionToolButton::HasMenu : QStyleOptionToolButton::None;
+        if (o.arrowType != Qt::NoArrow)
+            o.features |= QStyleOptionToolButton::Arrow;
+        o.text = withText ? button->text() : QString();
+        QImage image = clearImage(button->size());
+        QPainter p(&image);
+        p.setFont(button->font());
+        style->drawComplexControl(QStyle::CC_ToolButton, &o, &p, button);
+        return image;
+    };
+    const QImage bare = drawn(false, false);
+    const QRect arrow = differingPart(drawn(true, false), bare);
+    const QRect caption = differingPart(drawn(false, true), bare);
+    // Clear of it by the arrow's width across, or by its height above or below.
+    const QRect near = arrow.adjusted(-arrow.width(), -arrow.height(), arrow.width(), arrow.height());
+    if (arrow.isEmpty() || !near.intersects(caption))
+        return;
+    const int clear = qMax(0, qMax(arrow.left() - caption.right() - 1, caption.left() - arrow.right() - 1));
+    Found{out, button}.add(button->text(), QStringLiteral("too near its own arrow"), arrow.width(), clear);
+}
+
 bool markedButton(const QWidget *w)
 {
     return qobject_cast<const QRadioButton *>(w) || qobject_cast<const QCheckBox *>(w);
@@ -749,10 +817,17 @@ QList<Report> measure(const QWidget *w)
     QList<Report> out;
     if (!w || !w->isVisible() || w->width() <= 0 || w->height() <= 0)
         return out;
-    // The month calendar's own buttons are Qt's, laid out by the calendar itself; its navigation
-    // bar can lag a layout pass behind a change of month.
-    if (w->objectName().startsWith(QLatin1String("qt_calendar_")))
+    // The month calendar's own buttons are Qt's, sized to their captions by the calendar's
+    // navigation bar, which can lag a layout pass behind a change of month: they are measured
+    // against their own arrows only, once the bar is laid out.
+    if (w->objectName().startsWith(QLatin1String("qt_calendar_"))) {
+        if (QLayout *bar = w->parentWidget() ? w->parentWidget()->layout() : nullptr)
+            bar->activate();
+        const auto *button = qobject_cast<const QToolButton *>(w);
+        if (button && (w->isWindow() || !w->visibleRegion().isEmpty()))
+            checkOwnArrow(button, out);
         return out;
+    }
     // A control outside its parent's area (a button kept above a window's surface to hold the
     // keys) or wholly covered by controls that fill their backgrounds is never seen.
     if (!w->isWindow() && w->visibleRegion().isEmpty())
@@ -765,6 +840,10 @@ QList<Report> measure(const QWidget *w)
         checkGroupBox(box, out);
     else if (const auto *grid = qobject_cast<const QTableWidget *>(w))
         checkGrid(grid, out);
+    // A toolbar's buttons show their pictures; their texts are tips, drawn nowhere near an arrow.
+    const auto *tool = qobject_cast<const QToolButton *>(w);
+    if (tool && !qobject_cast<const QToolBar *>(w->parentWidget()))
+        checkOwnArrow(tool, out);
     checkInFrame(w, out);
     if (const auto *box = qobject_cast<const QGroupBox *>(w))
         checkFrameHolds(box, out);

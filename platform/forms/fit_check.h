@@ -12,8 +12,10 @@
 // frame holds must draw within the frame's border, touching none of its pixels (an option or check
 // button by its mark and its caption's ink, as its style paints them); two options in one frame
 // must not touch, and a caption beside the next option's mark must stand at least half as far
-// again from it as from its own mark. Each misfit is reported once with its window, control, text
-// and the pixels it lacks (and the frame, or the other option).
+// again from it as from its own mark. A tool button that opens its menu draws the menu's arrow
+// within itself: its caption keeps clear of the arrow by the arrow's width across, or by its
+// height above. Each misfit is reported once with its window, control, text and the pixels it
+// lacks (and the frame, or the other option).
 //
 // A caption is measured by its ink: blanks that pad it and the empty sides of its glyphs draw
 // nothing. A label beside it is in the way with its ink, a control that fills its background and
@@ -21,11 +23,12 @@
 //
 // What is not measured, by rule: hidden controls and controls of no size, controls never seen
 // (covered by controls that fill their backgrounds, or outside their window's area), the month
-// calendar's own buttons, empty texts, a label showing a picture, a toolbar's buttons (their texts
-// are tips), the data cells of a grid and text boxes (they scroll or elide what they hold by
-// design), and a control that draws its own text scaled to its room (it says so with the property
-// "zelmScalesText"). An '&' that leads to no control is told only in a label left to take its
-// text as a caption: one set to plain text shows a file's or a user's text, '&' and all.
+// calendar's own buttons but for the month's name against its menu's arrow, empty texts, a label
+// showing a picture, a toolbar's buttons (their texts are tips), the data cells of a grid and text
+// boxes (they scroll or elide what they hold by design), and a control that draws its own text
+// scaled to its room (it says so with the property "zelmScalesText"). An '&' that leads to no
+// control is told only in a label left to take its text as a caption: one set to plain text shows
+// a file's or a user's text, '&' and all.
 #pragma once
 
 #include <QList>
@@ -42,7 +45,8 @@ struct Report {
     QString control; // the control's name
     QString text;
     QString what;    // "width", "height", "elided", "runs into <control>", "crosses the border of <frame>",
-                     // "touches <option>", "too near <option>" (needed and room: the clear pixels)
+                     // "touches <option>", "too near <option>", "too near its own arrow" (needed and
+                     // room: the clear pixels)
     int needed = 0;  // pixels
     int room = 0;    // pixels
     QString line() const;

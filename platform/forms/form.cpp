@@ -327,7 +327,7 @@ void Form::showForm()
     const bool wasVisible = isVisible();
     if (!wasVisible) {
         tellWindowManager();
-        putBack_.expectArrival(windowHandle(), windowStateVB());
+        expectArrival();
     }
     QMainWindow::show();
     if (!wasVisible || Runtime::activeForm() != this)
@@ -343,7 +343,7 @@ void Form::showModal()
     setWindowModality(Qt::ApplicationModal);
     if (!isVisible()) {
         tellWindowManager();
-        putBack_.expectArrival(windowHandle(), windowStateVB());
+        expectArrival();
     }
     QMainWindow::show();
     Runtime::formShown(this, true);
@@ -367,6 +367,8 @@ void Form::hideForm()
 {
     if (modalLoop_)
         modalLoop_->quit();
+    if (isVisible())
+        keptPlace_ = QRect(pos(), size());
     QMainWindow::hide();
     Runtime::formHidden(this);
 }
@@ -389,10 +391,19 @@ void Form::raiseGotFocus()
         formGotFocus();
 }
 
-double Form::twipsLeft() const { return rt::pixelsToTwips(pos().x()); }
-double Form::twipsTop() const { return rt::pixelsToTwips(pos().y()); }
-double Form::twipsWidth() const { return rt::pixelsToTwips(width()); }
-double Form::twipsHeight() const { return rt::pixelsToTwips(height()); }
+QRect Form::knownPlace() const
+{
+    // A hidden window stands where the program left it, whatever the window system has since
+    // done with it.
+    if (!keptPlace_.isNull() && !isVisible())
+        return keptPlace_;
+    return QRect(pos(), size());
+}
+
+double Form::twipsLeft() const { return rt::pixelsToTwips(knownPlace().x()); }
+double Form::twipsTop() const { return rt::pixelsToTwips(knownPlace().y()); }
+double Form::twipsWidth() const { return rt::pixelsToTwips(knownPlace().width()); }
+double Form::twipsHeight() const { return rt::pixelsToTwips(knownPlace().height()); }
 
 void Form::moveTwips(double left, double top)
 {
@@ -400,6 +411,8 @@ void Form::moveTwips(double left, double top)
     if (windowStateVB() != WindowState::Normal)
         return;
     move(rt::twipsToPixels(left), rt::twipsToPixels(top));
+    if (!keptPlace_.isNull())
+        keptPlace_.moveTopLeft(pos());
 }
 
 void Form::moveTwips(double left, double top, double width, double height)
@@ -421,6 +434,8 @@ void Form::resize(const QSize &size)
         holdSize(size);
     else
         QMainWindow::resize(size);
+    if (!keptPlace_.isNull())
+        keptPlace_.setSize(this->size());
 }
 
 void Form::holdSize(const QSize &size)
@@ -501,6 +516,8 @@ void Form::setWindowStateVB(WindowState state)
     // here (no input meanwhile), so that the one Resize comes at the new size.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     changingState_ = false;
+    if (!keptPlace_.isNull())
+        keptPlace_ = QRect(pos(), size());
     if (loaded_ && !unloading_)
         raiseResize();
 }
@@ -540,8 +557,17 @@ void Form::applyBackColor()
 void Form::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    if (loaded_ && !unloading_ && !changingState_ && !putBack_.notTheProgramsYet(windowStateVB()))
+    // The window system may size a hidden window (a window manager letting go of it): the window
+    // keeps its size, and hears of nothing.
+    const bool toldWhileHidden = !isVisible() && event->spontaneous();
+    if (loaded_ && !unloading_ && !changingState_ && !putBack_.notTheProgramsYet(windowStateVB()) && !toldWhileHidden)
         raiseResizeIfChanged();
+}
+
+void Form::expectArrival()
+{
+    putBack_.expectArrival(windowHandle(), windowStateVB());
+    keptPlace_ = QRect();
 }
 
 void Form::closeEvent(QCloseEvent *event)

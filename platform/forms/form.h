@@ -130,6 +130,11 @@ private:
     void raiseResizeIfChanged();
     void releaseSize();
     void holdSize(const QSize &size);
+    // Where the window stands and how large it is, as the program knows it.
+    QRect knownPlace() const;
+    // A show: the window is on its way to the screen with the state the program gave it, and the
+    // place kept while it was hidden is let go.
+    void expectArrival();
     // What the window manager is told beyond what Qt says for the window's flags
     // (window_manager.cpp).
     void tellWindowManager();
@@ -137,7 +142,8 @@ private:
     bool routeKey(QObject *watched, QEvent *event);
     // The keyboard never stays in the menu bar with no title lit: the bar gives it back to the
     // control that had it, or to the next one in Tab order the user can see and use.
-    void noteFocus(QWidget *focused);
+    void watchKeyboard(QWidget *watched, QEvent::Type type);
+    bool isMenuBarUnlit() const; // the menu bar holds the keyboard with no title lit
     void keyboardToNextControl(QWidget *from);
     void menuBarLetsGo();
 
@@ -148,6 +154,10 @@ private:
     QSize heardSize_;                                  // the size the last Resize was raised at
     WindowState heardState_ = WindowState::Normal;     // and the window state
     StatePutBack putBack_; // a state the window manager changed behind the program's back goes back
+    // The place and size the window had when the program hid it, with what the program has moved
+    // and sized it to since; kept until it shows again. A window manager that lets go of a hidden
+    // window may move and size it (back to its size before the window manager maximised it).
+    QRect keptPlace_;
     bool keyPreview_ = false;
     bool fixedBorder_ = true;
     bool moveable_ = true;
@@ -158,6 +168,7 @@ private:
     const QEvent *lastKey_ = nullptr;
     QPointer<QWidget> lastKeyReceiver_;
     QPointer<QWidget> keyboardControl_; // the control of the window that last had the keyboard
+    bool barCheckQueued_ = false;
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
 };

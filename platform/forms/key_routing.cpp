@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionGroupBox>
@@ -292,21 +293,32 @@ void openMenuTitle(QWidget *menuBar, QAction *title)
 }
 } // namespace
 
-void Form::noteFocus(QWidget *focused)
+void Form::watchKeyboard(QWidget *watched, QEvent::Type type)
 {
     QWidget *bar = menuWidget();
-    if (bar && focused == bar) {
-        // The menu bar holds the keyboard only with a title lit. It is given the keyboard back
-        // with none where a command of its menu opened a dialog, once the dialog has closed: it
-        // lets it go at once.
-        QTimer::singleShot(0, this, [this] {
-            auto *menus = qobject_cast<QMenuBar *>(menuWidget());
-            if (loaded_ && menus && menus->hasFocus() && !menus->activeAction() && !QApplication::activePopupWidget())
-                menuBarLetsGo();
-        });
-    } else if (focused->window() == this && focused != this && !(bar && bar->isAncestorOf(focused))) {
-        keyboardControl_ = focused; // where the keyboard goes back to when the menu bar lets it go
+    if (bar && watched == bar && (type == QEvent::FocusIn || type == QEvent::StatusTip)) {
+        // The menu bar holds the keyboard only with a title lit; it tells the window's status bar
+        // of every change of its lit title. Where it is left with the keyboard and none lit (given
+        // the keyboard back with none once a dialog its menu opened has closed, or its title put
+        // out while it keeps the keyboard), it lets it go as soon as the change is over.
+        if (!barCheckQueued_) {
+            barCheckQueued_ = true;
+            QTimer::singleShot(0, this, [this] {
+                barCheckQueued_ = false;
+                if (loaded_ && isMenuBarUnlit() && !QApplication::activePopupWidget())
+                    menuBarLetsGo();
+            });
+        }
+    } else if (type == QEvent::FocusIn && watched->window() == this && watched != this
+               && !(bar && bar->isAncestorOf(watched))) {
+        keyboardControl_ = watched; // where the keyboard goes back to when the menu bar lets it go
     }
+}
+
+bool Form::isMenuBarUnlit() const
+{
+    auto *bar = qobject_cast<QMenuBar *>(menuWidget());
+    return bar && bar->hasFocus() && !bar->activeAction();
 }
 
 void Form::keyboardToNextControl(QWidget *from)
@@ -345,8 +357,19 @@ bool Form::routeKey(QObject *watched, QEvent *event)
     // either tells that the next key press is a new one, even at the same address.
     if (event->type() == QEvent::KeyRelease || (event->type() == QEvent::KeyPress && !watched->isWidgetType()))
         lastKey_ = nullptr;
-    if (event->type() == QEvent::FocusIn && loaded_ && !unloading_ && watched->isWidgetType())
-        noteFocus(static_cast<QWidget *>(watched));
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::StatusTip) && loaded_ && !unloading_
+        && watched->isWidgetType())
+        watchKeyboard(static_cast<QWidget *>(watched), event->type());
+    // While the menu bar holds the keyboard, the pointer passing over the bar where no title
+    // stands leaves the lit title lit, as the desktop does: Qt would put it out and leave the
+    // keyboard in a bar with nothing lit. (A window shown or hidden under a still pointer makes
+    // such a pass too.)
+    if (event->type() == QEvent::MouseMove && loaded_ && watched == menuWidget() && menuWidget()->hasFocus()
+        && !QApplication::activePopupWidget()) {
+        auto *bar = static_cast<QMenuBar *>(menuWidget());
+        if (bar->activeAction() && !bar->actionAt(static_cast<QMouseEvent *>(event)->position().toPoint()))
+            return true;
+    }
     const bool shortcutOverride = event->type() == QEvent::ShortcutOverride;
     if (!loaded_ || (event->type() != QEvent::KeyPress && !shortcutOverride))
         return QMainWindow::eventFilter(watched, event);
@@ -355,8 +378,14 @@ bool Form::routeKey(QObject *watched, QEvent *event)
         return QMainWindow::eventFilter(watched, event);
     // A key pressed while a menu is open, or while the menu bar has the keyboard, belongs to the
     // menu: the window hears nothing of it, whatever the menu leaves unused.
-    const bool inMenu = QApplication::activePopupWidget() || (menuWidget() && (w == menuWidget() || menuWidget()->isAncestorOf(w)));
+    bool inMenu = QApplication::activePopupWidget() || (menuWidget() && (w == menuWidget() || menuWidget()->isAncestorOf(w)));
     auto *key = static_cast<QKeyEvent *>(event);
+    if (shortcutOverride && inMenu && !QApplication::activePopupWidget() && isMenuBarUnlit()) {
+        // A key comes before the menu bar, left with the keyboard and nothing lit, has let it go:
+        // it does so now, and the key goes to the control that has the keyboard again.
+        menuBarLetsGo();
+        inMenu = false;
+    }
     if (shortcutOverride) {
         // A menu title's access key is the window's to take before any control's shortcut with
         // the same letter, and before any filter of the window's own hears the key press: the

@@ -5,6 +5,7 @@
 #include "app/settings_failure.h"
 #include "app/sound_settings.h"
 #include "platform/files/codepage.h"
+#include "platform/files/save_file.h"
 #include "app/zelmact.h"
 #include "tests/support/event_counter.h"
 #include "tests/support/menu_texts.h"
@@ -106,6 +107,7 @@ private slots:
     void summaryBeforeSaving();
     void answerNoKeepsDialogOpen();
     void saveStoresChosenFiles();
+    void saveIsOneReplacementOfTheFile();
     void unconfirmedFileKeepsSavedSound();
     void confirmedWithoutSelectionSavesSummary();
     void nameLengthLimit_data();
@@ -523,6 +525,34 @@ void SoundSettingsTest::saveStoresChosenFiles()
     QCOMPARE(Z.CorrectSoundDraft, QString());
     QCOMPARE(Z.ActivityMode, qint16(0));
     QCOMPARE(Z.AnswerSoundFlag, qint16(0));
+}
+
+void SoundSettingsTest::saveIsOneReplacementOfTheFile()
+{
+    // Wrong answer Beep -> None and Welcome/Exit Off -> On, saved: a kill can come just before any
+    // replacement of the file, so each file that replaces it must hold the old settings or the
+    // new, whole.
+    ProgramFixture fx;
+    setSaved(fx, "Chime.wav", "10", "No");
+    const QByteArray before = fx.readFile(QStringLiteral("QNV2.BMP"));
+    const QByteArray after = recordBytes(20, {{3, text("Chime.wav")}, {4, text("99")}, {6, text("Yes")}});
+    QList<QByteArray> replacements;
+    files::setBeforeReplaceHook([&](const QString &temporary) {
+        QFile f(temporary);
+        replacements << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>"));
+    });
+    const auto noHook = qScopeGuard([] { files::setBeforeReplaceHook(nullptr); });
+    runDialog([](Form2 &d) {
+        QTest::mouseClick(d.Option3D2[0], Qt::LeftButton);
+        QTest::mouseClick(d.SSOption1[0], Qt::LeftButton);
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+    });
+    QVERIFY(!Form2::instance().isLoaded());
+    QCOMPARE(fx.readFile(QStringLiteral("QNV2.BMP")), after);
+    for (const QByteArray &r : std::as_const(replacements))
+        QVERIFY2(r == before || r == after, r.toHex().constData());
+    // One Save, one save of the file.
+    QCOMPARE(replacements.size(), 1);
 }
 
 void SoundSettingsTest::unconfirmedFileKeepsSavedSound()

@@ -166,23 +166,32 @@ void ArticlesWindowTest::directionsReadOnEveryPanelColor_data()
     QTest::addColumn<bool>("darkDesktop");
     QTest::addColumn<bool>("lower");   // the lower panel of Two Panels, else the upper one
     QTest::addColumn<bool>("systemColor"); // No in the colour question: the system's panel colour
-    QTest::newRow("upper, the system colour") << false << false << true;
-    QTest::newRow("lower, the system colour") << false << true << true;
-    QTest::newRow("upper, a colour chosen") << false << false << false;
-    QTest::newRow("upper, the system colour of a dark desktop") << true << false << true;
+    QTest::addColumn<qint16>("display");
+    const qint16 full = zelm::FullScreen;
+    const qint16 smaller = zelm::SmallerDisplay;
+    QTest::newRow("upper, the system colour") << false << false << true << full;
+    QTest::newRow("lower, the system colour") << false << true << true << full;
+    QTest::newRow("upper, the system colour, the smaller display") << false << false << true << smaller;
+    QTest::newRow("lower, the system colour, the smaller display") << false << true << true << smaller;
+    QTest::newRow("upper, a colour chosen") << false << false << false << full;
+    QTest::newRow("upper, the system colour of a dark desktop") << true << false << true << full;
 }
 
 // The directions written on the word panels, read off their painted pixels after a colour choice:
-// white on a colour chosen, as designed, and readable on the system's panel colour too.
+// white on a colour chosen, as designed, and readable with room to spare on the system's panel
+// colour too, at both display sizes.
 void ArticlesWindowTest::directionsReadOnEveryPanelColor()
 {
     QFETCH(bool, darkDesktop);
     QFETCH(bool, lower);
     QFETCH(bool, systemColor);
+    QFETCH(qint16, display);
     const DesktopPalette desktop(darkDesktop);
     ProgramFixture fx;
+    chooseDisplaySize(fx, display);
     Form64 &w = open(fx);
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(Z.DisplayMode, display);
     if (lower)
         w.runCommand(QStringLiteral("mOOpt2"));
     controls::Panel3D *panel = lower ? w.Panel3D2 : w.Panel3D1;
@@ -203,7 +212,7 @@ void ArticlesWindowTest::directionsReadOnEveryPanelColor()
     const CaptionInk chosen = ink();
     QVERIFY(chosen.panel != opened.panel);
     const QString said = QStringLiteral("%1 on %2, %3 : 1").arg(chosen.ink.name(), chosen.panel.name()).arg(chosen.contrast);
-    QVERIFY2(chosen.contrast >= 3.0, qPrintable(said));
+    QVERIFY2(chosen.contrast >= ReadsWithRoom, qPrintable(said));
     if (!systemColor || darkDesktop)
         QVERIFY2(chosen.ink == QColor(Qt::white), qPrintable(said));
 }

@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/zelmact.h"
 #include "platform/forms/fit_check.h"
+#include "tests/support/caption_ink.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/real_message_box.h"
 
@@ -89,6 +90,8 @@ private slots:
     void wholeRound();
     void allNamesDisplayed();
     void checkAndContinue();
+    void checkMarksRead_data();
+    void checkMarksRead();
     void timeOutEndsTheRound();
     void hallOfFameEntry_data();
     void hallOfFameEntry();
@@ -235,6 +238,42 @@ void OrderingWindowTest::checkAndContinue()
     w2.Command4->click();
     QCOMPARE(w2.Panel3D20->caption(), QStringLiteral("Blank = 15"));
     QCOMPARE(fx2.services.sound.events.size(), played);
+}
+
+void OrderingWindowTest::checkMarksRead_data()
+{
+    QTest::addColumn<qint16>("display");
+    QTest::newRow("full screen") << zelm::FullScreen;
+    QTest::newRow("smaller display") << zelm::SmallerDisplay;
+}
+
+// The marks of a check on the desktop's panel colour, read off the window's painted pixels: the
+// light red of WRONG and its name, the light magenta of BLANK, and the counts in their colours.
+void OrderingWindowTest::checkMarksRead()
+{
+    QFETCH(qint16, display);
+    ProgramFixture fx;
+    fx.services.random.fallback = 0.37f;
+    chooseDisplaySize(fx, display);
+    Form5 &w = open(fx, 3);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(Z.DisplayMode, display);
+    w.Command2->click();
+    const int own = w.round.originInHand();
+    const int wrong = own == 0 ? 1 : 0;
+    w.slotClick(wrong);
+    w.Command4->click();
+    QCOMPARE(w.Command3D1[wrong]->text(), QStringLiteral("WRONG"));
+    QCOMPARE(w.Command3D1[own]->text(), QStringLiteral("BLANK"));
+    QCoreApplication::processEvents();
+    const QImage painted = w.grab().toImage();
+    for (QWidget *caption : std::initializer_list<QWidget *>{w.Command3D1[wrong], w.Panel3D1[wrong], w.Command3D1[own],
+                                                             w.Panel3D18, w.Panel3D19, w.Panel3D20}) {
+        QVERIFY2(caption->isVisible() && caption->isEnabled(), qPrintable(caption->objectName()));
+        const CaptionInk ink = paintedCaptionInk(painted, caption);
+        const QString said = QStringLiteral("%1: %2 on %3, %4 : 1").arg(caption->objectName(), ink.ink.name(), ink.panel.name()).arg(ink.contrast);
+        QVERIFY2(ink.contrast >= ReadsWithRoom, qPrintable(said));
+    }
 }
 
 void OrderingWindowTest::timeOutEndsTheRound()

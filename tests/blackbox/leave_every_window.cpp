@@ -55,6 +55,16 @@ constexpr int SideX = 20;
 constexpr int SideFirstY = 65;
 constexpr int SideStep = 32;
 
+// Vintrel lays its board out in its activation and lets keys in meanwhile, the board and its Exit
+// button still hidden: Esc pressed that early finds no Exit to press, and the window stays. A user
+// presses Esc on the board they see: so does the check, once the window is drawn.
+void escOnceDrawn(const Entry &e)
+{
+    if (std::string(e.label).rfind("Vintrel", 0) == 0)
+        settle();
+    key("Escape");
+}
+
 // Alt and the menu title's access key drop its menu down, within `ms` milliseconds.
 void dropMenu(const std::string &what, const char *letter, int ms)
 {
@@ -108,7 +118,7 @@ void discoverExits(const Entry &e)
             leave(e, what);
         return left;
     };
-    const bool esc = tryKeys("Esc", [] { key("Escape"); });
+    const bool esc = tryKeys("Esc", [&] { escOnceDrawn(e); });
     const bool menuEsc = e.exitKey == 0 ? esc : tryKeys("Alt+O, Esc, Esc", [&] {
         escapeFromOptionsMenu(std::string(e.label) + ", tried with Alt+O, Esc, Esc");
     });
@@ -542,6 +552,8 @@ int main(int argc, char **argv)
             if (way.rfind("Options > Exit", 0) == 0) {
                 key("o", true);
                 key(keyName(e.exitKey));
+            } else if (way == "Esc") {
+                escOnceDrawn(e);
             } else if (way.rfind("Esc", 0) == 0) {
                 key("Escape");
             } else if (way == "the side toolbar's exit") {

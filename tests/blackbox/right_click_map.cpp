@@ -2,7 +2,7 @@
 // window's menus open, and checks what opens: the window's Options menu over the controls that
 // carry it and over the window's background; nothing over the controls the window leaves out,
 // nor over its menu bar, toolbars and status bar; over a text box left out, only the box's own
-// edit menu. The table below is the program's right-click map, window by window. The program, run
+// edit menu. The press moves the keyboard focus nowhere, but into such a text box. The table below is the program's right-click map, window by window. The program, run
 // with ZELM_CONTROL_MAP set, tells in its log where each control lies (a point where it is the one
 // under the pointer), what a right-button press and release fell on, and which menus open and
 // close; the X server tells how many menus are mapped.
@@ -348,6 +348,12 @@ void rightClick(const std::string &what, int x, int y, Expect expect)
         if (!waitFor(what, 5000, [&] { return !seen("right-release ").empty(); }))
             fail(what + ": the program saw no right-button release");
     }
+    // The focus as the press came, and as the release came after it: the same control.
+    const std::vector<std::string> focusAtPress = seen("focus-at-right-press "),
+                                    focusAtRelease = seen("focus-at-right-release ");
+    if (expect != Expect::OwnMenu && !focusAtPress.empty() && !focusAtRelease.empty()
+        && focusAtPress.front() != focusAtRelease.front())
+        depart(what + ": the press moved the focus from " + focusAtPress.front() + " to " + focusAtRelease.front());
     if (expect == Expect::OwnWindow)
         waitFor(what, 5000, [&] { return shown().size() > windowsBefore; });
     else if (expect != Expect::Nothing)

@@ -6,6 +6,7 @@
 #include "activities/crossword/crossword_window.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
+#include "tests/support/caption_ink.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/real_message_box.h"
 
@@ -376,6 +377,47 @@ private slots:
         play(w);
         QVERIFY(!w.Command4->isEnabled());
         QVERIFY(!enabled(w, "mOWH"));
+    }
+
+    // The result lines of a check with blank words, read off the window's painted pixels while
+    // they are on show: "Wrong =" in light red and "Blank =" in light magenta on the desktop's
+    // panel colour, at both display sizes.
+    void checkResultsRead_data()
+    {
+        QTest::addColumn<qint16>("display");
+        QTest::newRow("full screen") << zelm::FullScreen;
+        QTest::newRow("smaller display") << zelm::SmallerDisplay;
+    }
+    void checkResultsRead()
+    {
+        QFETCH(qint16, display);
+        ProgramFixture fx;
+        Form25 &w = open(fx, display == zelm::SmallerDisplay);
+        QCOMPARE(Z.DisplayMode, display);
+        if (display == zelm::FullScreen) {
+            w.resize(1280, 984); // the screen's size, which this platform does not give it
+            settle();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        play(w);
+        QList<CaptionInk> inks;
+        QStringList names;
+        fx.services.waits.onWait = [&](int) {
+            if (!w.Panel3D21->isVisible())
+                return;
+            const QImage painted = w.grab().toImage();
+            for (QWidget *caption : std::initializer_list<QWidget *>{w.Panel3D19, w.Panel3D20, w.Panel3D21}) {
+                inks << paintedCaptionInk(painted, caption);
+                names << caption->objectName();
+            }
+        };
+        w.Command3_Click(); // an empty grid: every word blank
+        QCOMPARE(w.Panel3D21->foreColor(), rt::QBColor(13));
+        QCOMPARE(inks.size(), 3);
+        for (int i = 0; i < inks.size(); ++i) {
+            const QString said = QStringLiteral("%1: %2 on %3, %4 : 1").arg(names[i], inks[i].ink.name(), inks[i].panel.name()).arg(inks[i].contrast);
+            QVERIFY2(inks[i].contrast >= ReadsWithRoom, qPrintable(said));
+        }
     }
 
     void checkUnsolved()
@@ -1245,6 +1287,63 @@ private slots:
         const QRect lastCell = w.Board1->cellRectPx(w.LastCellIndex);
         QCOMPARE(w.Board1->cellAt(lastCell.center()), int(w.LastCellIndex));
         QCOMPARE(w.Board1->cellAt(lastCell.center() + QPoint(0, lastCell.height())), -1);
+    }
+
+    // A use of the grid, a clue list or the empty entry box while no puzzle is in play warns
+    // once, with one beep, and sends the focus where the warning says. The click comes from the
+    // window system, as the user's does.
+    void warnsOncePerUse_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("use");
+        QTest::addColumn<QString>("focus"); // where the warning sends it
+        QTest::newRow("choosing, Across item") << "choosing" << "Across item" << "Command5";
+        QTest::newRow("choosing, Down item") << "choosing" << "Down item" << "Command5";
+        QTest::newRow("choosing, grid cell") << "choosing" << "grid cell" << "Command5";
+        QTest::newRow("solved, Across item") << "solved" << "Across item" << "Command1";
+        QTest::newRow("solved, empty entry box") << "solved" << "entry box" << "Command1";
+        QTest::newRow("solved, grid cell") << "solved" << "grid cell" << "Command1";
+    }
+    void warnsOncePerUse()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, use);
+        QFETCH(QString, focus);
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        if (state == QLatin1String("choosing")) {
+            w.Command1_Click();
+        } else {
+            play(w);
+            typeAll(w);
+            w.Command3_Click();
+        }
+        settle();
+        QCOMPARE(w.PlayState, 1);
+        QWidget *target = nullptr;
+        QPoint at;
+        if (use == QLatin1String("grid cell")) {
+            target = w.Board1;
+            at = w.Board1->cellRectPx(w.LastCellIndex / 2).center();
+        } else if (use == QLatin1String("entry box")) {
+            target = w.Command3D1;
+            QVERIFY(w.Command3D1->isVisible() && w.Command3D1->text().isEmpty());
+            at = w.Command3D1->rect().center();
+        } else {
+            QListWidget *clues = use == QLatin1String("Across item") ? w.List1 : w.List2;
+            target = clues->viewport();
+            at = clues->visualItemRect(clues->item(1)).center();
+        }
+        QCOMPARE(w.childAt(target->mapTo(&w, at)), target);
+        const qsizetype messages = fx.services.dialogs.messages.size();
+        const int beeps = fx.services.sound.beeps;
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, target->mapTo(&w, at));
+        settle();
+        QCOMPARE(fx.services.dialogs.messages.size() - messages, 1);
+        QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Cross Word Activity"));
+        QCOMPARE(fx.services.sound.beeps - beeps, 1);
+        QCOMPARE(w.focusWidget() ? w.focusWidget()->objectName() : QString(), focus);
+        QCOMPARE(w.PlayState, 1);
     }
 
     // As a user of the keyboard plays: Enter on the focused Use Puzzle takes the puzzle into play;

@@ -1,6 +1,6 @@
 // The date window: the load, every way of changing the date (month, day and year lists, the
-// typed year, the calendar) with the fields, lists and calendar kept in agreement, and the frame
-// furniture of this window.
+// typed year, the calendar) with the fields, lists and calendar kept in agreement, where the keys
+// go after a click on a list's arrow, and the frame furniture of this window.
 #include "activities/date/date_window.h"
 #include "app/main_window.h"
 #include "app/settings_records.h"
@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -69,6 +70,22 @@ void checkAgreement(DateF &w, const QString &step)
     QVERIFY2(w.Combo3->currentText() == w.Text3->text(), where + " year list");
     QVERIFY2(w.Combo3->currentIndex() == d.year() - 1753, where + " year list item");
 }
+
+// The middle of a list's arrow, in the window: the one part of the list its field leaves uncovered.
+QPoint arrowOf(DateF &w, QComboBox *list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    const QRect arrow = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
+    return list->mapTo(&w, arrow.center());
+}
+
+void typeInWindow(DateF &w, const QString &keys)
+{
+    for (const QChar c : keys)
+        QTest::keyClick(w.windowHandle(), c.toLatin1());
+}
 } // namespace
 
 class DateWindowTest : public QObject {
@@ -87,6 +104,9 @@ private slots:
     void mainWindowWaitsForTheLoad();
     void controlsMadeAheadLeaveNothing();
     void yearListLeavesTypingAsTyped();
+    void rightPressOnAListTakesNoKeys_data();
+    void rightPressOnAListTakesNoKeys();
+    void keysAfterTheYearListGoToTheYearBox();
 };
 
 void DateWindowTest::load()
@@ -433,6 +453,72 @@ void DateWindowTest::yearListLeavesTypingAsTyped()
     QTest::keyClicks(edit, QStringLiteral("19"));
     QCOMPARE(edit->text(), QStringLiteral("19"));
     QVERIFY(!edit->hasSelectedText());
+}
+
+void DateWindowTest::rightPressOnAListTakesNoKeys_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("month list's arrow, then J") << QStringLiteral("Combo1") << QStringLiteral("J");
+    QTest::newRow("day list's arrow, then 5") << QStringLiteral("Combo2") << QStringLiteral("5");
+    QTest::newRow("year list's arrow, then 1999") << QStringLiteral("Combo3") << QStringLiteral("1999");
+}
+
+void DateWindowTest::rightPressOnAListTakesNoKeys()
+{
+    // A right-click on a list's arrow, as the window system delivers it, moves no focus there:
+    // the keys typed after it go where the focus was (the Print button, which does nothing with
+    // them), not into the list, nor into the year list's typing part behind the year box.
+    QFETCH(QString, list);
+    QFETCH(QString, typed);
+    ProgramFixture fx;
+    DateF &w = openDate(fx, QDate(2026, 9, 14));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *combo = w.findChild<QComboBox *>(list);
+    QVERIFY(combo);
+    const QPoint arrow = arrowOf(w, combo);
+    QCOMPARE(w.childAt(arrow), combo);
+    w.Command2->setFocus();
+    QCOMPARE(QApplication::focusWidget(), w.Command2.data());
+    const QStringList shown{w.Text1->text(), w.Text2->text(), w.Text3->text(), w.Combo1->currentText(),
+                            w.Combo2->currentText(), w.Combo3->currentText()};
+
+    QTest::mouseClick(w.windowHandle(), Qt::RightButton, {}, arrow);
+    typeInWindow(w, typed);
+    QVERIFY(w.isLoaded());
+    QCOMPARE((QStringList{w.Text1->text(), w.Text2->text(), w.Text3->text(), w.Combo1->currentText(),
+                          w.Combo2->currentText(), w.Combo3->currentText()}),
+             shown);
+    QCOMPARE(w.MonthView1->selectedDate(), QDate(2026, 9, 14));
+    QCOMPARE(QApplication::focusWidget(), w.Command2.data());
+}
+
+void DateWindowTest::keysAfterTheYearListGoToTheYearBox()
+{
+    // The year list's own typing part lies hidden behind the year box: a click on the list's
+    // arrow opens the list and leaves the keyboard with the year box, where a year typed shows
+    // and takes effect.
+    ProgramFixture fx;
+    DateF &w = openDate(fx, QDate(2026, 3, 14));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Command2->setFocus();
+    const QPoint arrow = arrowOf(w, w.Combo3);
+    QCOMPARE(w.childAt(arrow), w.Combo3.data());
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, arrow);
+    QTRY_VERIFY(w.Combo3->view()->isVisible());
+    // The open list has the keyboard, as the window system gives it to the list's own window.
+    QTest::keyClick(w.Combo3->view()->window()->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!w.Combo3->view()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w.Text3.data());
+    QTest::keyClick(w.windowHandle(), Qt::Key_End);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(w.windowHandle(), Qt::Key_Backspace);
+    typeInWindow(w, QStringLiteral("1999"));
+    QCOMPARE(w.Text3->text(), QStringLiteral("1999"));
+    QCOMPARE(w.MonthView1->selectedDate(), QDate(1999, 3, 14));
+    QCOMPARE(w.Combo3->currentText(), QStringLiteral("1999"));
 }
 
 QTEST_MAIN(DateWindowTest)

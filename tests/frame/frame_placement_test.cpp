@@ -10,6 +10,7 @@
 #include "platform/services/help_window.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/real_message_box.h"
+#include "tests/support/window_system.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -70,6 +71,8 @@ private slots:
     void placementIsIdempotent();
     void placedAgainWhenActiveAgain_data();
     void placedAgainWhenActiveAgain();
+    void placedByTheMainWindowAsLeft_data();
+    void placedByTheMainWindowAsLeft();
     void restoringSideToolbarsKeepsLeft_data();
     void restoringSideToolbarsKeepsLeft();
     void popupLeavesOutExcludedControls();
@@ -154,6 +157,58 @@ void FramePlacementTest::placedAgainWhenActiveAgain()
     }
     QTRY_VERIFY(w->isActiveWindow());
     QTRY_COMPARE(panelInWindow(w), placed);
+}
+
+void FramePlacementTest::placedByTheMainWindowAsLeft_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("colorItem"); // the window's Panel Color command
+    QTest::addColumn<QString>("way");       // what the window had opened over it
+    for (const char *way : {"the panel colour's question, cancelled", "the help window, closed"}) {
+        QTest::addRow("hangman, %s", way) << "mAH" << "mOC" << QString::fromLatin1(way);
+        QTest::addRow("date, %s", way) << "mTDate" << "mOColor" << QString::fromLatin1(way);
+    }
+}
+
+void FramePlacementTest::placedByTheMainWindowAsLeft()
+{
+    // The main window, hidden behind the activity, may be moved and sized by the window system
+    // meanwhile: a window manager letting go of a window the user maximised gives it back its size
+    // from before. The activity active again, its panel stands where its open put it, and every
+    // window still centres itself on the main window's size as the main window left it.
+    QFETCH(QString, item);
+    QFETCH(QString, colorItem);
+    QFETCH(QString, way);
+    ProgramFixture fx;
+    Startfrm &main = startProgram(fx, false);
+    frame::ActivityWindow *w = open(item);
+    QVERIFY(w);
+    QTRY_VERIFY(w->isActiveWindow());
+    QVERIFY(!main.isVisible());
+    const QPoint placed = panelInWindow(w);
+    const QSizeF centredOn(Z.MainWindowWidth, Z.MainWindowHeight);
+    const QSize full = main.size();
+    placedByWindowSystem(&main, QRect(QPoint(full.width() / 5, full.height() / 5), full * 3 / 5));
+    if (way.startsWith(QLatin1String("the panel colour"))) {
+        fake::RealMessageBoxes boxes({Qt::Key_Escape});
+        w->runCommand(colorItem);
+        QCOMPARE(boxes.titles, QStringList{QStringLiteral("Panel Color")});
+        QCOMPARE(boxes.answers, QList<int>{svc::AnswerCancel});
+    } else {
+        svc::WindowHelp help;
+        svc::Help &fake = svc::help();
+        svc::setHelp(&help);
+        QTest::keyClick(w, Qt::Key_F1);
+        svc::setHelp(&fake);
+        QVERIFY(help.window() && help.window()->isVisible());
+        QTRY_VERIFY(help.window()->isActiveWindow());
+        help.window()->close();
+        // The window manager gives the window the keyboard back.
+        w->activateWindow();
+    }
+    QTRY_VERIFY(w->isActiveWindow());
+    QCOMPARE(panelInWindow(w), placed);
+    QCOMPARE(QSizeF(Z.MainWindowWidth, Z.MainWindowHeight), centredOn);
 }
 
 void FramePlacementTest::restoringSideToolbarsKeepsLeft_data()

@@ -9,6 +9,7 @@
 #include "app/zelmact.h"
 #include "platform/controls/panels.h"
 #include "tests/support/bar_pixels.h"
+#include "tests/support/caption_ink.h"
 #include "tests/support/program_fixture.h"
 
 #include <QAction>
@@ -53,6 +54,8 @@ private slots:
     void yearQuizByEnter();
     void percentBarsReadOnBothSides_data();
     void percentBarsReadOnBothSides();
+    void captionsReadOnThePanels_data();
+    void captionsReadOnThePanels();
     void orderRunsOutIntoTheNotice();
     void reviewHidesAllGrading();
     void eventPictureIsFittedAndOpens();
@@ -197,6 +200,46 @@ void HistoryWindowsTest::percentBarsReadOnBothSides()
     QCOMPARE(ink.whiteOverFill, whiteOverFill);
     QCOMPARE(ink.darkOverFill, darkOverFill);
     QCOMPARE(ink.darkOverEmpty, darkOverEmpty);
+}
+
+void HistoryWindowsTest::captionsReadOnThePanels_data()
+{
+    QTest::addColumn<qint16>("display");
+    QTest::newRow("full screen") << zelm::FullScreen;
+    QTest::newRow("smaller display") << zelm::SmallerDisplay;
+}
+
+// The verdict colours on the desktop's panel colour, read off the window's painted pixels after an
+// answer a year off, which paints yellow wherever a verdict colour goes: the labels under the bars
+// ("1Yr" yellow by design), the Within 1 Year count, the year and information panels, and Check on
+// its own face (the indicator around it turns yellow too).
+void HistoryWindowsTest::captionsReadOnThePanels()
+{
+    QFETCH(qint16, display);
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("Tln10.Fil"), timeline);
+    chooseDisplaySize(fx, display);
+    Form8a &w = open<Form8a>(fx, {0.0f});
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(Z.DisplayMode, display);
+    w.Command1->click();
+    w.Command3[1]->click(); // 1841 for an event of 1840
+    w.Command3D6->click();
+    QCOMPARE(w.Command3D6->text(), QStringLiteral("Very Close!"));
+    QCoreApplication::processEvents();
+    const QImage painted = w.grab().toImage();
+    QList<QWidget *> captions{w.Panel3D11, w.Panel3D1[0], w.Panel3D1[1], w.Command3D6};
+    for (QLabel *label : w.barLabels)
+        captions << label;
+    for (QWidget *caption : captions) {
+        QVERIFY(caption->isVisible());
+        const CaptionInk ink = paintedCaptionInk(painted, caption);
+        const QString said = QStringLiteral("%1: %2 on %3, %4 : 1").arg(caption->objectName(), ink.ink.name(), ink.panel.name()).arg(ink.contrast);
+        QVERIFY2(ink.contrast >= ReadsWithRoom, qPrintable(said));
+    }
+    // Still the verdict's yellow, darkened: more red and green in it than blue.
+    const CaptionInk yellow = paintedCaptionInk(painted, w.barLabels[1]);
+    QVERIFY2(yellow.ink.blue() + 40 < yellow.ink.red() && yellow.ink.blue() + 40 < yellow.ink.green(), qPrintable(yellow.ink.name()));
 }
 
 void HistoryWindowsTest::orderRunsOutIntoTheNotice()

@@ -307,50 +307,54 @@ void BasicRulesTest::contrastRatios()
 
 void BasicRulesTest::captionsReadOnTheirPanels_data()
 {
-    QTest::addColumn<QColor>("desktopFace"); // the palette's button face: the system panel colour
+    QTest::addColumn<QColor>("ground"); // what is painted behind the caption
     QTest::addColumn<ColorNum>("caption");
-    QTest::addColumn<ColorNum>("panel");
-    QTest::addColumn<bool>("kept");          // the caption keeps the colour it was given
+    QTest::addColumn<bool>("kept");            // the caption keeps the colour it was given
     QTest::addColumn<bool>("plainlyNotBlack"); // what it takes stands apart from a black caption
     const QColor light(0xEF, 0xEF, 0xEF);
+    const QColor shaded(0xEC, 0xEC, 0xEC); // a light desktop's frame, shaded by its style
     const QColor dark(0x35, 0x35, 0x35);
-    QTest::newRow("white on a light desktop's panel") << light << QBColor(15) << SysButtonFace << false << true;
-    QTest::newRow("white on the old grey") << QColor(0xC0, 0xC0, 0xC0) << QBColor(15) << SysButtonFace << false << true;
-    QTest::newRow("white on a mid grey") << QColor(0xA0, 0xA0, 0xA0) << QBColor(15) << SysButtonFace << false << false;
-    QTest::newRow("white on a dark desktop's panel") << dark << QBColor(15) << SysButtonFace << true << true;
-    QTest::newRow("white on the window colour") << light << QBColor(15) << SysWindowBackground << false << true;
-    QTest::newRow("white on a panel colour chosen, dark") << light << QBColor(15) << ColorNum(0x808000) << true << true;
-    QTest::newRow("white on a panel colour chosen, light") << dark << QBColor(15) << ColorNum(0x80FFFF) << true << true;
-    QTest::newRow("black on a light desktop's panel") << light << QBColor(0) << SysButtonFace << true << false;
-    QTest::newRow("black on a dark desktop's panel") << dark << QBColor(0) << SysButtonFace << true << false;
-    QTest::newRow("light grey on a light desktop's panel") << light << QBColor(7) << SysButtonFace << true << true;
+    QTest::newRow("white on a light desktop's panel") << light << QBColor(15) << false << true;
+    QTest::newRow("white on a light desktop's frame") << shaded << QBColor(15) << false << true;
+    QTest::newRow("white on the old grey") << QColor(0xC0, 0xC0, 0xC0) << QBColor(15) << false << true;
+    QTest::newRow("white on a mid grey") << QColor(0xA0, 0xA0, 0xA0) << QBColor(15) << false << false;
+    QTest::newRow("white on a dark desktop's panel") << dark << QBColor(15) << true << true;
+    QTest::newRow("yellow on a light desktop's panel") << light << QBColor(14) << false << true;
+    QTest::newRow("light magenta on a light desktop's panel") << light << QBColor(13) << false << true;
+    QTest::newRow("light grey on a light desktop's panel") << light << QBColor(7) << false << true;
+    QTest::newRow("dark blue on a light desktop's panel") << light << QBColor(1) << true << false;
+    QTest::newRow("black on a light desktop's panel") << light << QBColor(0) << true << false;
+    QTest::newRow("black on a dark desktop's panel") << dark << QBColor(0) << false << true;
+    QTest::newRow("dark blue on a dark desktop's panel") << dark << QBColor(1) << false << true;
+    QTest::newRow("the desktop's own text colour") << light << SysButtonText << true << false;
 }
 
+// A caption that does not read on what is painted behind it is moved toward black (on a light
+// ground) or white (on a dark one) until it reads at 3.5 : 1, and no further: it keeps its hue.
 void BasicRulesTest::captionsReadOnTheirPanels()
 {
-    QFETCH(QColor, desktopFace);
+    QFETCH(QColor, ground);
     QFETCH(ColorNum, caption);
-    QFETCH(ColorNum, panel);
     QFETCH(bool, kept);
     QFETCH(bool, plainlyNotBlack);
-    const QPalette saved = QGuiApplication::palette();
-    QPalette pal = saved;
-    for (QPalette::ColorRole role : {QPalette::Button, QPalette::Window, QPalette::Base})
-        pal.setColor(QPalette::All, role, desktopFace);
-    QGuiApplication::setPalette(pal);
-    const ColorNum shown = captionColorOn(caption, panel);
-    const QColor ground = toQColor(panel);
-    QGuiApplication::setPalette(saved);
+    const ColorNum shown = captionColorOn(caption, ground);
     if (kept) {
         QCOMPARE(shown, caption);
         return;
     }
-    const double ratio = contrastRatio(toQColor(shown), ground);
-    QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio)));
-    // Still the caption's light colour dimmed: a grey, and no darker than it needs to be.
+    const QColor given = toQColor(caption);
     const QColor c = toQColor(shown);
-    QVERIFY(c.red() == c.green() && c.green() == c.blue());
-    QVERIFY(contrastRatio(QColor(c.red() + 1, c.red() + 1, c.red() + 1), ground) < 3.0);
+    const double ratio = contrastRatio(c, ground);
+    QVERIFY2(ratio >= 3.5, qPrintable(QString::number(ratio)));
+    // Its own colour moved toward black or white: the channels keep their order.
+    auto order = [](const QColor &x) {
+        return QList<bool>{x.red() < x.green(), x.green() < x.blue(), x.red() < x.blue()};
+    };
+    QCOMPARE(order(c), order(given));
+    // No farther than it needs: a sixteenth of the way back to the given colour it does not read.
+    const QColor back((c.red() * 15 + given.red()) / 16, (c.green() * 15 + given.green()) / 16,
+                         (c.blue() * 15 + given.blue()) / 16);
+    QVERIFY2(contrastRatio(back, ground) < 3.5 || back == c, qPrintable(c.name() + QStringLiteral(" from ") + given.name()));
     if (plainlyNotBlack)
         QVERIFY(contrastRatio(c, Qt::black) >= 3.0);
 }

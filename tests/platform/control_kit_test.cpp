@@ -1,10 +1,11 @@
 // The shared control kit: colour numbers kept exactly, what a colour reaches (a container's text
 // colour stops at the controls inside it), places in twips at the design size and scaled, the
 // report grid's fixed rows, selected row and grids made ahead, a list's rows (whole ones, chosen
-// with the left button only), the access keys of an open menu, and the kit's controls opening no
-// menu of Qt's own.
+// with the left button only), the access keys of an open menu, the kit's controls opening no
+// menu of Qt's own, and a right-button press moving the focus to none of them.
 #include "platform/controls/drop_down_list.h"
 #include "platform/controls/elastic.h"
+#include "platform/controls/file_list.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/menus.h"
@@ -14,12 +15,14 @@
 #include "tests/support/event_counter.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -54,6 +57,8 @@ private slots:
     void menuAccessKeys();
     void ownMenusRefused_data();
     void ownMenusRefused();
+    void rightPressMovesNoFocus_data();
+    void rightPressMovesNoFocus();
 };
 
 void ControlKitTest::colorsKeptExactly_data()
@@ -118,8 +123,8 @@ void ControlKitTest::disabledTextStaysGrey()
 {
     controls::CommandButton button(QStringLiteral("A"), QStringLiteral("A"), nullptr);
     const QColor grey = button.palette().color(QPalette::Disabled, QPalette::ButtonText);
-    controls::setForeColor(&button, 0x0000FF);
-    QCOMPARE(button.palette().color(QPalette::Active, QPalette::ButtonText), QColor(255, 0, 0));
+    controls::setForeColor(&button, 0x000080);
+    QCOMPARE(button.palette().color(QPalette::Active, QPalette::ButtonText), QColor(128, 0, 0));
     QCOMPARE(button.palette().color(QPalette::Disabled, QPalette::ButtonText), grey);
 }
 
@@ -198,9 +203,9 @@ void ControlKitTest::textColorStaysWithItsControl()
     if (!takesIt) {
         QCOMPARE(controls::foreColor(child), rt::fromQColor(desktop.color(QPalette::WindowText)));
         // A colour given to the control is kept through the container's next one.
-        controls::setForeColor(child, 0x00FF00);
+        controls::setForeColor(child, 0x004000);
         controls::setForeColor(outer.get(), 0x000080);
-        QCOMPARE(child->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+        QCOMPARE(child->palette().color(QPalette::WindowText), QColor(0, 64, 0));
     }
 }
 
@@ -809,6 +814,121 @@ void ControlKitTest::ownMenusRefused()
     QTest::qWait(1);
     qApp->removeEventFilter(&watch);
     QCOMPARE(watch.shown > 0, menuOpens);
+}
+
+void ControlKitTest::rightPressMovesNoFocus_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("takesFocus");
+    QTest::newRow("command button") << "command button" << false;
+    QTest::newRow("option button") << "option button" << false;
+    QTest::newRow("check button") << "check button" << false;
+    QTest::newRow("text box") << "text box" << false;
+    QTest::newRow("drop-down list") << "list" << false;
+    QTest::newRow("arrow of a typed drop-down list") << "list arrow" << false;
+    QTest::newRow("typing part of a drop-down list") << "list typing" << false;
+    QTest::newRow("list box") << "list box" << false;
+    QTest::newRow("grid") << "grid" << false;
+    QTest::newRow("file list") << "file list" << false;
+    QTest::newRow("month calendar") << "calendar" << false;
+    QTest::newRow("Qt's text field, with its own edit menu") << "Qt's text field" << true;
+}
+
+void ControlKitTest::rightPressMovesNoFocus()
+{
+    // A press of the right button, as the window system delivers it, leaves the focus where it
+    // was; the control hears the press all the same, and a press of the left button still gives
+    // it the focus. A text field with an edit menu of its own (not the kit's) takes the focus
+    // for its menu.
+    QFETCH(QString, control);
+    QFETCH(bool, takesFocus);
+    QWidget window;
+    window.resize(400, 300);
+    auto *holder = new controls::TextBox(QStringLiteral("Text1"), &window);
+    holder->setGeometry(10, 250, 100, 24);
+    QWidget *target = nullptr;
+    QPoint at;
+    if (control == QLatin1String("command button")) {
+        target = new controls::CommandButton(QStringLiteral("Command1"), QStringLiteral("&Start"), &window);
+    } else if (control == QLatin1String("option button")) {
+        target = new controls::OptionButton(QStringLiteral("Option3D1"), QStringLiteral("One"), &window);
+    } else if (control == QLatin1String("check button")) {
+        target = new controls::CheckButton(QStringLiteral("Check3D1"), QStringLiteral("Sound"), &window);
+    } else if (control == QLatin1String("text box")) {
+        target = new controls::TextBox(QStringLiteral("Text2"), &window);
+    } else if (control.startsWith(QLatin1String("list "))) {
+        auto *list = new controls::DropDownList(QStringLiteral("Combo3"), &window);
+        list->setEditable(true);
+        list->addItems({QStringLiteral("1753"), QStringLiteral("1754")});
+        target = list;
+        list->setGeometry(10, 10, 150, 26);
+        if (control == QLatin1String("list arrow")) {
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.editable = true;
+            at = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list).center();
+        } else {
+            at = list->lineEdit()->geometry().center();
+        }
+    } else if (control == QLatin1String("list")) {
+        auto *list = new controls::DropDownList(QStringLiteral("Combo1"), &window);
+        list->addItems({QStringLiteral("January"), QStringLiteral("February")});
+        target = list;
+    } else if (control == QLatin1String("list box")) {
+        auto *list = new controls::ListBox(&window);
+        list->addItems({QStringLiteral("1 - A CLUE"), QStringLiteral("2 - A CLUE")});
+        target = list;
+    } else if (control == QLatin1String("grid")) {
+        auto *grid = new controls::Grid(QStringLiteral("Grid1"), &window, 2);
+        grid->addRow({QStringLiteral("1"), QStringLiteral("Smith")});
+        target = grid;
+    } else if (control == QLatin1String("file list")) {
+        target = new controls::FileList(&window);
+    } else if (control == QLatin1String("calendar")) {
+        target = new QCalendarWidget(&window);
+    } else {
+        target = new QLineEdit(&window);
+    }
+    if (target->geometry().topLeft() == QPoint())
+        target->setGeometry(10, 10, 300, 200);
+    if (at.isNull())
+        at = target->rect().center();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget *hit = window.childAt(target->mapTo(&window, at));
+    QVERIFY(hit == target || target->isAncestorOf(hit));
+    holder->setFocus();
+    QCOMPARE(QApplication::focusWidget(), holder);
+    QList<QPair<QWidget *, Qt::FocusPolicy>> policies;
+    for (QWidget *w = hit; w; w = w->parentWidget())
+        policies.append({w, w->focusPolicy()});
+    EventCounter presses(QEvent::MouseButtonPress);
+    hit->installEventFilter(&presses);
+
+    const QPoint point = target->mapTo(&window, at);
+    QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, point);
+    QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, point);
+    QCOMPARE(presses.count, 1);
+    while (QWidget *open = QApplication::activePopupWidget())
+        open->close();
+    QCOMPARE(QApplication::focusWidget() != holder, takesFocus);
+    for (const auto &[w, policy] : policies)
+        QCOMPARE(w->focusPolicy(), policy);
+    // The second press of a double click neither.
+    holder->setFocus();
+    QTest::mouseDClick(window.windowHandle(), Qt::RightButton, {}, point);
+    while (QWidget *open = QApplication::activePopupWidget())
+        open->close();
+    QCOMPARE(QApplication::focusWidget() != holder, takesFocus);
+
+    holder->setFocus();
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, point);
+    QWidget *focused = window.focusWidget();
+    QVERIFY(focused == target || target->isAncestorOf(focused));
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, point);
+    while (QWidget *open = QApplication::activePopupWidget())
+        open->close();
 }
 
 QTEST_MAIN(ControlKitTest)

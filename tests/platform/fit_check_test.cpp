@@ -1,9 +1,13 @@
 // The runtime's fit check: what it measures and against which room, and that a caption changed
 // on a shown window is reported at the next layout pass without the test asking.
 #include "platform/controls/grid.h"
+#include "platform/controls/month_calendar.h"
 #include "platform/controls/panels.h"
 #include "platform/forms/fit_check.h"
 
+#include <QCalendarWidget>
+#include <QMenu>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace controls;
@@ -87,6 +91,30 @@ QWidget *build(const QString &kind, QWidget *window, bool tooLong)
         w->setGeometry(tooLong ? 16 : 23, 10, 20, 20);
         return w;
     }
+    if (kind == QLatin1String("button opening its menu")) {
+        // Sized as Qt sizes it, to its caption alone; or with the arrow's room at both sides.
+        auto *b = new QToolButton(window);
+        b->setObjectName(QStringLiteral("Button1"));
+        b->setText(QStringLiteral("December"));
+        b->setAutoRaise(true);
+        b->setPopupMode(QToolButton::InstantPopup);
+        b->setMenu(new QMenu(b));
+        QFont bold = b->font();
+        bold.setBold(true);
+        b->setFont(bold);
+        QStyleOptionToolButton opt;
+        opt.initFrom(b);
+        const int arrow = b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, b);
+        b->setGeometry(10, 10, b->sizeHint().width() + (tooLong ? 0 : 2 * arrow), b->sizeHint().height());
+        return b;
+    }
+    if (kind == QLatin1String("month calendar in December")) {
+        // Qt's own calendar, or the program's.
+        QCalendarWidget *calendar = tooLong ? new QCalendarWidget(window) : new MonthCalendar(window);
+        calendar->setGeometry(10, 10, 234, 194);
+        calendar->setSelectedDate(QDate(2026, 12, 23));
+        return calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+    }
     if (kind == QLatin1String("percentage bar")) {
         auto *bar = new PercentBar(QStringLiteral("Bar"), window, true);
         bar->setFillPercent(tooLong ? 100 : 5);
@@ -105,7 +133,8 @@ void FitCheckTest::measures_data()
     QTest::addColumn<bool>("tooLong");
     QTest::addColumn<QString>("what");
     for (const char *kind : {"label", "wrapping panel", "command button", "option beside a button", "grid title",
-                             "percentage bar", "padded clue before its entry box", "label beside a label"})
+                             "percentage bar", "padded clue before its entry box", "label beside a label",
+                             "button opening its menu", "month calendar in December"})
         QTest::newRow((QByteArray(kind) + " fits").constData()) << QString::fromLatin1(kind) << false << QString();
     QTest::newRow("label too long") << "label" << true << "width";
     QTest::newRow("wrapped panel too short") << "wrapping panel" << true << "height";
@@ -115,6 +144,9 @@ void FitCheckTest::measures_data()
     QTest::newRow("percentage wider than the bar") << "percentage bar" << true << "width";
     QTest::newRow("entry box over the clue") << "padded clue before its entry box" << true << "runs into Box";
     QTest::newRow("letters of two labels meet") << "label beside a label" << true << "runs into Label3";
+    QTest::newRow("caption against its menu's arrow") << "button opening its menu" << true << "too near its own arrow";
+    QTest::newRow("month's name against its menu's arrow") << "month calendar in December" << true
+                                                           << "too near its own arrow";
 }
 
 void FitCheckTest::measures()

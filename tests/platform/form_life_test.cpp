@@ -3,6 +3,7 @@
 #include "tests/platform/form_probes.h"
 #include "tests/support/event_counter.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/window_system.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -73,6 +74,8 @@ private slots:
     void activityGoneBeforeMainActivates();
     void gotFocusSkippedWhenActivateOpensAnother();
     void oneResizePerWindowState();
+    void hiddenWindowKeepsItsPlace_data();
+    void hiddenWindowKeepsItsPlace();
     void openerActiveAgainAfterModal();
     void yieldLeavesOneWindowsRepaintForLater();
     void pictureReadyBeforeFirstDrawing();
@@ -304,6 +307,52 @@ void FormLifeTest::oneResizePerWindowState()
         QVERIFY2(m.resizes == 1, qPrintable(QStringLiteral("state %1: %2 resizes").arg(int(state)).arg(m.resizes)));
         QCOMPARE(m.windowStateVB(), state);
     }
+}
+
+void FormLifeTest::hiddenWindowKeepsItsPlace_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<QRect>("letGo"); // where the window manager leaves it, in pixels
+    QTest::newRow("normal, moved") << false << QRect(130, 100, 400, 300);
+    // Given back its place and size from before it was maximised.
+    QTest::newRow("maximised") << true << QRect(100, 80, 400, 300);
+}
+
+void FormLifeTest::hiddenWindowKeepsItsPlace()
+{
+    // A window manager that lets go of a hidden window may move and size it. The window, hidden
+    // by the program, stands where the program left it and hears no Resize; what the program
+    // does with it meanwhile holds.
+    QFETCH(bool, maximised);
+    QFETCH(QRect, letGo);
+    ProgramFixture fx;
+    MainProbe &m = MainProbe::instance();
+    auto place = [&m] { return QRectF(m.twipsLeft(), m.twipsTop(), m.twipsWidth(), m.twipsHeight()); };
+    m.setMaxButton(true);
+    m.showForm();
+    m.moveTwips(1500, 1200, 6000, 4500);
+    if (maximised)
+        m.setWindowStateVB(forms::WindowState::Maximized);
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    const QRectF shown = place();
+    m.hideForm();
+    m.resizes = 0;
+    placedByWindowSystem(&m, letGo);
+    QCOMPARE(QRect(m.pos(), m.size()), letGo);
+    QCOMPARE(place(), shown);
+    QCOMPARE(m.resizes, 0);
+    if (maximised) {
+        m.setWindowStateVB(forms::WindowState::Normal);
+        QCOMPARE(place(), QRectF(1500, 1200, 6000, 4500));
+    }
+    m.moveTwips(3000, 2400, 7500, 6000);
+    QCOMPARE(place(), QRectF(3000, 2400, 7500, 6000));
+    // Shown again, it is where the window system has it: moved there by the user and closed, it
+    // stays there.
+    m.showForm();
+    static_cast<QWidget &>(m).move(300, 200);
+    m.unload();
+    QCOMPARE(place(), QRectF(4500, 3000, 7500, 6000));
 }
 
 void FormLifeTest::openerActiveAgainAfterModal()

@@ -13,6 +13,7 @@
 #include "tests/support/without_root_powers.h"
 
 #include <csignal>
+#include <stdexcept>
 #include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -57,6 +58,8 @@ private slots:
     void integerRecordBytes_data();
     void integerRecordBytes();
     void writePreservesOtherRecords();
+    void severalRecordsInOneSave_data();
+    void severalRecordsInOneSave();
     void tooLongIsRefused_data();
     void tooLongIsRefused();
     void readingMissingFileCreatesIt();
@@ -239,6 +242,54 @@ void RecordFileTest::writePreservesOtherRecords()
     QByteArray expected = old;
     expected.replace(20, 20, hex("0500") + "Arial" + QByteArray(13, '\0'));
     QCOMPARE(contents(QStringLiteral("GColor2.Fil")), expected);
+}
+
+void RecordFileTest::severalRecordsInOneSave_data()
+{
+    QTest::addColumn<bool>("killed"); // cut off just before the file is replaced
+    QTest::addColumn<QString>("fourth"); // record 4's new value; one too long is left out
+    QTest::newRow("written") << false << "None";
+    QTest::newRow("killed before the replace") << true << "None";
+    QTest::newRow("one value too long") << false << "A name far too long.wav";
+}
+
+// Records 3, 4 and 6 given together are one replacement of the file: a kill at the one moment the
+// file can be cut off leaves it old, whole; otherwise it is new, whole. A value refused for its
+// size keeps its record as it was and the others go in.
+void RecordFileTest::severalRecordsInOneSave()
+{
+    QFETCH(bool, killed);
+    QFETCH(QString, fourth);
+    const auto text = [](const QString &v) { return RecordFile::stringRecord(v, 20); };
+    const auto file = [&](const QString &a, const QString &b, const QString &c) {
+        QByteArray bytes(6 * 20, '\0');
+        bytes.replace(40, text(a).size(), text(a));
+        bytes.replace(60, text(b).size(), text(b));
+        bytes.replace(100, text(c).size(), text(c));
+        return bytes;
+    };
+    const QByteArray before = file(QStringLiteral("Chime.wav"), QStringLiteral("10"), QStringLiteral("No"));
+    put(QStringLiteral("QNV2.BMP"), before);
+    int replaces = 0;
+    files::setBeforeReplaceHook([&](const QString &) {
+        ++replaces;
+        if (killed)
+            throw std::runtime_error("killed");
+    });
+    const auto noHook = qScopeGuard([] { files::setBeforeReplaceHook(nullptr); });
+    RecordFile f = fileOf(records::qnv2);
+    const QList<RecordFile::Change> changes{{3, text(QStringLiteral("Tada.wav"))}, {4, text(fourth)}, {6, text(QStringLiteral("Yes"))}};
+    if (killed) {
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.writeRecords(changes));
+        QCOMPARE(contents(QStringLiteral("QNV2.BMP")), before);
+        QCOMPARE(replaces, 1);
+        return;
+    }
+    const bool fits = fourth.size() <= 18;
+    QCOMPARE(f.writeRecords(changes), fits);
+    QCOMPARE(replaces, 1);
+    QCOMPARE(contents(QStringLiteral("QNV2.BMP")), file(QStringLiteral("Tada.wav"), fits ? fourth : QStringLiteral("10"), QStringLiteral("Yes")));
+    QVERIFY(m_failures.isEmpty());
 }
 
 void RecordFileTest::tooLongIsRefused_data()

@@ -227,34 +227,44 @@ void DiscussionWindowTest::principleCaptionsRead_data()
 {
     QTest::addColumn<bool>("darkDesktop");
     QTest::addColumn<int>("marked");
-    QTest::newRow("a light desktop, the first principle marked") << false << 0;
-    QTest::newRow("a light desktop, the fourth principle marked") << false << 3;
-    QTest::newRow("a dark desktop") << true << 0;
+    QTest::addColumn<qint16>("display");
+    const qint16 full = zelm::FullScreen;
+    const qint16 smaller = zelm::SmallerDisplay;
+    QTest::newRow("a light desktop, the first principle marked") << false << 0 << full;
+    QTest::newRow("a light desktop, the fourth principle marked") << false << 3 << full;
+    QTest::newRow("a light desktop, the smaller display") << false << 0 << smaller;
+    QTest::newRow("a light desktop, the smaller display, the fourth marked") << false << 3 << smaller;
+    QTest::newRow("a dark desktop") << true << 0 << full;
+    QTest::newRow("a dark desktop, the smaller display") << true << 0 << smaller;
 }
 
-// The review's principles on the desktop's panel colour, read off their painted pixels: the marked
-// one black, the others plainly not black and readable on the panel.
+// The review's principles read off the window's painted pixels, on the frame they stand in as the
+// desktop paints it: every one readable with room to spare, and the marked one plainly apart from
+// the others (the darkest of them).
 void DiscussionWindowTest::principleCaptionsRead()
 {
     QFETCH(bool, darkDesktop);
     QFETCH(int, marked);
+    QFETCH(qint16, display);
     const DesktopPalette desktop(darkDesktop);
     ProgramFixture fx;
     fx.writeFile(QStringLiteral("DiscTXT.Fil"), file(Fewest));
+    chooseDisplaySize(fx, display);
     Form9a &w = open(fx, true);
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(Z.DisplayMode, display);
     if (marked != 0)
         w.Option3D5[marked]->click();
-    const CaptionInk markedInk = buttonCaptionInk(w.Option3D5[marked]);
-    QVERIFY2(qMax(markedInk.ink.red(), qMax(markedInk.ink.green(), markedInk.ink.blue())) <= 60,
-             qPrintable(markedInk.ink.name()));
+    const QImage painted = w.grab().toImage();
+    const CaptionInk markedInk = paintedCaptionInk(painted, w.Option3D5[marked]);
     for (int i = 0; i < shownPrinciples(w); ++i) {
+        const CaptionInk ink = paintedCaptionInk(painted, w.Option3D5[i]);
+        const QString said = QStringLiteral("%1: %2 on %3, %4 : 1").arg(i).arg(ink.ink.name(), ink.panel.name()).arg(ink.contrast);
+        QVERIFY2(ink.contrast >= ReadsWithRoom, qPrintable(said));
         if (i == marked)
             continue;
-        const CaptionInk ink = buttonCaptionInk(w.Option3D5[i]);
-        const QString said = QStringLiteral("%1: %2 on %3, %4 : 1").arg(i).arg(ink.ink.name(), ink.panel.name()).arg(ink.contrast);
-        QVERIFY2(ink.contrast >= 3.0, qPrintable(said));
-        QVERIFY2(rt::contrastRatio(ink.ink, markedInk.ink) >= 3.0, qPrintable(said));
+        QVERIFY2(rt::contrastRatio(ink.ink, markedInk.ink) >= 3.0, qPrintable(said + QStringLiteral(", marked ") + markedInk.ink.name()));
+        QVERIFY2(markedInk.ink.lightness() < ink.ink.lightness(), qPrintable(said));
     }
 }
 

@@ -1,5 +1,6 @@
 // Pictures of the date function in a real X window: opened from the main window's Utilities
-// menu at full screen, its month list open, and at the smaller display.
+// menu at full screen in December (the longest month's name in the calendar's header, beside the
+// arrow of its menu), its month list open, and at the smaller display, in February and December.
 #include "activities/date/date_window.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
@@ -52,17 +53,17 @@ void DateScreens::fullScreen()
 {
     ProgramFixture fx;
     QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp")}) > 40);
-    fx.services.clock.fixed = QDateTime(QDate(2026, 9, 23), QTime(9, 0));
+    fx.services.clock.fixed = QDateTime(QDate(2026, 12, 23), QTime(9, 0));
     DateF &w = openDateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     settle();
-    checkShown(w, QStringLiteral("September"), QStringLiteral("23"), QStringLiteral("2026"), QStringLiteral("Wednesday"));
+    checkShown(w, QStringLiteral("December"), QStringLiteral("23"), QStringLiteral("2026"), QStringLiteral("Wednesday"));
     QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("date-function")).isEmpty());
 
     w.Combo1->showPopup();
     settle();
     QVERIFY(w.Combo1->view()->isVisible());
-    QCOMPARE(w.Combo1->view()->currentIndex().row(), 8);
+    QCOMPARE(w.Combo1->view()->currentIndex().row(), 11);
     QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("date-function-month-list")).isEmpty());
     w.Combo1->hidePopup();
     settle();
@@ -81,6 +82,15 @@ void DateScreens::smallerDisplay()
     QCOMPARE(Z.DisplayMode, qint16(9));
     checkShown(w, QStringLiteral("February"), QStringLiteral("29"), QStringLiteral("2024"), QStringLiteral("Thursday"));
     QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("date-function-smaller")).isEmpty());
+
+    // December from the month list, as the user chooses it.
+    w.Combo1->showPopup();
+    settle();
+    w.Combo1->view()->setCurrentIndex(w.Combo1->model()->index(11, 0));
+    QTest::keyClick(w.Combo1->view(), Qt::Key_Return);
+    settle();
+    checkShown(w, QStringLiteral("December"), QStringLiteral("29"), QStringLiteral("2024"), QStringLiteral("Sunday"));
+    QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("date-function-smaller-december")).isEmpty());
     w.unload();
 }
 

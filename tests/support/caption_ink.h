@@ -3,15 +3,22 @@
 // stands farthest from it) and the contrast between the two.
 #pragma once
 
+#include "app/zelmact.h"
 #include "platform/basic/basic.h"
+#include "tests/support/program_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QWidget>
+
+// A caption reads with room to spare: 3 : 1 and a margin over it, on what is painted behind it.
+constexpr double ReadsWithRoom = 3.5;
 
 struct CaptionInk {
     QColor panel;
@@ -43,15 +50,44 @@ inline CaptionInk captionInk(const QImage &image, const QRect &room)
     return out;
 }
 
-// An option or check button's caption, without its mark.
-inline CaptionInk buttonCaptionInk(QAbstractButton *button)
+// Where a control draws its caption, in its own coordinates: an option or check button's text
+// beside its mark, a push button's face inside its bevel, a label's or panel's text.
+inline QRect captionRoom(QWidget *control)
 {
-    QStyleOptionButton opt;
-    opt.initFrom(button);
-    opt.text = button->text();
-    const QStyle::SubElement contents =
-        button->inherits("QRadioButton") ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
-    return captionInk(button->grab().toImage(), button->style()->subElementRect(contents, &opt, button));
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.text = button->text();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (button->inherits("QRadioButton"))
+            contents = QStyle::SE_RadioButtonContents;
+        else if (button->inherits("QCheckBox"))
+            contents = QStyle::SE_CheckBoxContents;
+        return button->style()->subElementRect(contents, &opt, button);
+    }
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        // The text's own room: a label placed beside another may reach under its neighbour's.
+        const QRect contents = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        return label->fontMetrics().boundingRect(contents, flags, label->text()).intersected(contents);
+    }
+    return control->contentsRect();
+}
+
+// A caption as its window shows it: read off the pixels of the whole window (`window`, the window
+// grabbed), so that what the containers under the caption paint behind it is there as painted.
+inline CaptionInk paintedCaptionInk(const QImage &window, QWidget *control)
+{
+    const QPoint at = control->mapTo(control->window(), QPoint(0, 0));
+    return captionInk(window, captionRoom(control).translated(at));
+}
+
+// The display size the next start of the main window takes, full screen or the smaller display,
+// as the user's choice stored in its settings record: captions are read at both sizes.
+inline void chooseDisplaySize(const ProgramFixture &fx, qint16 display)
+{
+    fx.writeFile(QStringLiteral("GColor3.Fil"),
+                 recordBytes(20, {{35, display == zelm::SmallerDisplay ? QByteArray("\x03\x00Yes", 5) : QByteArray("\x02\x00No", 4)}}));
 }
 
 // The desktop's palette for as long as one lives: a light one as the tests' desktop has it, or a
