@@ -5,6 +5,8 @@
 #pragma once
 
 #include "platform/basic/basic.h"
+#include "platform/forms/repaint_hold.h" // doEvents and the repaint hold, which windows reach through here
+#include "platform/forms/window_manager.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -113,7 +115,7 @@ protected:
     virtual void formMouseUp(Qt::MouseButton button, const QPoint &pos) {}
 
     void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override; // window_manager.cpp
     void closeEvent(QCloseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -128,20 +130,22 @@ private:
     void raiseResizeIfChanged();
     void releaseSize();
     void holdSize(const QSize &size);
-    // What the window manager is told beyond what Qt says for the window's flags.
-    void tellWindowManager();
-    // From a show until the window is on the screen, its state is the one the program gave it.
+    // Where the window stands and how large it is, as the program knows it.
+    QRect knownPlace() const;
+    // A show: the window is on its way to the screen with the state the program gave it, and the
+    // place kept while it was hidden is let go.
     void expectArrival();
-    void noteExpose(bool exposed);
-    bool stateNotTheProgramsYet() const;
+    // What the window manager is told beyond what Qt says for the window's flags
+    // (window_manager.cpp).
+    void tellWindowManager();
+    // Key routing (key_routing.cpp): a key heard by the window's filter goes where it belongs.
+    bool routeKey(QObject *watched, QEvent *event);
     // The keyboard never stays in the menu bar with no title lit: the bar gives it back to the
     // control that had it, or to the next one in Tab order the user can see and use.
     void watchKeyboard(QWidget *watched, QEvent::Type type);
     bool isMenuBarUnlit() const; // the menu bar holds the keyboard with no title lit
     void keyboardToNextControl(QWidget *from);
     void menuBarLetsGo();
-    // Where the window stands and how large it is, as the program knows it.
-    QRect knownPlace() const;
 
     bool loaded_ = false;
     bool loading_ = false;
@@ -149,12 +153,7 @@ private:
     bool changingState_ = false;
     QSize heardSize_;                                  // the size the last Resize was raised at
     WindowState heardState_ = WindowState::Normal;     // and the window state
-    WindowState givenState_ = WindowState::Normal;     // the state the program gave the window
-    // Where a window just shown is on its way to the screen: still taken for exposed from before
-    // its hide, on its way, or there.
-    enum class Arrival { OnScreen, LeavingOld, Coming };
-    Arrival arrival_ = Arrival::OnScreen;
-    bool stateOwed_ = false; // a state nobody chose is to be put back, even once on the screen
+    StatePutBack putBack_; // a state the window manager changed behind the program's back goes back
     // The place and size the window had when the program hid it, with what the program has moved
     // and sized it to since; kept until it shows again. A window manager that lets go of a hidden
     // window may move and size it (back to its size before the window manager maximised it).
@@ -198,36 +197,6 @@ public:
     static void beginUnload();
     static void endUnload(Form *form, bool unloaded);
     static void runModalHook(Form *form);
-};
-
-// One pass through the message loop: pending repaints and input are handled, then control returns.
-void doEvents();
-// The same pass, but `window` is not drawn in it: its repaint, and the window system's word that
-// it is to be shown again (where a menu over it has closed), wait for the next pass that does not
-// leave them. For a window another one is about to cover and hide: they then go with it, and the
-// window is drawn whole when it shows again.
-void doEventsLeavingRepaint(QWidget *window);
-
-// Keeps `window` from being drawn while it lives: its repaint requests, and the window system's
-// word that part of it is to be shown again, are noted instead and made again when it ends, the
-// window then shown again whole. A modal box shown meanwhile ends the hold at once: the window is
-// drawn under it.
-class RepaintHold : public QObject {
-public:
-    explicit RepaintHold(QWidget *window);
-    ~RepaintHold() override;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void release();
-
-    QPointer<QWidget> window_;
-    QPointer<QWindow> handle_;
-    bool updateHeld_ = false;
-    bool exposeHeld_ = false;
-    bool released_ = false;
 };
 
 // Whether the widget is a control as the program names it: a widget with a name of the program's
