@@ -440,6 +440,8 @@ void Form7::ShowLoadingPicture()
 {
     if (Z.PicturesOff == 1)
         return;
+    // The loading panel stands in the last picture's place, its "No Picture" panel too.
+    Panel3D23->hide();
     Panel3D10->setCaption(QStringLiteral(" Loading Picture"));
     Panel3D10->show();
     Panel3D10->raise();
