@@ -192,9 +192,8 @@ std::vector<Row> lostKeyRows()
                                 {menu("ofo", Then::Box, "Loading Error"), alt("s", Then::Box, "Loading Error"),
                                  helpKeyWorks(), escLeaves}}),
         // A round won with pictures on, timed (counting up) so that it enters the hall of fame,
-        // every name by its slot's key; its report open: Alt+V is the report's View Hall of Fame,
-        // not the View Presidents button under the report, and Enter then closes the report.
-        // Esc presses no Exit the user cannot see; the keyboard stays with the window.
+        // every name by its slot's key; its report open, then Alt+V and Enter: each key finds the
+        // keyboard where the user sees it, and Esc leaves the keyboard with the window.
         {"Presidents of the Church", "",
          std::vector<Step>{menu("ot"), alt("s", Then::Box, "Timer Options")} + eachAlt("1234567890qwert")
              + std::vector<Step>{answered(alt("c", Then::Box, "Hall of Fame Input Box"), "Zelm"),
