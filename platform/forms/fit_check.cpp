@@ -1,4 +1,5 @@
 #include "platform/forms/fit_check.h"
+#include "platform/forms/check_switch.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,12 +42,7 @@ public:
     bool posted = false;
 };
 
-struct State {
-    bool on = false;
-    Watcher *watcher = nullptr;
-    std::function<void(const Report &)> reporter;
-    QSet<QString> reported;
-};
+using State = CheckSwitch<Watcher, Report>;
 
 State &st()
 {
@@ -54,22 +50,7 @@ State &st()
     return s;
 }
 
-void install()
-{
-    if (st().watcher || !QCoreApplication::instance())
-        return;
-    st().watcher = new Watcher;
-    QCoreApplication::instance()->installEventFilter(st().watcher);
-}
-
-void startUp()
-{
-    const QByteArray value = qgetenv("ZELM_FIT_CHECK");
-    if (!value.isEmpty() && value != "0") {
-        st().on = true;
-        install();
-    }
-}
+void startUp() { st().switchOnIfAsked("ZELM_FIT_CHECK"); }
 Q_COREAPP_STARTUP_FUNCTION(startUp)
 
 // The controls whose texts are measured.
@@ -779,11 +760,7 @@ bool on() { return st().on; }
 
 bool strict() { return qgetenv("ZELM_FIT_CHECK") != "list"; }
 
-void switchOn()
-{
-    st().on = true;
-    install();
-}
+void switchOn() { st().switchOn(); }
 
 void setReporter(std::function<void(const Report &)> reporter) { st().reporter = std::move(reporter); }
 

@@ -1,4 +1,5 @@
 #include "platform/forms/keyboard_check.h"
+#include "platform/forms/check_switch.h"
 #include "platform/forms/form.h"
 
 #include <QApplication>
@@ -6,7 +7,6 @@
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPointer>
-#include <QSet>
 
 #include <cstdio>
 
@@ -23,12 +23,7 @@ public:
     QString lastKey;
 };
 
-struct State {
-    bool on = false;
-    Watcher *watcher = nullptr;
-    std::function<void(const Report &)> reporter;
-    QSet<QString> reported;
-};
+using State = CheckSwitch<Watcher, Report>;
 
 State &st()
 {
@@ -36,22 +31,7 @@ State &st()
     return s;
 }
 
-void install()
-{
-    if (st().watcher || !QCoreApplication::instance())
-        return;
-    st().watcher = new Watcher;
-    QCoreApplication::instance()->installEventFilter(st().watcher);
-}
-
-void startUp()
-{
-    const QByteArray value = qgetenv("ZELM_KEYBOARD_CHECK");
-    if (!value.isEmpty() && value != "0") {
-        st().on = true;
-        install();
-    }
-}
+void startUp() { st().switchOnIfAsked("ZELM_KEYBOARD_CHECK"); }
 Q_COREAPP_STARTUP_FUNCTION(startUp)
 
 QString keyName(const QKeyEvent *key)
@@ -113,11 +93,7 @@ QString Report::line() const
 
 bool on() { return st().on; }
 
-void switchOn()
-{
-    st().on = true;
-    install();
-}
+void switchOn() { st().switchOn(); }
 
 void setReporter(std::function<void(const Report &)> reporter)
 {

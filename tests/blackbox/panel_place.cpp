@@ -27,15 +27,6 @@ namespace {
 using namespace session;
 using xdrive::key;
 
-std::vector<std::string> words(const std::string &line)
-{
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;)
-        out.push_back(w);
-    return out;
-}
-
 // Where a control's middle lies from its window's middle, in pixels: the same wherever the window
 // stands.
 struct Offset {

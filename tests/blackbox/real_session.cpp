@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
@@ -195,6 +196,15 @@ const std::vector<std::string> &readLog()
         logLines.push_back(logPartial.substr(start, end - start));
     logPartial.erase(0, start);
     return logLines;
+}
+
+std::vector<std::string> words(const std::string &line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;)
+        out.push_back(w);
+    return out;
 }
 
 std::vector<std::string> misfits()

@@ -70,6 +70,9 @@ bool waitFor(const std::string &what, int ms, const std::function<bool()> &ready
 
 // The program's log, every line it has ended so far; read on from where the last call stopped.
 const std::vector<std::string> &readLog();
+// A line's words, as the program's log and control map write them: split at blanks.
+std::vector<std::string> words(const std::string &line);
+
 // The lines of the log that tell what the runtime's checks found: a caption that does not fit its
 // control, a key that found the keyboard where the user cannot see it.
 std::vector<std::string> misfits();

@@ -215,15 +215,6 @@ struct Place {
     int middleX = 0, middleY = 0; // its middle, whatever lies over it
 };
 
-std::vector<std::string> words(const std::string &line)
-{
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;)
-        out.push_back(w);
-    return out;
-}
-
 // The newest map the program wrote of the window.
 std::map<std::string, Place> mapOf(const std::string &window)
 {
