@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -368,6 +369,17 @@ bool Form::routeKey(QObject *watched, QEvent *event)
         && !QApplication::activePopupWidget()) {
         auto *bar = static_cast<QMenuBar *>(menuWidget());
         if (bar->activeAction() && !bar->actionAt(static_cast<QMouseEvent *>(event)->position().toPoint()))
+            return true;
+    }
+    // While a menu is open the X server gives the menu's own window the keyboard. Under load Qt can
+    // hear of that only once Esc has closed the menu: it takes the closed menu for the active window
+    // for a moment, then the window again. The menu bar keeps its lit title and the keyboard through
+    // that moment, as it would have, had the word come in time; put out, it would give the keyboard
+    // back to the window's controls, and the next Esc would press the window's Cancel.
+    if (event->type() == QEvent::FocusOut && loaded_ && watched == menuWidget()
+        && static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason) {
+        const QWidget *active = QApplication::activeWindow();
+        if (qobject_cast<const QMenu *>(active) && !active->isVisible())
             return true;
     }
     const bool shortcutOverride = event->type() == QEvent::ShortcutOverride;

@@ -331,6 +331,12 @@ void KeyRoutingTest::menuBarShowsWhereTheKeyboardIs()
     QVERIFY(bar->hasFocus());
     QCOMPARE(bar->activeAction(), m.options->menuAction());
     QVERIFY2(bar->grab(title).toImage() != unlit, "the title the keyboard is on is not shown lit");
+    // Qt hears late that the closed menu's window had the keyboard, and then that the window has
+    // it again: the title is still lit, with the keyboard in the bar.
+    QApplication::setActiveWindow(m.options);
+    QApplication::setActiveWindow(&m);
+    QVERIFY(bar->hasFocus());
+    QCOMPARE(bar->activeAction(), m.options->menuAction());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m.edit.data()));
     QVERIFY(!bar->activeAction());
