@@ -107,11 +107,12 @@ QRect captionArea(const QWidget *control)
     return area & whole;
 }
 
-// Whether a shown control's caption lies wholly under another control: a shown control that
-// takes the mouse, above it among its siblings or above one of the panels it lies in. The user
-// cannot see which control that is, so it takes no key. A drawing the mouse passes through covers
-// nothing. Controls placed from design twips have their place and size rounded apiece, so edges
-// their design lines up may stand a pixel apart: the pixel along an edge does not count.
+// Whether a shown control's caption lies under another control, wholly or in part: a shown control
+// that takes the mouse, above it among its siblings or above one of the panels it lies in. The user
+// cannot read a caption a panel cuts into, nor tell which control it names, so that control takes
+// no key. A drawing the mouse passes through covers nothing. Controls placed from design twips have
+// their place and size rounded apiece, so edges their design lines up may stand a pixel apart: the
+// pixel along an edge does not count.
 bool isCovered(const QWidget *control)
 {
     QRect area = captionArea(control);
@@ -125,7 +126,7 @@ bool isCovered(const QWidget *control)
         for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
             const auto *over = qobject_cast<const QWidget *>(siblings.at(i));
             if (over && !over->isWindow() && over->isVisible() && !over->testAttribute(Qt::WA_TransparentForMouseEvents)
-                && over->geometry().contains(area))
+                && over->geometry().intersects(area))
                 return true;
         }
     }

@@ -109,6 +109,7 @@ private slots:
     void newPresidentDelete();
 
     void reportKeepsFiftyRows();
+    void reportTakesKeysOverTheGalleryButton();
     void deleteAllEntries();
     void enterKeepsWhatDeleteWouldLose();
     void timeOutWhileWaiting();
@@ -703,6 +704,30 @@ void OrderingWindowTest::newPresidentDelete()
     QCOMPARE(after, (QStringList{"", "", "", "", ""}));
     QCOMPARE(fx.services.dialogs.messages.first().title, QStringLiteral("Delete Command"));
     QCOMPARE(fx.readFile(QStringLiteral("NameTxt.Fil")), QByteArray("\"\",\"\"\r\n"));
+}
+
+void OrderingWindowTest::reportTakesKeysOverTheGalleryButton()
+{
+    // With the report up after a round with pictures, "View Presidents" lies nearly all under it,
+    // only the foot of its caption showing below: Alt+V is the report's own "View Hall of Fame",
+    // and Enter then closes the report; no gallery opens over it.
+    ProgramFixture fx;
+    fx.services.random.fallback = 0.37f;
+    Form5 &w = open(fx, 1);
+    playRound(w);
+    QVERIFY(!w.Command7->isHidden());
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.fame.insert(0, {QStringLiteral("12/17/2026"), QStringLiteral("Zelm"), arrange::fameAccuracyText(100), QStringLiteral("0:42")});
+    w.Command1->click();
+    QVERIFY(w.Command8->isEnabled());
+    QVERIFY(w.Command7->isVisible()); // still shown, under the report
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+    QTRY_COMPARE(w.Panel3D17->caption(), QStringLiteral("Hall of Fame (Top 10)"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Command5.data()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(w.Panel3D17->isHidden());
+    QCOMPARE(w.PictureViewState, qint16(0));
+    w.runCommand(QStringLiteral("mOE"));
 }
 
 void OrderingWindowTest::reportKeepsFiftyRows()

@@ -192,13 +192,15 @@ std::vector<Row> lostKeyRows()
                                 {menu("ofo", Then::Box, "Loading Error"), alt("s", Then::Box, "Loading Error"),
                                  helpKeyWorks(), escLeaves}}),
         // A round won with pictures on, timed (counting up) so that it enters the hall of fame,
-        // every name by its slot's key; its report open, then Alt+V and Enter: each key finds the
-        // keyboard where the user sees it, and Esc leaves the keyboard with the window.
+        // every name by its slot's key; its report open over "View Presidents", whose caption's
+        // foot still shows: Alt+V is the report's "View Hall of Fame", Enter its Close, and Esc
+        // then the window's Exit. (Were Alt+V "View Presidents"', Enter would open the gallery
+        // over the report, and Esc close the report only.)
         {"Presidents of the Church", "",
          std::vector<Step>{menu("ot"), alt("s", Then::Box, "Timer Options")} + eachAlt("1234567890qwert")
              + std::vector<Step>{answered(alt("c", Then::Box, "Hall of Fame Input Box"), "Zelm"),
                                  alt("r", Then::Nothing), alt("v", Then::Changes), press("Return", Then::Changes),
-                                 press("Escape", Then::Keys), menu("ox", Then::Home)}},
+                                 escLeaves}},
     };
 }
 

@@ -115,8 +115,10 @@ void KeyRoutingTest::coveredControlsTakeNoKeys_data()
     const QStringList nextReportNext{"cover:&Next", "cover:Perf&Rp", "cover:&Next"};
     QTest::newRow("nothing over them") << "" << nextTwice << "Wo&rd";
     QTest::newRow("a panel over their panel") << "panel" << QStringList{"cover:Perf&Rp"} << "";
-    QTest::newRow("a panel over part of theirs") << "part" << nextTwice << "Wo&rd";
+    QTest::newRow("a panel over part of theirs, not their captions") << "part" << nextTwice << "Wo&rd";
     QTest::newRow("a panel over their captions, not their edges") << "captions" << QStringList{"cover:Perf&Rp"} << "";
+    QTest::newRow("a panel over the top of one's caption") << "captions' top" << QStringList{} << "Wo&rd";
+    QTest::newRow("a panel over the left of their captions") << "captions' left" << QStringList{"cover:Perf&Rp"} << "";
     QTest::newRow("a drawing over their panel") << "drawing" << nextTwice << "Wo&rd";
     QTest::newRow("a button over one of them") << "button" << nextReportNext << "";
     QTest::newRow("one of them hidden") << "hidden" << nextReportNext << "";
@@ -138,6 +140,13 @@ void KeyRoutingTest::coveredControlsTakeNoKeys()
         m.panel->show();
         m.panel->setAttribute(Qt::WA_TransparentForMouseEvents, over == QLatin1String("drawing"));
     } else if (over == QLatin1String("part")) {
+        m.panel->setGeometry(0, 70, 30, 100);
+        m.panel->show();
+    } else if (over == QLatin1String("captions' top")) {
+        // As the report stands over "View Presidents": the bottom of each caption shows below it.
+        m.panel->setGeometry(0, 60, 215, m.next->mapTo(m.centralWidget(), m.next->rect().center()).y() - 60);
+        m.panel->show();
+    } else if (over == QLatin1String("captions' left")) {
         m.panel->setGeometry(0, 70, 60, 100);
         m.panel->show();
     } else if (over == QLatin1String("captions")) {
