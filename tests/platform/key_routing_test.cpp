@@ -161,7 +161,10 @@ void KeyRoutingTest::coveredControlsTakeNoKeys()
     events.clear();
     auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods) {
         QTest::keyClick(QApplication::focusWidget(), key, mods);
-        QTest::qWait(250); // an access key presses its button a moment later
+        // A button pressed by its access key shows itself down a moment and is clicked as it
+        // comes up.
+        const QList<QPushButton *> buttons = m.findChildren<QPushButton *>();
+        QTRY_VERIFY(std::none_of(buttons.cbegin(), buttons.cend(), [](const QPushButton *b) { return b->isDown(); }));
     };
     press(Qt::Key_N, Qt::AltModifier);
     press(Qt::Key_R, Qt::AltModifier);
