@@ -340,14 +340,15 @@ void checkButton(const QAbstractButton *button, QList<Report> &out)
 
 // ---- controls inside frames ----------------------------------------------------------------
 
-// The rectangle of the pixels of `image` that are drawn on (an empty one when none is).
-QRect drawnPart(const QImage &image)
+// The smallest rectangle holding every pixel of a width x height picture where `marked` holds
+// (an empty one when it holds nowhere).
+template <typename Marked>
+QRect markedPart(int width, int height, Marked marked)
 {
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) == 0)
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!marked(x, y))
                 continue;
             left = qMin(left, x);
             right = qMax(right, x);
@@ -356,6 +357,14 @@ QRect drawnPart(const QImage &image)
         }
     }
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The rectangle of the pixels of `image` that are drawn on (an empty one when none is).
+QRect drawnPart(const QImage &image)
+{
+    return markedPart(image.width(), image.height(), [&](int x, int y) {
+        return qAlpha(reinterpret_cast<const QRgb *>(image.constScanLine(y))[x]) != 0;
+    });
 }
 
 QImage clearImage(const QSize &size)
@@ -475,20 +484,9 @@ ButtonInk buttonInk(const QAbstractButton *button)
 // The pixels where two drawings of one size differ: the part the one draws that the other leaves.
 QRect differingPart(const QImage &a, const QImage &b)
 {
-    int left = a.width(), top = a.height(), right = -1, bottom = -1;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *one = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *other = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            if (one[x] == other[x])
-                continue;
-            left = qMin(left, x);
-            right = qMax(right, x);
-            top = qMin(top, y);
-            bottom = qMax(bottom, y);
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return markedPart(a.width(), a.height(), [&](int x, int y) {
+        return reinterpret_cast<const QRgb *>(a.constScanLine(y))[x] != reinterpret_cast<const QRgb *>(b.constScanLine(y))[x];
+    });
 }
 
 // A tool button that opens its menu at once draws the menu's arrow within itself, in a corner its

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <xcb/xcb.h>
 #include <cstdlib>
+#include <cstring>
 #endif
 
 namespace forms {
@@ -49,6 +50,20 @@ xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
     return root;
 }
 
+// The value of a window's property, up to `longs` four-byte units of it, as bytes: none where the
+// window has no such property of that type.
+QByteArray propertyOf(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+                      uint32_t longs)
+{
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, type, 0, longs), nullptr);
+    QByteArray value;
+    if (reply)
+        value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    free(reply);
+    return value;
+}
+
 // The window a window manager names as its own on the root window; none where no window manager
 // runs.
 xcb_window_t windowManagerWindow(xcb_connection_t *connection, xcb_window_t window)
@@ -57,12 +72,10 @@ xcb_window_t windowManagerWindow(xcb_connection_t *connection, xcb_window_t wind
     const xcb_atom_t check = internedAtom(connection, "_NET_SUPPORTING_WM_CHECK");
     if (root == XCB_WINDOW_NONE || check == XCB_ATOM_NONE)
         return XCB_WINDOW_NONE;
-    xcb_get_property_reply_t *property = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const QByteArray value = propertyOf(connection, root, check, XCB_ATOM_WINDOW, 1);
     xcb_window_t own = XCB_WINDOW_NONE;
-    if (property && xcb_get_property_value_length(property) == 4)
-        own = *static_cast<const xcb_window_t *>(xcb_get_property_value(property));
-    free(property);
+    if (value.size() == sizeof own)
+        std::memcpy(&own, value.constData(), sizeof own);
     return own;
 }
 
@@ -78,14 +91,7 @@ bool openboxRuns(xcb_connection_t *connection, xcb_window_t window)
     const xcb_atom_t nameAtom = internedAtom(connection, "_NET_WM_NAME");
     if (own == XCB_WINDOW_NONE || nameAtom == XCB_ATOM_NONE)
         return false;
-    xcb_get_property_reply_t *name = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, own, nameAtom, XCB_GET_PROPERTY_TYPE_ANY, 0, 16), nullptr);
-    const bool openbox = name
-                         && QByteArray(static_cast<const char *>(xcb_get_property_value(name)),
-                                       xcb_get_property_value_length(name))
-                                == "Openbox";
-    free(name);
-    return openbox;
+    return propertyOf(connection, own, nameAtom, XCB_GET_PROPERTY_TYPE_ANY, 16) == "Openbox";
 }
 #endif
 } // namespace

@@ -55,6 +55,21 @@ void playRound(Form5 &w)
     w.Command4->click();
 }
 
+// Starts a round, puts its first name in a slot that is not its own and checks: gives that slot
+// and the name's own.
+struct OneWrong {
+    int wrong, own;
+};
+OneWrong firstNameWrong(Form5 &w)
+{
+    w.Command2->click();
+    const int own = w.round.originInHand();
+    const int wrong = own == 0 ? 1 : 0;
+    w.slotClick(wrong);
+    w.Command4->click();
+    return {wrong, own};
+}
+
 // Opens the New President Entry, notes what its five fields show, and leaves it by Save and
 // Exit or by Exit.
 QStringList newPresidentFieldsShown(bool save)
@@ -209,12 +224,7 @@ void OrderingWindowTest::checkAndContinue()
     ProgramFixture fx;
     fx.services.random.fallback = 0.37f;
     Form5 &w = open(fx, 3);
-    w.Command2->click();
-    // The first name goes to a slot that is not its own.
-    const int own = w.round.originInHand();
-    const int wrong = own == 0 ? 1 : 0;
-    w.slotClick(wrong);
-    w.Command4->click();
+    const auto [wrong, own] = firstNameWrong(w);
     QCOMPARE(w.Command3D1[wrong]->text(), QStringLiteral("WRONG"));
     QCOMPARE(w.Command3D1[own]->text(), QStringLiteral("BLANK"));
     QCOMPARE(w.Panel3D18->caption(), QStringLiteral("Correct = 0"));
@@ -259,11 +269,7 @@ void OrderingWindowTest::checkMarksRead()
     Form5 &w = open(fx, 3);
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(Z.DisplayMode, display);
-    w.Command2->click();
-    const int own = w.round.originInHand();
-    const int wrong = own == 0 ? 1 : 0;
-    w.slotClick(wrong);
-    w.Command4->click();
+    const auto [wrong, own] = firstNameWrong(w);
     QCOMPARE(w.Command3D1[wrong]->text(), QStringLiteral("WRONG"));
     QCOMPARE(w.Command3D1[own]->text(), QStringLiteral("BLANK"));
     QCoreApplication::processEvents();

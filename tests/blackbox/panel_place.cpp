@@ -40,17 +40,7 @@ struct Offset {
 Offset panelOffset(Window window, const std::string &form, const std::string &panel, const std::string &what)
 {
     settle();
-    int x = 0, y = 0;
-    Window child;
-    XTranslateCoordinates(xdrive::dpy, window, xdrive::root, 3, 3, &x, &y, &child);
-    const std::size_t from = readLog().size();
-    xdrive::clickOnScreen(x, y, 2);
-    const std::string end = "control-map-end " + form;
-    if (!waitFor(what, 5000, [&] {
-            const std::vector<std::string> &lines = readLog();
-            return std::find(lines.begin() + std::ptrdiff_t(from), lines.end(), end) != lines.end();
-        }))
-        fail(what + ": the program wrote no map of the window (is ZELM_CONTROL_MAP read?)");
+    const std::size_t from = writtenControlMap(window, form, what);
     const std::vector<std::string> &lines = readLog();
     bool windowFound = false, panelFound = false;
     int wx = 0, wy = 0, px = 0, py = 0;

@@ -2,6 +2,7 @@
 
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -196,6 +197,22 @@ const std::vector<std::string> &readLog()
         logLines.push_back(logPartial.substr(start, end - start));
     logPartial.erase(0, start);
     return logLines;
+}
+
+std::size_t writtenControlMap(Window window, const std::string &form, const std::string &what)
+{
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(xdrive::dpy, window, xdrive::root, 3, 3, &x, &y, &child);
+    const std::size_t from = readLog().size();
+    xdrive::clickOnScreen(x, y, 2);
+    const std::string end = "control-map-end " + form;
+    if (!waitFor(what, 5000, [&] {
+            const std::vector<std::string> &lines = readLog();
+            return std::find(lines.begin() + std::ptrdiff_t(from), lines.end(), end) != lines.end();
+        }))
+        fail(what + ": the program wrote no map of the window (is ZELM_CONTROL_MAP read?)");
+    return from;
 }
 
 std::vector<std::string> words(const std::string &line)

@@ -70,6 +70,10 @@ bool waitFor(const std::string &what, int ms, const std::function<bool()> &ready
 
 // The program's log, every line it has ended so far; read on from where the last call stopped.
 const std::vector<std::string> &readLog();
+// Has the program write the map of `form`'s window to its log (a middle-button press in the
+// window, which opens nothing) and waits until the map has ended; fails if it never does. Gives
+// where in the log the map begins.
+std::size_t writtenControlMap(Window window, const std::string &form, const std::string &what);
 // A line's words, as the program's log and control map write them: split at blanks.
 std::vector<std::string> words(const std::string &line);
 

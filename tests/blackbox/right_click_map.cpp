@@ -480,19 +480,7 @@ void checkWindow(const WindowMap &m)
     const Window window = home ? windowNamed(MainTitle) : open(*entry, what, LoadingErrors::Fail).id;
     pressKeys(m.keys);
     settle();
-    // A middle-button press in the window has the program write its map; the middle button opens
-    // nothing.
-    int x = 0, y = 0;
-    Window child;
-    XTranslateCoordinates(xdrive::dpy, window, xdrive::root, 3, 3, &x, &y, &child);
-    const std::size_t from = readLog().size();
-    xdrive::clickOnScreen(x, y, 2);
-    if (!waitFor(what, 5000, [&] {
-            const std::vector<std::string> &logLines = readLog();
-            return std::any_of(logLines.begin() + std::ptrdiff_t(from), logLines.end(),
-                               [&](const std::string &l) { return l == "control-map-end " + std::string(m.window); });
-        }))
-        fail(what + ": the program wrote no map of the window (is ZELM_CONTROL_MAP read?)");
+    writtenControlMap(window, m.window, what);
     const std::map<std::string, Place> places = mapOf(m.window);
     if (places.empty())
         fail(what + ": the program wrote no map of the window");

@@ -45,6 +45,30 @@ QPoint panelInWindow(frame::ActivityWindow *w)
     return w->mainPanel->mapTo(w, QPoint(0, 0));
 }
 
+// Opens over the window what `way` names and closes it again: the panel colour's question (by
+// `colorItem`), cancelled, or the help window, closed. The window then has the keyboard again.
+void openAndCloseOver(frame::ActivityWindow *w, const QString &way, const QString &colorItem)
+{
+    if (way.startsWith(QLatin1String("the panel colour"))) {
+        fake::RealMessageBoxes boxes({Qt::Key_Escape});
+        w->runCommand(colorItem);
+        QCOMPARE(boxes.titles, QStringList{QStringLiteral("Panel Color")});
+        QCOMPARE(boxes.answers, QList<int>{svc::AnswerCancel});
+    } else {
+        svc::WindowHelp help;
+        svc::Help &fake = svc::help();
+        svc::setHelp(&help);
+        QTest::keyClick(w, Qt::Key_F1);
+        svc::setHelp(&fake);
+        QVERIFY(help.window() && help.window()->isVisible());
+        QTRY_VERIFY(help.window()->isActiveWindow());
+        help.window()->close();
+        // The window manager gives the window the keyboard back.
+        w->activateWindow();
+    }
+    QTRY_VERIFY(w->isActiveWindow());
+}
+
 // Whether a right-button release on `target` (at `at`, in its own coordinates) opens the window's
 // Options menu.
 bool opensPopup(QWidget *target, QPoint at = QPoint(3, 3))
@@ -138,24 +162,9 @@ void FramePlacementTest::placedAgainWhenActiveAgain()
     const QPoint placed = panelInWindow(w);
     w->StatusBar1->clickPanel(1);
     QVERIFY(panelInWindow(w) != placed);
-    if (way.startsWith(QLatin1String("the panel colour"))) {
-        fake::RealMessageBoxes boxes({Qt::Key_Escape});
-        w->runCommand(QStringLiteral("mOC"));
-        QCOMPARE(boxes.titles, QStringList{QStringLiteral("Panel Color")});
-        QCOMPARE(boxes.answers, QList<int>{svc::AnswerCancel});
-    } else {
-        svc::WindowHelp help;
-        svc::Help &fake = svc::help();
-        svc::setHelp(&help);
-        QTest::keyClick(w, Qt::Key_F1);
-        svc::setHelp(&fake);
-        QVERIFY(help.window() && help.window()->isVisible());
-        QTRY_VERIFY(help.window()->isActiveWindow());
-        help.window()->close();
-        // The window manager gives the window the keyboard back.
-        w->activateWindow();
-    }
-    QTRY_VERIFY(w->isActiveWindow());
+    openAndCloseOver(w, way, QStringLiteral("mOC"));
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE(panelInWindow(w), placed);
 }
 
@@ -189,24 +198,9 @@ void FramePlacementTest::placedByTheMainWindowAsLeft()
     const QSizeF centredOn(Z.MainWindowWidth, Z.MainWindowHeight);
     const QSize full = main.size();
     placedByWindowSystem(&main, QRect(QPoint(full.width() / 5, full.height() / 5), full * 3 / 5));
-    if (way.startsWith(QLatin1String("the panel colour"))) {
-        fake::RealMessageBoxes boxes({Qt::Key_Escape});
-        w->runCommand(colorItem);
-        QCOMPARE(boxes.titles, QStringList{QStringLiteral("Panel Color")});
-        QCOMPARE(boxes.answers, QList<int>{svc::AnswerCancel});
-    } else {
-        svc::WindowHelp help;
-        svc::Help &fake = svc::help();
-        svc::setHelp(&help);
-        QTest::keyClick(w, Qt::Key_F1);
-        svc::setHelp(&fake);
-        QVERIFY(help.window() && help.window()->isVisible());
-        QTRY_VERIFY(help.window()->isActiveWindow());
-        help.window()->close();
-        // The window manager gives the window the keyboard back.
-        w->activateWindow();
-    }
-    QTRY_VERIFY(w->isActiveWindow());
+    openAndCloseOver(w, way, colorItem);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(panelInWindow(w), placed);
     QCOMPARE(QSizeF(Z.MainWindowWidth, Z.MainWindowHeight), centredOn);
 }
