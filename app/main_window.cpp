@@ -325,6 +325,10 @@ void Startfrm::applyTopToolbarState()
 void Startfrm::enterMainMenuState()
 {
     Z.RequestedActivity = 0;
+    // No activity is running now. Cleared before the window lets events in to lay itself out: an
+    // activity its menu keys open meanwhile sets its own mode, and it keeps it.
+    Z.IntroPictureInset = 0;
+    Z.ActivityMode = 0;
     setWindowTitle(MainCaption);
     StatusBar1->setPanelText(1, QStringLiteral("Main Menu"));
     forms::doEvents();
@@ -340,8 +344,6 @@ void Startfrm::enterMainMenuState()
     Z.MainWindowHeight = float(twipsHeight());
     applyBackground();
     applyTopToolbarState();
-    Z.IntroPictureInset = 0;
-    Z.ActivityMode = 0;
     // The marker is cleared only when the sound plays, so switching sounds on later still greets.
     if (Z.WelcomeExitSounds == QLatin1String("Yes") && LoadMarker == -556) {
         PlayWelcomeSound();

@@ -40,6 +40,7 @@ private slots:
     void welcomeSoundArmedWhileOff();
     void requestDispatch_data();
     void requestDispatch();
+    void activityOpenedWhileComingBackKeepsItsMode();
     void resizeSwitchesDisplayMode();
     void titleBarCloseAsksNothing();
 };
@@ -310,6 +311,26 @@ void MainWindowTest::requestDispatch()
         QCOMPARE(w.StatusBar1->panelText(1), QStringLiteral("Main Menu"));
         QCOMPARE(Z.ActivityMode, qint16(0));
     }
+}
+
+void MainWindowTest::activityOpenedWhileComingBackKeepsItsMode()
+{
+    // The main window comes back in the main menu's state, letting events in as it lays itself out:
+    // an activity opened meanwhile by its menu keys sets its mode, and keeps it.
+    ProgramFixture fx;
+    Startfrm &w = start();
+    Z.ActivityMode = 5; // left by the activity that closed
+    Z.IntroPictureInset = 3;
+    QTimer::singleShot(0, [] {
+        Z.ActivityMode = 1;
+        Z.IntroPictureInset = 2;
+    });
+    w.raiseActivate();
+    QCOMPARE(Z.ActivityMode, qint16(1));
+    QCOMPARE(Z.IntroPictureInset, qint16(2));
+    // With nothing opened meanwhile, the main menu's state has no activity.
+    w.raiseActivate();
+    QCOMPARE(Z.ActivityMode, qint16(0));
 }
 
 void MainWindowTest::resizeSwitchesDisplayMode()
