@@ -321,14 +321,6 @@ void home(const std::string &what, const Shown &window)
         lost(what + ": the main window did not get the keyboard back");
 }
 
-Window helpWindow()
-{
-    for (const Shown &s : shown())
-        if (s.name.rfind("Help", 0) == 0)
-            return s.id;
-    return 0;
-}
-
 // A help window comes with the keyboard (F1 or the Help title opened it); Esc closes it and the
 // window has the keyboard again.
 void helpComesAndGoes(const std::string &what, const std::string &key, const Shown &window)
@@ -360,13 +352,7 @@ void keysWork(const std::string &what, const Shown &window)
 // keyboard again.
 void answerBox(const std::string &what, const Shown &window, const Step &s)
 {
-    auto boxHasIt = [&] {
-        for (const Shown &b : shown())
-            if (b.name == s.box)
-                return hasKeyboard(b.id);
-        return false;
-    };
-    if (!waitFor(what, 8000, boxHasIt))
+    if (!waitFor(what, 8000, [&] { return hasKeyboard(windowNamed(s.box)); }))
         lost(what + ": no " + s.box + " box came with the keyboard" + whereKeysWent(window));
     drawn();
     for (char c : s.answer)

@@ -146,13 +146,7 @@ void expectStill(const std::string &what, const Shown &window)
 // then, and the window under it has the keyboard again once it closes.
 void boxTakesTheKeyboard(const std::string &what, const std::string &title)
 {
-    auto boxHasIt = [&] {
-        for (const Shown &s : shown())
-            if (s.name == title)
-                return hasKeyboard(s.id);
-        return false;
-    };
-    if (!waitFor(what, 3000, boxHasIt))
+    if (!waitFor(what, 3000, [&] { return hasKeyboard(windowNamed(title)); }))
         fail(what + ": the " + title + " box did not get the keyboard");
 }
 
@@ -365,21 +359,7 @@ void keyChecks(const std::vector<std::string> &only)
         const std::string what = "Presidents of the Church, F1, Esc, Alt+X";
         const Shown window = open(entryNamed("Presidents of the Church"), what);
         settle();
-        key("F1");
-        Window help = 0;
-        if (!waitFor(what, 5000, [&] {
-                for (const Shown &s : shown())
-                    if (s.name.rfind("Help", 0) == 0)
-                        help = s.id;
-                return help != 0 && hasKeyboard(help);
-            }))
-            fail(what + ": F1 opened no help window with the keyboard");
-        key("Escape");
-        if (!waitFor(what, 3000, [&] {
-                const std::vector<Shown> all = shown();
-                return std::none_of(all.begin(), all.end(), [&](const Shown &s) { return s.id == help; });
-            }))
-            fail(what + ": Esc did not close the help window");
+        helpOpensAndCloses(what);
         expectStill(what, window);
         key("x", true);
         expectHome(what);

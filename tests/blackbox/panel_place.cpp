@@ -118,26 +118,6 @@ void switchByMenu(const char *item, const std::string &stored, const std::string
     settle();
 }
 
-// F1 opens the window's help with the keyboard; Esc closes it again.
-void closeHelp(const std::string &what)
-{
-    key("F1");
-    Window help = 0;
-    if (!waitFor(what, 5000, [&] {
-            for (const xdrive::Shown &s : shown())
-                if (s.name.rfind("Help", 0) == 0)
-                    help = s.id;
-            return help != 0 && xdrive::hasKeyboard(help);
-        }))
-        fail(what + ": F1 opened no help window with the keyboard");
-    key("Escape");
-    if (!waitFor(what, 3000, [&] {
-            const std::vector<xdrive::Shown> all = shown();
-            return std::none_of(all.begin(), all.end(), [&](const xdrive::Shown &s) { return s.id == help; });
-        }))
-        fail(what + ": Esc did not close the help window");
-}
-
 // Opens Hangman, cancels its Panel Color question and closes its help; its panel stays where the
 // open put it. Gives that place.
 Offset hangmanAtEachActivation(const std::string &when)
@@ -154,7 +134,7 @@ Offset hangmanAtEachActivation(const std::string &when)
     if (!waitFor(what, 3000, [] { return !isShown("Panel Color"); }))
         fail(what + ": Esc did not close the Panel Color question");
     expectAt(fresh, window, "Hangman", "mainPanel", what + ", the Panel Color question cancelled");
-    closeHelp(what + ", F1, Esc");
+    helpOpensAndCloses(what + ", F1, Esc");
     expectAt(fresh, window, "Hangman", "mainPanel", what + ", its help closed");
     leave(hangman, what);
     return fresh;
@@ -193,7 +173,7 @@ int main(int argc, char **argv)
     const std::string dateWhat = "Date Function, after " + what;
     const Window window = open(date, dateWhat, LoadingErrors::Fail).id;
     const Offset fresh = panelOffset(window, "DateF", "mainPanel", dateWhat);
-    closeHelp(dateWhat + ", F1, Esc");
+    helpOpensAndCloses(dateWhat + ", F1, Esc");
     expectAt(fresh, window, "DateF", "mainPanel", dateWhat + ", its help closed");
     leave(date, dateWhat);
 

@@ -365,4 +365,26 @@ std::vector<unsigned long> settledPicture(Window w)
 
 void settle() { settledPicture(xdrive::root); }
 
+Window helpWindow()
+{
+    for (const xdrive::Shown &s : shown())
+        if (s.name.rfind("Help", 0) == 0)
+            return s.id;
+    return 0;
+}
+
+void helpOpensAndCloses(const std::string &what)
+{
+    xdrive::key("F1");
+    Window help = 0;
+    if (!waitFor(what, 5000, [&] { return (help = helpWindow()) != 0 && xdrive::hasKeyboard(help); }))
+        fail(what + ": F1 opened no help window with the keyboard");
+    xdrive::key("Escape");
+    if (!waitFor(what, 3000, [&] {
+            const std::vector<xdrive::Shown> all = shown();
+            return std::none_of(all.begin(), all.end(), [&](const xdrive::Shown &s) { return s.id == help; });
+        }))
+        fail(what + ": Esc did not close the help window");
+}
+
 } // namespace session

@@ -110,4 +110,9 @@ std::vector<unsigned long> settledPicture(Window w);
 // Waits until the screen holds still.
 void settle();
 
+// The program's help window (its title begins "Help"); 0 where none shows.
+Window helpWindow();
+// F1 opens the window's help with the keyboard, and Esc closes it again; the run fails otherwise.
+void helpOpensAndCloses(const std::string &what);
+
 } // namespace session
