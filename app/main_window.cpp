@@ -179,10 +179,10 @@ void Startfrm::runLoadProcedure()
                                                  : records::DisplayModeRecord.readString().left(3) == QLatin1String("Yes");
     if (smaller) {
         Z.DisplayMode = zelm::SmallerDisplay;
-        setWindowStateVB(forms::WindowState::Normal);
+        setFormWindowState(forms::WindowState::Normal);
     } else {
         Z.DisplayMode = zelm::FullScreen;
-        setWindowStateVB(forms::WindowState::Maximized);
+        setFormWindowState(forms::WindowState::Maximized);
     }
     forms::doEvents();
     CheckDisplayMode();
@@ -381,7 +381,7 @@ void Startfrm::formGotFocus() { applyTopToolbarState(); }
 
 void Startfrm::formResize()
 {
-    const forms::WindowState state = windowStateVB();
+    const forms::WindowState state = formWindowState();
     if (state == forms::WindowState::Minimized)
         return;
     if (state == forms::WindowState::Normal && Z.DisplayMode == zelm::FullScreen && isVisible())

@@ -408,7 +408,7 @@ double Form::twipsHeight() const { return rt::pixelsToTwips(knownPlace().height(
 void Form::moveTwips(double left, double top)
 {
     // A maximised or minimised window cannot be moved or sized; the step is passed over.
-    if (windowStateVB() != WindowState::Normal)
+    if (formWindowState() != WindowState::Normal)
         return;
     move(rt::twipsToPixels(left), rt::twipsToPixels(top));
     if (!keptPlace_.isNull())
@@ -423,14 +423,14 @@ void Form::moveTwips(double left, double top, double width, double height)
 
 void Form::resizeTwips(double width, double height)
 {
-    if (windowStateVB() != WindowState::Normal)
+    if (formWindowState() != WindowState::Normal)
         return;
     resize(qMax(1, rt::twipsToPixels(width)), qMax(1, rt::twipsToPixels(height)));
 }
 
 void Form::resize(const QSize &size)
 {
-    if (fixedBorder_ && windowStateVB() == WindowState::Normal)
+    if (fixedBorder_ && formWindowState() == WindowState::Normal)
         holdSize(size);
     else
         QMainWindow::resize(size);
@@ -455,7 +455,7 @@ void Form::holdSize(const QSize &size)
 void Form::setFixedBorder(bool on)
 {
     fixedBorder_ = on;
-    if (on && windowStateVB() == WindowState::Normal && testAttribute(Qt::WA_Resized))
+    if (on && formWindowState() == WindowState::Normal && testAttribute(Qt::WA_Resized))
         holdSize(size());
     else if (!on)
         releaseSize();
@@ -465,7 +465,7 @@ void Form::setMaxButton(bool on)
 {
     maxButton_ = on;
     setWindowFlag(Qt::WindowMaximizeButtonHint, on);
-    if (fixedBorder_ && windowStateVB() == WindowState::Normal && testAttribute(Qt::WA_Resized))
+    if (fixedBorder_ && formWindowState() == WindowState::Normal && testAttribute(Qt::WA_Resized))
         holdSize(size());
 }
 
@@ -483,7 +483,7 @@ void Form::setDesignSizeTwips(double width, double height)
     resizeTwips(width, height);
 }
 
-WindowState Form::windowStateVB() const
+WindowState Form::formWindowState() const
 {
     const Qt::WindowStates s = windowState();
     if (s & Qt::WindowMinimized)
@@ -493,10 +493,10 @@ WindowState Form::windowStateVB() const
     return WindowState::Normal;
 }
 
-void Form::setWindowStateVB(WindowState state)
+void Form::setFormWindowState(WindowState state)
 {
     putBack_.give(state);
-    if (windowStateVB() == state)
+    if (formWindowState() == state)
         return;
     // The change is one event for the window: the resizes it causes on the way are not heard.
     changingState_ = true;
@@ -525,7 +525,7 @@ void Form::setWindowStateVB(WindowState state)
 void Form::raiseResize()
 {
     heardSize_ = size();
-    heardState_ = windowStateVB();
+    heardState_ = formWindowState();
     formResize();
 }
 
@@ -533,7 +533,7 @@ void Form::raiseResizeIfChanged()
 {
     // The window system may confirm a state change, or its size, some events later: what the
     // window has already heard of is not raised again.
-    if (size() == heardSize_ && windowStateVB() == heardState_)
+    if (size() == heardSize_ && formWindowState() == heardState_)
         return;
     raiseResize();
 }
@@ -560,13 +560,13 @@ void Form::resizeEvent(QResizeEvent *event)
     // The window system may size a hidden window (a window manager letting go of it): the window
     // keeps its size, and hears of nothing.
     const bool toldWhileHidden = !isVisible() && event->spontaneous();
-    if (loaded_ && !unloading_ && !changingState_ && !putBack_.notTheProgramsYet(windowStateVB()) && !toldWhileHidden)
+    if (loaded_ && !unloading_ && !changingState_ && !putBack_.notTheProgramsYet(formWindowState()) && !toldWhileHidden)
         raiseResizeIfChanged();
 }
 
 void Form::expectArrival()
 {
-    putBack_.expectArrival(windowHandle(), windowStateVB());
+    putBack_.expectArrival(windowHandle(), formWindowState());
     keptPlace_ = QRect();
 }
 

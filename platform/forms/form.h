@@ -9,7 +9,6 @@
 #include "platform/forms/window_manager.h"
 
 #include <QMainWindow>
-#include <functional>
 #include <QPointer>
 #include <QWindow>
 #include <functional>
@@ -75,8 +74,10 @@ public:
     void setDesignSizeTwips(double width, double height);
     QSizeF designSizeTwips() const { return designSize_; }
 
-    WindowState windowStateVB() const;
-    void setWindowStateVB(WindowState state);
+    // The window's state as the program's windows have it: normal, minimised or maximised (a
+    // window shown full screen counts as maximised).
+    WindowState formWindowState() const;
+    void setFormWindowState(WindowState state);
 
     void setBackColor(rt::ColorNum color);
     rt::ColorNum backColor() const { return backColor_; }
@@ -162,7 +163,7 @@ private:
     bool fixedBorder_ = true;
     bool moveable_ = true;
     bool maxButton_ = false;
-    rt::ColorNum backColor_ = -2147483633; // button face
+    rt::ColorNum backColor_ = rt::SysButtonFace;
     QSizeF designSize_;
     QEventLoop *modalLoop_ = nullptr;
     const QEvent *lastKey_ = nullptr;

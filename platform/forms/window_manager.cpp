@@ -248,14 +248,14 @@ void Form::changeEvent(QEvent *event)
         });
     }
     if (event->type() == QEvent::WindowStateChange && loaded_ && !unloading_ && !changingState_ && isVisible()) {
-        if (putBack_.notTheProgramsYet(windowStateVB())) {
+        if (putBack_.notTheProgramsYet(formWindowState())) {
             // The window may reach the screen before the state is put back; the change, and the
             // resizes on its way, were nobody's choice all the same.
             putBack_.owe();
             QTimer::singleShot(0, this, [this] {
-                const bool owed = putBack_.settle(windowStateVB());
+                const bool owed = putBack_.settle(formWindowState());
                 if (loaded_ && !unloading_ && isVisible() && owed)
-                    setWindowStateVB(putBack_.given());
+                    setFormWindowState(putBack_.given());
             });
             return;
         }

@@ -78,7 +78,7 @@ void MainWindowTest::firstStart()
 {
     ProgramFixture fx;
     Startfrm &w = start();
-    QCOMPARE(w.windowStateVB(), forms::WindowState::Maximized);
+    QCOMPARE(w.formWindowState(), forms::WindowState::Maximized);
     QCOMPARE(Z.DisplayMode, qint16(0));
     QCOMPARE(w.backColor(), rt::ColorNum(0xFF0000));
     QCOMPARE(Z.BackgroundSetting.toInt(), 0xFF0000);
@@ -139,14 +139,14 @@ void MainWindowTest::displayModeRecord()
     Startfrm &w = start();
     QCOMPARE(int(Z.DisplayMode), mode);
     if (mode == 9) {
-        QCOMPARE(w.windowStateVB(), forms::WindowState::Normal);
+        QCOMPARE(w.formWindowState(), forms::WindowState::Normal);
         QCOMPARE(w.twipsWidth(), 12000.0);
         QCOMPARE(w.twipsHeight(), 9000.0);
         QCOMPARE(w.twipsLeft(), 1280 * 15 / 2 - 6000.0);
         QCOMPARE(w.twipsTop(), 1024 * 15 / 2 - 4500.0);
         QCOMPARE(Z.MainWindowWidth, 12000.0f);
     } else {
-        QCOMPARE(w.windowStateVB(), forms::WindowState::Maximized);
+        QCOMPARE(w.formWindowState(), forms::WindowState::Maximized);
     }
     QVERIFY(fx.services.dialogs.messages.isEmpty());
 }
@@ -163,7 +163,7 @@ void MainWindowTest::smallScreenFallsBackToFullScreen()
     QCOMPARE(m.icon(), int(svc::Information));
     QCOMPARE(m.text, Startfrm::SmallScreenText);
     QCOMPARE(Z.DisplayMode, qint16(0));
-    QCOMPARE(w.windowStateVB(), forms::WindowState::Maximized);
+    QCOMPARE(w.formWindowState(), forms::WindowState::Maximized);
     QCOMPARE(records::DisplayModeRecord.readString(), QStringLiteral("No"));
     QCOMPARE(fx.services.waits.calls, (QList<int>{2, 2})); // the splash exactly once
     QCOMPARE(w.StatusBar1->panelText(1), QStringLiteral("Main Menu"));
@@ -338,7 +338,7 @@ void MainWindowTest::resizeSwitchesDisplayMode()
     ProgramFixture fx;
     forms::Runtime::setScreenSizeOverride(QSize(1280, 1024));
     Startfrm &w = start();
-    w.setWindowStateVB(forms::WindowState::Normal);
+    w.setFormWindowState(forms::WindowState::Normal);
     QCoreApplication::processEvents();
     QCOMPARE(Z.DisplayMode, qint16(9));
     QCOMPARE(records::DisplayModeRecord.readString(), QStringLiteral("Yes"));
@@ -346,11 +346,11 @@ void MainWindowTest::resizeSwitchesDisplayMode()
     // window it may make larger is offered.
     QCOMPARE(w.minimumSize(), w.size());
     QVERIFY(w.maximumWidth() > w.width() && w.maximumHeight() > w.height());
-    w.setWindowStateVB(forms::WindowState::Maximized);
+    w.setFormWindowState(forms::WindowState::Maximized);
     QCoreApplication::processEvents();
     QCOMPARE(Z.DisplayMode, qint16(0));
     QCOMPARE(records::DisplayModeRecord.readString(), QStringLiteral("No"));
-    w.setWindowStateVB(forms::WindowState::Minimized);
+    w.setFormWindowState(forms::WindowState::Minimized);
     QCoreApplication::processEvents();
     QCOMPARE(Z.DisplayMode, qint16(0));
     QCOMPARE(records::DisplayModeRecord.readString(), QStringLiteral("No"));

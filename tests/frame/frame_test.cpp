@@ -190,20 +190,20 @@ void FrameTest::handOverKeepsFullScreen()
     // no display mode is switched or stored.
     ProgramFixture fx;
     Startfrm &main = startProgram(fx);
-    QCOMPARE(main.windowStateVB(), forms::WindowState::Maximized);
+    QCOMPARE(main.formWindowState(), forms::WindowState::Maximized);
     frame::ActivityWindow *w = open("mAC");
     w->moveTwips(w->twipsLeft() + 600, w->twipsTop() + 450);
     w->ExitActivityWindow();
     QCoreApplication::processEvents();
-    QCOMPARE(main.windowStateVB(), forms::WindowState::Maximized);
+    QCOMPARE(main.formWindowState(), forms::WindowState::Maximized);
     QCOMPARE(Z.DisplayMode, qint16(0));
     QCOMPARE(records::DisplayModeRecord.readString(), QString());
     // Choosing the smaller display and back switches each way and stores each choice.
     main.menus.action(QStringLiteral("mOPS"))->trigger();
-    QCOMPARE(main.windowStateVB(), forms::WindowState::Normal);
+    QCOMPARE(main.formWindowState(), forms::WindowState::Normal);
     QCOMPARE(records::DisplayModeRecord.readString(), QStringLiteral("Yes"));
     main.menus.action(QStringLiteral("mOPF"))->trigger();
-    QCOMPARE(main.windowStateVB(), forms::WindowState::Maximized);
+    QCOMPARE(main.formWindowState(), forms::WindowState::Maximized);
     QCOMPARE(records::DisplayModeRecord.readString(), QStringLiteral("No"));
     QCOMPARE(Z.DisplayMode, qint16(0));
 }

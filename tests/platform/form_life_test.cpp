@@ -302,10 +302,10 @@ void FormLifeTest::oneResizePerWindowState()
     for (forms::WindowState state : {forms::WindowState::Maximized, forms::WindowState::Normal, forms::WindowState::Minimized,
                                      forms::WindowState::Normal}) {
         m.resizes = 0;
-        m.setWindowStateVB(state);
+        m.setFormWindowState(state);
         QCoreApplication::processEvents();
         QVERIFY2(m.resizes == 1, qPrintable(QStringLiteral("state %1: %2 resizes").arg(int(state)).arg(m.resizes)));
-        QCOMPARE(m.windowStateVB(), state);
+        QCOMPARE(m.formWindowState(), state);
     }
 }
 
@@ -332,7 +332,7 @@ void FormLifeTest::hiddenWindowKeepsItsPlace()
     m.showForm();
     m.moveTwips(1500, 1200, 6000, 4500);
     if (maximised)
-        m.setWindowStateVB(forms::WindowState::Maximized);
+        m.setFormWindowState(forms::WindowState::Maximized);
     QVERIFY(QTest::qWaitForWindowExposed(&m));
     const QRectF shown = place();
     m.hideForm();
@@ -342,7 +342,7 @@ void FormLifeTest::hiddenWindowKeepsItsPlace()
     QCOMPARE(place(), shown);
     QCOMPARE(m.resizes, 0);
     if (maximised) {
-        m.setWindowStateVB(forms::WindowState::Normal);
+        m.setFormWindowState(forms::WindowState::Normal);
         QCOMPARE(place(), QRectF(1500, 1200, 6000, 4500));
     }
     m.moveTwips(3000, 2400, 7500, 6000);

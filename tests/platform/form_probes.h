@@ -79,7 +79,7 @@ protected:
     void formResize() override
     {
         ++resizes;
-        resizedIn << windowStateVB();
+        resizedIn << formWindowState();
     }
     bool eventFilter(QObject *watched, QEvent *event) override
     {

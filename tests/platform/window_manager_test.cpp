@@ -33,9 +33,9 @@ void WindowManagerTest::fixedBorderKeepsItsSize()
     QCOMPARE(m.size(), QSize(500, 400));
     QCOMPARE(m.maximumSize(), QSize(500, 400));
     // Maximised, the window manager sizes it; back to normal, the program's size holds again.
-    m.setWindowStateVB(forms::WindowState::Maximized);
+    m.setFormWindowState(forms::WindowState::Maximized);
     QVERIFY(m.maximumSize().width() > 5000);
-    m.setWindowStateVB(forms::WindowState::Normal);
+    m.setFormWindowState(forms::WindowState::Normal);
     m.resizeTwips(6000, 4500);
     QCOMPARE(m.maximumSize(), QSize(400, 300));
     // A window with a sizable border is the user's to size.
@@ -84,23 +84,23 @@ void WindowManagerTest::stateLostOnTheWayBackIsPutBack()
     ProgramFixture fx;
     MainProbe &m = MainProbe::instance();
     m.showForm();
-    m.setWindowStateVB(WindowState::Maximized);
+    m.setFormWindowState(WindowState::Maximized);
     QVERIFY(QTest::qWaitForWindowExposed(&m));
     m.hideForm();
     m.showForm();
     m.resizedIn.clear();
     m.setWindowState(Qt::WindowNoState); // the window manager, taking the window in again
-    QTRY_COMPARE(m.windowStateVB(), WindowState::Maximized);
+    QTRY_COMPARE(m.formWindowState(), WindowState::Maximized);
     QVERIFY(QTest::qWaitForWindowExposed(&m));
     QCoreApplication::processEvents();
     QVERIFY(!m.resizedIn.contains(WindowState::Normal));
     m.setWindowState(Qt::WindowNoState); // the user
     QTRY_VERIFY(!m.resizedIn.isEmpty() && m.resizedIn.last() == WindowState::Normal);
-    QCOMPARE(m.windowStateVB(), WindowState::Normal);
+    QCOMPARE(m.formWindowState(), WindowState::Normal);
 
     // The window may reach the screen after the window manager's change and before the state is
     // put back: the change was still nobody's choice.
-    m.setWindowStateVB(WindowState::Maximized);
+    m.setFormWindowState(WindowState::Maximized);
     m.resizedIn.clear();
     struct ChangeBeforeExpose : QObject {
         MainProbe *window;
@@ -121,7 +121,7 @@ void WindowManagerTest::stateLostOnTheWayBackIsPutBack()
     m.showForm();
     QTRY_VERIFY(wm.done);
     qApp->removeEventFilter(&wm);
-    QTRY_COMPARE(m.windowStateVB(), WindowState::Maximized);
+    QTRY_COMPARE(m.formWindowState(), WindowState::Maximized);
     QCoreApplication::processEvents();
     QVERIFY(!m.resizedIn.contains(WindowState::Normal));
 }
