@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # layer_includes [FILE...]: fails where a file includes a header by a path that climbs with "..",
-# or names it through a macro. The compiler looks for a quoted include beside the including file
-# before it looks in the include root, and a path through ".." (or through a folder of the root,
-# which is a link into the tree) reaches any folder of the tree, whatever the layer may see: an
-# include is written from the tree's top, as the layer sees it ("app/zelmact.h"). A macro may
-# hold any path at all, which no reading of the directive sees: an include names its header
-# itself, in quotes or angle brackets. A directive continued over several lines is read whole.
+# by an absolute path, or names it through a macro. The compiler looks for a quoted include beside
+# the including file before it looks in the include root, and a path through ".." (or through a
+# folder of the root, which is a link into the tree) reaches any folder of the tree, whatever the
+# layer may see; an absolute path reaches it without the include root at all: an include is
+# written from the tree's top, as the layer sees it ("app/zelmact.h"). A macro may hold any path
+# at all, which no reading of the directive sees: an include names its header itself, in quotes
+# or angle brackets. A directive continued over several lines is read whole.
 set -euo pipefail
 # A target whose sources the build writes names none: nothing to read.
 [ $# -eq 0 ] && exit 0
@@ -28,6 +29,9 @@ awk '
       sub(/[">].*$/, "", name)
       if (name ~ /(^|\/)\.\.(\/|$)/) {
         printf "layer_includes: %s:%d: %s climbs out of its folder; include it from the tree'"'"'s top\n", file, line, directive
+        wrong = 1
+      } else if (name ~ /^\//) {
+        printf "layer_includes: %s:%d: %s names its header by an absolute path; include it from the tree'"'"'s top\n", file, line, directive
         wrong = 1
       }
     } else {

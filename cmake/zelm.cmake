@@ -102,14 +102,19 @@ function(zelm_layer layer)
 endfunction()
 
 # zelm_layer_sources(<target> <layer>): <target>'s sources compile as <layer>'s do: with the layer's
-# include root, and only once cmake/layer_includes.sh has found no include that climbs with ".."
-# or names its header through a macro, among the target's sources (the tree's, not those the
-# build writes) and every file of the folders zelm_area_files gave it. The check runs again when
-# one of them changes.
-set(ZELM_LAYER_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/layer_includes.sh)
+# include root, and only once its includes have passed the check (zelm_include_check).
 function(zelm_layer_sources target layer)
   zelm_layer_target(${layer} layer_target)
   target_link_libraries(${target} PRIVATE ${layer_target}_includes)
+  zelm_include_check(${target})
+endfunction()
+
+# zelm_include_check(<target>): <target> compiles only once cmake/layer_includes.sh has found no
+# include that climbs with "..", names its header by an absolute path or through a macro, among the
+# target's sources (the tree's, not those the build writes) and every file of the folders
+# zelm_area_files gave it. The check runs again when one of them changes.
+set(ZELM_LAYER_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/layer_includes.sh)
+function(zelm_include_check target)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_includes_checked)
   set(sources "$<FILTER:$<TARGET_PROPERTY:${target},SOURCES>,EXCLUDE,^${CMAKE_BINARY_DIR}/>")
   set(area "$<TARGET_PROPERTY:${target},ZELM_AREA_FILES>")
@@ -205,27 +210,39 @@ function(zelm_use_qt_headers target)
 endfunction()
 
 # zelm_area_tests(LIBS ...): one QtTest executable per *_test.cpp in the folder, each a CTest test
-# run on the offscreen platform. LIBS are the areas the tests drive (zelm_area_library's names) and
-# any other library they link: a test sees the program as those areas see it, the test support
-# and its own folder ("tests/<folder>/..."), and fails to compile where it includes anything else.
+# run on the offscreen platform, its sources those of a test of the folder (zelm_test_sources).
 function(zelm_area_tests)
   cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
   if(A_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "zelm_area_tests: no such argument: ${A_UNPARSED_ARGUMENTS}")
   endif()
-  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  string(REPLACE "/" "_" own ${folder})
-  zelm_include_root(zelm_${own}_includes ${folder} ${folder})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   foreach(src ${tests})
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_link_libraries(${name} PRIVATE Qt6::Test zelm_test_support zelm_${own}_includes ${A_LIBS})
+    zelm_test_sources(${name} ${CMAKE_CURRENT_SOURCE_DIR} ${A_LIBS})
     zelm_use_qt_headers(${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELM_DATA_DIR=${ZELM_BIN_DIR};ZELM_FIT_CHECK=1;ZELM_KEYBOARD_CHECK=1"
       TIMEOUT 300)
   endforeach()
+endfunction()
+
+# zelm_test_sources(<target> <folder> <lib>...): <target>'s sources compile as a test of the tests'
+# <folder>: <lib>s are the areas the test drives (zelm_area_library's names) and any other library
+# it links; it sees the program as those areas see it, the test support and its own folder
+# ("tests/<folder>/..."), and fails to compile where it includes anything else. It compiles only
+# once the includes check has read its sources and every file of <folder> (zelm_include_check):
+# a path that climbs out of the folder, or an absolute one, would reach past what it sees.
+function(zelm_test_sources target folder)
+  file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${folder})
+  string(REPLACE "/" "_" own ${relative})
+  if(NOT TARGET zelm_${own}_includes)
+    zelm_include_root(zelm_${own}_includes ${relative} ${relative})
+  endif()
+  target_link_libraries(${target} PRIVATE Qt6::Test zelm_test_support zelm_${own}_includes ${ARGN})
+  zelm_area_files(${target} ${folder})
+  zelm_include_check(${target})
 endfunction()
