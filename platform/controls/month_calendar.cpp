@@ -1,4 +1,5 @@
 #include "platform/controls/month_calendar.h"
+#include "platform/forms/qt_doors.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -12,7 +13,7 @@ MonthCalendar::MonthCalendar(QWidget *parent) : QCalendarWidget(parent) { keepMo
 
 QToolButton *MonthCalendar::monthButton() const
 {
-    return findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+    return forms::calendarMonthButton(this);
 }
 
 bool MonthCalendar::event(QEvent *event)

@@ -1,5 +1,6 @@
 #include "platform/forms/fit_check.h"
 #include "platform/forms/check_switch.h"
+#include "platform/forms/qt_doors.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -795,7 +796,7 @@ QList<Report> measure(const QWidget *w)
     // The month calendar's own buttons are Qt's, sized to their captions by the calendar's
     // navigation bar, which can lag a layout pass behind a change of month: they are measured
     // against their own arrows only, once the bar is laid out.
-    if (w->objectName().startsWith(QLatin1String("qt_calendar_"))) {
+    if (isCalendarPart(w)) {
         if (QLayout *bar = w->parentWidget() ? w->parentWidget()->layout() : nullptr)
             bar->activate();
         const auto *button = qobject_cast<const QToolButton *>(w);

@@ -1,6 +1,10 @@
 #include "platform/forms/qt_doors.h"
 
+#include <QCalendarWidget>
+#include <QInputDialog>
+#include <QLabel>
 #include <QMenuBar>
+#include <QToolButton>
 
 // Qt's switch for access keys in texts, on by default on this desktop (declared by Qt for its
 // documentation only).
@@ -19,6 +23,21 @@ void withoutTextAccessKeys(const std::function<void()> &work)
     qt_set_sequence_auto_mnemonic(false);
     work();
     qt_set_sequence_auto_mnemonic(true);
+}
+
+QToolButton *calendarMonthButton(const QCalendarWidget *calendar)
+{
+    return calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+}
+
+bool isCalendarPart(const QWidget *w) { return w->objectName().startsWith(QLatin1String("qt_calendar_")); }
+
+QLabel *inputBoxPrompt(const QInputDialog *box)
+{
+    for (QLabel *label : box->findChildren<QLabel *>())
+        if (label->text() == box->labelText())
+            return label;
+    return nullptr;
 }
 
 } // namespace forms

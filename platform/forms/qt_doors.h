@@ -1,4 +1,4 @@
-// The runtime's doors into Qt's own inner workings, one function for each: Qt names none of them
+// The platform's doors into Qt's own inner workings, one function for each: Qt names none of them
 // among the things it keeps from one version to the next. A Qt that no longer has one fails
 // tests/platform/qt_doors_test.
 //
@@ -11,7 +11,12 @@
 #include <functional>
 
 class QAction;
+class QCalendarWidget;
+class QInputDialog;
+class QLabel;
 class QMenuBar;
+class QToolButton;
+class QWidget;
 
 namespace forms {
 
@@ -22,5 +27,16 @@ bool openMenuTitleByItsKey(QMenuBar *bar, QAction *title);
 
 // Runs `work` with Qt's switch for access keys in texts off: meanwhile "&Open" has none.
 void withoutTextAccessKeys(const std::function<void()> &work);
+
+// The month calendar's header button that shows the month's name and drops the months' menu down;
+// nullptr where the calendar has none that Qt names so.
+QToolButton *calendarMonthButton(const QCalendarWidget *calendar);
+
+// Whether `w` is one of the controls Qt builds a month calendar of (the header and its buttons
+// and year box, the table of days), which it names all alike.
+bool isCalendarPart(const QWidget *w);
+
+// The label of an input box that shows its prompt; nullptr where the box has no label showing it.
+QLabel *inputBoxPrompt(const QInputDialog *box);
 
 } // namespace forms

@@ -3,6 +3,7 @@
 #include "platform/services/printer.h"
 #include "platform/services/production.h"
 #include "platform/basic/basic.h"
+#include "platform/forms/qt_doors.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -160,7 +161,7 @@ bool runInputBox(const QString &prompt, const QString &title, const QString &def
     dialog.setWindowTitle(title);
     dialog.setLabelText(withLineBreaks(prompt));
     dialog.setTextValue(defaultText);
-    if (auto *label = dialog.findChild<QLabel *>()) {
+    if (QLabel *label = forms::inputBoxPrompt(&dialog)) {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
     }

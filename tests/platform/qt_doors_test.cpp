@@ -3,10 +3,14 @@
 #include "platform/forms/qt_doors.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
 #include <QtTest>
 
 class QtDoorsTest : public QObject {
@@ -14,6 +18,9 @@ class QtDoorsTest : public QObject {
 private slots:
     void menuTitleOpensByItsKey();
     void textAccessKeysSwitchOffAndOn();
+    void calendarMonthButtonIsFound();
+    void calendarPartsAreKnown();
+    void inputBoxPromptIsFound();
 };
 
 void QtDoorsTest::menuTitleOpensByItsKey()
@@ -51,6 +58,39 @@ void QtDoorsTest::textAccessKeysSwitchOffAndOn()
     forms::withoutTextAccessKeys([&] { meanwhile = QKeySequence::mnemonic(open); });
     QVERIFY(meanwhile.isEmpty());
     QCOMPARE(QKeySequence::mnemonic(open), QKeySequence(Qt::ALT | Qt::Key_O));
+}
+
+void QtDoorsTest::calendarMonthButtonIsFound()
+{
+    QCalendarWidget calendar;
+    calendar.setCurrentPage(2024, 12);
+    QToolButton *month = forms::calendarMonthButton(&calendar);
+    QVERIFY2(month, "the calendar's header has no month button by Qt's name for it");
+    QCOMPARE(month->text(), calendar.calendar().standaloneMonthName(calendar.locale(), 12));
+    QVERIFY(month->menu());
+    QCOMPARE(month->menu()->actions().size(), 12);
+}
+
+void QtDoorsTest::calendarPartsAreKnown()
+{
+    // The header's buttons (the months back and on, the month, the year) are the calendar's own.
+    QCalendarWidget calendar;
+    const QList<QToolButton *> buttons = calendar.findChildren<QToolButton *>();
+    QVERIFY(buttons.size() >= 4);
+    for (const QToolButton *button : buttons)
+        QVERIFY2(forms::isCalendarPart(button), qPrintable(button->objectName() + QStringLiteral(": a calendar part not known as one")));
+    QToolButton ours;
+    QVERIFY(!forms::isCalendarPart(&ours));
+}
+
+void QtDoorsTest::inputBoxPromptIsFound()
+{
+    QInputDialog box;
+    const QString prompt = QStringLiteral("Type a name:\nfirst name only");
+    box.setLabelText(prompt);
+    const QLabel *label = forms::inputBoxPrompt(&box);
+    QVERIFY2(label, "the input box shows its prompt in no label");
+    QCOMPARE(label->text(), prompt);
 }
 
 QTEST_MAIN(QtDoorsTest)
