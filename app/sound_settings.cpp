@@ -202,8 +202,9 @@ void Form2::createControls()
     // Which controls open the Options menu on a right-button release; the welcome/exit choice
     // and its panel do not. The file lists open it from their own MouseUp.
     auto *carrying = new RightButtonWatch(surface, this, true);
-    for (QWidget *w : std::initializer_list<QWidget *>{Panel3D1, Panel3D2, Frame3D1, Frame3D2, SSFrame1, Label1,
-                                                        Label3, Command1, Command2, Command3, Command4, Frame1})
+    QWidget *const carried[] = {Panel3D1, Panel3D2, Frame3D1, Frame3D2, SSFrame1, Label1,
+                                Label3, Command1, Command2, Command3, Command4, Frame1};
+    for (QWidget *w : carried)
         w->installEventFilter(carrying);
     for (int i = 0; i < 3; ++i) {
         Option3D1[i]->installEventFilter(carrying);
