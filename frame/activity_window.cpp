@@ -219,6 +219,9 @@ void ActivityWindow::buildMenus()
         if (!menus.menu(name) || name == HelpMenuItem)
             connect(it.value(), &QAction::triggered, this, [this, name] { runCommand(name); });
     }
+    // The window's own commands name items of these menus: a look-up reports a name none has.
+    for (auto it = commands_.cbegin(); it != commands_.cend(); ++it)
+        menus.action(it.key());
     connectMenus();
 }
 

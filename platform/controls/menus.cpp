@@ -6,7 +6,24 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <cstdio>
+
 namespace controls {
+
+namespace {
+std::function<void(const UnknownMenuItem &)> &unknownItemReporter()
+{
+    static std::function<void(const UnknownMenuItem &)> reporter;
+    return reporter;
+}
+} // namespace
+
+QString UnknownMenuItem::line() const { return window + QStringLiteral(": ") + name; }
+
+void setUnknownMenuItemReporter(std::function<void(const UnknownMenuItem &)> reporter)
+{
+    unknownItemReporter() = std::move(reporter);
+}
 
 namespace {
 // A menu whose window (made when it first drops down) can be given back while it is closed.
@@ -118,6 +135,21 @@ void addItems(MenuSet &set, QMenu *menu, const QList<MenuRow> &items)
     }
 }
 } // namespace
+
+QAction *MenuSet::action(const QString &name) const
+{
+    if (QAction *a = actions_.value(name))
+        return a;
+    const QWidget *window = bar_ ? bar_->window() : nullptr;
+    const UnknownMenuItem report{window ? window->objectName() : QStringLiteral("menus not built"), name};
+    if (unknownItemReporter())
+        unknownItemReporter()(report);
+    else
+        std::fprintf(stderr, "no such menu item: %s\n", qPrintable(report.line()));
+    return nullptr;
+}
+
+QMenu *MenuSet::menu(const QString &name) const { return action(name) ? menus_.value(name) : nullptr; }
 
 void MenuSet::setVisible(const QString &name, bool on) const
 {
@@ -242,6 +274,7 @@ bool MenuSet::restoreDesign() const
 MenuSet buildMenus(QMenuBar *bar, const QList<MenuRow> &menus)
 {
     MenuSet set;
+    set.bar_ = bar;
     for (const MenuRow &top : menus) {
         if (top.items.isEmpty()) {
             // A command straight on the menu bar, without a menu under it.

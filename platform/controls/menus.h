@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class QAction;
 class QMainWindow;
@@ -26,11 +27,27 @@ struct MenuRow {
     bool disabled = false;      // disabled when the window is created
 };
 
+// The windows reach their menu items by the items' names. A name that no item or menu of the set
+// has is a fault of the window's code, which would otherwise pass unseen (the item stays as it
+// was, its handler never runs): every look-up by such a name is reported, by default as a line on
+// the standard error starting with "no such menu item: ". The tests fail at once instead.
+struct UnknownMenuItem {
+    QString window; // the window whose menus were asked
+    QString name;
+    QString line() const;
+};
+// Where reports go; nullptr restores the default.
+void setUnknownMenuItemReporter(std::function<void(const UnknownMenuItem &)> reporter);
+
 class MenuSet {
 public:
-    // The item or menu (its menu action) of that name; nullptr when there is none.
-    QAction *action(const QString &name) const { return actions_.value(name); }
-    QMenu *menu(const QString &name) const { return menus_.value(name); }
+    // The item or menu (its menu action) of that name; nullptr, and a report, when there is none.
+    QAction *action(const QString &name) const;
+    // The menu of that name; nullptr for an item that drops no menu down, and a report besides
+    // when no item has the name.
+    QMenu *menu(const QString &name) const;
+    // Whether an item or menu has that name, for a window whose menus may lack it (no report).
+    bool has(const QString &name) const { return actions_.contains(name); }
     void setVisible(const QString &name, bool on) const;
     void setChecked(const QString &name, bool on) const;
     void setEnabled(const QString &name, bool on) const;
@@ -55,6 +72,8 @@ public:
     QHash<QString, QMenu *> menus_;
 
 private:
+    friend MenuSet buildMenus(QMenuBar *bar, const QList<MenuRow> &menus);
+    QPointer<QMenuBar> bar_; // the menu bar built, whose window a report names
     struct ItemDesign {
         QPointer<QAction> action;
         QString text;

@@ -34,6 +34,7 @@ std::string logPartial;
 
 const std::string Misfit = "text does not fit: ";
 const std::string Astray = "keyboard astray: ";
+const std::string NoSuchItem = "no such menu item: ";
 
 std::string lastWords()
 {
@@ -152,7 +153,8 @@ int finishRun()
     const char *check = std::getenv("ZELM_FIT_CHECK");
     if (bad.empty() || (check && std::string(check) == "list"))
         return 0;
-    std::cerr << "FAIL " << runTag() << " texts that do not fit their controls, or keys that found the keyboard astray, listed above\n";
+    std::cerr << "FAIL " << runTag() << " texts that do not fit their controls, keys that found the keyboard astray, or menu items"
+                 " asked for by names no item has, listed above\n";
     return 1;
 }
 
@@ -228,7 +230,7 @@ std::vector<std::string> misfits()
 {
     std::vector<std::string> found;
     for (const std::string &line : readLog())
-        if (line.rfind(Misfit, 0) == 0 || line.rfind(Astray, 0) == 0)
+        if (line.rfind(Misfit, 0) == 0 || line.rfind(Astray, 0) == 0 || line.rfind(NoSuchItem, 0) == 0)
             found.push_back(line);
     return found;
 }

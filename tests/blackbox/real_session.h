@@ -78,7 +78,8 @@ std::size_t writtenControlMap(Window window, const std::string &form, const std:
 std::vector<std::string> words(const std::string &line);
 
 // The lines of the log that tell what the runtime's checks found: a caption that does not fit its
-// control, a key that found the keyboard where the user cannot see it.
+// control, a key that found the keyboard where the user cannot see it, a menu item asked for by a
+// name no item of the window has.
 std::vector<std::string> misfits();
 
 std::vector<xdrive::Shown> shown();

@@ -305,10 +305,11 @@ void BrokenDataTest::everyFileBrokenEveryWay()
         if (*rd.start && forms::Runtime::activeForm() != &Startfrm::instance()) {
             forms::Form *window = forms::Runtime::activeForm();
             auto *activity = dynamic_cast<frame::ActivityWindow *>(window);
-            if (QAction *item = activity ? activity->menus.action(QString::fromLatin1(rd.start)) : nullptr) {
+            const QString start = QString::fromLatin1(rd.start);
+            if (QAction *item = activity && activity->menus.has(start) ? activity->menus.action(start) : nullptr) {
                 item->trigger();
             } else {
-                auto *button = window->findChild<QAbstractButton *>(QString::fromLatin1(rd.start));
+                auto *button = window->findChild<QAbstractButton *>(start);
                 QVERIFY(button);
                 button->click();
             }

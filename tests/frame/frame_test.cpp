@@ -23,6 +23,7 @@
 #include "app/zelmact.h"
 #include "frame/activity_window.h"
 #include "frame/open_ahead.h"
+#include "platform/controls/menus.h"
 #include "platform/controls/pictures.h"
 #include "platform/files/kept_reading.h"
 #include "platform/files/program_folder.h"
@@ -92,6 +93,7 @@ QStringList itemNames(const QList<controls::MenuRow> &rows)
 class ProbeWindow : public frame::ActivityWindow {
 public:
     explicit ProbeWindow(const frame::WindowRow &row) : frame::ActivityWindow(row) {}
+    using frame::ActivityWindow::setCommand;
     int activations = 0;
     bool mainVisibleAtActivation = false;
 
@@ -139,6 +141,8 @@ private slots:
     void exitAsksWhereTheWindowAsks();
     void everyWindowHasItsRow();
     void popupExclusionsNameTheirControls();
+    void ownCommandsNameTheirItems_data();
+    void ownCommandsNameTheirItems();
     void standardCommands_data();
     void standardCommands();
     void mainHiddenBeforeActivation_data();
@@ -740,6 +744,32 @@ void FrameTest::everyWindowHasItsRow()
     QCOMPARE(opened.size(), OpeningItems.size());
     for (const frame::OpenedWindow &w : opened)
         QVERIFY(std::any_of(OpeningItems.cbegin(), OpeningItems.cend(), [&](const auto &item) { return item.first == w.row; }));
+}
+
+void FrameTest::ownCommandsNameTheirItems_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("reported");
+    QTest::newRow("an item of the Options menu") << "mOPG" << QStringList();
+    QTest::newRow("a name no item has") << "mOX" << QStringList{"Form25: mOX"};
+}
+
+void FrameTest::ownCommandsNameTheirItems()
+{
+    // A command the window gives an item of its menus (setCommand) whose name no item has would
+    // never run: the window's menus, as they are built, report it.
+    QFETCH(QString, item);
+    QFETCH(QStringList, reported);
+    ProgramFixture fx;
+    startProgram(fx);
+    ProbeWindow probe(Form25::windowRow());
+    probe.setCommand(item, [] {});
+    QStringList reports;
+    controls::setUnknownMenuItemReporter([&reports](const controls::UnknownMenuItem &r) { reports << r.line(); });
+    probe.load();
+    controls::setUnknownMenuItemReporter(nullptr);
+    probe.unload();
+    QCOMPARE(reports, reported);
 }
 
 void FrameTest::popupExclusionsNameTheirControls()

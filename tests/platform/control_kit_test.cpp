@@ -1,8 +1,9 @@
 // The shared control kit: colour numbers kept exactly, what a colour reaches (a container's text
 // colour stops at the controls inside it), places in twips at the design size and scaled, the
 // report grid's fixed rows, selected row and grids made ahead, a list's rows (whole ones, chosen
-// with the left button only), the access keys of an open menu, the kit's controls opening no
-// menu of Qt's own, and a right-button press moving the focus to none of them.
+// with the left button only), the access keys of an open menu, a look-up of a menu item by a name
+// no item has reported, the kit's controls opening no menu of Qt's own, and a right-button press
+// moving the focus to none of them.
 #include "platform/controls/drop_down_list.h"
 #include "platform/controls/elastic.h"
 #include "platform/controls/file_list.h"
@@ -18,6 +19,7 @@
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -55,6 +57,8 @@ private slots:
     void listChoosesWithTheLeftButtonOnly();
     void menuAccessKeys_data();
     void menuAccessKeys();
+    void menuNamesNoItemHasAreReported_data();
+    void menuNamesNoItemHasAreReported();
     void ownMenusRefused_data();
     void ownMenusRefused();
     void rightPressMovesNoFocus_data();
@@ -762,6 +766,54 @@ void ControlKitTest::menuAccessKeys()
     while (QWidget *open = QApplication::activePopupWidget())
         open->close();
     QCOMPARE(shown, seen);
+}
+
+void ControlKitTest::menuNamesNoItemHasAreReported_data()
+{
+    QTest::addColumn<QString>("lookUp");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("reported");
+    const QStringList none;
+    const QStringList mOX{QStringLiteral("Form99: mOX")};
+    for (const char *lookUp : {"action", "menu", "setVisible", "setChecked", "setEnabled", "isVisible", "isChecked"}) {
+        QTest::addRow("%s of an item", lookUp) << lookUp << "mOS" << none;
+        QTest::addRow("%s of a name no item has", lookUp) << lookUp << "mOX" << mOX;
+    }
+    QTest::newRow("menu of a menu") << "menu" << "mO" << none;
+    QTest::newRow("has, of a name no item has") << "has" << "mOX" << none;
+}
+
+void ControlKitTest::menuNamesNoItemHasAreReported()
+{
+    QFETCH(QString, lookUp);
+    QFETCH(QString, name);
+    QFETCH(QStringList, reported);
+    QMainWindow window;
+    window.setObjectName(QStringLiteral("Form99"));
+    controls::MenuRow start;
+    start.name = QStringLiteral("mOS");
+    start.caption = QStringLiteral("&Start");
+    const controls::MenuSet menus = controls::buildMenus(window.menuBar(), {{QStringLiteral("mO"), QStringLiteral("&Options"), {start}}});
+    QStringList reports;
+    controls::setUnknownMenuItemReporter([&reports](const controls::UnknownMenuItem &r) { reports << r.line(); });
+    if (lookUp == QLatin1String("action"))
+        QCOMPARE(menus.action(name) != nullptr, reported.isEmpty());
+    else if (lookUp == QLatin1String("menu"))
+        QCOMPARE(menus.menu(name) != nullptr, name == QLatin1String("mO"));
+    else if (lookUp == QLatin1String("setVisible"))
+        menus.setVisible(name, false);
+    else if (lookUp == QLatin1String("setChecked"))
+        menus.setChecked(name, true);
+    else if (lookUp == QLatin1String("setEnabled"))
+        menus.setEnabled(name, false);
+    else if (lookUp == QLatin1String("isVisible"))
+        QCOMPARE(menus.isVisible(name), reported.isEmpty());
+    else if (lookUp == QLatin1String("isChecked"))
+        QVERIFY(!menus.isChecked(name));
+    else
+        QVERIFY(!menus.has(name));
+    controls::setUnknownMenuItemReporter(nullptr);
+    QCOMPARE(reports, reported);
 }
 
 void ControlKitTest::ownMenusRefused_data()

@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "app/settings_failure.h"
 #include "app/zelmact.h"
+#include "platform/controls/menus.h"
 #include "platform/controls/toolbar_store.h"
 #include "platform/files/program_folder.h"
 #include "platform/forms/fit_check.h"
@@ -51,6 +52,13 @@ ProgramFixture::ProgramFixture()
         else
             qWarning("keyboard astray: %s", qPrintable(r.line()));
     });
+    // Every menu item the program reaches by name must be one of its window's.
+    controls::setUnknownMenuItemReporter([](const controls::UnknownMenuItem &r) {
+        if (QTest::currentTestFunction())
+            QTest::qFail(qPrintable(QStringLiteral("no such menu item: ") + r.line()), __FILE__, __LINE__);
+        else
+            qWarning("no such menu item: %s", qPrintable(r.line()));
+    });
 }
 
 ProgramFixture::~ProgramFixture()
@@ -60,6 +68,7 @@ ProgramFixture::~ProgramFixture()
     forms::fit::checkPending();
     forms::fit::setReporter(nullptr);
     forms::keyboard::setReporter(nullptr);
+    controls::setUnknownMenuItemReporter(nullptr);
     if (!misfits_.isEmpty() && !forms::fit::strict())
         qWarning("texts that do not fit their controls:\n%s", qPrintable(misfits_.join(QLatin1Char('\n'))));
     else if (!misfits_.isEmpty())
