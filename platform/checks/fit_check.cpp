@@ -1,5 +1,5 @@
-#include "platform/forms/fit_check.h"
-#include "platform/forms/check_switch.h"
+#include "platform/checks/fit_check.h"
+#include "platform/checks/check_switch.h"
 #include "platform/forms/qt_doors.h"
 
 #include <QAbstractButton>

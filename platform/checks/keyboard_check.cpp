@@ -1,5 +1,5 @@
-#include "platform/forms/keyboard_check.h"
-#include "platform/forms/check_switch.h"
+#include "platform/checks/keyboard_check.h"
+#include "platform/checks/check_switch.h"
 #include "platform/forms/form.h"
 
 #include <QApplication>

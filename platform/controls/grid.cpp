@@ -1,7 +1,7 @@
 #include "platform/controls/grid.h"
 
 #include "platform/basic/basic.h"
-#include "platform/forms/fit_check.h"
+#include "platform/checks/fit_check.h"
 
 #include <QApplication>
 #include <QHeaderView>

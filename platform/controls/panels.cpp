@@ -1,7 +1,7 @@
 // The 3-D controls, drawn with plain Qt painting.
 #include "platform/controls/panels.h"
 
-#include "platform/forms/fit_check.h"
+#include "platform/checks/fit_check.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/zelmact.h"
-#include "platform/forms/fit_check.h"
+#include "platform/checks/fit_check.h"
 #include "tests/support/program_fixture.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "app/picture_popup.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
-#include "platform/forms/fit_check.h"
+#include "platform/checks/fit_check.h"
 #include "tests/support/caption_ink.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/real_message_box.h"

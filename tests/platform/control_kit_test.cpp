@@ -12,7 +12,7 @@
 #include "platform/controls/menus.h"
 #include "platform/controls/panels.h"
 #include "platform/controls/scroll_bar.h"
-#include "platform/forms/fit_check.h"
+#include "platform/checks/fit_check.h"
 #include "tests/support/event_counter.h"
 
 #include <QApplication>

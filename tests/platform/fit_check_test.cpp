@@ -3,7 +3,7 @@
 #include "platform/controls/grid.h"
 #include "platform/controls/month_calendar.h"
 #include "platform/controls/panels.h"
-#include "platform/forms/fit_check.h"
+#include "platform/checks/fit_check.h"
 
 #include <QCalendarWidget>
 #include <QMenu>

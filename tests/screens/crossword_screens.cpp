@@ -6,7 +6,7 @@
 #include "platform/services/production.h"
 #include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
-#include "platform/forms/fit_check.h"
+#include "platform/checks/fit_check.h"
 
 #include <QAction>
 #include <QListWidget>

@@ -8,7 +8,7 @@
 #include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/question_records.h"
-#include "platform/forms/fit_check.h"
+#include "platform/checks/fit_check.h"
 
 #include <QAction>
 #include <QLabel>

@@ -13,7 +13,7 @@
 #include "app/zelmact.h"
 #include "tests/screens/screen_steps.h"
 #include "tests/support/program_fixture.h"
-#include "platform/forms/fit_check.h"
+#include "platform/checks/fit_check.h"
 
 #include <QApplication>
 #include <QTimer>

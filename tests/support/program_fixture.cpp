@@ -6,9 +6,9 @@
 #include "platform/controls/menus.h"
 #include "platform/controls/toolbar_store.h"
 #include "platform/files/program_folder.h"
-#include "platform/forms/fit_check.h"
+#include "platform/checks/fit_check.h"
 #include "platform/forms/form.h"
-#include "platform/forms/keyboard_check.h"
+#include "platform/checks/keyboard_check.h"
 
 #include <QDir>
 #include <QFile>
