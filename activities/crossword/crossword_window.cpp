@@ -280,7 +280,7 @@ void Form25::loadContent()
     SetResultPanelsVisible(false);
     for (auto &g : Panel3D15)
         g->hide();
-    PlayState = 1;
+    PlayState = NoPuzzleInPlay;
     PuzzleNumber = 0;
     LayoutGrid(0);
     ActiveList = 0;
@@ -416,7 +416,7 @@ void Form25::ClearTabStops()
         tabStop(b, false);
     tabStop(List1, false);
     tabStop(List2, false);
-    if (PlayState != 2) {
+    if (PlayState != PuzzleGivenUp) {
         Frame3D1->setEnabled(false);
         Frame1->setEnabled(false);
     }
@@ -579,7 +579,7 @@ void Form25::idleAfterLoadingError()
     // No puzzle could be read: back to where a puzzle can be started again.
     Z.ScratchText1.clear();
     Panel3D16->hide();
-    PlayState = 1;
+    PlayState = NoPuzzleInPlay;
     CheckState = NothingToCheck;
     menus.setEnabled(QStringLiteral("mONew"), false);
     menus.setEnabled(QStringLiteral("mOUse"), false);
@@ -624,7 +624,7 @@ void Form25::Command5_Click()
     menus.setEnabled(QStringLiteral("mOChk"), true);
     setSideEnabled(1, true);
     setInfo(QStringLiteral("Start"));
-    PlayState = 0;
+    PlayState = PuzzleInPlay;
     Label9->show();
     for (QWidget *w : {static_cast<QWidget *>(Command2.data()), static_cast<QWidget *>(Command3.data()),
                        static_cast<QWidget *>(List1.data()), static_cast<QWidget *>(List2.data())})
@@ -754,7 +754,7 @@ void Form25::WarnUseButtons()
                           svc::Exclamation, QStringLiteral("Cross Word Activity"));
     if (!life.stillAlive())
         return;
-    PlayState = 1;
+    PlayState = NoPuzzleInPlay;
     if (!Panel3D23->isHidden()) {
         focusTo(Command7);
         DeselectClueLists();
@@ -816,8 +816,8 @@ void Form25::gotFocus(QObject *control)
     else if (control == Command1.data()) {
         setInfo(Command1->text() == QLatin1String("&Start") ? QStringLiteral("Information Panel")
                                                            : QStringLiteral("Next Puzzle Button"));
-        if (PlayState == 2)
-            PlayState = 1;
+        if (PlayState == PuzzleGivenUp)
+            PlayState = NoPuzzleInPlay;
     } else if (control == Command2.data()) {
         if (ActiveList == 2 && DownListIndex >= 0 && DownListIndex <= 49) {
             if (QListWidgetItem *item = List2->item(DownListIndex))
@@ -858,7 +858,7 @@ void Form25::List1_GotFocus()
     ActiveList = 1;
     if (QListWidgetItem *item = List2->item(DownListIndex))
         item->setSelected(false);
-    if (PlayState == 1) {
+    if (PlayState == NoPuzzleInPlay) {
         WarnUseButtons();
         return;
     }
@@ -885,7 +885,7 @@ void Form25::List2_GotFocus()
     ActiveList = 2;
     if (QListWidgetItem *item = List1->item(AcrossListIndex))
         item->setSelected(false);
-    if (PlayState == 1) {
+    if (PlayState == NoPuzzleInPlay) {
         WarnUseButtons();
         return;
     }
@@ -927,7 +927,7 @@ void Form25::FocusEntryBox()
 
 void Form25::cellClick(int cell)
 {
-    if (PlayState == 1) {
+    if (PlayState == NoPuzzleInPlay) {
         WarnUseButtons();
         return;
     }
@@ -1277,7 +1277,7 @@ void Form25::Command3_Click()
             return;
         Board1->show();
         EndPuzzleControls();
-        PlayState = 1;
+        PlayState = NoPuzzleInPlay;
         SetResultPanelsVisible(false);
         Panel3D27->hide();
         forms::doEvents();
@@ -1324,7 +1324,7 @@ void Form25::mOEnd_Click()
     heldStrokes_.clear();
     SetHourglassPointer();
     Z.ScratchText1.clear();
-    PlayState = 2;
+    PlayState = PuzzleGivenUp;
     ViewingAllWords = 98;
     Command3D1->hide();
     Label9->hide();

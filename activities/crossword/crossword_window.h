@@ -30,7 +30,10 @@ struct PuzzleState {
     QString PuzzleFileName;
     qint16 WordHelpAllowance = 0;
     qint16 WordHelpsLeft = 0;
-    qint16 PlayState = 0;
+    // PlayState: a puzzle in play; none in play (a click on the grid or the lists only warns); or
+    // the puzzle given up, until the Start/Next button gets the focus.
+    static constexpr qint16 PuzzleInPlay = 0, NoPuzzleInPlay = 1, PuzzleGivenUp = 2;
+    qint16 PlayState = PuzzleInPlay;
     qint16 ActiveList = 0;
     qint16 SelectedEntry = 0; // 1-based
     qint16 SelectedList = 0;
