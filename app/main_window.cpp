@@ -195,10 +195,10 @@ void Startfrm::runLoadProcedure()
     Z.IncorrectSound = records::IncorrectSoundRecord.readString();
     Z.WelcomeExitSounds = records::WelcomeExitSoundsRecord.readString();
 
-    if (Z.SplashShown == 0) {
+    if (Z.SplashShown != zelm::SplashWasShown) {
         Splash1::instance().showModal();
         forms::doEvents();
-        Z.SplashShown = 99;
+        Z.SplashShown = zelm::SplashWasShown;
     }
     LoadMarker = -556;
 
@@ -207,7 +207,7 @@ void Startfrm::runLoadProcedure()
     Toolbar3->setAlign(controls::Align::Right);
     forms::doEvents();
 
-    Z.PicturesOff = 99;
+    Z.PicturesOff = zelm::NoPictureWindow;
     forms::doEvents();
 }
 

@@ -200,7 +200,7 @@ void Form29::formLoad()
     }
     if (picture.isNull()) {
         // The caption, size and place stay as designed; Activate closes the window.
-        PictureLoadFailed = 88;
+        PictureLoadFailed = PictureNotLoaded;
         return;
     }
     Image1->setPixmap(QPixmap::fromImage(picture));
@@ -211,21 +211,21 @@ void Form29::formLoad()
     setWindowTitle(Z.PictureCaption);
     setSizeTwips(W + 40, H + 300);
 
-    if (captionPanelWanted() || Z.ShowMode == 9) {
-        if (Z.ShowMode <= 0) {
+    if (captionPanelWanted() || Z.ShowMode == zelm::WidePopupLayout) {
+        if (Z.ShowMode <= zelm::PlainPopupLayout) {
             Panel3D1->resize(Panel3D1->width(), height());
         } else {
             Panel3D1->resize(Panel3D1->width(), rt::twipsToPixels(730));
-            if (Z.ShowMode != 9)
+            if (Z.ShowMode != zelm::WidePopupLayout)
                 setSizeTwips(twipsWidth(), twipsHeight() + 760);
-            if (Z.ShowMode == 2 || Z.ShowMode == 9) {
+            if (Z.ShowMode == zelm::WidePanelPopupLayout || Z.ShowMode == zelm::WidePopupLayout) {
                 setSizeTwips(twipsWidth() + 1600, twipsHeight());
                 Image1->move(rt::twipsToPixels(leftTwips(Image1) + 800), Image1->y());
             }
             Panel3D1->move(Panel3D1->x(), rt::twipsToPixels(H));
             Panel3D1->setText(Z.PicturePanelText);
             setBack(Panel3D1, PanelColor);
-            if (Z.ShowMode != 9)
+            if (Z.ShowMode != zelm::WidePopupLayout)
                 Panel3D1->show();
         }
         Panel3D1->resize(width(), Panel3D1->height());
@@ -234,8 +234,9 @@ void Form29::formLoad()
     const Startfrm &main = Startfrm::instance();
     moveTwips(main.twipsLeft() + Z.MainWindowWidth / 2 - twipsWidth() / 2,
               main.twipsTop() + Z.MainWindowHeight / 2 - twipsHeight() / 2);
-    // A value above 3 is a passing mark (a failed load, a sound on trial): the pop-up clears it.
-    if (Z.ActivityMode > 3)
+    // A value above the lists' is a passing mark (a failed load, a sound on trial): the pop-up
+    // clears it.
+    if (Z.ActivityMode > zelm::NewTestamentList)
         Z.ActivityMode = 0;
     if (twipsTop() > 0)
         moveTwips(twipsLeft(), twipsTop() - 20);
@@ -244,7 +245,7 @@ void Form29::formLoad()
 void Form29::formActivate()
 {
     SetDefaultPointer();
-    if (PictureLoadFailed == 88)
+    if (PictureLoadFailed == PictureNotLoaded)
         unload();
 }
 
@@ -252,11 +253,11 @@ void Form29::formUnload(bool &)
 {
     if (captionPanelWanted())
         SetHourglassPointer();
-    if (PictureLoadFailed == 88)
+    if (PictureLoadFailed == PictureNotLoaded)
         SetDefaultPointer();
     if (Image1)
         Image1->clear();
-    if (PictureLoadFailed == 88) {
+    if (PictureLoadFailed == PictureNotLoaded) {
         PictureLoadFailed = 0;
     } else if (Panel3D1 && Image1) {
         // The closing cover.
@@ -268,8 +269,8 @@ void Form29::formUnload(bool &)
         Panel3D1->move(Panel3D1->x(), Image1->y());
         setWindowTitle(UnloadingCaption);
     }
-    if (Z.ShowMode != 9)
-        Z.ShowMode = 0;
+    if (Z.ShowMode != zelm::WidePopupLayout)
+        Z.ShowMode = zelm::PlainPopupLayout;
 }
 
 void Form29::EnlargePicture()

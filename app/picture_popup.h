@@ -36,7 +36,8 @@ public:
     QPointer<QPushButton> Command1;
     QPointer<QPushButton> Command2;
 
-    // Window-level state: 88 when the picture could not be loaded in this load.
+    // Window-level state: PictureNotLoaded when the picture could not be loaded in this load.
+    static constexpr qint16 PictureNotLoaded = 88;
     qint16 PictureLoadFailed = 0;
 
     // Handlers.
@@ -54,7 +55,7 @@ public:
     static QString pictureFile(const QString &stem);
 
     // Whether the activity showing a picture has the caption panel under it (the layouts
-    // ShowMode 1 and 2 ask for) and gets the hourglass back as the pop-up closes. Which activity
+    // zelm::PanelPopupLayout and zelm::WidePanelPopupLayout ask for) and gets the hourglass back as the pop-up closes. Which activity
     // that is the program says as it puts its windows together, as it gives the main window its
     // launchers; until it does, no picture has the panel. A rule is asked as the pop-up loads
     // and again as it closes.

@@ -10,7 +10,8 @@
 // launch" is the main window's menu item that opens a window (entry/launching.cpp), and a
 // window is named by its class (`Form5`). Every variable starts at 0 or empty.
 struct ModuleVariables {
-    // 99 once the main window's start-up has shown the splash; a second start-up shows none.
+    // zelm::SplashWasShown once the main window's start-up has shown the splash; a second
+    // start-up shows none.
     qint16 SplashShown = 0;
     // "Yes": welcome and exit sounds on. The start-up reads it; the sound dialog sets it.
     QString WelcomeExitSounds;
@@ -18,7 +19,8 @@ struct ModuleVariables {
     // Normal; Form10 sets them.
     qint16 PreviewNormalWidth = 0;
     qint16 PreviewNormalLeft = 0;
-    // 1 Vintrel level 1, 0 level 2: the launch sets it, Form3's unload clears it.
+    // zelm::VintrelLevelOne or zelm::VintrelLevelTwo: the launch sets it, Form3's unload sets 0
+    // (level two).
     qint16 VintrelLevel = 0;
     // The top-toolbar button (app/activity_index.h) an activity window closes for, 0 none: the
     // activity windows set it; the main window's activation opens that activity, and it or the
@@ -33,8 +35,10 @@ struct ModuleVariables {
     // 1 the last answer was right, 0 wrong (Form7's, Form9a's and the tic-tac-toe windows'
     // answer checks); zelm::SoundTestFlag while the sound dialog tries a right-answer sound.
     qint16 AnswerSoundFlag = 0;
-    // 0 the activity, 1 Church History Review, 2 Discussion Scriptures Review: the launch sets it,
-    // Form9a uses further values of its own, the quiz windows' unloads clear it.
+    // zelm::NoReview (the activity), zelm::Reviewing (Church History Review) or
+    // zelm::ReviewRequested (Discussion Scriptures Review): the launch sets it, Form9a uses further
+    // values of its own (zelm::DiscussionChosen, zelm::PrincipleReached), the quiz windows'
+    // unloads clear it.
     qint16 ReviewMode = 0;
     // zelm::ToolbarShown or zelm::TopToolbarRemoved: the main window sets it (its start-up, its
     // main menu, its Options), and an activity window's restore panel when it shows the toolbar.
@@ -42,9 +46,8 @@ struct ModuleVariables {
     // zelm::ToolbarShown or zelm::SideToolbarsRemoved: the main window's Options and side toolbar
     // set it, and an activity window's restore panel; every start shows the side toolbars.
     qint16 SideToolbarsState = 0;
-    // 1 New Testament, 2 Old Testament, 3 Book of Mormon, 4 Doctrine and Covenants and Pearl of
-    // Great Price, 5 Standard Works, 6 discussion scriptures: the launch, Form9a and the
-    // tic-tac-toe windows set it.
+    // Which book the scripture quiz asks about, zelm::NewTestament to zelm::StandardWorks, or
+    // zelm::DiscussionBook: the launch, Form9a and the tic-tac-toe windows set it.
     qint16 ScriptureBook = 0;
     // The background of the main and activity windows: a colour, or a text "WP..." naming a
     // wallpaper. The main window's start-up and Background Color set it.
@@ -62,14 +65,16 @@ struct ModuleVariables {
     // them.
     QString CorrectSoundDraft;
     QString IncorrectSoundDraft;
-    // 0 while Form5 or Form8a is open (their loads set it), 99 otherwise (the start-up and their
-    // unloads); 1, pictures left out, which Form7 tests for, is never stored.
+    // zelm::PicturesOn while Form5 or Form8a is open (their loads set it), zelm::NoPictureWindow
+    // otherwise (the start-up and their unloads); zelm::PicturesLeftOut, which Form7 tests for,
+    // is never stored.
     qint16 PicturesOff = 0;
-    // The mode of a window that serves several activities: Form5's list, set by its launch, or
-    // Form64's game option, set by the window. Also zelm::LoadFailed from a window whose data
-    // would not load, and zelm::SoundTestFlag from the sound dialog.
+    // The mode of a window that serves several activities: Form5's list (zelm::PresidentsList and
+    // on), set by its launch, or Form64's game option (zelm::TwoPanels and on), set by the window.
+    // Also zelm::LoadFailed from a window whose data would not load, and zelm::SoundTestFlag from
+    // the sound dialog.
     qint16 ActivityMode = 0;
-    // 1 discussion scriptures, 0 books of scripture: the launch sets it, the quiz windows'
+    // zelm::DiscussionScriptures or zelm::BooksOfScripture: the launch sets it, the quiz windows'
     // unloads clear it.
     qint16 DiscussionFlag = 0;
     // Flags and texts of one window's own (Form64, Form6, Form8a, Form25, Form3, Form10): no
@@ -81,8 +86,9 @@ struct ModuleVariables {
     QString PictureName;
     QString PictureCaption;
     QString PicturePanelText;
-    // For Form10, 0 General or 1 Humorous Thoughts, set by its launch; for the picture pop-up,
-    // its layout 0, 1, 2 or 9, set by Form5 and back to 0 as the pop-up closes unless 9.
+    // For Form10, zelm::ShowGeneralThoughts or zelm::ShowHumorousThoughts, set by its launch; for
+    // the picture pop-up, its layout (zelm::PlainPopupLayout and on), set by Form5 and back to
+    // plain as the pop-up closes unless zelm::WidePopupLayout.
     qint16 ShowMode = 0;
     // The main window's size in twips, which dialogs centre on: its load, activation and resize
     // set it.
@@ -93,17 +99,67 @@ struct ModuleVariables {
 // The module's variables: one set for the whole run. Tests start afresh with `Z = {};`.
 extern ModuleVariables Z;
 
-// Values the windows store in DisplayMode, ActivityMode, the toolbar states and the sound settings.
+// The values the windows store in the variables above, by variable, in the order they come there.
 namespace zelm {
-constexpr qint16 FullScreen = 0;        // DisplayMode: the windows fill the screen, their contents resized
-constexpr qint16 SmallerDisplay = 9;    // DisplayMode: the smaller display, the windows at their own sizes
-constexpr qint16 LoadFailed = 19;       // ActivityMode: the window could not read its data files
-constexpr qint16 SoundTestFlag = 88;    // AnswerSoundFlag / ActivityMode: a sound is being tried
-constexpr qint16 ToolbarShown = 0;        // TopToolbarState, SideToolbarsState: shown
-constexpr qint16 TopToolbarRemoved = 99;  // TopToolbarState: the top toolbar is removed
-constexpr qint16 SideToolbarsRemoved = 88; // SideToolbarsState: the side toolbars are removed
+// SplashShown: the start-up has shown the splash.
+constexpr qint16 SplashWasShown = 99;
+// VintrelLevel.
+constexpr qint16 VintrelLevelOne = 1;
+constexpr qint16 VintrelLevelTwo = 0;
+// DisplayMode.
+constexpr qint16 FullScreen = 0;     // the windows fill the screen, their contents resized
+constexpr qint16 SmallerDisplay = 9; // the smaller display, the windows at their own sizes
+// CorrectSound, IncorrectSound.
 inline const QString SoundBeep = QStringLiteral("10");
 inline const QString SoundNone = QStringLiteral("99");
+// AnswerSoundFlag and ActivityMode: a sound is being tried.
+constexpr qint16 SoundTestFlag = 88;
+// ReviewMode: what the launch asks for, and the further steps of the scripture quiz's discussions.
+constexpr qint16 NoReview = 0;         // the activity
+constexpr qint16 Reviewing = 1;        // Church History Review; the discussions' review under way
+constexpr qint16 ReviewRequested = 2;  // Discussion Scriptures Review asked for; within the quiz
+                                       // also: redraw the options, or a discussion was finished
+constexpr qint16 DiscussionChosen = 3; // the quiz: a discussion was chosen
+constexpr qint16 PrincipleReached = 9; // the quiz: a principle was reached
+// TopToolbarState, SideToolbarsState.
+constexpr qint16 ToolbarShown = 0;         // shown
+constexpr qint16 TopToolbarRemoved = 99;   // TopToolbarState: the top toolbar is removed
+constexpr qint16 SideToolbarsRemoved = 88; // SideToolbarsState: the side toolbars are removed
+// ScriptureBook: the books of the quizzes in this order, then the discussion scriptures.
+constexpr qint16 NewTestament = 1;
+constexpr qint16 OldTestament = 2;
+constexpr qint16 BookOfMormon = 3;
+constexpr qint16 DoctrineAndCovenants = 4; // with the Pearl of Great Price
+constexpr qint16 StandardWorks = 5;
+constexpr qint16 DiscussionBook = 6;
+// PicturesOff.
+constexpr qint16 PicturesOn = 0;       // Form5 or Form8a is open
+constexpr qint16 PicturesLeftOut = 1;  // never stored
+constexpr qint16 NoPictureWindow = 99; // neither is open
+// ActivityMode: Form5's lists, set by their launches...
+constexpr qint16 PresidentsList = 1;
+constexpr qint16 BookOfMormonList = 2;
+constexpr qint16 NewTestamentList = 3; // the last: a mode above it is a passing mark
+// ...Form64's game options, set by the window...
+constexpr qint16 TwoPanels = 0;
+constexpr qint16 OnePanel = 1;
+constexpr qint16 WordEntry = 3;
+constexpr qint16 WordEntryErrors = 99; // Word Entry, its errors still to go into their grid
+// ...and the marks of any window.
+constexpr qint16 LoadFailed = 19; // the window could not read its data files
+// DiscussionFlag.
+constexpr qint16 BooksOfScripture = 0;
+constexpr qint16 DiscussionScriptures = 1;
+// ShowMode: Form10's thoughts, set by their launches...
+constexpr qint16 ShowGeneralThoughts = 0;
+constexpr qint16 ShowHumorousThoughts = 1;
+// ...or the picture pop-up's layout, set by the window that shows it: plain; a panel with the
+// picture's text under it; that panel in a window 1600 twips wider; the wider window without the
+// panel, which the pop-up leaves set when it closes.
+constexpr qint16 PlainPopupLayout = 0;
+constexpr qint16 PanelPopupLayout = 1;
+constexpr qint16 WidePanelPopupLayout = 2;
+constexpr qint16 WidePopupLayout = 9;
 
 // The message texts the module shows.
 extern const QString LoadingErrorText;

@@ -4,7 +4,6 @@
 
 #include "activities/arrange/articles_window.h"
 #include "activities/arrange/new_president_dialog.h"
-#include "activities/arrange/ordering_lists.h"
 #include "activities/arrange/ordering_window.h"
 #include "activities/crossword/crossword_window.h"
 #include "activities/date/date_window.h"
@@ -40,39 +39,46 @@ struct LaunchRow {
 
 template <typename W> forms::Form &form() { return W::instance(); }
 
-void scripture(qint16 discussion, qint16 review, qint16 book)
+// A quiz on a book of scripture, or on them all.
+void scriptureBook(qint16 book)
 {
-    Z.DiscussionFlag = discussion;
+    Z.DiscussionFlag = zelm::BooksOfScripture;
+    Z.ReviewMode = zelm::NoReview;
+    Z.ScriptureBook = book;
+}
+
+// The discussion scriptures, their activity or their review: the book stays as it was.
+void discussionScriptures(qint16 review)
+{
+    Z.DiscussionFlag = zelm::DiscussionScriptures;
     Z.ReviewMode = review;
-    if (book)
-        Z.ScriptureBook = book;
 }
 
 const LaunchRow rows[] = {
     {"mAA", nullptr, nullptr, form<Form64>, &Form64::windowRow, false},
-    {"mABM", [] { Z.ActivityMode = arrange::BookOfMormonList; }, "Books of the Book of Mormon", form<Form5>, &Form5::windowRow, false},
-    {"mANT", [] { Z.ActivityMode = arrange::NewTestamentList; }, "Books of the New Testament", form<Form5>, &Form5::windowRow, false},
+    {"mABM", [] { Z.ActivityMode = zelm::BookOfMormonList; }, "Books of the Book of Mormon", form<Form5>, &Form5::windowRow, false},
+    {"mANT", [] { Z.ActivityMode = zelm::NewTestamentList; }, "Books of the New Testament", form<Form5>, &Form5::windowRow, false},
     {"mAC", nullptr, nullptr, form<Form25>, &Form25::windowRow, false},
-    {"mAG1", [] { Z.VintrelLevel = 1; }, nullptr, form<Form3>, &Form3::windowRow, false},
-    {"mAG2", [] { Z.VintrelLevel = 0; }, nullptr, form<Form3>, &Form3::windowRow, false},
+    {"mAG1", [] { Z.VintrelLevel = zelm::VintrelLevelOne; }, nullptr, form<Form3>, &Form3::windowRow, false},
+    {"mAG2", [] { Z.VintrelLevel = zelm::VintrelLevelTwo; }, nullptr, form<Form3>, &Form3::windowRow, false},
     {"mAG", nullptr, nullptr, form<TicTacFrm>, &TicTacFrm::windowRow, false},
     {"mAH", nullptr, nullptr, form<Hangman>, &Hangman::windowRow, false},
     {"mAGTTT", nullptr, nullptr, form<Form9>, &Form9::windowRow, false},
-    {"mAP", [] { Z.ActivityMode = arrange::PresidentsList; }, "Presidents of the Church", form<Form5>, &Form5::windowRow, false},
+    {"mAP", [] { Z.ActivityMode = zelm::PresidentsList; }, "Presidents of the Church", form<Form5>, &Form5::windowRow, false},
     {"mAW", nullptr, nullptr, form<Form6>, &Form6::windowRow, false},
-    {"mCHA", [] { Z.ReviewMode = 0; }, nullptr, form<Form8a>, &Form8a::windowRow, false},
-    {"mCHR", [] { Z.DiscussionFlag = 0; Z.ReviewMode = 1; }, "Church History Review", form<Form8a>, &Form8a::windowRow, false},
+    {"mCHA", [] { Z.ReviewMode = zelm::NoReview; }, nullptr, form<Form8a>, &Form8a::windowRow, false},
+    {"mCHR", [] { Z.DiscussionFlag = zelm::BooksOfScripture; Z.ReviewMode = zelm::Reviewing; }, "Church History Review", form<Form8a>, &Form8a::windowRow, false},
     {"mCHM", nullptr, nullptr, form<Form7>, &Form7::windowRow, false},
-    {"mTG", [] { Z.ShowMode = 0; }, nullptr, form<Form10>, &Form10::windowRow, false},
+    {"mTG", [] { Z.ShowMode = zelm::ShowGeneralThoughts; }, nullptr, form<Form10>, &Form10::windowRow, false},
     // The humorous thoughts open after a short pause in which the program does not respond.
-    {"mTH", [] { countHumorousPause(); Z.ShowMode = 1; }, nullptr, form<Form10>, &Form10::windowRow, false},
-    {"mSS", [] { scripture(0, 0, 5); }, "The Standard Works", form<Form9a>, &Form9a::windowRow, false},
-    {"mSBM", [] { scripture(0, 0, 3); }, "Book of Mormon", form<Form9a>, &Form9a::windowRow, false},
-    {"mSNT", [] { scripture(0, 0, 1); }, "New Testament", form<Form9a>, &Form9a::windowRow, false},
-    {"mSOT", [] { scripture(0, 0, 2); }, "Old Testament", form<Form9a>, &Form9a::windowRow, false},
-    {"mSDC", [] { scripture(0, 0, 4); }, "Doctrine and Covenants  Pearl of Great Price", form<Form9a>, &Form9a::windowRow, false},
-    {"mSDA", [] { scripture(1, 0, 0); }, "Discussion Scriptures Activity", form<Form9a>, &Form9a::windowRow, false},
-    {"mSDR", [] { scripture(1, 2, 0); }, "Discussion Scriptures Review", form<Form9a>, &Form9a::windowRow, false},
+    {"mTH", [] { countHumorousPause(); Z.ShowMode = zelm::ShowHumorousThoughts; }, nullptr, form<Form10>, &Form10::windowRow, false},
+    {"mSS", [] { scriptureBook(zelm::StandardWorks); }, "The Standard Works", form<Form9a>, &Form9a::windowRow, false},
+    {"mSBM", [] { scriptureBook(zelm::BookOfMormon); }, "Book of Mormon", form<Form9a>, &Form9a::windowRow, false},
+    {"mSNT", [] { scriptureBook(zelm::NewTestament); }, "New Testament", form<Form9a>, &Form9a::windowRow, false},
+    {"mSOT", [] { scriptureBook(zelm::OldTestament); }, "Old Testament", form<Form9a>, &Form9a::windowRow, false},
+    {"mSDC", [] { scriptureBook(zelm::DoctrineAndCovenants); }, "Doctrine and Covenants  Pearl of Great Price", form<Form9a>, &Form9a::windowRow, false},
+    {"mSDA", [] { discussionScriptures(zelm::NoReview); }, "Discussion Scriptures Activity", form<Form9a>, &Form9a::windowRow, false},
+    {"mSDR", [] { discussionScriptures(zelm::ReviewRequested); }, "Discussion Scriptures Review", form<Form9a>, &Form9a::windowRow, false},
     {"mTDate", nullptr, nullptr, form<DateF>, &DateF::windowRow, false},
     {"mUF", nullptr, nullptr, form<Form12>, nullptr, true},
     {"mUP", nullptr, nullptr, form<Form27>, nullptr, true},
@@ -80,7 +86,7 @@ const LaunchRow rows[] = {
 
 // The presidents list shows each president's picture with his years in office and birth year in
 // the band under it: while it is open, the picture pop-up has its caption panel.
-bool presidentsListOpen() { return Z.ActivityMode == arrange::PresidentsList; }
+bool presidentsListOpen() { return Z.ActivityMode == zelm::PresidentsList; }
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // into fields no longer than their boxes.
 #include "activities/arrange/new_president_record.h"
 #include "activities/arrange/ordering_lists.h"
+#include "app/zelmact.h"
 #include "fuzz/fuzz_check.h"
 
 #include <cstddef>
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(loaded == (list.size() > 0));
         FUZZ_CHECK(list.size() <= arrange::MaxListSize);
         FUZZ_CHECK(!loaded || !list.names.first().isEmpty());
-        if (mode == arrange::NewTestamentList && loaded)
+        if (mode == zelm::NewTestamentList && loaded)
             for (const QString &name : list.names)
                 FUZZ_CHECK(name.size() <= arrange::NewTestamentRecordLength - 2);
     }

@@ -1,6 +1,7 @@
 // Move counting, checking, scoring, the round timer, Word Entry and the report rows.
 #include "activities/arrange/articles_play.h"
 
+#include "app/zelmact.h"
 #include "platform/basic/basic.h"
 
 namespace articles {
@@ -38,7 +39,7 @@ void MoveCounter::UndoMove(int boxes)
 CheckResult checkBoxes(QList<CheckedBox> &boxes, int gameOption, int *errorCount)
 {
     CheckResult r;
-    const bool entry = gameOption == WordEntry || gameOption == WordEntryErrors;
+    const bool entry = gameOption == zelm::WordEntry || gameOption == zelm::WordEntryErrors;
     for (CheckedBox &b : boxes) {
         if (entry && b.solved) {
             b.verdict = Verdict::Right;

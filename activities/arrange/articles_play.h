@@ -9,9 +9,6 @@
 
 namespace articles {
 
-// Game options, as kept in the shared ActivityMode.
-enum GameOption : int { TwoPanels = 0, OnePanel = 1, WordEntry = 3, WordEntryErrors = 99 };
-
 // How far a round has come, as the window keeps it in RoundState: in play, won, or its row of the
 // performance report recorded (after a win, End or a time-out).
 enum : int { RoundInPlay = 0, RoundWon = 1, RoundReported = 9 };

@@ -414,7 +414,7 @@ void Form64::createCommands()
     setCommand(QStringLiteral("mODOpt"), [this] { toggleDisplayOptionPanel(); });
     setCommand(QStringLiteral("mOPUp"), [this] {
         ChoosePanelColor(0);
-        if (Z.ActivityMode == WordEntry && Command13[0] && Command13[0]->isVisible())
+        if (Z.ActivityMode == zelm::WordEntry && Command13[0] && Command13[0]->isVisible())
             Command13[0]->setFocus();
     });
     setCommand(QStringLiteral("mOPLow"), [this] { ChoosePanelColor(1); });
@@ -536,7 +536,7 @@ void Form64::ResetFormState()
     ResultTimeText.clear();
     ResultAccuracyText.clear();
     Z.ActivityMode = 0;
-    Z.ShowMode = 0;
+    Z.ShowMode = zelm::PlainPopupLayout;
     Z.ScratchText1.clear();
     Z.ScratchText2.clear();
     pressedBox_ = nullptr;
@@ -550,7 +550,7 @@ void Form64::MeasurePanelHeights()
         return;
     TwoPanelHeight = ContainerHeight;
     OnePanelHeight = ContainerHeight + ContainerHeight - 15;
-    upperBoxesTall_ = Z.ActivityMode != TwoPanels;
+    upperBoxesTall_ = Z.ActivityMode != zelm::TwoPanels;
     applyPanelHeights();
 }
 
@@ -607,7 +607,7 @@ void Form64::selectOnePanel()
     if (OnePanelHeight > 0)
         upperBoxesTall_ = true;
     ResetForGameOption();
-    Z.ActivityMode = OnePanel;
+    Z.ActivityMode = zelm::OnePanel;
     LayoutGameOption();
     menus.setChecked(QStringLiteral("mOOpt1"), true);
     Option3D3[1]->setChecked(true);
@@ -620,12 +620,12 @@ void Form64::selectOnePanel()
 
 void Form64::selectTwoPanels()
 {
-    if (Z.ActivityMode == TwoPanels && Command1 && menus.isChecked(QStringLiteral("mOOpt2")))
+    if (Z.ActivityMode == zelm::TwoPanels && Command1 && menus.isChecked(QStringLiteral("mOOpt2")))
         return;
     ResetForGameOption();
     Option3D3[0]->setChecked(false);
     Option3D3[1]->setChecked(false);
-    Z.ActivityMode = TwoPanels;
+    Z.ActivityMode = zelm::TwoPanels;
     LayoutGameOption();
     Panel3D15->setShowsPercent(true);
     Panel3D15->setCaption(QString());
@@ -644,11 +644,11 @@ void Form64::selectTwoPanels()
 void Form64::LayoutGameOption()
 {
     const int mode = Z.ActivityMode;
-    const bool entry = mode == WordEntry;
+    const bool entry = mode == zelm::WordEntry;
     Option3D3[0]->setEnabled(true);
     Option3D3[1]->setEnabled(!entry);
     menus.setEnabled(QStringLiteral("mOW"), !entry);
-    Panel3D15->setBevel(mode == TwoPanels ? controls::Bevel::Inset : controls::Bevel::Raised, 1);
+    Panel3D15->setBevel(mode == zelm::TwoPanels ? controls::Bevel::Inset : controls::Bevel::Raised, 1);
     menus.setEnabled(QStringLiteral("mORep"), false);
     Panel3D25->hide();
     Panel3D13->setCaption(QStringLiteral("0"));
@@ -680,7 +680,7 @@ void Form64::LayoutGameOption()
     Command5->setEnabled(true);
     EnableRoundMenus(true);
     menus.setEnabled(QStringLiteral("mOOpt"), true);
-    if (mode == TwoPanels) {
+    if (mode == zelm::TwoPanels) {
         Panel3D20->show();
         menus.setEnabled(QStringLiteral("mOPLow"), true);
         menus.setEnabled(QStringLiteral("mOM"), true);
@@ -693,8 +693,8 @@ void Form64::LayoutGameOption()
         Frame3D3->setEnabled(!entry);
     }
     // The side toolbar's Show Errors button waits for Start, which enables it in One Panel.
-    menus.setVisible(QStringLiteral("mOEr"), mode == OnePanel);
-    if (mode != OnePanel)
+    menus.setVisible(QStringLiteral("mOEr"), mode == zelm::OnePanel);
+    if (mode != zelm::OnePanel)
         setSideEnabled(3, false);
     ShowDirections();
 }
@@ -706,7 +706,7 @@ void Form64::ShowErrorCounter()
     Panel3D15->setCaption(QStringLiteral("0"));
     Panel3D14->setCaption(QStringLiteral("# Errors"));
     menus.setEnabled(QStringLiteral("mOMClick"), false);
-    if (Z.ActivityMode == WordEntry)
+    if (Z.ActivityMode == zelm::WordEntry)
         Option3D3[0]->setEnabled(false);
     HideWordBoxes();
 }
@@ -720,12 +720,12 @@ void Form64::ShowDirections()
     Label2[66]->hide();
     Panel3D2->setCaption(QString());
     switch (Z.ActivityMode) {
-    case WordEntry:
+    case zelm::WordEntry:
         Panel3D1->setCaption(QStringLiteral("Depending on words selected,") + cr + QStringLiteral("Word Boxes will appear in which")
                              + cr + QStringLiteral("you type the correct word, with") + cr
                              + QStringLiteral("correct punctuation if required.") + cr);
         break;
-    case OnePanel:
+    case zelm::OnePanel:
         Panel3D1->setCaption(Directions1);
         break;
     default:
@@ -790,7 +790,7 @@ void Form64::SelectMoveMode(int mode)
     // A word held in the panel goes back to an empty box.
     const QString held = Panel3D10->caption();
     if (!held.isEmpty() && Command1->text() == QLatin1String("&End")) {
-        if (Z.ActivityMode == TwoPanels) {
+        if (Z.ActivityMode == zelm::TwoPanels) {
             for (int i = 0; i < BoxCount; ++i) {
                 if (Label2[i]->text().isEmpty()) {
                     Label2[i]->setText(held);
@@ -800,7 +800,7 @@ void Form64::SelectMoveMode(int mode)
                     break;
                 }
             }
-        } else if (Z.ActivityMode == OnePanel) {
+        } else if (Z.ActivityMode == zelm::OnePanel) {
             for (int i = 0; i < BoxCount; ++i) {
                 if (Label1[i]->text().isEmpty()) {
                     Label1[i]->setText(held);
@@ -832,7 +832,7 @@ void Form64::ClearGameOptionChecks()
 
 void Form64::EnableRoundMenus(bool on)
 {
-    menus.setEnabled(QStringLiteral("mOW"), on && Z.ActivityMode < WordEntry);
+    menus.setEnabled(QStringLiteral("mOW"), on && Z.ActivityMode < zelm::WordEntry);
     menus.setEnabled(QStringLiteral("mOT"), on);
     menus.setEnabled(QStringLiteral("mODOpt"), on);
     setSideEnabled(1, on);
@@ -844,7 +844,7 @@ void Form64::EnableRoundOptions(bool on)
     if (Command1->text() != QLatin1String("&Start"))
         menus.setEnabled(QStringLiteral("mORep"), on);
     menus.setEnabled(QStringLiteral("mOT"), on);
-    if (Z.ActivityMode < WordEntry)
+    if (Z.ActivityMode < zelm::WordEntry)
         menus.setEnabled(QStringLiteral("mOW"), on);
     const Qt::FocusPolicy policy = on ? Qt::StrongFocus : Qt::NoFocus;
     for (QWidget *b : {static_cast<QWidget *>(Command1.data()), static_cast<QWidget *>(Command2.data()),
@@ -853,7 +853,7 @@ void Form64::EnableRoundOptions(bool on)
         b->setFocusPolicy(policy);
     Command5->setEnabled(on);
     Frame3D1->setEnabled(on);
-    if (Z.ActivityMode == TwoPanels)
+    if (Z.ActivityMode == zelm::TwoPanels)
         Frame3D3->setEnabled(on);
 }
 
@@ -935,8 +935,8 @@ void Form64::closeDisplayOptionPanel()
         Command3->setEnabled(true);
     Panel3D25->hide();
     EnableRoundOptions(true);
-    Frame3D2->setEnabled(Z.ActivityMode != WordEntry);
-    if (Z.ActivityMode == TwoPanels)
+    Frame3D2->setEnabled(Z.ActivityMode != zelm::WordEntry);
+    if (Z.ActivityMode == zelm::TwoPanels)
         menus.setEnabled(QStringLiteral("mOM"), true);
     EnableRoundMenus(true);
     FocusStartButton();
@@ -1026,7 +1026,7 @@ bool Form64::eventFilter(QObject *watched, QEvent *event)
             menus.setChecked(QStringLiteral("mORep"), false);
             setCancelButton(Command2);
         }
-        if (Command1->text() == QLatin1String("&Next") && ErrorCount > 0 && Z.ActivityMode == WordEntry)
+        if (Command1->text() == QLatin1String("&Next") && ErrorCount > 0 && Z.ActivityMode == zelm::WordEntry)
             Panel3D6->show();
     }
     if (type == QEvent::KeyPress) {

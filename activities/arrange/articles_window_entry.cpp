@@ -43,7 +43,7 @@ bool Form64::EnterWordEntryMode()
     ResetForGameOption();
     Option3D3[0]->setChecked(false);
     Option3D3[1]->setChecked(false);
-    Z.ActivityMode = WordEntry;
+    Z.ActivityMode = zelm::WordEntry;
     DragMode = 0;
     CancelDrags();
     for (const LengthChoice &o : LengthOptions)
@@ -105,7 +105,7 @@ void Form64::TypeLetter(int index)
     }
     // Keys only type into an entry box of a round in play.
     WordBox *box = entryBoxInPlay();
-    if (Z.ActivityMode != WordEntry || index < 0 || index > 33 || !box)
+    if (Z.ActivityMode != zelm::WordEntry || index < 0 || index > 33 || !box)
         return;
     Command13[index]->setFocus();
     QString text = box->text();
@@ -207,13 +207,13 @@ void Form64::nextEntryBoxClick()
 
 void Form64::FillErrorsGrid()
 {
-    if (Z.ActivityMode != WordEntryErrors) {
+    if (Z.ActivityMode != zelm::WordEntryErrors) {
         Panel3D7->show();
         Panel3D7->raise();
         Command18->setFocus();
         return;
     }
-    Z.ActivityMode = WordEntry;
+    Z.ActivityMode = zelm::WordEntry;
     const int columns = qMin(int(BoxCount) + 1, BoxSlots);
     const int width = Grid2->width() / 5;
     for (int c = 0; c < BoxSlots; ++c) {
@@ -253,12 +253,12 @@ void Form64::fitReportColumns() { Grid1->fitColumns({0.18, 0.18, 0.18, 0.18}); }
 
 void Form64::RecordPerformanceRow()
 {
-    const int mode = Z.ActivityMode == WordEntryErrors ? int(WordEntry) : int(Z.ActivityMode);
+    const int mode = Z.ActivityMode == zelm::WordEntryErrors ? int(zelm::WordEntry) : int(Z.ActivityMode);
     QString col2, col3;
-    if (mode == TwoPanels) {
+    if (mode == zelm::TwoPanels) {
         col2 = QString::number(BoxCount);
         col3 = QString::number(MoveCount());
-    } else if (mode == OnePanel) {
+    } else if (mode == zelm::OnePanel) {
         col2 = Panel3D13->caption().isEmpty() ? QStringLiteral("0") : Panel3D13->caption();
         col3 = Panel3D15->caption();
     } else {
@@ -270,17 +270,17 @@ void Form64::RecordPerformanceRow()
                                        TimeText, &unfinished);
     if (unfinished) {
         moves.setAccuracy(0);
-        if (mode == OnePanel) {
+        if (mode == zelm::OnePanel) {
             col3 = QString::number(WrongCount);
             Panel3D15->setCaption(col3);
         }
     }
     RoundState = RoundReported;
-    if (mode < WordEntry && MoveCount() == 0)
+    if (mode < zelm::WordEntry && MoveCount() == 0)
         moves.setAccuracy(0);
     ResultAccuracyText = arrange::FormatAccuracyText(Accuracy());
     ResultTimeText = time;
-    if (Accuracy() >= 0 && mode == TwoPanels)
+    if (Accuracy() >= 0 && mode == zelm::TwoPanels)
         Panel3D15->setFillPercent(qBound(0, Accuracy(), 100));
     ReportRows.addRow({QString::number(chooser.ArticleNumber()), col2, col3, ResultAccuracyText, time});
     Command3->setText(QStringLiteral("Perf&Rp"));
@@ -292,7 +292,7 @@ void Form64::RecordPerformanceRow()
 
 void Form64::CheckHallOfFame()
 {
-    if (Z.ActivityMode != TwoPanels)
+    if (Z.ActivityMode != zelm::TwoPanels)
         return;
     QuotHallOfFame hof;
     if (!qualifiesForHallOfFame(hof.read(HallOfFameRecord), ResultAccuracyText, ResultTimeText))
@@ -329,10 +329,10 @@ void Form64::ShowPerformanceReport()
     }
     for (int c = 0; c < 5; ++c)
         Grid1->setColumnAlignment(c, Qt::AlignCenter);
-    const int mode = Z.ActivityMode == WordEntryErrors ? int(WordEntry) : int(Z.ActivityMode);
+    const int mode = Z.ActivityMode == zelm::WordEntryErrors ? int(zelm::WordEntry) : int(Z.ActivityMode);
     const QStringList headers =
-        mode == TwoPanels ? QStringList{"Quote No.", "Word Boxes", "No. of Moves", "Accuracy", "Time"}
-        : mode == OnePanel ? QStringList{"Quote No.", "No. of Moves", "Errors", "Accuracy", "Time"}
+        mode == zelm::TwoPanels ? QStringList{"Quote No.", "Word Boxes", "No. of Moves", "Accuracy", "Time"}
+        : mode == zelm::OnePanel ? QStringList{"Quote No.", "No. of Moves", "Errors", "Accuracy", "Time"}
                            : QStringList{"Quote No.", "# Entry Boxes", "Errors", "Accuracy", "Time"};
     for (int c = 0; c < 5; ++c)
         Grid1->setTextMatrix(0, c, headers.at(c));

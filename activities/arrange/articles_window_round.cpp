@@ -47,7 +47,7 @@ void Form64::setHeld(const QString &text)
 
 void Form64::showAccuracy()
 {
-    if (Z.ActivityMode == TwoPanels)
+    if (Z.ActivityMode == zelm::TwoPanels)
         Panel3D15->setFillPercent(qBound(0, Accuracy(), 100));
     else
         Panel3D15->setCaption(QString::number(Accuracy()));
@@ -67,7 +67,7 @@ void Form64::StartNextEnd()
         return;
     }
     Command19->hide();
-    setSideEnabled(3, Z.ActivityMode == OnePanel);
+    setSideEnabled(3, Z.ActivityMode == zelm::OnePanel);
     Panel3D25->hide();
     setCancelButton(Command2);
     menus.setEnabled(QStringLiteral("mOOpt"), false);
@@ -180,9 +180,9 @@ void Form64::StartRound()
     setCaption(QStringLiteral("Famous Quotes - Quote ") + QString::number(n));
     const QStringList words = splitArticle(ArticleText(n), ArticleWordCount(n).toInt());
     HallOfFameRecord = qint16(hallOfFameRecordOf(n, WordsPerBox));
-    CorrectWords = groupWords(words, Z.ActivityMode == WordEntry ? 1 : WordsPerBox);
+    CorrectWords = groupWords(words, Z.ActivityMode == zelm::WordEntry ? 1 : WordsPerBox);
     BoxCount = qint16(qMin(int(CorrectWords.size()), MaxBoxes));
-    if (Z.ActivityMode == WordEntry) {
+    if (Z.ActivityMode == zelm::WordEntry) {
         LayoutWordEntry();
     } else {
         svc::random().reseed();
@@ -204,7 +204,7 @@ void Form64::StartRound()
     Command3->setEnabled(true);
     menus.setEnabled(QStringLiteral("mOChk"), true);
     setSideEnabled(2, true);
-    if (Z.ActivityMode == WordEntry) {
+    if (Z.ActivityMode == zelm::WordEntry) {
         Panel3D6->show();
         Panel3D6->raise();
         Command13[0]->setFocus();
@@ -213,11 +213,11 @@ void Form64::StartRound()
     }
     TimeUp = 0;
     HeldTextSaved = 0;
-    if (Z.ActivityMode == OnePanel)
+    if (Z.ActivityMode == zelm::OnePanel)
         displaceCorrectWords(Label1);
-    else if (Z.ActivityMode == TwoPanels)
+    else if (Z.ActivityMode == zelm::TwoPanels)
         displaceCorrectWords(Label2);
-    if (Z.ActivityMode == WordEntry)
+    if (Z.ActivityMode == zelm::WordEntry)
         HighlightFirstEntryBox();
     SetDefaultPointer();
 }
@@ -233,7 +233,7 @@ void Form64::layoutBoxes()
     const double W = controls::designTwips(Panel3D1).width();
     int perRow = 7;
     double width = 0, firstTop = 0, rowStart = 100, gap = 50;
-    if (mode == WordEntry) {
+    if (mode == zelm::WordEntry) {
         perRow = 5;
         width = rt::CLng(W / 5 - 100);
         firstTop = 100;
@@ -243,8 +243,8 @@ void Form64::layoutBoxes()
         const int w = qBound(1, int(WordsPerBox), 4);
         perRow = w == 1 ? 7 : w == 2 ? 4 : w == 3 ? 3 : 2;
         width = rt::CLng(W / perRow - 100); // halves to even, as the runtime stores them
-        firstTop = mode == OnePanel ? 2000 : 800;
-        if (mode == TwoPanels && chooser.ArticleNumber() == 13)
+        firstTop = mode == zelm::OnePanel ? 2000 : 800;
+        if (mode == zelm::TwoPanels && chooser.ArticleNumber() == 13)
             firstTop = w == 1 ? -30 : 130;
     }
     const double height = rt::Int(0.035 * ActivityPanelHeight);
@@ -252,16 +252,16 @@ void Form64::layoutBoxes()
     for (int i = 0; i < BoxCount; ++i) {
         WordBox *up = Label1[i];
         placeBox(up, left, top, width, height);
-        if (mode == TwoPanels) {
+        if (mode == zelm::TwoPanels) {
             up->clear();
-        } else if (mode == OnePanel) {
+        } else if (mode == zelm::OnePanel) {
             up->setText(ShuffledWords.value(i));
         }
-        if (mode != TwoPanels)
+        if (mode != zelm::TwoPanels)
             up->setBack(15);
         up->setFore(0);
         up->show();
-        if (mode == TwoPanels) {
+        if (mode == zelm::TwoPanels) {
             WordBox *low = Label2[i];
             placeBox(low, left, top, width, height);
             low->setText(ShuffledWords.value(i));
@@ -302,13 +302,13 @@ void Form64::endRound()
         return;
     if (WrongCount > 0)
         PlayIncorrectSound();
-    if (Z.ActivityMode == WordEntry) {
+    if (Z.ActivityMode == zelm::WordEntry) {
         if (WrongCount > 0)
             Panel3D6->show();
         if (ErrorCount > 0) {
             Command19->show();
             Command19->raise();
-            Z.ActivityMode = WordEntryErrors;
+            Z.ActivityMode = zelm::WordEntryErrors;
             FillErrorsGrid();
         } else {
             Panel3D6->hide();
@@ -321,7 +321,7 @@ void Form64::endRound()
     Frame3D1->setEnabled(true);
     Command5->setEnabled(true);
     menus.setEnabled(QStringLiteral("mOOpt"), true);
-    Frame3D2->setEnabled(Z.ActivityMode != WordEntry);
+    Frame3D2->setEnabled(Z.ActivityMode != zelm::WordEntry);
     RecordPerformanceRow();
     EnableRoundMenus(true);
     HeldTextColor = 1;
@@ -330,10 +330,10 @@ void Form64::endRound()
         Label2[i]->setFore(1);
         Label2[i]->setBack(15);
         const QString correct = CorrectWords.value(i);
-        if (Z.ActivityMode == TwoPanels) {
+        if (Z.ActivityMode == zelm::TwoPanels) {
             Label2[i]->setText(correct);
             Label2[i]->show();
-        } else if (Z.ActivityMode == OnePanel) {
+        } else if (Z.ActivityMode == zelm::OnePanel) {
             Label1[i]->setText(correct);
         } else {
             Label1[i]->setText(correct.toUpper());
@@ -351,7 +351,7 @@ void Form64::endRound()
 
 void Form64::CheckArticle(bool endMode)
 {
-    const bool entry = Z.ActivityMode == WordEntry;
+    const bool entry = Z.ActivityMode == zelm::WordEntry;
     QList<CheckedBox> boxes;
     for (int i = 0; i < BoxCount; ++i)
         boxes.append({Label1[i]->text(), CorrectWords.value(i), Label1[i]->tag == QLatin1String("1"),
@@ -388,7 +388,7 @@ void Form64::CheckArticle(bool endMode)
         Panel3D15->setCaption(QString::number(ErrorCount));
 
     if (result.won) {
-        if (Z.ActivityMode == OnePanel)
+        if (Z.ActivityMode == zelm::OnePanel)
             moves.setAccuracy(onePanelScore(MoveCount(), int(rt::Val(Panel3D15->caption()))));
         else if (entry)
             moves.setAccuracy(wordEntryScore(EntryBoxCount, ErrorCount));
@@ -473,7 +473,7 @@ void Form64::CheckContinueReport()
             PlayIncorrectSound();
         DragSource = 0;
         CancelDrags();
-        if (Z.ActivityMode == WordEntry)
+        if (Z.ActivityMode == zelm::WordEntry)
             Panel3D6->hide();
     } else if (caption == QLatin1String("Perf&Rp")) {
         if (Panel3D12->isVisible()) {
@@ -482,13 +482,13 @@ void Form64::CheckContinueReport()
         }
         ToggleReportMenuCheck();
         setCancelButton(Command4);
-        if (Z.ActivityMode == WordEntry)
+        if (Z.ActivityMode == zelm::WordEntry)
             Panel3D6->hide();
         ShowPerformanceReport();
         Panel3D12->show();
         Panel3D12->raise();
         Command4->setFocus();
-        Command9->setVisible(Z.ActivityMode == TwoPanels);
+        Command9->setVisible(Z.ActivityMode == zelm::TwoPanels);
     } else if (caption == QLatin1String("&Cont.")) {
         HideHeldHint();
         Command3->setText(QStringLiteral("&Check"));
@@ -502,13 +502,13 @@ void Form64::CheckContinueReport()
             if (Label1[i]->fore() == 1)
                 Label1[i]->setFore(0);
             if (Label1[i]->back() == 13)
-                Label1[i]->setBack(Z.ActivityMode == WordEntry ? 15 : 11);
+                Label1[i]->setBack(Z.ActivityMode == zelm::WordEntry ? 15 : 11);
         }
         if (Panel3D10->caption().isEmpty() && HeldTextSaved == 0)
             ShowHeldHint();
         else if (HeldTextSaved == 1 && SavedHeldText.isEmpty())
             ShowHeldHint();
-        if (Z.ActivityMode == WordEntry) {
+        if (Z.ActivityMode == zelm::WordEntry) {
             Panel3D6->show();
             Panel3D6->raise();
             if (CurrentEntryBox >= 0 && CurrentEntryBox < BoxSlots)
@@ -522,13 +522,13 @@ void Form64::CheckContinueReport()
 
 void Form64::CountMove(int box)
 {
-    moves.CountMove(BoxCount, Z.ActivityMode == TwoPanels);
+    moves.CountMove(BoxCount, Z.ActivityMode == zelm::TwoPanels);
     Panel3D13->setCaption(QString::number(MoveCount()));
-    if (Z.ActivityMode == TwoPanels) {
+    if (Z.ActivityMode == zelm::TwoPanels) {
         Panel3D15->setFillPercent(qBound(0, Accuracy(), 100));
         return;
     }
-    if (Z.ActivityMode == OnePanel && DragMode == 0 && box >= 0 && box < BoxCount
+    if (Z.ActivityMode == zelm::OnePanel && DragMode == 0 && box >= 0 && box < BoxCount
         && Label1[box]->text() != CorrectWords.value(box)) {
         if (!flashBox(Label1[box], 15))
             return;
@@ -571,7 +571,7 @@ void Form64::Label1_Click(int index)
     const forms::Life life(*this);
     if (continuePending()) {
         WarnContinue();
-        if (life.stillAlive() && Z.ActivityMode != WordEntry)
+        if (life.stillAlive() && Z.ActivityMode != zelm::WordEntry)
             box->setBack(box->text().isEmpty() ? 11 : 15);
         return;
     }
@@ -581,7 +581,7 @@ void Form64::Label1_Click(int index)
     }
     if (Command1->text() != QLatin1String("&End"))
         return;
-    if (Z.ActivityMode == WordEntry) {
+    if (Z.ActivityMode == zelm::WordEntry) {
         if (EntryFlags.value(index) != 0) {
             CurrentEntryBox = qint16(index);
             UnhighlightEntryBoxes();
@@ -601,9 +601,9 @@ void Form64::Label1_Click(int index)
         setHeld(old);
         HeldTextColor = 0;
         Panel3D10->setForeColor(rt::QBColor(0));
-        if (Z.ActivityMode == TwoPanels && !Panel3D10->caption().isEmpty())
+        if (Z.ActivityMode == zelm::TwoPanels && !Panel3D10->caption().isEmpty())
             CountMove(index);
-        else if (Z.ActivityMode == OnePanel && !box->text().isEmpty())
+        else if (Z.ActivityMode == zelm::OnePanel && !box->text().isEmpty())
             CountMove(index);
     }
     if (life.stillAlive())
@@ -612,7 +612,7 @@ void Form64::Label1_Click(int index)
 
 void Form64::Label2_Click(int index)
 {
-    if (index < 0 || index >= BoxCount || Z.ActivityMode != TwoPanels)
+    if (index < 0 || index >= BoxCount || Z.ActivityMode != zelm::TwoPanels)
         return;
     WordBox *box = Label2[index];
     const forms::Life life(*this);
@@ -703,7 +703,7 @@ void Form64::Label1_DragDrop(int index)
         source->setBack(15);
         if (DragIndex != index) {
             const bool wrong = source->text() != CorrectWords.value(index);
-            if (wrong && Z.ActivityMode == OnePanel) {
+            if (wrong && Z.ActivityMode == zelm::OnePanel) {
                 moves.countError();
                 Panel3D15->setCaption(QString::number(Accuracy()));
             }
@@ -716,7 +716,7 @@ void Form64::Label1_DragDrop(int index)
             if (source->text().isEmpty())
                 source->setBack(11);
             CountMove(index);
-            if (Z.ActivityMode == OnePanel && wrong) {
+            if (Z.ActivityMode == zelm::OnePanel && wrong) {
                 if (!flashBox(target, -15))
                     return;
                 if (ErrorsHidden == 0) {
@@ -831,7 +831,7 @@ void Form64::Timer1_Timer()
     }
     Timer1->stop();
     Frame3D1->setEnabled(true);
-    Frame3D2->setEnabled(Z.ActivityMode != WordEntry);
+    Frame3D2->setEnabled(Z.ActivityMode != zelm::WordEntry);
     Command1->setEnabled(true);
     EnableRoundMenus(true);
     FocusStartButton();

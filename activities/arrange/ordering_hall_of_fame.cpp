@@ -2,6 +2,7 @@
 
 #include "activities/arrange/ordering_lists.h"
 #include "activities/arrange/performance_report.h"
+#include "app/zelmact.h"
 #include "platform/basic/basic.h"
 #include "platform/files/list_file.h"
 
@@ -18,9 +19,9 @@ QString hallOfFamePrompt()
 QString hallOfFameFile(int mode)
 {
     switch (mode) {
-    case PresidentsList: return QStringLiteral("Preshof.Fil");
-    case BookOfMormonList: return QStringLiteral("BMhof.Fil");
-    case NewTestamentList: return QStringLiteral("NThof.Fil");
+    case zelm::PresidentsList: return QStringLiteral("Preshof.Fil");
+    case zelm::BookOfMormonList: return QStringLiteral("BMhof.Fil");
+    case zelm::NewTestamentList: return QStringLiteral("NThof.Fil");
     default: return QString();
     }
 }

@@ -1,5 +1,6 @@
 #include "activities/arrange/ordering_lists.h"
 
+#include "app/zelmact.h"
 #include "platform/basic/basic.h"
 #include "platform/files/codepage.h"
 #include "platform/files/list_file.h"
@@ -65,7 +66,7 @@ bool parseOrderedList(int mode, const QByteArray &bytes, const NamePair &newPres
 {
     *out = {};
     OrderedList list;
-    if (mode == PresidentsList) {
+    if (mode == zelm::PresidentsList) {
         files::ListReader reader;
         reader.openBytes(bytes);
         for (int i = 0; i < PresidentRecords; ++i) {
@@ -76,10 +77,10 @@ bool parseOrderedList(int mode, const QByteArray &bytes, const NamePair &newPres
             list.names.append(newPresident.name);
             list.details.append(newPresident.details);
         }
-    } else if (mode == BookOfMormonList) {
+    } else if (mode == zelm::BookOfMormonList) {
         for (int i = 1; i <= BookOfMormonBooks; ++i)
             list.names.append(fixedRecordText(bytes, BookOfMormonRecordLength, i));
-    } else if (mode == NewTestamentList) {
+    } else if (mode == zelm::NewTestamentList) {
         for (int i = 1; i <= NewTestamentEntries; ++i)
             list.names.append(bookLineBreak(fixedRecordText(bytes, NewTestamentRecordLength, i)));
     } else {
@@ -96,10 +97,10 @@ bool parseOrderedList(int mode, const QByteArray &bytes, const NamePair &newPres
 bool LoadOrderedList(int mode, const NamePair &newPresident, OrderedList *out)
 {
     *out = {};
-    const QString file = mode == PresidentsList      ? PresidentsFile
-                         : mode == BookOfMormonList  ? BookOfMormonFile
-                         : mode == NewTestamentList  ? NewTestamentFile
-                                                     : QString();
+    const QString file = mode == zelm::PresidentsList     ? PresidentsFile
+                         : mode == zelm::BookOfMormonList ? BookOfMormonFile
+                         : mode == zelm::NewTestamentList ? NewTestamentFile
+                                                          : QString();
     QByteArray bytes;
     if (file.isEmpty() || !readListFile(file, &bytes))
         return false;

@@ -9,8 +9,6 @@
 
 namespace arrange {
 
-enum ListMode : int { PresidentsList = 1, BookOfMormonList = 2, NewTestamentList = 3 };
-
 constexpr int PresidentRecords = 15;
 constexpr int MaxListSize = 16;
 constexpr int BookOfMormonRecordLength = 20;

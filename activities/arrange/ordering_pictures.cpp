@@ -1,6 +1,7 @@
 #include "activities/arrange/ordering_pictures.h"
 
 #include "activities/arrange/ordering_lists.h"
+#include "app/zelmact.h"
 #include "platform/basic/basic.h"
 
 namespace arrange {
@@ -68,7 +69,7 @@ IntroPicture presidentsIntro(bool sixteenthPresident)
 IntroPicture bookIntro(int mode, int choice)
 {
     IntroPicture p;
-    if (mode == BookOfMormonList) {
+    if (mode == zelm::BookOfMormonList) {
         if (choice == 1) {
             p.stem = QStringLiteral("sia1");
             p.caption = QStringLiteral("Lehi's Dream of the Tree of Life (1 Nephi 8)");

@@ -1,6 +1,6 @@
 // The pictures of the ordering activity: the table of the presidents' portrait cards with the
-// texts their pop-up shows, the intro pictures of the three lists, the pop-up's layouts, and the
-// picture area and the fitting of a picture into it.
+// texts their pop-up shows, the intro pictures of the three lists, and the picture area and the
+// fitting of a picture into it.
 #pragma once
 
 #include <QRect>
@@ -36,21 +36,13 @@ struct IntroPicture {
     QString caption;
     int inset = 0;      // twips taken off the picture's height and width
     int raise = 815;    // twips the panel stands above the main panel's centre
-    bool widePopup = false; // shown in the pop-up's WidePopupLayout
+    bool widePopup = false; // shown in the pop-up's zelm::WidePopupLayout
 };
 
 // The intro picture of a list: the presidents' by the sixteenth president; the books' by the
 // draw `choice` (1 or 2).
 IntroPicture presidentsIntro(bool sixteenthPresident);
 IntroPicture bookIntro(int mode, int choice);
-
-// The picture pop-up's layouts, as the window asks for them in `Z.ShowMode`: plain; a panel with
-// the picture's text under it; that panel in a window 1600 twips wider; the wider window without
-// the panel, which the pop-up leaves set when it closes.
-constexpr qint16 PlainPopupLayout = 0;
-constexpr qint16 PanelPopupLayout = 1;
-constexpr qint16 WidePanelPopupLayout = 2;
-constexpr qint16 WidePopupLayout = 9;
 
 // The picture area's design place (twips): beside the name panel, under the slots.
 constexpr QRect PictureArea(2080, 5605, 1900, 1590);

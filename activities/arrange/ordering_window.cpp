@@ -285,7 +285,7 @@ void Form5::afterElasticResize()
     // The resize puts every control back at its designed place; those that move go where they stand.
     if (!Panel3D12 || !Panel3D3)
         return;
-    placeNamePanel(PictureSwitch == 1 && Z.ActivityMode == arrange::PresidentsList);
+    placeNamePanel(PictureSwitch == 1 && Z.ActivityMode == zelm::PresidentsList);
     placeIntroPicture();
     placeGallery();
     if (PictureViewState == 50) {
@@ -293,7 +293,7 @@ void Form5::afterElasticResize()
         const QString page = Command10->text();
         showGalleryPage(page == QLatin1String("&Second") ? 0 : page == QLatin1String("&Last") ? 6 : 12,
                         page == QLatin1String("&Second") ? 5 : page == QLatin1String("&Last") ? 11 : ListSize() - 1);
-    } else if (PictureSwitch == 1 && Z.ActivityMode == arrange::PresidentsList) {
+    } else if (PictureSwitch == 1 && Z.ActivityMode == zelm::PresidentsList) {
         placeScaledTwips(Panel3D24, PictureArea.x(), PictureArea.y(), PictureArea.width(), PictureArea.height());
         if (PresidentsCompleted == 0)
             FitPresidentPicture();
@@ -344,7 +344,7 @@ void Form5::ResetFormState()
     presidentPicturesRead = 0;
     presidentPicturesMeanwhile = false;
     ColorChanged = 0;
-    Z.ShowMode = arrange::PlainPopupLayout;
+    Z.ShowMode = zelm::PlainPopupLayout;
 }
 
 void Form5::resetWindowVariables()
@@ -363,7 +363,7 @@ void Form5::ReadNewPresident()
 
 void Form5::loadContent()
 {
-    Z.PicturesOff = 0;
+    Z.PicturesOff = zelm::PicturesOn;
     ResetFormState();
     svc::random().reseed();
     for (auto &p : Panel3D1)
@@ -373,7 +373,7 @@ void Form5::loadContent()
     stopTimer();
     ShowResultCounters(false);
     const int mode = Z.ActivityMode;
-    if (mode == arrange::PresidentsList) {
+    if (mode == zelm::PresidentsList) {
         frame::setPanelColor(Panel3D12, rt::QBColor(3));
         for (auto &p : Panel3D1)
             controls::setBackColor(p, rt::QBColor(11));
@@ -386,13 +386,13 @@ void Form5::loadContent()
         setPictureCheck(true);
     } else {
         Toolbar2->setButtonEnabled(2, false);
-        if (mode == arrange::BookOfMormonList)
+        if (mode == zelm::BookOfMormonList)
             frame::setPanelColor(Panel3D12, rt::QBColor(3));
         for (auto &p : Panel3D1)
             controls::setBackColor(p, PaleYellow);
-        if (mode == arrange::BookOfMormonList || mode == arrange::NewTestamentList) {
+        if (mode == zelm::BookOfMormonList || mode == zelm::NewTestamentList) {
             const QString icon = files::ProgramFolder::resolve(
-                mode == arrange::BookOfMormonList ? QStringLiteral("Book01b.ico") : QStringLiteral("Book02.Ico"));
+                mode == zelm::BookOfMormonList ? QStringLiteral("Book01b.ico") : QStringLiteral("Book02.Ico"));
             if (!icon.isEmpty())
                 setWindowIcon(controls::sharedIcon(icon));
             chooseIntroPicture();
@@ -436,7 +436,7 @@ void Form5::unloadContent()
         HideIntroPicture();
     stopTimer();
     Z.ActivityMode = 0;
-    Z.PicturesOff = 99;
+    Z.PicturesOff = zelm::NoPictureWindow;
 }
 
 // ---- keys and mice --------------------------------------------------------------------------
@@ -571,7 +571,7 @@ void Form5::Command2_Click()
         return;
     }
     const int n = list.size();
-    if (Z.ActivityMode == arrange::PresidentsList) {
+    if (Z.ActivityMode == zelm::PresidentsList) {
         for (int i = 0; i < 16; ++i) {
             const QString name = i < n ? list.names.at(i) : QString();
             const QString details = i < n ? list.details.value(i) : QString();
@@ -595,7 +595,7 @@ void Form5::Command2_Click()
     SetNamePanelColor();
     controls::setFontSize(Panel3D3, 16, true);
     showHand();
-    if (Z.ActivityMode == arrange::PresidentsList && PictureSwitch == 1)
+    if (Z.ActivityMode == zelm::PresidentsList && PictureSwitch == 1)
         FitPresidentPicture();
     Frame1->setEnabled(false);
     menus.setEnabled(QStringLiteral("mOT"), false);
@@ -689,7 +689,7 @@ void Form5::slotClick(int index)
     showHand();
     if (round.MoveCount() > 0)
         Panel3D14->setCaption(QString::number(round.MoveCount()));
-    if (Z.ActivityMode == arrange::PresidentsList && PictureSwitch == 1)
+    if (Z.ActivityMode == zelm::PresidentsList && PictureSwitch == 1)
         FitPresidentPicture();
     Panel3D16->setFillPercent(round.AccuracyPercent());
 }
@@ -825,15 +825,15 @@ void Form5::endOfRound()
     NamePanelColor = 1;
     SetNamePanelColor();
     static const char *const cheers[4] = {"", "Well Done", "Way To Go", "Carry On"};
-    const int cheer = qBound(int(arrange::PresidentsList), int(Z.ActivityMode), int(arrange::NewTestamentList));
+    const int cheer = qBound(int(zelm::PresidentsList), int(Z.ActivityMode), int(zelm::NewTestamentList));
     Panel3D3->setCaption(QStringLiteral("ALL CORRECT") + CR + QString::fromLatin1(cheers[cheer]));
-    if (Z.ActivityMode == arrange::PresidentsList) {
+    if (Z.ActivityMode == zelm::PresidentsList) {
         PresidentsCompleted = 1;
         for (int s = 1; s <= ListSize(); ++s)
             Panel3D1[s - 1]->setCaption(round.slotName(s) + CR + list.details.value(s - 1));
         for (auto &image : Image3)
             image->hide();
-        if (Check3D1->isChecked() && Z.PicturesOff == 0) {
+        if (Check3D1->isChecked() && Z.PicturesOff == zelm::PicturesOn) {
             Command7->show();
             menus.setEnabled(QStringLiteral("mOV"), true);
         }

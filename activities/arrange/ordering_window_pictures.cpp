@@ -34,12 +34,12 @@ void Form5::chooseIntroPicture()
 {
     const int mode = Z.ActivityMode;
     arrange::IntroPicture intro;
-    if (mode == arrange::PresidentsList) {
+    if (mode == zelm::PresidentsList) {
         const bool sixteenth = arrange::sixteenthPresidentMatches(newPresident.name);
         intro = arrange::presidentsIntro(sixteenth);
         NewPresidentTermYear = sixteenth ? arrange::NewPresidentTermYear(newPresident.details) : QString();
         if (intro.widePopup)
-            Z.ShowMode = arrange::WidePopupLayout;
+            Z.ShowMode = zelm::WidePopupLayout;
     } else {
         const int choice = int(rt::Int(double(svc::random().next()) * 2 + 1));
         intro = arrange::bookIntro(mode, choice);
@@ -50,7 +50,7 @@ void Form5::chooseIntroPicture()
     Image1->setProperty("raise", intro.raise);
     // A book's title picture is large, and each book's window shows one of two: it is decoded at
     // every open rather than kept, when the window first draws it, and goes with the window.
-    if (mode == arrange::PresidentsList)
+    if (mode == zelm::PresidentsList)
         Image1->setPicture(loadPicture(intro.stem));
     else
         Image1->setPictureFile(Form29::pictureFile(intro.stem));
@@ -85,7 +85,7 @@ void Form5::SizeIntroPicture()
     Panel3D22->setCaption(IntroPictureCaption);
     // Books show their intro picture only when it was found; the presidents' panel always shows.
     const bool loaded = Image1->hasPicture();
-    if (loaded || Z.ActivityMode == arrange::PresidentsList) {
+    if (loaded || Z.ActivityMode == zelm::PresidentsList) {
         Panel3D22->show();
         Panel3D22->raise();
         Image1->show();
@@ -237,7 +237,7 @@ void Form5::ShowPresidentPicture(int row)
     if (row == 15 && !arrange::sixteenthPresidentMatches(newPresident.name))
         return;
     SetHourglassPointer();
-    Z.ShowMode = arrange::PanelPopupLayout;
+    Z.ShowMode = zelm::PanelPopupLayout;
     if (PictureViewState == 50) {
         Panel3D25->setGeometry(Panel3D24->rect());
         Panel3D25->show();
@@ -247,7 +247,7 @@ void Form5::ShowPresidentPicture(int row)
         Panel3D24->setCaption(QStringLiteral(" Enlarging Picture"));
     }
     Panel3D25->setCaption(QString());
-    Z.ShowMode = arrange::WidePanelPopupLayout;
+    Z.ShowMode = zelm::WidePanelPopupLayout;
     const arrange::PresidentPicture &p = arrange::presidentPictureRow(row);
     Z.PictureName = QString::fromLatin1(p.stem);
     Z.PictureCaption = QString::fromLatin1(p.name);
@@ -268,7 +268,7 @@ void Form5::ShowPresidentPicture(int row)
 
 void Form5::ShowCurrentPicture()
 {
-    if (Z.ActivityMode != arrange::PresidentsList || (Image1 && !Image1->isHidden())) {
+    if (Z.ActivityMode != zelm::PresidentsList || (Image1 && !Image1->isHidden())) {
         if (IntroPictureStem.isEmpty())
             return;
         SetHourglassPointer();
@@ -310,7 +310,7 @@ void Form5::ToggleGalleryMenus()
 
 void Form5::Command7_Click()
 {
-    if (Z.ActivityMode != arrange::PresidentsList || Command7->isHidden())
+    if (Z.ActivityMode != zelm::PresidentsList || Command7->isHidden())
         return;
     ToggleGalleryMenus();
     menus.setEnabled(QStringLiteral("mORep"), false);
@@ -387,7 +387,7 @@ void Form5::Command6_Click()
     Panel3D24->setCaption(QStringLiteral("Picture Area"));
     Command3->setEnabled(true);
     PictureViewState = 0;
-    Z.ShowMode = arrange::PlainPopupLayout;
+    Z.ShowMode = zelm::PlainPopupLayout;
     Command6->setEnabled(false);
     Command6->hide();
     Command10->hide();

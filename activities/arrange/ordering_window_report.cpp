@@ -158,7 +158,7 @@ void Form5::Command5_Click()
         Command8->setText(QStringLiteral("&View Hall of Fame"));
         Command9->hide();
     }
-    if (Z.ActivityMode == arrange::PresidentsList)
+    if (Z.ActivityMode == zelm::PresidentsList)
         menus.setEnabled(QStringLiteral("mOV"), true);
     PictureViewState = 0;
     Command2->setEnabled(true);

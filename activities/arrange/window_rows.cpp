@@ -14,23 +14,23 @@ static frame::WindowRow form5Row()
     s.clearsRequest = true;
     s.disabledButtons = [] {
         QList<int> b{topButton::DateFunction, topButton::FamilyNameEntryScreen, topButton::NewPresidentEntryScreen, topButton::SoundInformation};
-        if (Z.ActivityMode == arrange::PresidentsList) b << topButton::PresidentsOfTheChurch;
-        if (Z.ActivityMode == arrange::BookOfMormonList) b << topButton::BooksOfTheBookOfMormon;
-        if (Z.ActivityMode == arrange::NewTestamentList) b << topButton::BooksOfTheNewTestament;
+        if (Z.ActivityMode == zelm::PresidentsList) b << topButton::PresidentsOfTheChurch;
+        if (Z.ActivityMode == zelm::BookOfMormonList) b << topButton::BooksOfTheBookOfMormon;
+        if (Z.ActivityMode == zelm::NewTestamentList) b << topButton::BooksOfTheNewTestament;
         return b;
     };
     s.wallpaper = Wallpaper::None;
     s.captionInStatus = true;
     s.startFocus = StartFocus::WhenEnabled;
     s.colorSlots = {{[](Record *r) {
-                         if (Z.ActivityMode < arrange::PresidentsList || Z.ActivityMode > arrange::NewTestamentList) return false;
+                         if (Z.ActivityMode < zelm::PresidentsList || Z.ActivityMode > zelm::NewTestamentList) return false;
                          *r = records::gcolor1(60 + Z.ActivityMode);
                          return true;
                      },
                      {DarkGreen, DarkGreen, DarkGreen}}};
     s.colorQuestion = QStringLiteral("Save changes made to Panel Colors?");
     s.askColorAt = AskColorAt::AtExit;
-    s.helpTopic = [] { return Z.ActivityMode == arrange::PresidentsList ? 4001 : 4010; };
+    s.helpTopic = [] { return Z.ActivityMode == zelm::PresidentsList ? 4001 : 4010; };
     s.keyShowsCaption = true;
     s.side = {button("Panel Color", ColorPicture, "mOC"), button("Picture of President", "side_portrait.png", "mOP"), button("Check", "side_check.png", "mOChk", false),
               button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOE")};

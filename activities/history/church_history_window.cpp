@@ -206,11 +206,11 @@ void Form8a::readAhead() { readTimelineFile(); }
 
 void Form8a::loadContent()
 {
-    Z.PicturesOff = 0;
+    Z.PicturesOff = zelm::PicturesOn;
     resetState();
     svc::random().reseed();
     Panel3D21->setCaption(quizmsg::NoPicture);
-    if (Z.ReviewMode == 1)
+    if (Z.ReviewMode == zelm::Reviewing)
         ApplyReviewLayout();
     SetPictureDisplay(1);
     for (auto &b : Command3)
@@ -224,7 +224,7 @@ void Form8a::loadContent()
     }
     timeline = contents.records;
 
-    if (Z.ReviewMode == 1) {
+    if (Z.ReviewMode == zelm::Reviewing) {
         applyReviewControls();
     } else {
         for (auto &line : Line1)
@@ -269,8 +269,8 @@ void Form8a::unloadContent()
 {
     Z.PictureName.clear();
     resetState();
-    Z.ReviewMode = 0;
-    Z.PicturesOff = 99;
+    Z.ReviewMode = zelm::NoReview;
+    Z.PicturesOff = zelm::NoPictureWindow;
 }
 
 void Form8a::beforeExitUnload()
@@ -324,7 +324,7 @@ bool Form8a::graded() const { return Command3D6 && Command3D6->text() != CheckCa
 void Form8a::setCheckCommands(bool on)
 {
     menus.setEnabled(QStringLiteral("mOChk"), on);
-    Toolbar2->setButtonEnabled(3, on && Z.ReviewMode != 1);
+    Toolbar2->setButtonEnabled(3, on && Z.ReviewMode != zelm::Reviewing);
 }
 
 void Form8a::startNext()
@@ -337,7 +337,7 @@ void Form8a::startNext()
     SetFeedbackColor(0, 0);
     menus.setVisible(QStringLiteral("mOS"), false);
     menus.setVisible(QStringLiteral("mON"), true);
-    if (Z.ReviewMode == 0) {
+    if (Z.ReviewMode == zelm::NoReview) {
         Command1->setEnabled(false);
         menus.setEnabled(QStringLiteral("mON"), false);
         setCheckCommands(true);
@@ -366,7 +366,7 @@ void Form8a::startNext()
     LoadEventPicture();
     const TimelineRecord &record = timeline.at(currentRecord() - 1);
     Panel3D2->setCaption(record.event);
-    if (Z.ReviewMode == 0) {
+    if (Z.ReviewMode == zelm::NoReview) {
         Command3D6->setFocus();
         return;
     }
@@ -470,7 +470,7 @@ void Form8a::FocusCheckButton()
 
 void Form8a::check()
 {
-    if (Z.ReviewMode == 1 || currentRecord() == 0)
+    if (Z.ReviewMode == zelm::Reviewing || currentRecord() == 0)
         return;
     if (graded()) {
         WarnClickNext();
@@ -632,7 +632,7 @@ void Form8a::SetPictureDisplay(int setting)
 {
     DisplaySetting = qint16(setting);
     if (setting == 1) {
-        if (Z.ReviewMode == 0) {
+        if (Z.ReviewMode == zelm::NoReview) {
             Panel3D16->show();
             Panel3D6->show();
         }

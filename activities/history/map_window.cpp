@@ -204,7 +204,7 @@ void Form7::loadContent()
     Questions = contents.records;
     buildOrder();
     NotStarted = 1;
-    if (Z.PicturesOff == 1) {
+    if (Z.PicturesOff == zelm::PicturesLeftOut) {
         Panel3D21->hide();
         Panel3D23->hide();
         controls::placeTwips(Panel3D3, 90, 1134, 3790, 2143);
@@ -353,7 +353,7 @@ void Form7::startNext()
     }
     ++OrderPosition;
     // The topic picture is asked for whenever pictures are not turned off.
-    if (Z.PicturesOff != 1)
+    if (Z.PicturesOff != zelm::PicturesLeftOut)
         LoadMapPicture(555);
     Panel3D2->setCaption(Questions.at(currentRecord() - 1).question);
     AnswerPending = 1;
@@ -438,7 +438,7 @@ void Form7::answerCheck(int index)
 
 void Form7::ShowLoadingPicture()
 {
-    if (Z.PicturesOff == 1)
+    if (Z.PicturesOff == zelm::PicturesLeftOut)
         return;
     // The loading panel stands in the last picture's place, its "No Picture" panel too.
     Panel3D23->hide();
@@ -449,7 +449,7 @@ void Form7::ShowLoadingPicture()
 
 void Form7::LoadMapPicture(int request)
 {
-    if (Z.PicturesOff == 1)
+    if (Z.PicturesOff == zelm::PicturesLeftOut)
         return;
     Image1->clear();
     MapPictureStem.clear();

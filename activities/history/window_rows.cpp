@@ -48,7 +48,7 @@ static frame::WindowRow form8aRow()
     s.clearsRequest = true;
     s.disabledButtons = [] {
         QList<int> b{topButton::FamilyNameEntryScreen, topButton::NewPresidentEntryScreen};
-        if (Z.ReviewMode == 1) b << topButton::ChurchHistoryReview << topButton::SoundInformation;
+        if (Z.ReviewMode == zelm::Reviewing) b << topButton::ChurchHistoryReview << topButton::SoundInformation;
         else b << topButton::ChurchHistoryActivity;
         return b;
     };
@@ -59,14 +59,14 @@ static frame::WindowRow form8aRow()
     s.closesOnFailedLoad = true;
     s.panelOffset = 100;
     s.colorSlots = {{[](Record *r) {
-                         if (Z.ReviewMode != 0 && Z.ReviewMode != 1) return false;
+                         if (Z.ReviewMode != zelm::NoReview && Z.ReviewMode != zelm::Reviewing) return false;
                          *r = records::gcolor1(64 + Z.ReviewMode);
                          return true;
                      },
                      {DarkGreen}}};
     s.colorQuestion = QStringLiteral("Save changes made to Panel Colors?");
     s.askColorAt = AskColorAt::AtExit;
-    s.helpTopic = [] { return Z.ReviewMode == 0 ? 4015 : 4016; };
+    s.helpTopic = [] { return Z.ReviewMode == zelm::NoReview ? 4015 : 4016; };
     s.keyShowsCaption = true;
     s.side = {button("Panel Color", ColorPicture, "mOC"), button("Picture", "side_picture.png", "mOP", false), button("Check", "side_check.png", "mOChk", false),
               button("Sound Information", SoundPicture, Command::SoundStep), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOE")};

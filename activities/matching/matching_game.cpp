@@ -1,5 +1,6 @@
 #include "activities/matching/matching_game.h"
 
+#include "app/zelmact.h"
 #include "platform/basic/basic.h"
 #include "platform/services/services.h"
 
@@ -42,7 +43,7 @@ int drawFreeBox(int n, std::array<bool, MaxBoxes> &taken, svc::Random &random)
 
 } // namespace
 
-int pairCount(int vintrelLevel) { return vintrelLevel == 1 ? 10 : 18; }
+int pairCount(int vintrelLevel) { return vintrelLevel == zelm::VintrelLevelOne ? 10 : 18; }
 
 QString boxCaption(int box)
 {

@@ -167,7 +167,7 @@ Form3::Form3() : frame::ActivityWindow(windowRow())
 
 void Form3::setPairPause(PairPause pause) { pairPauseSlot() = std::move(pause); }
 
-bool Form3::levelOne() const { return Z.VintrelLevel == 1; }
+bool Form3::levelOne() const { return Z.VintrelLevel == zelm::VintrelLevelOne; }
 
 // ---- controls -----------------------------------------------------------------------------
 
@@ -462,7 +462,7 @@ void Form3::unloadContent()
     play_.game.abandon();
     play_.busy = false;
     clearMatchingState();
-    Z.VintrelLevel = 0;
+    Z.VintrelLevel = zelm::VintrelLevelTwo;
 }
 
 void Form3::resetWindowVariables()

@@ -13,7 +13,7 @@ static frame::WindowRow form3Row()
     s.clearsRequest = true;
     s.showsStartText = true;
     s.panelColorAt = PanelColorAt::BeforeContent;
-    s.disabledButtons = [] { return QList<int>{topButton::NewPresidentEntryScreen, Z.VintrelLevel == 1 ? topButton::Vintrel1 : topButton::Vintrel2}; };
+    s.disabledButtons = [] { return QList<int>{topButton::NewPresidentEntryScreen, Z.VintrelLevel == zelm::VintrelLevelOne ? topButton::Vintrel1 : topButton::Vintrel2}; };
     s.opensFamilyNames = true;
     s.opensSoundInformation = true;
     s.hidesMainFirst = true;

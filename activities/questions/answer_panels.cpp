@@ -120,8 +120,8 @@ void endQuizLoad(bool loaded)
 
 void clearQuizFlags()
 {
-    Z.DiscussionFlag = 0;
-    Z.ReviewMode = 0;
+    Z.DiscussionFlag = zelm::BooksOfScripture;
+    Z.ReviewMode = zelm::NoReview;
     Z.AnswerSoundFlag = 0;
 }
 

@@ -1,6 +1,7 @@
 // The discussions' principles, the choice of a discussion and of a principle, and the picking of
 // the next scripture for the activity and the review.
 #include "activities/questions/discussion_scriptures.h"
+#include "app/zelmact.h"
 
 #include "platform/services/services.h"
 
@@ -158,14 +159,14 @@ void DiscussionScriptures::chooseDiscussion(int k)
     DiscussionNumber = k + 1;
     AllDiscussions = k == DiscussionCount ? 1 : 0;
     ScripturePosition = 0;
-    if (mode() == review::Reviewing)
-        setMode(review::DiscussionChosen);
+    if (mode() == zelm::Reviewing)
+        setMode(zelm::DiscussionChosen);
     PrincipleIndex = 0;
     fillPrincipleOptions();
     if (stopped_)
         return;
     PlaceholdersShown = 0;
-    if (mode() == review::Reviewing || mode() == review::DiscussionChosen)
+    if (mode() == zelm::Reviewing || mode() == zelm::DiscussionChosen)
         showPlaceholders();
     view_->checkDiscussionMenu(k);
     view_->focusDiscussionOption(k);
@@ -174,37 +175,37 @@ void DiscussionScriptures::chooseDiscussion(int k)
 void DiscussionScriptures::fillPrincipleOptions()
 {
     Step step(this);
-    if (mode() == review::Reviewing || mode() == review::DiscussionChosen) {
+    if (mode() == zelm::Reviewing || mode() == zelm::DiscussionChosen) {
         PrincipleIndex = 0;
-        if (mode() == review::Reviewing) {
+        if (mode() == zelm::Reviewing) {
             view_->selectDiscussionOption(DiscussionNumber - 1);
             if (stopped_)
                 return;
         }
     }
-    if (mode() != review::PrincipleReached && isDiscussion(DiscussionNumber)) {
+    if (mode() != zelm::PrincipleReached && isDiscussion(DiscussionNumber)) {
         for (int i = 0; i < PrincipleSlots; ++i)
             PrincipleTitles[i] = principleTitle(DiscussionNumber, i);
     }
-    if (mode() == review::Activity)
+    if (mode() == zelm::NoReview)
         return;
     view_->showPrincipleOptions(PrincipleTitles, PrincipleIndex);
     yield();
     if (stopped_)
         return;
-    if (mode() == review::Reviewing || mode() == review::DiscussionChosen || mode() == review::PrincipleReached) {
+    if (mode() == zelm::Reviewing || mode() == zelm::DiscussionChosen || mode() == zelm::PrincipleReached) {
         view_->selectPrincipleOption(PrincipleIndex);
         yield();
         if (stopped_)
             return;
     }
-    if (mode() == review::Requested || mode() == review::DiscussionChosen)
-        setMode(review::Reviewing);
+    if (mode() == zelm::ReviewRequested || mode() == zelm::DiscussionChosen)
+        setMode(zelm::Reviewing);
 }
 
 void DiscussionScriptures::choosePrinciple(int p)
 {
-    if (mode() == review::PrincipleReached || p < 0 || p >= PrincipleSlots)
+    if (mode() == zelm::PrincipleReached || p < 0 || p >= PrincipleSlots)
         return;
     Step step(this);
     showPlaceholders();
@@ -213,7 +214,7 @@ void DiscussionScriptures::choosePrinciple(int p)
         ScripturePosition = principleStart(DiscussionNumber, p) - 1;
         bank_.setUsedCount(DiscussionNumber, ScripturePosition);
     }
-    setMode(review::Requested);
+    setMode(zelm::ReviewRequested);
     fillPrincipleOptions();
 }
 
@@ -233,21 +234,21 @@ int DiscussionScriptures::settleDiscussion()
         if (!isDiscussion(d))
             return 0;
         // The activity cannot draw from a discussion with nothing to show.
-        if (mode() == review::Activity && !bank_.hasAskable(d))
+        if (mode() == zelm::NoReview && !bank_.hasAskable(d))
             return 0;
         // The cycle is over. A position past the discussion's end (a principle beyond the
         // scriptures the file holds) ends it as well.
         if (bank_.usedCount(d) >= bank_.questionCount(d)) {
             bank_.clearUsed(d);
-            if (mode() == review::Activity)
+            if (mode() == zelm::NoReview)
                 view_->allShown(d);
-            if (mode() == review::Reviewing)
-                setMode(review::Requested);
+            if (mode() == zelm::Reviewing)
+                setMode(zelm::ReviewRequested);
         }
-        if (mode() != review::Requested)
+        if (mode() != zelm::ReviewRequested)
             return d;
         // The review has finished d: on to the next discussion, from its first scripture.
-        setMode(review::Reviewing);
+        setMode(zelm::Reviewing);
         DiscussionNumber = d % DiscussionCount + 1;
         ScripturePosition = 0;
         fillPrincipleOptions();
@@ -269,7 +270,7 @@ DiscussionScriptures::Pick DiscussionScriptures::pick(svc::Random &random)
     // without a scripture to show ends the tries instead of the pick going round for ever.
     const int tries = 2 * total + 4 * DiscussionCount;
     for (int attempt = 0; attempt < tries; ++attempt) {
-        const bool drawsDiscussion = AllDiscussions == 1 && mode() == review::Activity;
+        const bool drawsDiscussion = AllDiscussions == 1 && mode() == zelm::NoReview;
         if (drawsDiscussion) {
             DiscussionNumber = drawIndex(DiscussionCount, random);
             fillPrincipleOptions();
@@ -286,7 +287,7 @@ DiscussionScriptures::Pick DiscussionScriptures::pick(svc::Random &random)
         }
 
         int slot = 0;
-        if (mode() == review::Activity) {
+        if (mode() == zelm::NoReview) {
             slot = bank_.drawUnused(d, random);
             if (slot == 0) {
                 // Marks without a count to match: the cycle starts again.
@@ -302,18 +303,18 @@ DiscussionScriptures::Pick DiscussionScriptures::pick(svc::Random &random)
         const QuestionRecord record = bank_.record(d, slot);
 
         const int k = principleOfSlot(d, slot);
-        if (mode() == review::Reviewing && slot == principleStart(d, k)) {
-            setMode(review::PrincipleReached);
+        if (mode() == zelm::Reviewing && slot == principleStart(d, k)) {
+            setMode(zelm::PrincipleReached);
             PrincipleIndex = k;
         }
         principleTitleShown = principleTitle(d, k);
         header = discussionHeading(d) + QChar(13) + principleTitleShown;
         view_->showHeader(header);
-        if (mode() == review::PrincipleReached) {
+        if (mode() == zelm::PrincipleReached) {
             fillPrincipleOptions();
             if (stopped_)
                 return {};
-            setMode(review::Reviewing);
+            setMode(zelm::Reviewing);
         }
         if (record.isAskable()) {
             result.ok = true;

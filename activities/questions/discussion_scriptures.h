@@ -16,20 +16,9 @@ class Random;
 
 namespace questions {
 
-// ScriptureBook while the quiz window shows discussions.
-constexpr int DiscussionBook = 6;
 constexpr int DiscussionCount = 6;
 // Principle option slots of the window; a discussion uses four to seven of them.
 constexpr int PrincipleSlots = 7;
-
-// ReviewMode values of the discussion steps.
-namespace review {
-constexpr int Activity = 0;
-constexpr int Reviewing = 1;
-constexpr int Requested = 2;      // also: redraw the options, or a discussion was finished
-constexpr int DiscussionChosen = 3;
-constexpr int PrincipleReached = 9;
-} // namespace review
 
 // The number of principles of discussion d (0 for any other number).
 int principleCount(int discussion);

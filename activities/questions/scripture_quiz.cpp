@@ -1,5 +1,6 @@
 // The scripture quiz's play: drawing, grading, points and turns.
 #include "activities/questions/scripture_quiz.h"
+#include "app/zelmact.h"
 
 #include "platform/services/services.h"
 
@@ -8,10 +9,10 @@ namespace questions {
 QString bookTitle(int book)
 {
     switch (book) {
-    case NewTestament: return QStringLiteral("New Testament");
-    case OldTestament: return QStringLiteral("Old Testament");
-    case BookOfMormon: return QStringLiteral("Book of Mormon");
-    case DoctrineAndCovenants: return QStringLiteral("Doc. and Cov.   Pearl of Great Price");
+    case zelm::NewTestament: return QStringLiteral("New Testament");
+    case zelm::OldTestament: return QStringLiteral("Old Testament");
+    case zelm::BookOfMormon: return QStringLiteral("Book of Mormon");
+    case zelm::DoctrineAndCovenants: return QStringLiteral("Doc. and Cov.   Pearl of Great Price");
     default: return QString();
     }
 }
@@ -26,7 +27,7 @@ QString levelCaption(int level)
 QString allShownKind(int scriptureBook, int book, int level)
 {
     const QString points = QString::number(level * 10);
-    if (scriptureBook == StandardWorks)
+    if (scriptureBook == zelm::StandardWorks)
         return QStringLiteral("Questions from the ") + bookTitle(book) + QStringLiteral(" with a ") + points
                + QStringLiteral(" point value");
     return QStringLiteral("Questions with a ") + points + QStringLiteral(" point value");
@@ -112,7 +113,7 @@ ScriptureQuiz::Draw ScriptureQuiz::drawQuestion(int scriptureBook, const Banks &
         for (int level = 1; bank && level <= 4; ++level)
             largest = qMax(largest, bank->questionCount(level));
     }
-    const bool randomBook = scriptureBook == StandardWorks;
+    const bool randomBook = scriptureBook == zelm::StandardWorks;
     const int draws = 2 * largest + ExtraDraws;
     for (int n = 0; n < draws; ++n) {
         if (randomBook)

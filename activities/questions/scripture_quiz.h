@@ -15,13 +15,6 @@ class Random;
 
 namespace questions {
 
-// ScriptureBook values of the quiz.
-constexpr int NewTestament = 1;
-constexpr int OldTestament = 2;
-constexpr int BookOfMormon = 3;
-constexpr int DoctrineAndCovenants = 4;
-constexpr int StandardWorks = 5;
-
 // The display code of a self-graded question the player has said Yes or No to.
 constexpr int JudgedCode = 500;
 

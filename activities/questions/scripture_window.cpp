@@ -38,11 +38,11 @@ struct BookMode {
 BookMode bookMode(int book)
 {
     switch (book) {
-    case questions::NewTestament: return {"New Testament", "39.ico"};
-    case questions::OldTestament: return {"Old Testament", "Book02.ico"};
-    case questions::BookOfMormon: return {"Book of Mormon", "Book01b.ico"};
-    case questions::DoctrineAndCovenants: return {"Doc. and Cov.   Pearl of Great Price", ""};
-    case questions::StandardWorks: return {"Book Of Scripture", "44.ico"};
+    case zelm::NewTestament: return {"New Testament", "39.ico"};
+    case zelm::OldTestament: return {"Old Testament", "Book02.ico"};
+    case zelm::BookOfMormon: return {"Book of Mormon", "Book01b.ico"};
+    case zelm::DoctrineAndCovenants: return {"Doc. and Cov.   Pearl of Great Price", ""};
+    case zelm::StandardWorks: return {"Book Of Scripture", "44.ico"};
     default: return {"", ""};
     }
 }
@@ -291,8 +291,8 @@ bool Form9a::loadBooks()
 {
     // The Standard Works reads every book; a book quiz its own.
     const int book = Z.ScriptureBook;
-    const int first = book == questions::StandardWorks ? 1 : book;
-    const int last = book == questions::StandardWorks ? 4 : book;
+    const int first = book == zelm::StandardWorks ? 1 : book;
+    const int last = book == zelm::StandardWorks ? 4 : book;
     if (first < 1 || last > 4)
         return true;
     for (int b = first; b <= last; ++b) {
@@ -310,10 +310,10 @@ void Form9a::loadContent()
 
     bool loaded = true;
     QString header;
-    const bool discussion = Z.DiscussionFlag == 1;
+    const bool discussion = Z.DiscussionFlag == zelm::DiscussionScriptures;
     if (discussion) {
         controls::placeTwips(Panel3D2, 2030, 100, 5435, 580);
-        Z.ScriptureBook = questions::DiscussionBook;
+        Z.ScriptureBook = zelm::DiscussionBook;
         menus.setVisible(QStringLiteral("mOQ2"), false);
         menus.setVisible(QStringLiteral("mON"), true);
         Toolbar1->setButtonEnabled(app::button::DiscussionScripturesActivity, false);
@@ -322,7 +322,7 @@ void Form9a::loadContent()
         const QString icon = files::ProgramFolder::resolve(QStringLiteral("45.ico"));
         if (!icon.isEmpty())
             setWindowIcon(controls::sharedIcon(icon));
-    } else if (Z.ScriptureBook >= 1 && Z.ScriptureBook <= 5) {
+    } else if (Z.ScriptureBook >= zelm::NewTestament && Z.ScriptureBook <= zelm::StandardWorks) {
         const BookMode mode = bookMode(Z.ScriptureBook);
         loaded = loadBooks();
         header = QString::fromLatin1(mode.header);
@@ -332,7 +332,7 @@ void Form9a::loadContent()
                 setWindowIcon(controls::sharedIcon(icon));
         }
     }
-    if (Z.ScriptureBook != questions::StandardWorks)
+    if (Z.ScriptureBook != zelm::StandardWorks)
         Panel3D2->setCaption(header);
 
     quiz_.QuestionLevel = 1;
@@ -351,7 +351,7 @@ void Form9a::loadContent()
         selectOption(4, 0);
     }
     ResetPlayers();
-    if (Z.ReviewMode == questions::review::Reviewing) {
+    if (Z.ReviewMode == zelm::Reviewing) {
         applyDiscussionReviewLayout();
         discussions_.PlaceholdersShown = 0;
         ShowDiscussionPlaceholders();
@@ -400,7 +400,7 @@ void Form9a::activateContent()
         controls::setFontSize(Panel3D2, 8, true);
     // The discussion header: 0.72 of the activity panel's width and 0.09 of its height, kept in
     // design twips so that it scales with the panel.
-    if (Z.DisplayMode == zelm::FullScreen && Z.DiscussionFlag == 1) {
+    if (Z.DisplayMode == zelm::FullScreen && Z.DiscussionFlag == zelm::DiscussionScriptures) {
         const QRectF placed = controls::placedTwips(Panel3D2);
         // It stops short of the question panel below it.
         const double height = qMin(7333 * 0.09, controls::placedTwips(Panel3D3).y() - placed.y() - 15);
@@ -469,11 +469,11 @@ void Form9a::Command3_Click()
     // The locks of an open question.
     for (const char *m : {"mOPl", "mOQ1", "mOQ2"})
         menus.setEnabled(QString::fromLatin1(m), false);
-    if (Z.ReviewMode != 1)
+    if (Z.ReviewMode != zelm::Reviewing)
         menus.setEnabled(QStringLiteral("mON"), false);
-    if (Z.DiscussionFlag == 0)
+    if (Z.DiscussionFlag == zelm::BooksOfScripture)
         Frame3D1->setEnabled(false);
-    else if (Z.ReviewMode == 0)
+    else if (Z.ReviewMode == zelm::NoReview)
         Frame3D4->setEnabled(false);
     EnableOptionFrames(false);
     Panel3D5->setCaption(QString());
@@ -482,12 +482,12 @@ void Form9a::Command3_Click()
         for (int i = 0; i < 4; ++i)
             paintBox(i, controls::backColor(Frame1), rt::QBColor(0), false);
     }
-    if (Z.DiscussionFlag == 1)
+    if (Z.DiscussionFlag == zelm::DiscussionScriptures)
         controls::setFontSize(Panel3D2, 12, true);
     if (Z.DisplayMode == zelm::SmallerDisplay)
         controls::setFontSize(Panel3D2, 8, true);
 
-    if (Z.DiscussionFlag == 1) {
+    if (Z.DiscussionFlag == zelm::DiscussionScriptures) {
         const forms::Life life(*this);
         const bool drawn = drawDiscussionScripture();
         if (!life.stillAlive())
@@ -503,7 +503,7 @@ void Form9a::Command3_Click()
                 box->show();
         }
         showQuestion();
-        if (Z.ReviewMode == questions::review::Reviewing) {
+        if (Z.ReviewMode == zelm::Reviewing) {
             // Nothing is graded in the review: Next is ready at once.
             Command3->setEnabled(true);
             menus.setEnabled(QStringLiteral("mONext"), true);
@@ -558,7 +558,7 @@ void Form9a::showQuestion()
     if (quiz_.SelfGradedMode == 0) {
         for (int i = 0; i < 4; ++i)
             Panel3D4[i]->setCaption(questions::answerBoxLetter(i) + q.choices[i]);
-    } else if (Z.ReviewMode == 0) {
+    } else if (Z.ReviewMode == zelm::NoReview) {
         Panel3D7->setCaption(questions::RevealPrompt);
     }
     Command3->setEnabled(false);
@@ -637,7 +637,7 @@ void Form9a::showScores(const questions::ScriptureQuiz::Outcome &outcome)
 
 void Form9a::unlockOptions()
 {
-    if (Z.DiscussionFlag == 0)
+    if (Z.DiscussionFlag == zelm::BooksOfScripture)
         Frame3D1->setEnabled(true);
     else
         Frame3D4->setEnabled(true);
@@ -900,7 +900,7 @@ bool Form9a::drawDiscussionScripture()
         else
             Panel3D5->setCaption(QString(11, QLatin1Char(' ')) + quiz_.LevelText + QString(11, QLatin1Char(' '))
                                  + QStringLiteral("For Player ") + QString::number(quiz_.CurrentPlayer));
-        Z.ScriptureBook = questions::DiscussionBook;
+        Z.ScriptureBook = zelm::DiscussionBook;
         quiz_.StandardWorksBook = 0;
         if (DiscussionHeaderShown == 0) {
             Panel3D2->setCaption(QStringLiteral("Discussion Scriptures"));
@@ -911,7 +911,7 @@ bool Form9a::drawDiscussionScripture()
             return false;
         quiz_.setDiscussionQuestion(pick.record, svc::random());
         if (quiz_.DisplayCode != questions::RefusedCode) {
-            if (Z.ReviewMode == questions::review::Reviewing)
+            if (Z.ReviewMode == zelm::Reviewing)
                 Panel3D7->setCaption(quiz_.current.correctAnswer);
             return true;
         }
@@ -1040,7 +1040,7 @@ void Form9a::DiscussionBinding::showHeader(const QString &text)
 void Form9a::DiscussionBinding::allShown(int discussion)
 {
     // The review starts a discussion over without a word.
-    if (Z.DiscussionFlag == 1 && Z.ReviewMode > 0)
+    if (Z.DiscussionFlag == zelm::DiscussionScriptures && Z.ReviewMode > zelm::NoReview)
         return;
     ShowAllShownNotice(questions::discussionAllShownKind(discussion));
 }

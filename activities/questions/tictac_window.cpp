@@ -272,7 +272,7 @@ bool TicTacToeWindow::loadBanks()
 
 void TicTacToeWindow::loadContent()
 {
-    Z.ScriptureBook = 5;
+    Z.ScriptureBook = zelm::StandardWorks;
     ResetFormState();
     svc::random().reseed();
     const bool loaded = loadBanks();

@@ -17,8 +17,8 @@ static frame::WindowRow form9aRow()
         static const int byBook[] = {0, topButton::NewTestament, topButton::OldTestament, topButton::BookOfMormon, topButton::DoctrineAndCovenantsPearlOfGreatPrice, topButton::StandardWorks, topButton::DiscussionScripturesActivity};
         QList<int> b{topButton::FamilyNameEntryScreen, topButton::NewPresidentEntryScreen};
         // The discussion modes arrive with the book of the last quiz still in ScriptureBook.
-        if (Z.DiscussionFlag == 1) b << topButton::DiscussionScripturesActivity;
-        else if (Z.ScriptureBook >= 1 && Z.ScriptureBook <= 6) b << byBook[Z.ScriptureBook];
+        if (Z.DiscussionFlag == zelm::DiscussionScriptures) b << topButton::DiscussionScripturesActivity;
+        else if (Z.ScriptureBook >= zelm::NewTestament && Z.ScriptureBook <= zelm::DiscussionBook) b << byBook[Z.ScriptureBook];
         return b;
     };
     s.opensSoundInformation = true;
@@ -26,15 +26,15 @@ static frame::WindowRow form9aRow()
     s.captionInStatus = true;
     s.panelOffset = 100;
     s.colorSlots = {{[](Record *r) {
-                         if (Z.DiscussionFlag == 0) {
+                         if (Z.DiscussionFlag == zelm::BooksOfScripture) {
                              static const int byBook[] = {0, 69, 70, 68, 71, 67};
-                             if (Z.ScriptureBook < 1 || Z.ScriptureBook > 5) return false;
+                             if (Z.ScriptureBook < zelm::NewTestament || Z.ScriptureBook > zelm::StandardWorks) return false;
                              *r = records::gcolor1(byBook[Z.ScriptureBook]);
                              return true;
                          }
-                         if (Z.DiscussionFlag == 1) {
-                             *r = records::gcolor1(Z.ReviewMode == 0 ? 72 : 73);
-                             return Z.ReviewMode >= 0;
+                         if (Z.DiscussionFlag == zelm::DiscussionScriptures) {
+                             *r = records::gcolor1(Z.ReviewMode == zelm::NoReview ? 72 : 73);
+                             return Z.ReviewMode >= zelm::NoReview;
                          }
                          return false;
                      },
@@ -42,9 +42,9 @@ static frame::WindowRow form9aRow()
     s.colorQuestion = QStringLiteral("Save changes made to Panel Color?");
     s.askColorAt = AskColorAt::AtUnload;
     s.helpTopic = [] {
-        if (Z.DiscussionFlag == 0 && Z.ReviewMode == 0) return 4030;
-        if (Z.DiscussionFlag == 1 && Z.ReviewMode == 0) return 4035;
-        if (Z.DiscussionFlag == 1) return 4025;
+        if (Z.DiscussionFlag == zelm::BooksOfScripture && Z.ReviewMode == zelm::NoReview) return 4030;
+        if (Z.DiscussionFlag == zelm::DiscussionScriptures && Z.ReviewMode == zelm::NoReview) return 4035;
+        if (Z.DiscussionFlag == zelm::DiscussionScriptures) return 4025;
         return 4030;
     };
     s.side = {button("Panel Color", ColorPicture, "mOC"), button("Sound", SoundPicture, "mOSO"), button("Help", HelpPicture, "mH"), button("Exit", ExitPicture, "mOExit")};

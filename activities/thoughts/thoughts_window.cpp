@@ -45,7 +45,7 @@ Form10::Form10() : frame::ActivityWindow(windowRow())
     createCommands();
 }
 
-Kind Form10::kind() const { return Z.ShowMode == 0 ? Kind::General : Kind::Humorous; }
+Kind Form10::kind() const { return Z.ShowMode == zelm::ShowGeneralThoughts ? Kind::General : Kind::Humorous; }
 
 // ---- controls -----------------------------------------------------------------------------
 

@@ -12,7 +12,7 @@ static frame::WindowRow form10Row()
     s.caption = QStringLiteral("General Thoughts");
     s.clearsRequest = true;
     s.panelColorAt = PanelColorAt::None;
-    s.disabledButtons = [] { return QList<int>{topButton::FamilyNameEntryScreen, topButton::NewPresidentEntryScreen, topButton::SoundInformation, Z.ShowMode == 0 ? topButton::GeneralThoughts : topButton::HumorousThoughts}; };
+    s.disabledButtons = [] { return QList<int>{topButton::FamilyNameEntryScreen, topButton::NewPresidentEntryScreen, topButton::SoundInformation, Z.ShowMode == zelm::ShowGeneralThoughts ? topButton::GeneralThoughts : topButton::HumorousThoughts}; };
     s.wallpaper = Wallpaper::Always;
     s.captionInStatus = true;
     s.startFocus = StartFocus::WhenVisible;

@@ -1,6 +1,7 @@
 // The rules of a round: accuracy, checking and scores, the timer, Word Entry and the report.
 #include "activities/arrange/articles_play.h"
 #include "activities/arrange/articles_texts.h"
+#include "app/zelmact.h"
 
 #include <QtTest>
 
@@ -89,17 +90,17 @@ void ArticlesPlayTest::checkBoxes_data()
     QTest::addColumn<QString>("verdicts"); // R right, W wrong, B blank, P passed over
     QTest::addColumn<bool>("won");
     const QStringList c3{"We believe in", "God, the Eternal", "Ghost.  "};
-    QTest::newRow("letter case does not count") << int(TwoPanels) << QStringList{"WE BELIEVE IN", "god, the eternal", "Ghost.  "}
+    QTest::newRow("letter case does not count") << int(zelm::TwoPanels) << QStringList{"WE BELIEVE IN", "god, the eternal", "Ghost.  "}
                                                 << c3 << QList<int>{} << "RRR" << true;
-    QTest::newRow("a missing comma and a lost blank") << int(OnePanel) << QStringList{"We believe in", "God the Eternal", "Ghost. "}
+    QTest::newRow("a missing comma and a lost blank") << int(zelm::OnePanel) << QStringList{"We believe in", "God the Eternal", "Ghost. "}
                                                       << c3 << QList<int>{} << "RWW" << false;
-    QTest::newRow("an empty upper box is blank") << int(TwoPanels) << QStringList{"", "God, the Eternal", "Ghost.  "}
+    QTest::newRow("an empty upper box is blank") << int(zelm::TwoPanels) << QStringList{"", "God, the Eternal", "Ghost.  "}
                                                  << c3 << QList<int>{} << "BRR" << false;
     const QStringList c4{"We", "believe", "in", "God,"};
     QTest::newRow("entry: typed, partly typed, untyped, pre-filled")
-        << int(WordEntry) << QStringList{"WE", QStringLiteral("B") + ph(6), ph(2), "GOD,"} << c4
+        << int(zelm::WordEntry) << QStringList{"WE", QStringLiteral("B") + ph(6), ph(2), "GOD,"} << c4
         << QList<int>{1, 1, 1, 0} << "RWBP" << false;
-    QTest::newRow("entry: every entry right wins") << int(WordEntry) << QStringList{"WE", "BELIEVE", "IN", "GOD,"} << c4
+    QTest::newRow("entry: every entry right wins") << int(zelm::WordEntry) << QStringList{"WE", "BELIEVE", "IN", "GOD,"} << c4
                                                    << QList<int>{1, 0, 1, 0} << "RPRP" << true;
 }
 
@@ -131,17 +132,17 @@ void ArticlesPlayTest::entryErrorsCountOncePerBox()
 {
     QList<CheckedBox> boxes{{"WX", "We", false, 1}, {"IN", "in", false, 1}};
     int errors = 0;
-    articles::checkBoxes(boxes, WordEntry, &errors);
+    articles::checkBoxes(boxes, zelm::WordEntry, &errors);
     QCOMPARE(errors, 1);
     QCOMPARE(boxes[0].entryFlag, 2);
     QVERIFY(boxes[1].solved);
     QCOMPARE(boxes[1].entryFlag, 0);
     boxes[0].text = QStringLiteral("WY");
-    articles::checkBoxes(boxes, WordEntry, &errors);
+    articles::checkBoxes(boxes, zelm::WordEntry, &errors);
     QCOMPARE(errors, 1);
     boxes[0].text = QStringLiteral("WE");
     boxes[1].text = QStringLiteral("ZZ"); // a solved box is not looked at again
-    const CheckResult r = articles::checkBoxes(boxes, WordEntry, &errors);
+    const CheckResult r = articles::checkBoxes(boxes, zelm::WordEntry, &errors);
     QVERIFY(r.won);
     QCOMPARE(wordEntryScore(2, errors), 50);
 }
@@ -153,15 +154,15 @@ void ArticlesPlayTest::scores_data()
     QTest::addColumn<int>("errors");
     QTest::addColumn<int>("score");
     QTest::addColumn<QString>("grade");
-    QTest::newRow("one panel 20 moves 3 wrong") << int(OnePanel) << 20 << 3 << 85 << "Well Done!";
-    QTest::newRow("one panel 10 moves 3 wrong") << int(OnePanel) << 10 << 3 << 70 << "Correct!";
-    QTest::newRow("one panel 6 moves none wrong") << int(OnePanel) << 6 << 0 << 100 << "Perfect!";
-    QTest::newRow("one panel no move") << int(OnePanel) << 0 << 0 << 0 << "Correct!";
-    QTest::newRow("one panel more errors than moves") << int(OnePanel) << 3 << 5 << 0 << "Correct!";
-    QTest::newRow("entry 8 boxes 1 error") << int(WordEntry) << 8 << 1 << 88 << "Well Done!";
-    QTest::newRow("entry no error") << int(WordEntry) << 8 << 0 << 100 << "Perfect!";
-    QTest::newRow("entry 71 of 100") << int(WordEntry) << 100 << 29 << 71 << "Well Done!";
-    QTest::newRow("entry no entry box") << int(WordEntry) << 0 << 0 << 0 << "Correct!";
+    QTest::newRow("one panel 20 moves 3 wrong") << int(zelm::OnePanel) << 20 << 3 << 85 << "Well Done!";
+    QTest::newRow("one panel 10 moves 3 wrong") << int(zelm::OnePanel) << 10 << 3 << 70 << "Correct!";
+    QTest::newRow("one panel 6 moves none wrong") << int(zelm::OnePanel) << 6 << 0 << 100 << "Perfect!";
+    QTest::newRow("one panel no move") << int(zelm::OnePanel) << 0 << 0 << 0 << "Correct!";
+    QTest::newRow("one panel more errors than moves") << int(zelm::OnePanel) << 3 << 5 << 0 << "Correct!";
+    QTest::newRow("entry 8 boxes 1 error") << int(zelm::WordEntry) << 8 << 1 << 88 << "Well Done!";
+    QTest::newRow("entry no error") << int(zelm::WordEntry) << 8 << 0 << 100 << "Perfect!";
+    QTest::newRow("entry 71 of 100") << int(zelm::WordEntry) << 100 << 29 << 71 << "Well Done!";
+    QTest::newRow("entry no entry box") << int(zelm::WordEntry) << 0 << 0 << 0 << "Correct!";
 }
 
 void ArticlesPlayTest::scores()
@@ -171,7 +172,7 @@ void ArticlesPlayTest::scores()
     QFETCH(int, errors);
     QFETCH(int, score);
     QFETCH(QString, grade);
-    const int got = option == OnePanel ? onePanelScore(count, errors) : wordEntryScore(count, errors);
+    const int got = option == zelm::OnePanel ? onePanelScore(count, errors) : wordEntryScore(count, errors);
     QCOMPARE(got, score);
     QCOMPARE(articles::grade(got), grade);
 }

@@ -138,7 +138,7 @@ void ArticlesWindowTest::freshWindow()
     ProgramFixture fx;
     Form64 &w = open(fx);
     QCOMPARE(w.caption(), QStringLiteral("Articles of Faith"));
-    QCOMPARE(Z.ActivityMode, qint16(OnePanel));
+    QCOMPARE(Z.ActivityMode, qint16(zelm::OnePanel));
     QVERIFY(w.menus.isChecked(QStringLiteral("mOOpt1")));
     QCOMPARE(w.DragMode, qint16(1));
     QVERIFY(w.Option3D3[1]->isChecked());
@@ -248,7 +248,7 @@ void ArticlesWindowTest::twoPanelsByClick()
     ProgramFixture fx;
     Form64 &w = open(fx);
     w.runCommand(QStringLiteral("mOOpt2"));
-    QCOMPARE(Z.ActivityMode, qint16(TwoPanels));
+    QCOMPARE(Z.ActivityMode, qint16(zelm::TwoPanels));
     QVERIFY(w.Panel3D20->isVisible());
     clickMode(w);
     QCOMPARE(w.DragMode, qint16(0));
@@ -706,7 +706,7 @@ void ArticlesWindowTest::wordEntryRound()
     ProgramFixture fx;
     Form64 &w = open(fx);
     w.runCommand(QStringLiteral("mOOpt3All"));
-    QCOMPARE(Z.ActivityMode, qint16(WordEntry));
+    QCOMPARE(Z.ActivityMode, qint16(zelm::WordEntry));
     QCOMPARE(Z.ScratchText1, QStringLiteral("All Words"));
     QVERIFY(!w.Frame3D2->isEnabled());
     QVERIFY(!w.Frame3D3->isEnabled());
@@ -817,7 +817,7 @@ void ArticlesWindowTest::wordEntryEndShowsErrors()
     w.Command3->click(); // continue
     w.Command1->click(); // End
     QCOMPARE(w.ErrorCount, qint16(1));
-    QCOMPARE(Z.ActivityMode, qint16(WordEntry));
+    QCOMPARE(Z.ActivityMode, qint16(zelm::WordEntry));
     QVERIFY(w.Command19->isVisible());
     QCOMPARE(w.Grid2->textMatrix(0, 0), QStringLiteral("CORRECT:"));
     QCOMPARE(w.Grid2->textMatrix(1, 0), QStringLiteral("YOUR ENTRIES:"));
@@ -1229,7 +1229,7 @@ void ArticlesWindowTest::closedWhileYielding()
     QCOMPARE(w.isLoaded(), reopen);
     QCOMPARE(Z.ScratchText1, QString());
     QCOMPARE(w.LengthOption, qint16(0));
-    QCOMPARE(Z.ActivityMode, qint16(reopen ? OnePanel : 0));
+    QCOMPARE(Z.ActivityMode, qint16(reopen ? zelm::OnePanel : 0));
 }
 
 void ArticlesWindowTest::enterKeepsTheHallOfFame()

@@ -4,6 +4,7 @@
 #include "activities/arrange/new_president_record.h"
 #include "activities/arrange/ordering_lists.h"
 #include "activities/arrange/ordering_pictures.h"
+#include "app/zelmact.h"
 #include "platform/files/program_folder.h"
 #include "tests/support/program_fixture.h"
 
@@ -56,18 +57,18 @@ void OrderingDataTest::shippedLists_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("Book of Mormon") << int(BookOfMormonList)
+    QTest::newRow("Book of Mormon") << int(zelm::BookOfMormonList)
                                     << QStringList{"1 Nephi", "2 Nephi", "Jacob", "Enos", "Jarom", "Omni",
                                                    "Words of Mormon", "Mosiah", "Alma", "Helaman", "3 Nephi",
                                                    "4 Nephi", "Mormon", "Ether", "Moroni"};
     const QString cr(QChar(13));
-    QTest::newRow("New Testament") << int(NewTestamentList)
+    QTest::newRow("New Testament") << int(zelm::NewTestamentList)
                                    << QStringList{"Matthew", "Mark", "Luke", "John", "Acts", "Romans",
                                                   "1 and 2" + cr + "Corinthians", "Galatians", "Ephesians",
                                                   "Philippians", "Colossians", "1 and 2" + cr + "Thessalonians",
                                                   "1 and 2 Timothy" + cr + "Titus, Philemon", "Hebrews",
                                                   "James, 1 and 2 Peter" + cr + "1, 2, 3 John", "Jude" + cr + "Revelation"};
-    QTest::newRow("Presidents") << int(PresidentsList)
+    QTest::newRow("Presidents") << int(zelm::PresidentsList)
                                 << QStringList{"Joseph Smith", "Brigham Young", "John Taylor", "Wilford Woodruff",
                                                "Lorenzo Snow", "Joseph F. Smith", "Heber J. Grant",
                                                "George Albert Smith", "David O. McKay", "Joseph Fielding Smith",
@@ -121,7 +122,7 @@ void OrderingDataTest::presidentsMatchTheirTable()
     // the same years in office (the last ends in 2008, the year the sixteenth was sustained).
     files::ProgramFolder::setPath(qEnvironmentVariable("ZELM_DATA_DIR"));
     OrderedList list;
-    QVERIFY(LoadOrderedList(PresidentsList, {}, &list));
+    QVERIFY(LoadOrderedList(zelm::PresidentsList, {}, &list));
     files::ProgramFolder::setPath(QString());
     for (int r = 0; r < 15; ++r) {
         const PresidentPicture &p = presidentPictureRow(r);
@@ -216,7 +217,7 @@ void OrderingDataTest::newPresident()
     if (readListFile(NewPresidentFile, &bytes))
         QVERIFY(parseNewPresident(bytes, &pair));
     OrderedList list;
-    QVERIFY(LoadOrderedList(PresidentsList, pair, &list));
+    QVERIFY(LoadOrderedList(zelm::PresidentsList, pair, &list));
     QCOMPARE(list.size(), listSize);
     QCOMPARE(list.names.value(15), sixteenth);
 }
@@ -252,12 +253,12 @@ void OrderingDataTest::missingFileIsNotCreated()
     // A file with too few names is a list with empty places; one without its first name is none.
     fx.writeFile(BookOfMormonFile, record(20, "1 Nephi") + record(20, "2 Nephi"));
     OrderedList list;
-    QVERIFY(LoadOrderedList(BookOfMormonList, {}, &list));
+    QVERIFY(LoadOrderedList(zelm::BookOfMormonList, {}, &list));
     QCOMPARE(list.size(), 15);
     QCOMPARE(list.names.mid(0, 3), (QStringList{"1 Nephi", "2 Nephi", ""}));
     QCOMPARE(list.names.count(QString()), 13);
     fx.writeFile(BookOfMormonFile, record(20, "") + record(20, "2 Nephi"));
-    QVERIFY(!LoadOrderedList(BookOfMormonList, {}, &list));
+    QVERIFY(!LoadOrderedList(zelm::BookOfMormonList, {}, &list));
     QCOMPARE(list.size(), 0);
     QVERIFY(!LoadOrderedList(0, {}, &list));
 }

@@ -3,6 +3,7 @@
 // draws without repeats (one discussion or all six) and its all-shown notice, and picks that
 // cannot succeed.
 #include "activities/questions/discussion_scriptures.h"
+#include "app/zelmact.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/question_records.h"
 
@@ -83,9 +84,9 @@ struct Rig {
     // The window's load: discussion 1 chosen, and for the review its layout.
     void open(bool review)
     {
-        reviewMode = review ? review::Requested : review::Activity;
+        reviewMode = review ? zelm::ReviewRequested : zelm::NoReview;
         view.selectDiscussionOption(0);
-        if (reviewMode == review::Reviewing) {
+        if (reviewMode == zelm::Reviewing) {
             rules.ScripturePosition = 0;
             rules.PrincipleIndex = 0;
             rules.fillPrincipleOptions();
@@ -171,7 +172,7 @@ void DiscussionScripturesTest::reviewWalksOnToTheNextDiscussion()
 {
     Rig rig({3, 2, 2, 2, 2, 2});
     rig.open(true);
-    QCOMPARE(rig.reviewMode, review::Reviewing);
+    QCOMPARE(rig.reviewMode, zelm::Reviewing);
     QCOMPARE(rig.view.checkedMenu, 0);
     // Every discussion from the first slot to its last, then the next one; after 6 comes 1.
     const QList<int> counts = {3, 2, 2, 2, 2, 2};
@@ -182,7 +183,7 @@ void DiscussionScripturesTest::reviewWalksOnToTheNextDiscussion()
             QCOMPARE(p.record.question, scripture(d, n));
             QCOMPARE(rig.rules.DiscussionNumber, d);
             QCOMPARE(rig.view.checkedMenu, d - 1);
-            QCOMPARE(rig.reviewMode, review::Reviewing);
+            QCOMPARE(rig.reviewMode, zelm::Reviewing);
         }
     }
     const DiscussionScriptures::Pick p = rig.next();
@@ -192,7 +193,7 @@ void DiscussionScripturesTest::reviewWalksOnToTheNextDiscussion()
     QCOMPARE(rig.view.marked, 0);
     QCOMPARE(rig.view.titles[0], QStringLiteral("THE PLAN OF OUR HEAVENLY FATHER"));
     QVERIFY(rig.view.notices.isEmpty());
-    QCOMPARE(rig.reviewMode, review::Reviewing);
+    QCOMPARE(rig.reviewMode, zelm::Reviewing);
 }
 
 void DiscussionScripturesTest::reviewMarksEachPrinciple()
@@ -221,14 +222,14 @@ void DiscussionScripturesTest::jumpToPrinciple()
     Rig rig(Fewest);
     rig.open(true);
     rig.view.selectDiscussionOption(1);
-    QCOMPARE(rig.reviewMode, review::Reviewing);
+    QCOMPARE(rig.reviewMode, zelm::Reviewing);
     QVERIFY(rig.next().ok);
     QVERIFY(rig.next().ok);
     const int painted = rig.view.placeholders;
     rig.view.selectPrincipleOption(4);
     QCOMPARE(rig.view.placeholders, painted + 1);
     QCOMPARE(rig.view.marked, 4);
-    QCOMPARE(rig.reviewMode, review::Reviewing);
+    QCOMPARE(rig.reviewMode, zelm::Reviewing);
     const DiscussionScriptures::Pick p = rig.next();
     QCOMPARE(p.slot, 37);
     QCOMPARE(p.record.question, scripture(2, 37));
@@ -253,7 +254,7 @@ void DiscussionScripturesTest::jumpToDiscussionMidReview()
     QCOMPARE(rig.rules.PlaceholdersShown, 1);
     QCOMPARE(rig.view.checkedMenu, 4);
     QCOMPARE(rig.view.marked, 0);
-    QCOMPARE(rig.reviewMode, review::Reviewing);
+    QCOMPARE(rig.reviewMode, zelm::Reviewing);
     // Discussion 5 lists four principles.
     int listed = 0;
     for (const QString &t : rig.view.titles)
@@ -283,14 +284,14 @@ void DiscussionScripturesTest::principleChoiceWhileReachedDoesNothing()
     rig.open(true);
     for (int i = 0; i < 3; ++i)
         QVERIFY(rig.next().ok);
-    rig.reviewMode = review::PrincipleReached;
+    rig.reviewMode = zelm::PrincipleReached;
     const int painted = rig.view.placeholders;
     rig.rules.choosePrinciple(3);
     QCOMPARE(rig.rules.PrincipleIndex, 0);
     QCOMPARE(rig.rules.ScripturePosition, 3);
     QCOMPARE(rig.rules.bank().usedCount(1), 3);
     QCOMPARE(rig.view.placeholders, painted);
-    QCOMPARE(rig.reviewMode, review::PrincipleReached);
+    QCOMPARE(rig.reviewMode, zelm::PrincipleReached);
 }
 
 void DiscussionScripturesTest::activityNoticeAfterEveryScripture()
@@ -384,7 +385,7 @@ void DiscussionScripturesTest::picksThatCannotSucceedEnd()
     rig.view.selectDiscussionOption(6);
     rig.fx.services.random.fallback = 0.4f;
     QVERIFY(!rig.next().ok);
-    rig.reviewMode = review::Reviewing;
+    rig.reviewMode = zelm::Reviewing;
     rig.view.selectDiscussionOption(0);
     QVERIFY(!rig.next().ok);
 }

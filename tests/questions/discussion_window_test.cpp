@@ -122,7 +122,7 @@ void DiscussionWindowTest::activityLayout()
     Form9a &w = open(fx, false);
     QVERIFY(w.isLoaded());
     QCOMPARE(Z.ReviewMode, 0);
-    QCOMPARE(Z.ScriptureBook, DiscussionBook);
+    QCOMPARE(Z.ScriptureBook, zelm::DiscussionBook);
     QVERIFY(!visible(w.Frame3D1));
     QVERIFY(visible(w.Frame3D4));
     QVERIFY(!visible(w.Panel3D14));

@@ -2,6 +2,7 @@
 // (points, totals, percentage and turns), grading, self-judged answers, and the draw of book,
 // level and question with its bound on refused questions.
 #include "activities/questions/scripture_quiz.h"
+#include "app/zelmact.h"
 #include "tests/support/fakes.h"
 #include "tests/support/question_records.h"
 
@@ -201,7 +202,7 @@ void ScriptureQuizTest::settingPlayersClearsScores()
 void ScriptureQuizTest::drawByBookAndLevel()
 {
     fake::Services services;
-    QuestionBank bom = bankOf(BookOfMormon, contents("B", 2));
+    QuestionBank bom = bankOf(zelm::BookOfMormon, contents("B", 2));
     const ScriptureQuiz::Banks banks = {nullptr, nullptr, &bom, nullptr};
     ScriptureQuiz quiz;
     quiz.applyDefaultOptions();
@@ -210,12 +211,12 @@ void ScriptureQuizTest::drawByBookAndLevel()
     int notices = 0;
     for (int n = 0; n < 3; ++n) {
         const ScriptureQuiz::Draw d = quiz.drawQuestion(
-            BookOfMormon, banks, services.random, [&](int book) { told << book; }, [&](int, int level) {
+            zelm::BookOfMormon, banks, services.random, [&](int book) { told << book; }, [&](int, int level) {
                 QCOMPARE(level, 3);
                 ++notices;
             });
         QVERIFY(d.ok);
-        QCOMPARE(d.book, BookOfMormon);
+        QCOMPARE(d.book, zelm::BookOfMormon);
         QVERIFY(quiz.current.questionText.startsWith(QStringLiteral("B3.")));
     }
     QCOMPARE(notices, 1);
@@ -228,13 +229,13 @@ void ScriptureQuizTest::drawByBookAndLevel()
     quiz.setLevel(4);
     QCOMPARE(quiz.QuestionLevel, 5);
     services.random.script = {0.8f};
-    QVERIFY(quiz.drawQuestion(BookOfMormon, banks, services.random, nullptr, nullptr).ok);
+    QVERIFY(quiz.drawQuestion(zelm::BookOfMormon, banks, services.random, nullptr, nullptr).ok);
     QCOMPARE(quiz.QuestionLevel, 4);
     QCOMPARE(quiz.QuestionPoints, 40);
     QVERIFY(quiz.current.questionText.startsWith(QStringLiteral("B4.")));
 
     // A book without a bank gives up.
-    QVERIFY(!quiz.drawQuestion(NewTestament, banks, services.random, nullptr, nullptr).ok);
+    QVERIFY(!quiz.drawQuestion(zelm::NewTestament, banks, services.random, nullptr, nullptr).ok);
 }
 
 void ScriptureQuizTest::standardWorksDrawsTheBook()
@@ -251,7 +252,7 @@ void ScriptureQuizTest::standardWorksDrawsTheBook()
         services.random.script = {(float(book) - 0.5f) / 4.0f};
         QList<int> told;
         const ScriptureQuiz::Draw d =
-            quiz.drawQuestion(StandardWorks, banks, services.random, [&](int b) { told << b; }, nullptr);
+            quiz.drawQuestion(zelm::StandardWorks, banks, services.random, [&](int b) { told << b; }, nullptr);
         QCOMPARE(d.book, book);
         QCOMPARE(told, QList<int>{book});
         QCOMPARE(quiz.StandardWorksBook, book);
@@ -271,7 +272,7 @@ void ScriptureQuizTest::refusedQuestionsAreBounded()
     quiz.setSelfGraded(1);
     int notices = 0;
     const ScriptureQuiz::Banks banks = {&nt, nullptr, &bm, nullptr};
-    QVERIFY(!quiz.drawQuestion(BookOfMormon, banks, services.random, nullptr, [&](int, int) { ++notices; }).ok);
+    QVERIFY(!quiz.drawQuestion(zelm::BookOfMormon, banks, services.random, nullptr, [&](int, int) { ++notices; }).ok);
     QCOMPARE(notices, 0);
     QCOMPARE(bm.usedCount(1), 0);
 
@@ -280,7 +281,7 @@ void ScriptureQuizTest::refusedQuestionsAreBounded()
     mixed.sections[0][2].question = QStringLiteral("3Asked?");
     bm = bankOf(3, mixed);
     services.random.fallback = 0.0f;
-    const ScriptureQuiz::Draw d = quiz.drawQuestion(BookOfMormon, banks, services.random, nullptr, [&](int, int) { ++notices; });
+    const ScriptureQuiz::Draw d = quiz.drawQuestion(zelm::BookOfMormon, banks, services.random, nullptr, [&](int, int) { ++notices; });
     QVERIFY(d.ok);
     QCOMPARE(quiz.current.questionText, QStringLiteral("Asked?") + QChar(13) + QStringLiteral("r"));
     QCOMPARE(notices, 0);
@@ -291,9 +292,9 @@ void ScriptureQuizTest::refusedQuestionsAreBounded()
     services.random.script = {0.6f, 0.6f, 0.1f};
     QuestionBank refused = bankOf(3, contents("B", 4, QStringLiteral("1")));
     const ScriptureQuiz::Draw sw =
-        quiz.drawQuestion(StandardWorks, {&nt, nullptr, &refused, nullptr}, services.random, nullptr, nullptr);
+        quiz.drawQuestion(zelm::StandardWorks, {&nt, nullptr, &refused, nullptr}, services.random, nullptr, nullptr);
     QVERIFY(sw.ok);
-    QCOMPARE(sw.book, NewTestament);
+    QCOMPARE(sw.book, zelm::NewTestament);
 }
 
 void ScriptureQuizTest::texts()
@@ -302,8 +303,8 @@ void ScriptureQuizTest::texts()
     QCOMPARE(bookTitle(5), QString());
     QCOMPARE(levelCaption(4), QStringLiteral("40 Point Question"));
     QCOMPARE(levelCaption(5), QString());
-    QCOMPARE(allShownKind(BookOfMormon, BookOfMormon, 2), QStringLiteral("Questions with a 20 point value"));
-    QCOMPARE(allShownKind(StandardWorks, OldTestament, 3),
+    QCOMPARE(allShownKind(zelm::BookOfMormon, zelm::BookOfMormon, 2), QStringLiteral("Questions with a 20 point value"));
+    QCOMPARE(allShownKind(zelm::StandardWorks, zelm::OldTestament, 3),
              QStringLiteral("Questions from the Old Testament with a 30 point value"));
     QCOMPARE(ticTacToeAllShownKind(4), QStringLiteral("Level 4 questions for this Topic"));
 }

@@ -196,7 +196,7 @@ void ArticlesScreens::roundsInEveryOption()
     QVERIFY(main.isVisible());
     Form64 &again = openFromMenu(main);
     QVERIFY(again.isLoaded());
-    QCOMPARE(Z.ActivityMode, qint16(OnePanel));
+    QCOMPARE(Z.ActivityMode, qint16(zelm::OnePanel));
     QTest::keyClick(&again, Qt::Key_Escape);
     settle();
     QVERIFY(!again.isLoaded());
