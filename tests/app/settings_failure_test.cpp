@@ -432,9 +432,7 @@ void SettingsFailureTest::everyWriterEverywhere()
             if (files::isSaveTemporaryName(name))
                 leftovers << name;
         QCOMPARE(leftovers.size(), 1);
-        QCOMPARE(contents(folder + QLatin1Char('/') + leftovers.first()), w.file == QLatin1String("GColor2.Fil")
-                                                                             ? recordBytes(20, {{7, text20("255")}, {8, text20("Default")}, {9, text20("Kept")}})
-                                                                             : w.after);
+        QCOMPARE(contents(folder + QLatin1Char('/') + leftovers.first()), w.after);
         // The next start takes it away.
         app::prepareSettingsFiles();
         QVERIFY(!filesIn(folder).contains(leftovers.first()));
