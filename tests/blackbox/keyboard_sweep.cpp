@@ -400,7 +400,9 @@ void menusOpenAndClose(const std::string &label, const std::string &menus, const
             lost(what + ", Esc: the menu closed and its title is not lit");
         }
         xdrive::key("Escape");
-        if (stillPicture(window.id, MenuBarRows) != plain)
+        // The bar is known to end unlit: wait for that, since on a busy machine the picture can
+        // hold still for a moment before the key has been handled at all.
+        if (!waitFor(what, 3000, [&] { return onScreen(window.id, MenuBarRows) == plain; }))
             lost(what + ", Esc, Esc: the title is still lit");
         keysWork(what + ", Esc, Esc", window);
     }
