@@ -833,7 +833,8 @@ void PercentBar::paintEvent(QPaintEvent *)
         p.drawText(inside, Qt::AlignCenter, text);
         p.save();
         p.setClipRect(flood);
-        p.setPen(rt::toQColor(fillText_));
+        // The bar paints its fill itself: its text there reads on it as a caption reads on its panel.
+        p.setPen(rt::toQColor(rt::captionColorOn(fillText_, fillColor_)));
         p.drawText(inside, Qt::AlignCenter, text);
         p.restore();
     } else if (!caption().isEmpty()) {

@@ -7,6 +7,7 @@
 #include "app/settings_records.h"
 #include "app/sound_settings.h"
 #include "app/zelmact.h"
+#include "tests/support/caption_ink.h"
 #include "tests/support/program_fixture.h"
 
 #include <QCheckBox>
@@ -502,6 +503,13 @@ void ScramblerWindowTest::checking()
     QVERIFY(!visible(w.Panel3D20));
     QCOMPARE(w.Panel3D8[0]->caption(), QStringLiteral(" 5"));
     QCOMPARE(w.Panel3D18->fillPercent(), 100);
+    {
+        // "100%" reads on the fill the bar paints under it.
+        QCoreApplication::processEvents();
+        const CaptionInk ink = paintedCaptionInk(w.grab().toImage(), w.Panel3D18);
+        const QString said = QStringLiteral("100%: %1 on %2, %3 : 1").arg(ink.ink.name(), ink.panel.name()).arg(ink.contrast);
+        QVERIFY2(ink.contrast >= ReadsWithRoom, qPrintable(said));
+    }
     QCOMPARE(fx.services.sound.played.size(), 1);
     QVERIFY(w.Command2->isEnabled() && !w.Command1->isEnabled());
     QCOMPARE(w.Command2->text(), QStringLiteral("&Next"));
