@@ -693,7 +693,7 @@ void Panel3D::setShrinksToFit(bool on)
 QFont fontToFit(const QFont &given, const QRect &room, int flags, const QString &text)
 {
     QFont f = given;
-    for (int step = 0; step < 8 && f.pointSizeF() > 8 && !room.isEmpty() && !text.isEmpty(); ++step) {
+    while (f.pointSizeF() > 8 && !room.isEmpty() && !text.isEmpty()) {
         const QRect needed = QFontMetrics(f).boundingRect(room, flags, text);
         if (needed.height() <= room.height() && needed.width() <= room.width())
             break;
