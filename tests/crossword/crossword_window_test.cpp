@@ -423,6 +423,38 @@ private slots:
         }
     }
 
+    // The letters of a blank word, light magenta on their white cells, read off the board's
+    // painted pixels after the check.
+    void blankWordLettersRead()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        play(w);
+        const QString word = w.puzzle.across.first().word;
+        w.List1->setCurrentRow(0);
+        w.List1->item(0)->setSelected(true);
+        QTest::keyClicks(w.Command3D1, word.left(word.size() - 1).toLower());
+        QTest::keyClick(w.Command3D1, Qt::Key_Return);
+        settle();
+        w.Command3_Click();
+        settle();
+        const QImage painted = w.Board1->grab().toImage();
+        int read = 0;
+        for (int i = 0; i <= w.LastCellIndex; ++i) {
+            const Cell &c = w.board.cell(i);
+            if (c.letter.isEmpty() || c.fore != rt::QBColor(13))
+                continue;
+            const QRect cell = w.Board1->cellRectPx(i);
+            const QRect letter = cell.adjusted(4, cell.height() * 2 / 5, -4, -3);
+            const CaptionInk ink = captionInk(painted, letter);
+            const QString said = QStringLiteral("cell %1 \"%2\": %3 on %4, %5 : 1").arg(i).arg(c.letter, ink.ink.name(), ink.panel.name()).arg(ink.contrast);
+            QVERIFY2(ink.contrast >= ReadsWithRoom, qPrintable(said));
+            ++read;
+        }
+        QVERIFY(read > 0);
+    }
+
     void checkUnsolved()
     {
         ProgramFixture fx;

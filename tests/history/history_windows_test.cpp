@@ -62,6 +62,8 @@ private slots:
     void missingFilesCloseTheWindows_data();
     void missingFilesCloseTheWindows();
     void mapRound();
+    void mapPercentageReads_data();
+    void mapPercentageReads();
     void picturesOpenOnlyWhileShown();
     void oneRecordComesBackAfterTheNotice();
     void mapPictureOpensOnlyWhileShown();
@@ -417,6 +419,28 @@ void HistoryWindowsTest::mapRound()
     w.Command2[0]->click();
     QVERIFY(lastMessage(fx).startsWith(QStringLiteral("All Questions have been displayed!")));
     QVERIFY(w.AnswerPending == 1);
+}
+
+void HistoryWindowsTest::mapPercentageReads_data() { captionsReadOnThePanels_data(); }
+
+// "100%" over the percentage bar's fill, read off the window's painted pixels after a right first
+// answer: the bar paints its fill itself, and its text reads on it.
+void HistoryWindowsTest::mapPercentageReads()
+{
+    QFETCH(qint16, display);
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("Map1.Fil"), MapQuestions);
+    chooseDisplaySize(fx, display);
+    Form7 &w = open<Form7>(fx, {0.0f, 0.5f, 0.9f});
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(Z.DisplayMode, display);
+    w.Command2[0]->click();
+    w.Command3D1[3]->click(); // Nauvoo, right
+    QCOMPARE(w.Panel3D18->fillPercent(), 100);
+    QCoreApplication::processEvents();
+    const CaptionInk ink = paintedCaptionInk(w.grab().toImage(), w.Panel3D18);
+    const QString said = QStringLiteral("100%: %1 on %2, %3 : 1").arg(ink.ink.name(), ink.panel.name()).arg(ink.contrast);
+    QVERIFY2(ink.contrast >= ReadsWithRoom, qPrintable(said));
 }
 
 void HistoryWindowsTest::picturesOpenOnlyWhileShown()
