@@ -394,8 +394,8 @@ void Form::raiseGotFocus()
 QRect Form::knownPlace() const
 {
     // A hidden window stands where the program left it, whatever the window system has since
-    // done with it.
-    if (!keptPlace_.isNull() && !isVisible())
+    // done with it; a window on its way to the screen where the program showed it.
+    if (!keptPlace_.isNull() && (!isVisible() || putBack_.arriving()))
         return keptPlace_;
     return QRect(pos(), size());
 }
@@ -567,7 +567,8 @@ void Form::resizeEvent(QResizeEvent *event)
 void Form::expectArrival()
 {
     putBack_.expectArrival(windowHandle(), windowStateVB());
-    keptPlace_ = QRect();
+    if (keptPlace_.isNull())
+        keptPlace_ = QRect(pos(), size());
 }
 
 void Form::closeEvent(QCloseEvent *event)
@@ -597,7 +598,11 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle()) {
         takePicturePages();
+        const bool wasArriving = putBack_.arriving();
         putBack_.noteExpose(windowHandle()->isExposed());
+        // On the screen, the window stands where the window system has it (the user may move it).
+        if (wasArriving && !putBack_.arriving())
+            keptPlace_ = QRect();
     }
     return routeKey(watched, event);
 }
