@@ -367,7 +367,8 @@ void Form::hideForm()
 {
     if (modalLoop_)
         modalLoop_->quit();
-    if (isVisible())
+    // A window hidden before it reached the screen stood where it was shown.
+    if (isVisible() && !putBack_.arriving())
         keptPlace_ = QRect(pos(), size());
     QMainWindow::hide();
     Runtime::formHidden(this);
@@ -393,9 +394,15 @@ void Form::raiseGotFocus()
 
 QRect Form::knownPlace() const
 {
+    if (keptPlace_.isNull())
+        return QRect(pos(), size());
+    // A window on its way to the screen, or closed again before it got there, stands where the
+    // program showed it (and is as large as the program has made it since).
+    if (putBack_.arriving())
+        return QRect(keptPlace_.topLeft(), size());
     // A hidden window stands where the program left it, whatever the window system has since
-    // done with it; a window on its way to the screen where the program showed it.
-    if (!keptPlace_.isNull() && (!isVisible() || putBack_.arriving()))
+    // done with it.
+    if (!isVisible())
         return keptPlace_;
     return QRect(pos(), size());
 }

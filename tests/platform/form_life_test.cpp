@@ -356,10 +356,12 @@ void FormLifeTest::windowOffTheScreenKeepsItsPlace()
     m.unload();
     QCOMPARE(place(), QRectF(4500, 3000, 7500, 6000));
     // On its way to the screen it stands where it was shown, whatever a window manager taking it
-    // in tells of places on the way (its corner at the screen's, before its frame is placed); closed
-    // again before it got there, it stood there.
+    // in tells of places on the way (its corner at the screen's, before its frame is placed);
+    // hidden or closed again before it got there, it stood there.
     m.showForm();
     placedByWindowSystem(&m, QRect(QPoint(-1, -20), m.size()));
+    QCOMPARE(place(), QRectF(4500, 3000, 7500, 6000));
+    m.hideForm();
     QCOMPARE(place(), QRectF(4500, 3000, 7500, 6000));
     m.unload();
     QCOMPARE(place(), QRectF(4500, 3000, 7500, 6000));
