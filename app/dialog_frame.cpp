@@ -42,6 +42,20 @@ bool MenuDialog::buildMenus(const QList<controls::MenuRow> &options)
     return true;
 }
 
+QSizeF insideTwips(double width, double height) { return {width, qMax(0.0, height - DesignedTitleAndMenuTwips)}; }
+
+void MenuDialog::setOuterSizeTwips(double width, double height)
+{
+    const QSizeF inside = insideTwips(width, height);
+    const int across = qMax(1, rt::twipsToPixels(inside.width()));
+    const QWidget *bar = menuWidget();
+    const int barHeight = !bar ? 0 : bar->hasHeightForWidth() ? bar->heightForWidth(across) : bar->sizeHint().height();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(across, qMax(1, rt::twipsToPixels(inside.height())) + barHeight);
+    setFixedSize(size());
+}
+
 bool MenuDialog::keepsFurniture(const QWidget *part) const { return controls::isKeptMenuBar(this, menus, part); }
 
 QWidget *createEntryBody(forms::Form *dialog)

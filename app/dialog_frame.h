@@ -8,6 +8,7 @@
 #include "platform/controls/menus.h"
 #include "platform/forms/form.h"
 
+#include <QSizeF>
 #include <QString>
 
 class QEvent;
@@ -31,10 +32,22 @@ protected:
     // Builds the menu bar, or puts it back. True when it was built now: the caller then links its
     // items to the dialog's commands.
     bool buildMenus(const QList<controls::MenuRow> &options);
+    // Sizes the dialog for the outer size its design gives it (width x height, twips) and holds
+    // that size: its body takes the inside that outer size holds (insideTwips), and the window
+    // that much more as its menu bar takes here.
+    void setOuterSizeTwips(double width, double height);
     bool keepsFurniture(const QWidget *part) const override;
     // The menus stay, but the windows of those that dropped down go back to the window system.
     void releaseKeptWindows() override { menus.releaseWindows(); }
 };
+
+// The design gives a dialog's size as its outer size, its title bar, menu bar and border included:
+// the family names entry, laid out on an inside of 5175 x 5040, is loaded 5760 high. Here the
+// window manager draws the title bar and the border outside the window and the menu bar is this
+// desktop's own, so a dialog's body is given the inside of its designed size: as wide, and this
+// much less high.
+constexpr double DesignedTitleAndMenuTwips = 720;
+QSizeF insideTwips(double width, double height);
 
 // Centres the dialog on the main window's size, as the dialogs of the program do.
 void centreOnMainWindow(forms::Form *dialog);

@@ -22,6 +22,7 @@
 namespace {
 const QString Yes = QStringLiteral("Yes");
 const QString No = QStringLiteral("No");
+constexpr double DesignWidth = 5910;
 using rt::CR;
 
 // Watches the right-button releases of the dialog's controls: a carrying control opens the
@@ -107,7 +108,7 @@ void Form2::createControls()
     f.setBold(true);
     setFont(f);
     setKeyPreview(true);
-    setDesignSizeTwips(5910, 7600);
+    setDesignSizeTwips(DesignWidth, 7600);
 
     auto *surface = new QWidget(this);
     surface->setObjectName(QStringLiteral("surface"));
@@ -218,12 +219,12 @@ void Form2::createControls()
 
 void Form2::formLoad()
 {
-    // The window is a fixed dialog: its size does not follow the main window's display mode.
-    const double height = 7600;
-    setFixedSize(rt::twipsToPixels(5910), rt::twipsToPixels(height));
+    // The window is a fixed dialog: its size does not follow the main window's display mode. It is
+    // centred by its outer size, its title bar included.
+    const double width = DesignWidth, height = 7600;
+    setOuterSizeTwips(width, height);
     Startfrm &main = Startfrm::instance();
-    moveTwips(Z.MainWindowWidth / 2 + main.twipsLeft() - twipsWidth() / 2,
-              Z.MainWindowHeight / 2 + main.twipsTop() - twipsHeight() / 2 + 400);
+    moveTwips(Z.MainWindowWidth / 2 + main.twipsLeft() - width / 2, Z.MainWindowHeight / 2 + main.twipsTop() - height / 2 + 400);
 
     Z.CorrectSoundDraft = Z.CorrectSound;
     Z.IncorrectSoundDraft = Z.IncorrectSound;

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+#include <algorithm>
 #include <utility>
 
 namespace frame {
@@ -585,6 +586,9 @@ void ActivityWindow::LoadPanelColor()
 
 void ActivityWindow::SavePanelColor()
 {
+    // A window with two records in one file writes both in one save of it: cut off anywhere, the
+    // file holds the old colours or the new, never one of each.
+    QList<QPair<records::Record, QList<files::RecordFile::Change>>> saves;
     for (int slot = 0; slot < row_.colorSlots.size(); ++slot) {
         const ColorSlot &s = row_.colorSlots.at(slot);
         const QList<QWidget *> panels = colorPanels(slot);
@@ -592,10 +596,19 @@ void ActivityWindow::SavePanelColor()
                                  ? QStringLiteral("Default")
                                  : QString::number(controls::backColor(panels.value(0)));
         records::Record record{};
-        if (s.record && s.record(&record))
-            record.write(text);
+        if (s.record && s.record(&record)) {
+            auto same = std::find_if(saves.begin(), saves.end(), [&record](const auto &save) {
+                return qstrcmp(save.first.file, record.file) == 0;
+            });
+            if (same == saves.end())
+                saves.append({record, {record.change(text)}});
+            else
+                same->second << record.change(text);
+        }
         ColorIsDefault[slot] = 0;
     }
+    for (const auto &[record, changes] : std::as_const(saves))
+        record.open().writeRecords(changes);
 }
 
 void ActivityWindow::AskSavePanelColor()

@@ -13,9 +13,12 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+
+#include <cmath>
 
 using arrange::PictureArea;
 using arrange::SlotMark;
@@ -38,6 +41,9 @@ constexpr int BarTop = 5560;
 constexpr int BarHeight = 1680;
 constexpr int NameLeftOff = 2000, NameWidthOff = 4900;
 constexpr int NameLeftOn = 3940, NameWidthOn = 2960;
+// The current-name panel shows a name in one size and the directions in another.
+constexpr double NamePoints = 16, DirectionsPoints = 10;
+const QString Directions = QStringLiteral("A name will appear in this Panel.\rSelect correct location by Button or Panel to move\rName(s) to that location");
 
 const char *const SlotCaptions[16] = {"&1st", "&2nd", "&3rd", "&4th", "&5th", "&6th", "&7th", "&8th",
                                       "&9th", "1&0", "11th &Q", "12th &W", "13th &E", "14th &R", "15th &T", "16th &Y"};
@@ -153,6 +159,8 @@ void Form5::createBottomBar(QFrame *panel)
     controls::setGeometryTwips(Panel3D3, NameLeftOff, 45, NameWidthOff, 1590);
     Panel3D3->setBevel(controls::Bevel::Inset);
     Panel3D3->setMargin(4);
+    // The window opens on the directions, in their size.
+    controls::setFontSize(Panel3D3, DirectionsPoints, false);
     Panel3D18 = new Panel3D(QStringLiteral("Panel3D18"), Panel3D3);
     Panel3D19 = new Panel3D(QStringLiteral("Panel3D19"), Panel3D3);
     Panel3D20 = new Panel3D(QStringLiteral("Panel3D20"), Panel3D3);
@@ -305,6 +313,7 @@ void Form5::placeNamePanel(bool pictureOn)
     placeScaledTwips(Panel3D3, pictureOn ? NameLeftOn : NameLeftOff, 45, pictureOn ? NameWidthOn : NameWidthOff, 1590);
     for (Panel3D *p : {Panel3D18.data(), Panel3D19.data(), Panel3D20.data()})
         p->resize(Panel3D3->width() - rt::twipsToPixels(180), p->height());
+    fitOrderDirections();
 }
 
 QList<QWidget *> Form5::colorPanels(int) const { return {Panel3D12.data(), Label1.data(), Panel3D21.data()}; }
@@ -593,7 +602,7 @@ void Form5::Command2_Click()
     setCheckEnabled(true);
     NamePanelColor = 0;
     SetNamePanelColor();
-    controls::setFontSize(Panel3D3, 16, true);
+    setNamePanelFont(NamePoints, true);
     showHand();
     if (Z.ActivityMode == zelm::PresidentsList && PictureSwitch == 1)
         FitPresidentPicture();
@@ -710,10 +719,49 @@ void Form5::ShowOrderDirections()
         return;
     }
     Panel3D3->setForeColor(0);
-    controls::setFontSize(Panel3D3, 10, true);
-    Panel3D3->setCaption(QStringLiteral("A name will appear in this Panel.") + CR
-                         + QStringLiteral("Select correct location by Button or Panel to move") + CR
-                         + QStringLiteral("Name(s) to that location"));
+    Panel3D3->setCaption(Directions);
+    fitOrderDirections();
+}
+
+void Form5::setNamePanelFont(double points, bool bold)
+{
+    QFont f = Panel3D3->font();
+    if (f.bold() != bold) {
+        f.setBold(bold);
+        Panel3D3->setFont(f);
+    }
+    elastic.setDesignPointSize(Panel3D3, points);
+}
+
+void Form5::fitOrderDirections()
+{
+    if (!Panel3D3 || Panel3D3->caption() != Directions)
+        return;
+    // This desktop's face is wider than the one the directions were written for: where a
+    // direction breaks at their size, they are written a point smaller at a time, down to 8
+    // points, at the largest size that puts them on the fewest lines.
+    const int margin = Panel3D3->margin();
+    const int width = Panel3D3->contentsRect().width() - 2 * margin;
+    const QString text = Panel3D3->text();
+    const int own = int(text.count(QLatin1Char('\n'))) + 1;
+    auto linesAt = [&](double points) {
+        QFont f = Panel3D3->font();
+        f.setBold(false);
+        f.setPointSizeF(controls::ElasticResize::scaledPoints(points, elastic.fontScale()));
+        const QFontMetrics fm(f);
+        const int high = fm.boundingRect(QRect(0, 0, qMax(1, width), 100000), Qt::TextWordWrap | Qt::AlignHCenter, text).height();
+        return int(std::lround(double(high + fm.leading()) / fm.lineSpacing()));
+    };
+    double best = DirectionsPoints;
+    int fewest = linesAt(best);
+    for (double points = DirectionsPoints - 1; points >= 8 && fewest > own; points -= 1) {
+        const int lines = linesAt(points);
+        if (lines < fewest) {
+            fewest = lines;
+            best = points;
+        }
+    }
+    setNamePanelFont(best, false);
 }
 
 void Form5::mOGAll_Click()
@@ -806,7 +854,7 @@ void Form5::Command4_Click()
     Panel3D19->setCaption(QStringLiteral("Wrong = ") + QString::number(result.wrong));
     Panel3D20->setCaption(QStringLiteral("Blank = ") + QString::number(result.blank));
     ShowResultCounters(true);
-    controls::setFontSize(Panel3D3, 16, true);
+    setNamePanelFont(NamePoints, true);
     Command4->setText(QStringLiteral("&Continue"));
     menus.setVisible(QStringLiteral("mOCon"), true);
     menus.setVisible(QStringLiteral("mOChk"), false);
@@ -915,7 +963,7 @@ void Form5::Timer1_Timer()
             Panel3D19->setCaption(QStringLiteral("Wrong = ") + QString::number(result.wrong));
             Panel3D20->setCaption(QStringLiteral("Blank = ") + QString::number(result.blank));
             ShowResultCounters(true);
-            controls::setFontSize(Panel3D3, 16, true);
+            setNamePanelFont(NamePoints, true);
         }
     }
     if (result.allCorrect && !waiting) {

@@ -153,6 +153,11 @@ private:
     // The window (ordering_window.cpp).
     void placeScaledTwips(QWidget *w, double l, double t, double wd, double h) const;
     void placeNamePanel(bool pictureOn);
+    // The current-name panel's font at a designed size, scaled with the window as the elastic
+    // resize scales every designed size.
+    void setNamePanelFont(double points, bool bold);
+    // The directions, at their size or a smaller one where that keeps them on fewer lines.
+    void fitOrderDirections();
     void createSlots(QFrame *panel);
     void createBottomBar(QFrame *panel);
     void createPictures(QFrame *panel);

@@ -122,7 +122,8 @@ void GridView::paintEvent(QPaintEvent *)
         }
         if (!c.letter.isEmpty()) {
             p.setFont(letterFont);
-            p.setPen(rt::toQColor(c.fore));
+            // The board paints its cells itself: a letter reads on its cell as a caption on its panel.
+            p.setPen(rt::toQColor(rt::captionColorOn(c.fore, rt::toQColor(c.back))));
             p.drawText(r.adjusted(0, r.height() * 0.22, 0, 0), Qt::AlignCenter, c.letter);
         }
     }

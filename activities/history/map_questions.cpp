@@ -4,17 +4,20 @@
 #include "platform/files/list_file.h"
 #include "platform/files/plain_number.h"
 
+#include <limits>
 
 namespace history {
 
 namespace {
 
+// An answer number: a whole number, perhaps negative, with blanks around it, that a 16-bit
+// integer holds. Whether it names one of the places is the window's question.
 bool readAnswerNumber(const QString &field, qint16 *number)
 {
-    if (!files::isPlainNumber(field, {.blanks = true, .minDigits = 1, .maxDigits = 2}))
+    if (!files::isPlainNumber(field, {.blanks = true, .sign = true, .minDigits = 1, .maxDigits = 5}))
         return false;
     const int n = field.trimmed().toInt();
-    if (n < 1 || n > PlaceCount)
+    if (n < std::numeric_limits<qint16>::min() || n > std::numeric_limits<qint16>::max())
         return false;
     *number = qint16(n);
     return true;
@@ -23,19 +26,23 @@ bool readAnswerNumber(const QString &field, qint16 *number)
 MapContents readMapFrom(files::ListReader &reader)
 {
     MapContents out;
-    while (!reader.atEnd() && out.records.size() < MaxMapRecords) {
+    int recordNumber = 0;
+    while (!reader.atEnd() && recordNumber < MaxMapRecords) {
         bool ok[4] = {};
         const QString numberField = reader.readField(&ok[0]);
         // Blank lines carry no record.
         if (ok[0] && numberField.trimmed().isEmpty())
             continue;
+        ++recordNumber;
         MapRecord record;
+        record.recordNumber = qint16(recordNumber);
         record.question = reader.readField(&ok[1]);
         record.answer = reader.readField(&ok[2]);
         record.extra = reader.readField(&ok[3]);
+        // A record that does not read is passed over; the next one is read.
         if (!ok[0] || !ok[1] || !ok[2] || !ok[3] || !readAnswerNumber(numberField, &record.answerNumber)
             || record.question.trimmed().isEmpty())
-            return {};
+            continue;
         out.records.append(record);
     }
     out.ok = !out.records.isEmpty();

@@ -15,16 +15,22 @@ constexpr int MaxMapRecords = 75;
 constexpr int PlaceCount = 11;
 
 struct MapRecord {
-    qint16 answerNumber = 0; // 1 to 11: the place, button index answerNumber - 1
+    // Its place in the file, the first record 1; the records passed over keep their numbers.
+    qint16 recordNumber = 0;
+    // 1 to 11: the place, button index answerNumber - 1. Any other number names no place, and
+    // every click on the question is wrong.
+    qint16 answerNumber = 0;
     QString question;
     QString answer;
     QString extra;
 };
 
 struct MapContents {
-    // False when the file is missing, empty, or holds a record that cannot be played: a record
-    // cut short, an answer number that is not a whole number from 1 to 11, or an empty question.
+    // False when the file is missing or no record of it reads (an empty file, for one).
     bool ok = false;
+    // The records that read, in the file's order. A record that does not read is passed over: one
+    // the end of the file cuts short, one whose answer number is not a whole number, or one
+    // without a question.
     QList<MapRecord> records;
 };
 

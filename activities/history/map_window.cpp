@@ -301,11 +301,18 @@ void Form7::buildOrder()
     QuestionOrder = buildQuestionOrder(int(Questions.size()), [] { return svc::random().next(); });
 }
 
-int Form7::currentRecord() const
+const MapRecord *Form7::currentQuestion() const
 {
     if (OrderPosition < 1 || OrderPosition > QuestionOrder.size())
-        return 0;
-    return QuestionOrder.at(OrderPosition - 1);
+        return nullptr;
+    const int question = QuestionOrder.at(OrderPosition - 1);
+    return question >= 1 && question <= Questions.size() ? &Questions.at(question - 1) : nullptr;
+}
+
+int Form7::currentRecord() const
+{
+    const MapRecord *q = currentQuestion();
+    return q ? q->recordNumber : 0;
 }
 
 // ---- the quiz ------------------------------------------------------------------------------
@@ -355,7 +362,8 @@ void Form7::startNext()
     // The topic picture is asked for whenever pictures are not turned off.
     if (Z.PicturesOff != zelm::PicturesLeftOut)
         LoadMapPicture(555);
-    Panel3D2->setCaption(Questions.at(currentRecord() - 1).question);
+    if (const MapRecord *q = currentQuestion())
+        Panel3D2->setCaption(q->question);
     AnswerPending = 1;
 }
 
@@ -369,10 +377,10 @@ void Form7::answerCheck(int index)
                               mapmsg::Title);
         return;
     }
-    const int record = currentRecord();
-    if (record == 0)
+    const MapRecord *current = currentQuestion();
+    if (!current)
         return;
-    const MapRecord &q = Questions.at(record - 1);
+    const MapRecord &q = *current;
     ++AnsweredCount;
     const int n = q.answerNumber;
     const int k = n - 1;

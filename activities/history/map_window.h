@@ -17,8 +17,8 @@ class MapCanvas;
 // What the map window knows of its questions and its round: all of it goes back to these start
 // values at once when the window resets, so nothing is carried from one load to the next.
 struct MapWindowState {
-    QList<history::MapRecord> Questions; // record n at index n - 1
-    QList<int> QuestionOrder;            // record numbers, position 1 at index 0
+    QList<history::MapRecord> Questions; // the records that read, in the file's order
+    QList<int> QuestionOrder;            // questions numbered from 1 in Questions, position 1 at index 0
     qint16 OrderPosition = 0;
     qint16 NotStarted = 0;
     qint16 AnswerPending = 0;
@@ -81,7 +81,9 @@ public:
     void ShowMapPicture();
     void Command3_Click();
 
+    // The question on show, and its record number in the file (0 and none before the first).
     int currentRecord() const;
+    const history::MapRecord *currentQuestion() const;
     QList<QWidget *> colorPanels(int slot) const override;
 
 protected:

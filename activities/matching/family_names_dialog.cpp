@@ -17,7 +17,9 @@ using controls::Panel3D;
 
 namespace {
 
-constexpr double DesignWidth = 5175, DesignHeight = 5760;
+// The inside the dialog is laid out on, and the height it is loaded at: the design's outer height,
+// its title bar and menu bar included.
+constexpr double DesignWidth = 5175, DesignHeight = 5040, LoadedHeight = 5760;
 using rt::CR;
 const int FieldTops[9] = {186, 612, 1038, 1464, 1890, 2316, 2741, 3167, 3593};
 const char *const Captions[Form12::FieldCount] = {
@@ -36,7 +38,7 @@ Form12::Form12()
 void Form12::createControls()
 {
     setWindowTitle(QStringLiteral("Family Names Entry"));
-    setDesignSizeTwips(DesignWidth, DesignHeight);
+    setDesignSizeTwips(DesignWidth, LoadedHeight);
     if (buildMenus({{QStringLiteral("mOS"), QStringLiteral("&Save and Exit"), {}},
                    {QStringLiteral("mO1"), QStringLiteral("-"), {}},
                    {QStringLiteral("mOE"), QStringLiteral("E&xit"), {}}})) {
@@ -112,23 +114,22 @@ void Form12::formLoad()
     nameText_.clear();
     controls::setBackColor(Panel3D3, controls::backColor(Label2));
     HighlightNameField(19);
-    // The smaller display keeps the designed size; full screen follows the main window.
-    double width = DesignWidth, height = DesignHeight;
+    // The smaller display keeps the designed size; full screen follows the main window. Either is
+    // the outer size: the fields and buttons are laid out on the inside it holds.
+    double width = DesignWidth, height = LoadedHeight;
     if (Z.DisplayMode == zelm::FullScreen && Startfrm::exists()) {
         width = 0.4 * Startfrm::instance().twipsWidth();
         height = 0.6 * Startfrm::instance().twipsHeight();
     }
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resizeTwips(width, height);
-    setFixedSize(size());
-    elastic.apply(QSizeF(size()));
+    setOuterSizeTwips(width, height);
+    const QSizeF inside = app::insideTwips(width, height);
+    elastic.apply(QSizeF(rt::twipsToPixels(inside.width()), rt::twipsToPixels(inside.height())));
     double left = 0, top = 0;
     if (Startfrm::exists() && Startfrm::instance().isLoaded()) {
         left = Startfrm::instance().twipsLeft();
         top = Startfrm::instance().twipsTop();
     }
-    moveTwips(Z.MainWindowWidth / 2 + left - twipsWidth() / 2, Z.MainWindowHeight / 2 + top - twipsHeight() / 2 + 300);
+    moveTwips(Z.MainWindowWidth / 2 + left - width / 2, Z.MainWindowHeight / 2 + top - height / 2 + 300);
 }
 
 void Form12::formActivate() { SetDefaultPointer(); }

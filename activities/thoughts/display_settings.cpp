@@ -121,10 +121,30 @@ QList<int> writeDisplaySettings(Kind kind, const DisplaySettings &s, bool colorI
     } else {
         values = {{7, colorText(s.upperColor, colorIsDefault)}, {8, colorText(s.lowerColor, colorIsDefault)}};
     }
+    // All of them in one save of the file: cut off anywhere, it holds the old settings or the
+    // new, never some of each. A value too long for its record stays out of it, and the record
+    // keeps what it held.
+    QList<files::RecordFile::Change> all;
+    QList<files::RecordFile::Change> storable;
+    QList<int> refused;
+    for (const auto &[number, text] : values) {
+        all << records::gcolor2(number).change(text);
+        if (all.last().value.isNull())
+            refused << number;
+        else
+            storable << all.last();
+    }
+    files::RecordFile file = records::gcolor2(values.first().first).open();
+    if (storable.isEmpty()) {
+        file.writeRecords(all); // stores nothing, but makes the file when it is missing
+        return refused;
+    }
+    if (file.writeRecords(storable))
+        return refused;
+    // The save failed: no record changed.
     QList<int> failed;
-    for (const auto &[number, text] : values)
-        if (!records::gcolor2(number).write(text))
-            failed << number;
+    for (const auto &value : std::as_const(values))
+        failed << value.first;
     return failed;
 }
 

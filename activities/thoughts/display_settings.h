@@ -39,12 +39,13 @@ DisplaySettings readDisplaySettings(Kind kind, const DisplaySettings &start = {}
 DisplaySettings displaySettingsFrom(Kind kind, const std::function<QString(int)> &record,
                                     const DisplaySettings &start = {});
 
-// Writes the records of the mode. `colorIsDefault` tells that the last choice for the display
+// Writes the records of the mode, all in one save of the file. `colorIsDefault` tells that the last choice for the display
 // area or the upper panel was the system default colour: the display area's record, or both
 // panels' records, then hold "Default"; otherwise each colour is stored as its number, the lower
 // panel's too when it shows the default colour. What the records held when they were read plays
 // no part. A value too long for its record is not written and keeps the record's old
-// value; the result then lists the failed records' numbers (empty when all were written).
+// value; the result then lists the failed records' numbers (empty when all were written), and
+// every record of the mode when the save itself failed.
 QList<int> writeDisplaySettings(Kind kind, const DisplaySettings &settings, bool colorIsDefault);
 
 // Font sizes are written with a point and a fraction only when there is one ("13.5", "14"), and

@@ -56,6 +56,8 @@ void Form6::createContent(QFrame *panel)
     Panel3D1 = new Panel3D(QStringLiteral("Panel3D1"), main);
     at(Panel3D1, 120, 105, 9630, 975);
     controls::setFontSize(Panel3D1, 26, true);
+    // The widest word a list may hold (30 letters) is written smaller rather than cut off.
+    Panel3D1->setShrinksToFit(true);
     Panel3D1->setForeColor(DarkBlue);
     Panel3D1->setCaption(QStringLiteral("Scrambled Word"));
 

@@ -14,11 +14,38 @@ namespace scrambler {
 
 // ---- AttemptBox ---------------------------------------------------------------------------
 
+namespace {
+// The room kept beside the caption for the place the next letter goes, and between the caption
+// and the mark.
+constexpr int CaretRoom = 6;
+} // namespace
+
+AttemptCaption layoutAttemptCaption(const QRect &inside, const QFont &font, const QString &text, bool marked)
+{
+    AttemptCaption out;
+    out.font = font;
+    out.font.setBold(true);
+    int side = CaretRoom;
+    if (marked) {
+        const int d = qMin(inside.height(), 28);
+        out.mark = QRect(inside.right() + 1 - d, inside.center().y() - d / 2, d, d);
+        side = d + CaretRoom;
+    }
+    const int room = inside.width() - 2 * side;
+    while (out.font.pointSizeF() > 6 && QFontMetrics(out.font).horizontalAdvance(text) > room)
+        out.font.setPointSizeF(qMax(6.0, out.font.pointSizeF() - 1));
+    const int w = QFontMetrics(out.font).horizontalAdvance(text);
+    out.text = QRect(inside.center().x() + 1 - (w + 1) / 2, inside.top(), w, inside.height());
+    return out;
+}
+
 AttemptBox::AttemptBox(const QString &name, const QString &caption, QWidget *parent) : QAbstractButton(parent)
 {
     setObjectName(name);
     setText(caption);
     setFocusPolicy(Qt::StrongFocus);
+    // Read by the fit check: the box writes its caption smaller where it is long (layoutAttemptCaption).
+    setProperty("zelmScalesText", true);
 }
 
 void AttemptBox::setForeColor(rt::ColorNum color)
@@ -41,6 +68,12 @@ void AttemptBox::setWrongAttemptMark(bool on)
 
 QSize AttemptBox::sizeHint() const { return {200, 40}; }
 
+namespace {
+QRect insideOf(const QRect &box) { return box.adjusted(8, 4, -8, -4); }
+} // namespace
+
+AttemptCaption AttemptBox::captionLayout() const { return layoutAttemptCaption(insideOf(rect()), font(), text(), wrongMark_); }
+
 void AttemptBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -51,34 +84,29 @@ void AttemptBox::paintEvent(QPaintEvent *)
     p.fillRect(r, typing ? QColor(255, 255, 236) : palette().color(QPalette::Window));
     qDrawShadePanel(&p, r, palette(), isDown() || typing, typing ? 3 : 2);
 
-    const QRect inside = r.adjusted(8, 4, -8, -4);
-    QFont f = font();
-    f.setBold(true);
-    // A long word is written smaller rather than cut off.
-    const int room = inside.width() - (wrongMark_ ? inside.height() : 0);
-    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(text()) > room)
-        f.setPointSizeF(f.pointSizeF() - 1);
-    p.setFont(f);
+    const QRect inside = insideOf(r);
+    // A long word is written smaller rather than cut off or run under the mark.
+    const AttemptCaption caption = layoutAttemptCaption(inside, font(), text(), wrongMark_);
+    p.setFont(caption.font);
     if (typing) {
         // Inset letters: a light edge below and right of each stroke.
         p.setPen(palette().color(QPalette::Light));
-        p.drawText(inside.translated(1, 1), Qt::AlignCenter, text());
+        p.drawText(caption.text.translated(1, 1), Qt::AlignCenter | Qt::TextDontClip, text());
     }
     p.setPen(rt::toQColor(foreColor_));
-    p.drawText(inside, Qt::AlignCenter, text());
+    p.drawText(caption.text, Qt::AlignCenter | Qt::TextDontClip, text());
 
     if (typing && hasFocus()) {
         // The place the next letter goes.
-        const QFontMetrics fm(f);
-        const int w = fm.horizontalAdvance(text());
-        const int x = inside.center().x() + w / 2 + 3;
+        const QFontMetrics fm(caption.font);
+        const int x = caption.text.right() + 3;
         p.setPen(QPen(QColor(40, 40, 40), 2));
         p.drawLine(QPointF(x, inside.center().y() - fm.ascent() / 2.0 - 2), QPointF(x, inside.center().y() + fm.ascent() / 2.0 + 2));
     }
     if (wrongMark_) {
         // A red cross at the right end and a red edge round the box.
-        const int d = qMin(inside.height(), 28);
-        const QRectF mark(inside.right() - d, inside.center().y() - d / 2.0, d, d);
+        const int d = caption.mark.width();
+        const QRectF mark(caption.mark);
         p.setPen(QPen(QColor(200, 0, 0), qMax(2, d / 7), Qt::SolidLine, Qt::RoundCap));
         p.drawLine(mark.topLeft() + QPointF(d * 0.2, d * 0.2), mark.bottomRight() - QPointF(d * 0.2, d * 0.2));
         p.drawLine(mark.topRight() + QPointF(-d * 0.2, d * 0.2), mark.bottomLeft() + QPointF(d * 0.2, -d * 0.2));

@@ -5,10 +5,24 @@
 #include "platform/basic/basic.h"
 
 #include <QAbstractButton>
+#include <QFont>
 #include <QLabel>
 #include <QPixmap>
+#include <QRect>
 
 namespace scrambler {
+
+// Where an attempt box draws its caption within `inside` (the box less its edges): in `font`, bold,
+// or a point smaller at a time down to 6 points while the caption is wider than its room; centred
+// in the box, with room beside it for the place the next letter goes; and while the box carries
+// its wrong-attempt mark at its right end, clear of the mark by the mark's room on either side, so
+// that the caption stays centred where it was typed.
+struct AttemptCaption {
+    QFont font;
+    QRect text; // the caption's advance, centred in `inside`
+    QRect mark; // the wrong-attempt mark; empty without one
+};
+AttemptCaption layoutAttemptCaption(const QRect &inside, const QFont &font, const QString &text, bool marked);
 
 // An attempt box: a 3-D button whose caption is the text typed into it. Every key with a
 // character is handed on as its character code (Backspace as 8, Space as 32) instead of pressing
@@ -28,6 +42,8 @@ public:
     void setWrongAttemptMark(bool on);
 
     QSize sizeHint() const override;
+    // Where the caption and the mark are drawn now.
+    AttemptCaption captionLayout() const;
 
 signals:
     void keyTyped(int code);

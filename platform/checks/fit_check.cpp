@@ -284,7 +284,7 @@ void checkButton(const QAbstractButton *button, QList<Report> &out)
 {
     Found found{out, button};
     const QString text = withoutAccessKeys(button->text());
-    if (text.isEmpty())
+    if (text.isEmpty() || button->property("zelmScalesText").toBool())
         return;
     // A toolbar's buttons show their pictures; their texts are the tips.
     if (qobject_cast<const QToolButton *>(button) && qobject_cast<const QToolBar *>(button->parentWidget()))

@@ -693,7 +693,7 @@ void Panel3D::setShrinksToFit(bool on)
 QFont fontToFit(const QFont &given, const QRect &room, int flags, const QString &text)
 {
     QFont f = given;
-    for (int step = 0; step < 8 && f.pointSizeF() > 8 && !room.isEmpty() && !text.isEmpty(); ++step) {
+    while (f.pointSizeF() > 8 && !room.isEmpty() && !text.isEmpty()) {
         const QRect needed = QFontMetrics(f).boundingRect(room, flags, text);
         if (needed.height() <= room.height() && needed.width() <= room.width())
             break;
@@ -833,7 +833,8 @@ void PercentBar::paintEvent(QPaintEvent *)
         p.drawText(inside, Qt::AlignCenter, text);
         p.save();
         p.setClipRect(flood);
-        p.setPen(rt::toQColor(fillText_));
+        // The bar paints its fill itself: its text there reads on it as a caption reads on its panel.
+        p.setPen(rt::toQColor(rt::captionColorOn(fillText_, fillColor_)));
         p.drawText(inside, Qt::AlignCenter, text);
         p.restore();
     } else if (!caption().isEmpty()) {

@@ -151,7 +151,8 @@ public:
     // Fills from the bottom up instead of from the left.
     void setFillsUpward(bool on);
     // The percentage is written in the panel's own text colour over the empty part and in this
-    // colour where it lies over the fill: white unless a window sets another.
+    // colour where it lies over the fill: white unless a window sets another, shown as
+    // rt::captionColorOn gives it for the fill.
     void setFillTextColor(rt::ColorNum color);
     rt::ColorNum fillTextColor() const { return fillText_; }
 

@@ -148,9 +148,13 @@ bool saveFile(const QString &path, const QByteArray &bytes, QString *reason)
         const QString refused = refusal(old);
         if (!refused.isEmpty())
             return fail(reason, refused);
-        // A file the user has made read-only keeps what it holds.
+        // A file the user has made read-only keeps what it holds: one this user may not write,
+        // and one nobody may write, also for the administrator, whom the system lets write
+        // anything.
         if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
             return fail(reason, systemReason(errno));
+        if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            return fail(reason, systemReason(EACCES));
         exists = true;
     } else if (errno != ENOENT) {
         return fail(reason, systemReason(errno));

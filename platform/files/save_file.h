@@ -2,7 +2,8 @@
 // halls of fame, family names, the new president, the toolbar layout), a save
 // - follows a link put in the file's place to the file it names, as editors do;
 // - refuses a folder, pipe, device or socket in the file's place, and a file the user has made
-//   read-only;
+//   read-only: one the saver may not write, and one nobody may write (no write bit in its
+//   mode), whoever saves, the administrator too;
 // - writes the new bytes to a temporary file of the program's own naming beside the file, gives
 //   it the old file's mode (and owner, where it may), syncs it to the disk, and only then renames
 //   it over the old file.

@@ -367,7 +367,8 @@ void Form::hideForm()
 {
     if (modalLoop_)
         modalLoop_->quit();
-    if (isVisible())
+    // A window hidden before it reached the screen stood where it was shown.
+    if (isVisible() && !putBack_.arriving())
         keptPlace_ = QRect(pos(), size());
     QMainWindow::hide();
     Runtime::formHidden(this);
@@ -393,9 +394,15 @@ void Form::raiseGotFocus()
 
 QRect Form::knownPlace() const
 {
+    if (keptPlace_.isNull())
+        return QRect(pos(), size());
+    // A window on its way to the screen, or closed again before it got there, stands where the
+    // program showed it (and is as large as the program has made it since).
+    if (putBack_.arriving())
+        return QRect(keptPlace_.topLeft(), size());
     // A hidden window stands where the program left it, whatever the window system has since
     // done with it.
-    if (!keptPlace_.isNull() && !isVisible())
+    if (!isVisible())
         return keptPlace_;
     return QRect(pos(), size());
 }
@@ -567,7 +574,8 @@ void Form::resizeEvent(QResizeEvent *event)
 void Form::expectArrival()
 {
     putBack_.expectArrival(windowHandle(), formWindowState());
-    keptPlace_ = QRect();
+    if (keptPlace_.isNull())
+        keptPlace_ = QRect(pos(), size());
 }
 
 void Form::closeEvent(QCloseEvent *event)
@@ -597,7 +605,11 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle()) {
         takePicturePages();
+        const bool wasArriving = putBack_.arriving();
         putBack_.noteExpose(windowHandle()->isExposed());
+        // On the screen, the window stands where the window system has it (the user may move it).
+        if (wasArriving && !putBack_.arriving())
+            keptPlace_ = QRect();
     }
     return routeKey(watched, event);
 }

@@ -133,8 +133,8 @@ private:
     void holdSize(const QSize &size);
     // Where the window stands and how large it is, as the program knows it.
     QRect knownPlace() const;
-    // A show: the window is on its way to the screen with the state the program gave it, and the
-    // place kept while it was hidden is let go.
+    // A show: the window is on its way to the screen with the state the program gave it, at the
+    // place it was given; the place is let go once the window is there.
     void expectArrival();
     // What the window manager is told beyond what Qt says for the window's flags
     // (window_manager.cpp).
@@ -155,9 +155,12 @@ private:
     QSize heardSize_;                                  // the size the last Resize was raised at
     WindowState heardState_ = WindowState::Normal;     // and the window state
     StatePutBack putBack_; // a state the window manager changed behind the program's back goes back
-    // The place and size the window had when the program hid it, with what the program has moved
-    // and sized it to since; kept until it shows again. A window manager that lets go of a hidden
-    // window may move and size it (back to its size before the window manager maximised it).
+    // The place and size the window had when the program hid it or showed it, with what the
+    // program has moved and sized it to since; kept until the window is on the screen again. A
+    // window manager that lets go of a hidden window may move and size it (back to its size before
+    // the window manager maximised it); one taking a window in may tell of places on the way (its
+    // corner at the screen's, before its frame is placed), and a window closed again at once,
+    // before it got there, stood where the program showed it.
     QRect keptPlace_;
     bool keyPreview_ = false;
     bool fixedBorder_ = true;

@@ -133,7 +133,7 @@ bool isCovered(const QWidget *control)
     return false;
 }
 
-// Whether a control takes the keys that name it, its access key, Enter and Esc, and the keyboard:
+// Whether a control takes the keys that name it, its access key and Enter, and the keyboard:
 // shown, enabled and its caption not covered by a panel shown over it.
 bool takesKeys(const QWidget *control)
 {
@@ -479,7 +479,9 @@ bool Form::routeKey(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (key->key() == Qt::Key_Escape && takesKeys(cancelButton_)) {
+    // Esc presses the window's cancel button wherever it lies, shown and enabled, a panel over it
+    // or not: a window whose panel must take Esc makes that panel's button its cancel button.
+    if (key->key() == Qt::Key_Escape && cancelButton_ && cancelButton_->isVisible() && cancelButton_->isEnabled()) {
         cancelButton_->click();
         return true;
     }

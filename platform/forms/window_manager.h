@@ -34,6 +34,8 @@ public:
     // A show: the window's state `now` is the program's, and the window is on its way.
     void expectArrival(const QWindow *handle, WindowState now);
     void noteExpose(bool exposed);
+    // Whether the window is still on its way to the screen since its last show.
+    bool arriving() const { return arrival_ != Arrival::OnScreen; }
     // Whether the window's state `now` is not the program's yet: it is to be put back.
     bool notTheProgramsYet(WindowState now) const;
     void owe() { owed_ = true; }

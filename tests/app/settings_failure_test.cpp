@@ -335,8 +335,9 @@ void SettingsFailureTest::everyWriterEverywhere_data()
     QTest::addColumn<QString>("place");
     const char *writers[] = {"GColor1.Fil", "GColor2.Fil", "GColor3.Fil", "HINV3.Fil", "QNV2.BMP", "Preshof.Fil",
                              "QuotHof.Fil", "FNames.Fil", "NameTxt.Fil", "toolbar layout"};
-    const char *places[] = {"read-only folder", "read-only file", "folder in place", "pipe in place", "link to a file",
-                            "dangling link", "killed before the rename"};
+    const char *places[] = {"read-only folder", "read-only file", "read-only file, as the administrator",
+                            "folder in place", "pipe in place", "link to a file", "dangling link",
+                            "killed before the rename"};
     for (const char *w : writers)
         for (const char *p : places)
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(w), QLatin1String(p))))
@@ -381,10 +382,12 @@ void SettingsFailureTest::everyWriterEverywhere()
         if (!dropRoot())
             QSKIP("cannot give up root's file powers here");
         expectedReason = QStringLiteral("Permission denied");
-    } else if (place == QLatin1String("read-only file")) {
+    } else if (place.startsWith(QLatin1String("read-only file"))) {
+        // Nobody may write it: refused as it is for an ordinary user, also where the system would
+        // let the saver write it all the same.
         fx.writeFile(path.mid(fx.folder().size() + 1), w.before);
         QCOMPARE(::chmod(native.constData(), 0444), 0);
-        if (!dropRoot())
+        if (place == QLatin1String("read-only file") && !dropRoot())
             QSKIP("cannot give up root's file powers here");
         expectedReason = QStringLiteral("Permission denied");
     } else if (place == QLatin1String("folder in place")) {
@@ -432,9 +435,7 @@ void SettingsFailureTest::everyWriterEverywhere()
             if (files::isSaveTemporaryName(name))
                 leftovers << name;
         QCOMPARE(leftovers.size(), 1);
-        QCOMPARE(contents(folder + QLatin1Char('/') + leftovers.first()), w.file == QLatin1String("GColor2.Fil")
-                                                                             ? recordBytes(20, {{7, text20("255")}, {8, text20("Default")}, {9, text20("Kept")}})
-                                                                             : w.after);
+        QCOMPARE(contents(folder + QLatin1Char('/') + leftovers.first()), w.after);
         // The next start takes it away.
         app::prepareSettingsFiles();
         QVERIFY(!filesIn(folder).contains(leftovers.first()));
@@ -458,6 +459,11 @@ void SettingsFailureTest::everyWriterEverywhere()
         QCOMPARE(contents(saved), expectedReason.isEmpty() ? expectedAfter : w.before);
     if (place.contains(QLatin1String("link")))
         QVERIFY(QFileInfo(path).isSymLink());
+    if (place.startsWith(QLatin1String("read-only file"))) {
+        struct stat st;
+        QCOMPARE(::stat(native.constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), 0444);
+    }
     // No temporary is left behind.
     for (const QString &f : {folder, elsewhere})
         for (const QString &name : filesIn(f))

@@ -130,9 +130,11 @@ void SoundSettingsTest::layoutAndPlace()
     runDialog([](Form2 &d) {
         QCOMPARE(d.caption(), QStringLiteral("Sound Information"));
         QCOMPARE(d.width(), rt::twipsToPixels(5910));
-        QCOMPARE(d.height(), rt::twipsToPixels(7600));
-        QCOMPARE(d.pos(), QPoint(rt::twipsToPixels(4500 + 1500 - d.twipsWidth() / 2),
-                                 rt::twipsToPixels(3000 + 900 - d.twipsHeight() / 2 + 400)));
+        // 7600 is the dialog's outer height, its title bar and menu bar (720 on the design's
+        // desktop) included: the controls stand on the inside it holds, with the design's band of
+        // 171 twips under the buttons.
+        QCOMPARE(d.centralWidget()->height(), rt::twipsToPixels(6880));
+        QCOMPARE(d.pos(), QPoint(rt::twipsToPixels(4500 + 1500 - 5910 / 2), rt::twipsToPixels(3000 + 900 - 7600 / 2 + 400)));
         QCOMPARE(d.Frame3D1->title(), QStringLiteral("Sound When &Correct"));
         QCOMPARE(d.Frame3D2->title(), QStringLiteral("Sound When &Incorrect"));
         QCOMPARE(d.SSFrame1->title(), QStringLiteral("&Welcome/Exit Program Sounds"));

@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 const QStringList ListFiles = {QStringLiteral("Prestxt.Fil"), QStringLiteral("BofMrnd.Fil"), QStringLiteral("NTrnd.Fil")};
@@ -105,6 +107,8 @@ private slots:
     void wholeRound();
     void allNamesDisplayed();
     void checkAndContinue();
+    void directionsKeepTheirLines_data();
+    void directionsKeepTheirLines();
     void checkMarksRead_data();
     void checkMarksRead();
     void timeOutEndsTheRound();
@@ -249,6 +253,57 @@ void OrderingWindowTest::checkAndContinue()
     w2.Command4->click();
     QCOMPARE(w2.Panel3D20->caption(), QStringLiteral("Blank = 15"));
     QCOMPARE(fx2.services.sound.events.size(), played);
+}
+
+void OrderingWindowTest::directionsKeepTheirLines_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<qint16>("display");
+    QTest::addColumn<int>("lines"); // at most
+    for (const qint16 display : {zelm::FullScreen, zelm::SmallerDisplay}) {
+        const char *at = display == zelm::FullScreen ? "full screen" : "smaller display";
+        // The books' panel holds each direction on a line of its own; the presidents' is narrowed
+        // for the picture beside it, and its middle direction takes two.
+        QTest::addRow("presidents, %s", at) << 1 << display << 4;
+        QTest::addRow("Book of Mormon, %s", at) << 2 << display << 3;
+        QTest::addRow("New Testament, %s", at) << 3 << display << 3;
+    }
+}
+
+// The directions in the current-name panel: not bold, at their size of 10 scaled with the window
+// (or smaller where this desktop's wider face would break a direction), on as few lines as the
+// panel allows; the names that follow them are in 16, bold, scaled likewise.
+void OrderingWindowTest::directionsKeepTheirLines()
+{
+    QFETCH(int, mode);
+    QFETCH(qint16, display);
+    QFETCH(int, lines);
+    ProgramFixture fx;
+    chooseDisplaySize(fx, display);
+    Form5 &w = open(fx, mode);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(Z.DisplayMode, display);
+    if (display == zelm::FullScreen) {
+        w.resize(1280, 984); // the screen's size, which this platform does not give it
+        QCoreApplication::processEvents();
+        QVERIFY(w.elastic.fontScale() > 1.5);
+    }
+    const double scale = w.elastic.isEnabled() ? w.elastic.fontScale() : 1.0;
+    const QFont directions = w.Panel3D3->font();
+    QVERIFY(w.Panel3D3->caption().startsWith(QStringLiteral("A name will appear in this Panel.\r")));
+    QVERIFY(!directions.bold());
+    QVERIFY2(directions.pointSizeF() <= 10 * scale + 0.01, qPrintable(QString::number(directions.pointSizeF())));
+    const int margin = w.Panel3D3->margin();
+    const QRect room = w.Panel3D3->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QFontMetrics fm(directions);
+    const int high = fm.boundingRect(room, Qt::TextWordWrap | int(w.Panel3D3->alignment()), w.Panel3D3->text()).height();
+    const int shown = int(std::lround(double(high + fm.leading()) / fm.lineSpacing()));
+    QVERIFY2(shown <= lines, qPrintable(QStringLiteral("%1 lines at %2 pt in %3 px").arg(shown).arg(directions.pointSizeF()).arg(room.width())));
+
+    w.Command2->click();
+    QCOMPARE(w.Panel3D3->caption(), w.round.nameInHand());
+    QVERIFY(w.Panel3D3->font().bold());
+    QCOMPARE(w.Panel3D3->font().pointSizeF(), controls::ElasticResize::scaledPoints(16, scale));
 }
 
 void OrderingWindowTest::checkMarksRead_data()

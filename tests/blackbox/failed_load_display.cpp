@@ -1,9 +1,11 @@
 // A window whose data does not load closes again at once and gives the screen back: the main
-// window comes back as it was, at the size of its display, and nothing of its settings is
-// written; the next start is at the same display. Driven by real keys in a real X server, where a
-// window manager may show the main window again in a state the program did not ask for: Gospel
-// Tic-Tac-Toe without its church history questions, and the D. & C. quiz with a section of its
-// question file fuller than the quiz holds.
+// window comes back as it was, at its place and the size of its display, and nothing of its
+// settings is written; the next start is at the same display. Driven by real keys in a real X
+// server, where a window manager may show the main window again in a state the program did not
+// ask for, and tells the closing window of places on its way to the screen before it is there:
+// General Thoughts with random bytes for its thoughts (twice: the second time in a window the
+// window system makes anew), Gospel Tic-Tac-Toe without its church history questions, and the
+// D. & C. quiz with a section of its question file fuller than the quiz holds.
 //
 // usage: failed_load_display <program folder> <none|openbox> [smaller]
 #include "tests/blackbox/real_session.h"
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <random>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -37,10 +40,24 @@ std::string mainSize()
     return std::to_string(a.width) + " x " + std::to_string(a.height);
 }
 
-// The church history questions of Gospel Tic-Tac-Toe go; the first section of the D. & C.
-// questions gets more questions than the quiz holds.
+// Where the main window's client area stands on the screen, in pixels.
+std::string mainPlace()
+{
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(xdrive::dpy, windowNamed(MainTitle), xdrive::root, 0, 0, &x, &y, &child);
+    return std::to_string(x) + ", " + std::to_string(y);
+}
+
+// The general thoughts become random bytes; the church history questions of Gospel Tic-Tac-Toe
+// go; the first section of the D. & C. questions gets more questions than the quiz holds.
 void spoilData(const fs::path &work)
 {
+    std::ofstream noise(work / "Thought1.Fil", std::ios::binary | std::ios::trunc);
+    std::mt19937 random(5000);
+    for (int i = 0; i < 5000; ++i)
+        noise.put(char(random() & 0xff));
+    noise.close();
     fs::rename(work / "DCTXT2.Fil", work / "DCTXT2.Fil.aside");
     const std::string questions = fileBytes(work / "DCTXT.Fil");
     const std::string first = questions.substr(0, questions.find('\n') + 1);
@@ -79,14 +96,17 @@ int main(int argc, char **argv)
     const std::string home = mainSize();
     const std::string display = fileBytes(work / "GColor3.Fil");
 
-    for (const char *label : {"Gospel Tic-Tac-Toe", "D. & C. Pearl of Great Price"}) {
+    for (const char *label : {"General Thoughts", "General Thoughts", "Gospel Tic-Tac-Toe", "D. & C. Pearl of Great Price"}) {
         const std::string what = std::string(label) + ", its data not loaded";
+        const std::string place = mainPlace();
         openFailing(label, what);
         if (mainSize() != home)
             fail(what + ": the main window came back at " + mainSize() + ", not at " + home);
+        if (mainPlace() != place)
+            fail(what + ": the main window came back at " + mainPlace() + ", not at " + place);
         if (fileBytes(work / "GColor3.Fil") != display)
             fail(what + ": the display setting was written");
-        std::cout << "ok " << runTag() << " " << what << ": the main window is back at " << home << "\n"
+        std::cout << "ok " << runTag() << " " << what << ": the main window is back at " << place << ", " << home << " large\n"
                   << std::flush;
     }
 

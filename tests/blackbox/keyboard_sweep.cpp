@@ -176,12 +176,16 @@ std::vector<Row> lostKeyRows()
          {alt("s", Then::Nothing), alt("u", Then::Nothing), click(0.72, 0.78), press("Tab"), press("Tab"),
           alt("c", Then::Nothing), escLeaves}},
         // The Word Help Option panel's OK by Enter, after its Increase; after Start, the Next
-        // Puzzle under the panel refuses its key. With the puzzle choice shown over Exit, Esc
-        // presses no Exit the user cannot see: the keyboard stays with the window.
+        // Puzzle under the panel refuses its key. Esc presses Exit under the puzzle choice or the
+        // Word Help Option panel too: it leaves the crossword in every state.
         {"Crossword Puzzles", "", {alt("w", Then::Nothing), alt("i", Then::Nothing), press("Return", Then::Changes), escLeaves}},
         {"Crossword Puzzles", "",
          {alt("s", Then::Nothing), alt("w", Then::Nothing), alt("n", Then::Nothing), press("Return", Then::Changes),
-          press("Escape", Then::Keys), menu("ox", Then::Home)}},
+          escLeaves}},
+        {"Crossword Puzzles", "", {alt("s", Then::Nothing), escLeaves}},
+        {"Crossword Puzzles", "", {alt("w", Then::Nothing), escLeaves}},
+        {"Crossword Puzzles", "", {alt("s", Then::Nothing), alt("n", Then::Changes), escLeaves}},
+        {"Crossword Puzzles", "", {alt("s", Then::Nothing), press("Tab"), press("Return", Then::Changes), escLeaves}},
         // Two panels, a round ended, its report, the hall of fame from the report: Esc closes it.
         {"Articles of Faith", "", {menu("ogt"), alt("s", Then::Nothing), alt("e", Then::Nothing),
                                    alt("r", Then::Nothing), alt("v", Then::Nothing), press("Escape", Then::Changes), escLeaves}},
@@ -396,7 +400,9 @@ void menusOpenAndClose(const std::string &label, const std::string &menus, const
             lost(what + ", Esc: the menu closed and its title is not lit");
         }
         xdrive::key("Escape");
-        if (stillPicture(window.id, MenuBarRows) != plain)
+        // The bar is known to end unlit: wait for that, since on a busy machine the picture can
+        // hold still for a moment before the key has been handled at all.
+        if (!waitFor(what, 3000, [&] { return onScreen(window.id, MenuBarRows) == plain; }))
             lost(what + ", Esc, Esc: the title is still lit");
         keysWork(what + ", Esc, Esc", window);
     }

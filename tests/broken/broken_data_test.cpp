@@ -88,7 +88,8 @@ const QList<Reader> &readers()
         {"crossword puzzles", "mAC", {"Cwpg*.Fil"}, Sees::Opens, Sees::Opens},
         {"timeline (activity)", "mCHA", {"Tln10.Fil"}, Sees::LoadingError, Sees::LoadingError},
         {"timeline (review)", "mCHR", {"Tln10.Fil"}, Sees::LoadingError, Sees::LoadingError},
-        {"map questions", "mCHM", {"Map1.Fil"}, Sees::LoadingError, Sees::LoadingError},
+        // A question file cut short is played with the questions before the cut.
+        {"map questions", "mCHM", {"Map1.Fil"}, Sees::LoadingError, Sees::Opens},
         // The thoughts keep every whole item before the cut; garbage holds control bytes no thought has.
         {"general thoughts", "mTG", {"Thought1.Fil"}, Sees::LoadingError, Sees::Opens},
         {"humorous thoughts", "mTH", {"Thought2.Fil"}, Sees::LoadingError, Sees::Opens},

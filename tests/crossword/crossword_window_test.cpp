@@ -10,12 +10,15 @@
 #include "tests/support/program_fixture.h"
 #include "tests/support/real_message_box.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace crossword;
 
@@ -418,6 +421,38 @@ private slots:
             const QString said = QStringLiteral("%1: %2 on %3, %4 : 1").arg(names[i], inks[i].ink.name(), inks[i].panel.name()).arg(inks[i].contrast);
             QVERIFY2(inks[i].contrast >= ReadsWithRoom, qPrintable(said));
         }
+    }
+
+    // The letters of a blank word, light magenta on their white cells, read off the board's
+    // painted pixels after the check.
+    void blankWordLettersRead()
+    {
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        play(w);
+        const QString word = w.puzzle.across.first().word;
+        w.List1->setCurrentRow(0);
+        w.List1->item(0)->setSelected(true);
+        QTest::keyClicks(w.Command3D1, word.left(word.size() - 1).toLower());
+        QTest::keyClick(w.Command3D1, Qt::Key_Return);
+        settle();
+        w.Command3_Click();
+        settle();
+        const QImage painted = w.Board1->grab().toImage();
+        int read = 0;
+        for (int i = 0; i <= w.LastCellIndex; ++i) {
+            const Cell &c = w.board.cell(i);
+            if (c.letter.isEmpty() || c.fore != rt::QBColor(13))
+                continue;
+            const QRect cell = w.Board1->cellRectPx(i);
+            const QRect letter = cell.adjusted(4, cell.height() * 2 / 5, -4, -3);
+            const CaptionInk ink = captionInk(painted, letter);
+            const QString said = QStringLiteral("cell %1 \"%2\": %3 on %4, %5 : 1").arg(i).arg(c.letter, ink.ink.name(), ink.panel.name()).arg(ink.contrast);
+            QVERIFY2(ink.contrast >= ReadsWithRoom, qPrintable(said));
+            ++read;
+        }
+        QVERIFY(read > 0);
     }
 
     void checkUnsolved()
@@ -1250,6 +1285,47 @@ private slots:
         settle();
         QVERIFY(!w.isLoaded());
         QCOMPARE(Z.ScratchText1, QString());
+        QVERIFY(Startfrm::instance().isVisible());
+    }
+
+    // Esc closes the window in every state, also where the choice or the allowance panel stands
+    // over Exit: the keys typed before it, as a user of the keyboard reaches each state.
+    void escClosesInEveryState_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("over"); // the panel over Exit as Esc comes
+        QTest::newRow("idle") << QStringList{} << "";
+        QTest::newRow("choosing") << QStringList{"Alt+S"} << "Panel3D16";
+        QTest::newRow("choosing, Next Puzzle") << QStringList{"Alt+S", "Alt+N"} << "Panel3D16";
+        QTest::newRow("choosing, Next Puzzle by Tab and Enter") << QStringList{"Alt+S", "Tab", "Return"} << "Panel3D16";
+        QTest::newRow("allowance from idle") << QStringList{"Alt+W"} << "Panel3D23";
+        QTest::newRow("allowance from the choice") << QStringList{"Alt+S", "Alt+W"} << "Panel3D23";
+        QTest::newRow("playing") << QStringList{"Alt+S", "Alt+U"} << "";
+    }
+    void escClosesInEveryState()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, over);
+        ProgramFixture fx;
+        Form25 &w = open(fx);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QList<QAbstractButton *> buttons = w.findChildren<QAbstractButton *>();
+        auto type = [&](const QKeySequence &key) {
+            QTest::keyClick(QApplication::focusWidget(), key[0].key(), key[0].keyboardModifiers());
+            // A button pressed by its access key shows itself down a moment and is clicked as it
+            // comes up.
+            QTRY_VERIFY(std::none_of(buttons.cbegin(), buttons.cend(), [](const QAbstractButton *b) { return b->isDown(); }));
+            settle();
+        };
+        for (const QString &key : keys)
+            type(QKeySequence(key));
+        QVERIFY(w.isLoaded());
+        QCOMPARE(QString::fromLatin1(w.Panel3D23->isVisible() ? "Panel3D23" : w.Panel3D16->isVisible() ? "Panel3D16" : ""),
+                 over);
+        QCOMPARE(w.PlayState, keys.contains(QStringLiteral("Alt+U")) ? 0 : 1);
+        type(QKeySequence(Qt::Key_Escape));
+        QVERIFY2(!w.isLoaded(), "Esc left the window open");
         QVERIFY(Startfrm::instance().isVisible());
     }
 

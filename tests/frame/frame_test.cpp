@@ -27,6 +27,7 @@
 #include "platform/controls/pictures.h"
 #include "platform/files/kept_reading.h"
 #include "platform/files/program_folder.h"
+#include "platform/files/save_file.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/without_root_powers.h"
 
@@ -133,6 +134,8 @@ private slots:
     void everyColorRecord_data();
     void everyColorRecord();
     void colorChoiceSavedByteExact();
+    void colorSaveReplacesItsFileOnce_data();
+    void colorSaveReplacesItsFileOnce();
     void refusedColor();
     void optionsPopup();
     void helpContexts_data();
@@ -594,6 +597,53 @@ void FrameTest::colorChoiceSavedByteExact()
     QCOMPARE(w->ColorChanged, qint16(0));
     w->ExitActivityWindow();
     QCOMPARE(fx.services.dialogs.messages.size(), asked + 1);
+}
+
+void FrameTest::colorSaveReplacesItsFileOnce_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("colorItem");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<int>>("records");
+    // The windows whose colour save writes several records of one file.
+    QTest::newRow("General Thoughts") << "mTG" << "mOC" << "GColor2.Fil" << QList<int>{1, 2, 3, 4, 31, 32};
+    QTest::newRow("Humorous Thoughts") << "mTH" << "mOUp" << "GColor2.Fil" << QList<int>{7, 8};
+    QTest::newRow("Articles of Faith") << "mAA" << "mOPUp" << "GColor1.Fil" << QList<int>{47, 48};
+}
+
+void FrameTest::colorSaveReplacesItsFileOnce()
+{
+    // Leaving with a changed colour and Yes: the file is replaced once, by all the new records,
+    // so a kill at any point leaves it as it was or as it is afterwards, never some of each.
+    QFETCH(QString, menuItem);
+    QFETCH(QString, colorItem);
+    QFETCH(QString, file);
+    QFETCH(QList<int>, records);
+    ProgramFixture fx;
+    const QByteArray before = recordBytes(20, {{60, text("Kept")}}); // a record the save leaves alone
+    fx.writeFile(file, before);
+    startProgram(fx);
+    frame::ActivityWindow *w = open(menuItem.toLatin1().constData());
+    QVERIFY(w);
+    fx.services.dialogs.answers = {svc::AnswerYes, svc::AnswerYes};
+    fx.services.dialogs.colorAnswers = {QColor(0, 0, 255)};
+    w->menus.action(colorItem)->trigger();
+    QCOMPARE(w->ColorChanged, qint16(1));
+    QList<QByteArray> replacements;
+    files::setBeforeReplaceHook([&replacements](const QString &temporary) {
+        QFile f(temporary);
+        replacements << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>"));
+    });
+    const auto noHook = qScopeGuard([] { files::setBeforeReplaceHook(nullptr); });
+    w->ExitActivityWindow();
+    files::setBeforeReplaceHook(nullptr);
+    QCOMPARE(fx.services.dialogs.messages.last().title, QStringLiteral("Color Changes"));
+    const QByteArray after = fx.readFile(file);
+    QCOMPARE(replacements.size(), 1);
+    QCOMPARE(replacements.first(), after);
+    for (int record : std::as_const(records))
+        QVERIFY2(after.mid((record - 1) * 20, 20) != QByteArray(20, '\0'), qPrintable(QString::number(record)));
+    QCOMPARE(after.mid(59 * 20, 20), before.mid(59 * 20, 20));
 }
 
 void FrameTest::refusedColor()

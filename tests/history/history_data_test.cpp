@@ -54,7 +54,11 @@ void HistoryDataTest::timelineFillsTheTables()
     // The topic table reaches record 55.
     QVERIFY(map_.records.size() >= 55);
     QVERIFY(map_.records.size() <= MaxMapRecords);
-    for (const MapRecord &r : map_.records) {
+    for (qsizetype i = 0; i < map_.records.size(); ++i) {
+        const MapRecord &r = map_.records.at(i);
+        // Every record reads and names a place: none is passed over, none wrong at every click.
+        QCOMPARE(r.recordNumber, qint16(i + 1));
+        QVERIFY2(r.answerNumber >= 1 && r.answerNumber <= PlaceCount, qPrintable(r.question));
         // The answer and lower panels hold one line each.
         QVERIFY2(r.answer.size() <= 36, qPrintable(r.answer));
         QVERIFY2(r.extra.size() <= 36, qPrintable(r.extra));

@@ -1,5 +1,5 @@
-// Reading the timeline and map files: records, line breaks in answers, the tables' limits, and
-// files that are missing, empty, cut short or broken.
+// Reading the timeline and map files: records, line breaks in answers, the tables' limits, files
+// that are missing, empty, cut short or broken, and the map records passed over.
 #include "activities/history/map_questions.h"
 #include "activities/history/timeline_file.h"
 #include "tests/support/program_fixture.h"
@@ -38,8 +38,8 @@ private slots:
     void timelineLimit_data();
     void timelineLimit();
     void mapRecordsRead();
-    void mapRefused_data();
-    void mapRefused();
+    void mapRecordsKept_data();
+    void mapRecordsKept();
     void mapLimit();
     void missingFilesFromTheProgramFolder();
 };
@@ -118,25 +118,41 @@ void HistoryFilesTest::mapRecordsRead()
     QCOMPARE(c.records[1].extra, QString());
 }
 
-void HistoryFilesTest::mapRefused_data()
+void HistoryFilesTest::mapRecordsKept_data()
 {
+    // Each record kept as "record number:answer number"; none kept, the file is refused.
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("answer 0") << QByteArray("0,\"Q\",\"A\",\"E\"\r\n");
-    QTest::newRow("answer 12") << QByteArray("12,\"Q\",\"A\",\"E\"\r\n");
-    QTest::newRow("answer negative") << QByteArray("-1,\"Q\",\"A\",\"E\"\r\n");
-    QTest::newRow("answer text") << QByteArray("A,\"Q\",\"A\",\"E\"\r\n");
-    QTest::newRow("three items") << QByteArray("3,\"Q\",\"A\"\r\n");
-    QTest::newRow("good then cut short") << QByteArray("3,\"Q\",\"A\",\"E\"\r\n4,\"Q\"\r\n");
-    QTest::newRow("empty question") << QByteArray("3,\"\",\"A\",\"E\"\r\n");
+    QTest::addColumn<QStringList>("kept");
+    const QByteArray good = "4,\"Q\",\"A\",\"E\"\r\n";
+    QTest::newRow("empty") << QByteArray() << QStringList();
+    QTest::newRow("blank lines only") << QByteArray("\r\n\r\n  \r\n") << QStringList();
+    // An answer number that names no place is a question all the same: every click on it is wrong.
+    QTest::newRow("answer 0") << QByteArray("0,\"Q\",\"A\",\"E\"\r\n") << QStringList{"1:0"};
+    QTest::newRow("answer 12") << QByteArray("12,\"Q\",\"A\",\"E\"\r\n") + good << QStringList{"1:12", "2:4"};
+    QTest::newRow("answer 99") << QByteArray("99,\"Q\",\"A\",\"E\"\r\n") + good << QStringList{"1:99", "2:4"};
+    QTest::newRow("answer negative") << QByteArray(" -1 ,\"Q\",\"A\",\"E\"\r\n") << QStringList{"1:-1"};
+    // A record that does not read is passed over, keeping its number.
+    QTest::newRow("answer text") << QByteArray("A,\"Q\",\"A\",\"E\"\r\n") << QStringList();
+    QTest::newRow("answer text, then a good one") << QByteArray("x,\"Q\",\"A\",\"E\"\r\n") + good << QStringList{"2:4"};
+    QTest::newRow("answer with a fraction") << good + "3.5,\"Q\",\"A\",\"E\"\r\n" + good << QStringList{"1:4", "3:4"};
+    QTest::newRow("answer past 16 bits") << QByteArray("32768,\"Q\",\"A\",\"E\"\r\n") + good << QStringList{"2:4"};
+    QTest::newRow("empty question") << QByteArray("3,\"\",\"A\",\"E\"\r\n") + good << QStringList{"2:4"};
+    QTest::newRow("three items") << QByteArray("3,\"Q\",\"A\"\r\n") << QStringList();
+    QTest::newRow("good then cut short") << good + "4,\"Q\"\r\n" << QStringList{"1:4"};
+    // Blank lines between the records take no number.
+    QTest::newRow("blank line first") << "\r\n" + good + "\r\n" + good << QStringList{"1:4", "2:4"};
 }
 
-void HistoryFilesTest::mapRefused()
+void HistoryFilesTest::mapRecordsKept()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, kept);
     const MapContents c = readMapBytes(bytes);
-    QVERIFY(!c.ok);
-    QVERIFY(c.records.isEmpty());
+    QStringList got;
+    for (const MapRecord &r : c.records)
+        got << QStringLiteral("%1:%2").arg(r.recordNumber).arg(r.answerNumber);
+    QCOMPARE(got, kept);
+    QCOMPARE(c.ok, !kept.isEmpty());
 }
 
 void HistoryFilesTest::mapLimit()
@@ -145,6 +161,12 @@ void HistoryFilesTest::mapLimit()
     const MapContents c = readMapBytes(mapRecords(76) + "99,broken");
     QVERIFY(c.ok);
     QCOMPARE(c.records.size(), 75);
+    // A record passed over fills a place of the tables as well.
+    const MapContents passed = readMapBytes("x,\"Q\",\"A\",\"E\"\r\n" + mapRecords(75));
+    QCOMPARE(passed.records.size(), 74);
+    QCOMPARE(passed.records.first().recordNumber, qint16(2));
+    QCOMPARE(passed.records.last().recordNumber, qint16(75));
+    QCOMPARE(passed.records.last().question, QStringLiteral("Question 74"));
 }
 
 void HistoryFilesTest::missingFilesFromTheProgramFolder()

@@ -1,8 +1,9 @@
 // The church history windows driven as a user drives them: a year quiz round with its grading,
 // counts, bars, gauge and warnings, the order without repeats and its notice, the review that
 // hides all grading, the event picture fitted to its frame, a map round with its messages and
-// percentage, the loading error for missing files, and both windows opened again after a round
-// with nothing of it left.
+// percentage, a map question that names no place (every click wrong) and one that does not read
+// (passed over, the others keeping their numbers), the loading error for missing files, and both
+// windows opened again after a round with nothing of it left.
 #include "activities/history/church_history_window.h"
 #include "activities/history/map_window.h"
 #include "app/main_window.h"
@@ -62,6 +63,11 @@ private slots:
     void missingFilesCloseTheWindows_data();
     void missingFilesCloseTheWindows();
     void mapRound();
+    void mapPercentageReads_data();
+    void mapPercentageReads();
+    void mapAnswerNamingNoPlace_data();
+    void mapAnswerNamingNoPlace();
+    void mapRecordsPassedOverKeepTheirNumbers();
     void picturesOpenOnlyWhileShown();
     void oneRecordComesBackAfterTheNotice();
     void mapPictureOpensOnlyWhileShown();
@@ -347,8 +353,7 @@ void HistoryWindowsTest::missingFilesCloseTheWindows_data()
     QTest::newRow("timeline year 1901") << false << true << QByteArray("1901,\"Event\",\"Answer\"\r\n");
     QTest::newRow("map missing") << true << false << QByteArray();
     QTest::newRow("map empty") << true << true << QByteArray();
-    QTest::newRow("map answer 12") << true << true << QByteArray("12,\"Q\",\"A\",\"E\"\r\n");
-    QTest::newRow("map answer 0") << true << true << QByteArray("0,\"Q\",\"A\",\"E\"\r\n");
+    QTest::newRow("map no record reads") << true << true << QByteArray("x,\"Q\",\"A\",\"E\"\r\n3,\"Q\"");
 }
 
 void HistoryWindowsTest::missingFilesCloseTheWindows()
@@ -417,6 +422,81 @@ void HistoryWindowsTest::mapRound()
     w.Command2[0]->click();
     QVERIFY(lastMessage(fx).startsWith(QStringLiteral("All Questions have been displayed!")));
     QVERIFY(w.AnswerPending == 1);
+}
+
+void HistoryWindowsTest::mapPercentageReads_data() { captionsReadOnThePanels_data(); }
+
+// "100%" over the percentage bar's fill, read off the window's painted pixels after a right first
+// answer: the bar paints its fill itself, and its text reads on it.
+void HistoryWindowsTest::mapPercentageReads()
+{
+    QFETCH(qint16, display);
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("Map1.Fil"), MapQuestions);
+    chooseDisplaySize(fx, display);
+    Form7 &w = open<Form7>(fx, {0.0f, 0.5f, 0.9f});
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(Z.DisplayMode, display);
+    w.Command2[0]->click();
+    w.Command3D1[3]->click(); // Nauvoo, right
+    QCOMPARE(w.Panel3D18->fillPercent(), 100);
+    QCoreApplication::processEvents();
+    const CaptionInk ink = paintedCaptionInk(w.grab().toImage(), w.Panel3D18);
+    const QString said = QStringLiteral("100%: %1 on %2, %3 : 1").arg(ink.ink.name(), ink.panel.name()).arg(ink.contrast);
+    QVERIFY2(ink.contrast >= ReadsWithRoom, qPrintable(said));
+}
+
+void HistoryWindowsTest::mapAnswerNamingNoPlace_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("0") << QByteArray("0");
+    QTest::newRow("12") << QByteArray("12");
+    QTest::newRow("99") << QByteArray("99");
+}
+
+void HistoryWindowsTest::mapAnswerNamingNoPlace()
+{
+    // A question whose answer number names no place is asked all the same: every place clicked is
+    // wrong, and no other place is named as the right one.
+    QFETCH(QByteArray, answer);
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("Map1.Fil"), answer + ",\"Nowhere\",\"Answer nowhere\",\"Extra\"\r\n");
+    Form7 &w = open<Form7>(fx, {});
+    QVERIFY(w.isLoaded());
+    QVERIFY(fx.services.dialogs.messages.isEmpty());
+    for (int i = 0; i < history::PlaceCount; ++i) {
+        w.Command2[0]->click(); // Start, then Next: each a new pass of the one question
+        QCOMPARE(w.Panel3D2->caption(), QStringLiteral("Nowhere"));
+        w.Command3D1[i]->click();
+        QCOMPARE(w.Panel3D3->caption(), QStringLiteral("Sorry  Incorrect"));
+        QCOMPARE(w.Panel3D5->caption(), QStringLiteral("Answer nowhere"));
+        for (int j = 0; j < history::PlaceCount; ++j)
+            QCOMPARE(!w.Label5[j]->isHidden(), j == i);
+    }
+    QCOMPARE(w.WrongCount, qint16(history::PlaceCount));
+    QCOMPARE(w.CorrectCount, qint16(0));
+}
+
+void HistoryWindowsTest::mapRecordsPassedOverKeepTheirNumbers()
+{
+    // The first record does not read and is passed over; the others keep their numbers in the
+    // file, by which their pictures go: the answer to record 16 shows the Sacred Grove.
+    ProgramFixture fx;
+    QByteArray bytes = "x,\"Unread\",\"A\",\"E\"\r\n";
+    for (int n = 2; n <= 16; ++n)
+        bytes += "4,\"Question " + QByteArray::number(n) + "\",\"A\",\"E\"\r\n";
+    fx.writeFile(QStringLiteral("Map1.Fil"), bytes);
+    // Order: the last question first.
+    Form7 &w = open<Form7>(fx, {0.99f});
+    QVERIFY(w.isLoaded());
+    QVERIFY(fx.services.dialogs.messages.isEmpty());
+    QCOMPARE(w.Questions.size(), 15);
+    w.Command2[0]->click();
+    QCOMPARE(w.Panel3D2->caption(), QStringLiteral("Question 16"));
+    QCOMPARE(w.currentRecord(), 16);
+    w.Command3D1[3]->click();
+    QCOMPARE(w.Panel3D3->caption(), QStringLiteral("That  Is Correct"));
+    QCOMPARE(w.PlaceIndex, qint16(12));
 }
 
 void HistoryWindowsTest::picturesOpenOnlyWhileShown()

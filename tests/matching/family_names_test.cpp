@@ -4,6 +4,7 @@
 // save, the highlight and the help topic.
 #include "activities/matching/family_names_dialog.h"
 #include "activities/matching/family_names_file.h"
+#include "app/main_window.h"
 #include "app/zelmact.h"
 #include "tests/support/menu_texts.h"
 #include "tests/support/program_fixture.h"
@@ -82,6 +83,8 @@ private slots:
     void fieldsTakeEightCharacters();
     void helpReturnsToTheHighlightedField();
     void menusKeptFromOneOpenToTheNext();
+    void sizeAtEachDisplay_data();
+    void sizeAtEachDisplay();
 };
 
 void FamilyNamesTest::bytesOfTheFile()
@@ -285,6 +288,41 @@ void FamilyNamesTest::menusKeptFromOneOpenToTheNext()
         QVERIFY(!d.isLoaded());
         QCOMPARE(readFamilyNames().value(0), QStringLiteral("Open%1").arg(open));
     }
+}
+
+void FamilyNamesTest::sizeAtEachDisplay_data()
+{
+    QTest::addColumn<qint16>("display");
+    QTest::addColumn<QSize>("mainWindow");
+    QTest::newRow("smaller display") << zelm::SmallerDisplay << QSize(794, 572);
+    QTest::newRow("full screen") << zelm::FullScreen << QSize(1280, 1024);
+    QTest::newRow("full screen, a wide screen") << zelm::FullScreen << QSize(1920, 1080);
+}
+
+// The dialog's size is its outer size, title bar and menu bar included: 5175 x 5760 in the smaller
+// display, 0.4 x 0.6 of the main window at full screen. Its controls are laid out on the inside
+// that holds, 5175 x 5040 as designed, and scale with it: under the buttons stays the design's band
+// of 180 twips, scaled as the inside is, not an empty band besides.
+void FamilyNamesTest::sizeAtEachDisplay()
+{
+    QFETCH(qint16, display);
+    QFETCH(QSize, mainWindow);
+    ProgramFixture fx;
+    Z.DisplayMode = display;
+    Startfrm::instance().resize(mainWindow);
+    Form12 &d = openDialog();
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    const QWidget *inside = d.centralWidget();
+    const double outerWidth = display == zelm::FullScreen ? 0.4 * rt::pixelsToTwips(mainWindow.width()) : 5175;
+    const double outerHeight = display == zelm::FullScreen ? 0.6 * rt::pixelsToTwips(mainWindow.height()) : 5760;
+    QCOMPARE(d.width(), rt::twipsToPixels(outerWidth));
+    QCOMPARE(inside->height(), rt::twipsToPixels(outerHeight - 720));
+    const double scaleY = inside->height() / double(rt::twipsToPixels(5040));
+    const int band = inside->height() - (d.Command1->y() + d.Command1->height());
+    const QString said = QStringLiteral("a band of %1 px under the buttons of an inside %2 px high").arg(band).arg(inside->height());
+    QVERIFY2(qAbs(band - rt::twipsToPixels(180) * scaleY) <= 2, qPrintable(said));
+    QVERIFY2(d.Panel3D3->geometry().right() < inside->width(), qPrintable(QString::number(d.Panel3D3->geometry().right())));
 }
 
 QTEST_MAIN(FamilyNamesTest)

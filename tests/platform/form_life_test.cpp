@@ -74,8 +74,8 @@ private slots:
     void activityGoneBeforeMainActivates();
     void gotFocusSkippedWhenActivateOpensAnother();
     void oneResizePerWindowState();
-    void hiddenWindowKeepsItsPlace_data();
-    void hiddenWindowKeepsItsPlace();
+    void windowOffTheScreenKeepsItsPlace_data();
+    void windowOffTheScreenKeepsItsPlace();
     void openerActiveAgainAfterModal();
     void yieldLeavesOneWindowsRepaintForLater();
     void pictureReadyBeforeFirstDrawing();
@@ -309,7 +309,7 @@ void FormLifeTest::oneResizePerWindowState()
     }
 }
 
-void FormLifeTest::hiddenWindowKeepsItsPlace_data()
+void FormLifeTest::windowOffTheScreenKeepsItsPlace_data()
 {
     QTest::addColumn<bool>("maximised");
     QTest::addColumn<QRect>("letGo"); // where the window manager leaves it, in pixels
@@ -318,11 +318,11 @@ void FormLifeTest::hiddenWindowKeepsItsPlace_data()
     QTest::newRow("maximised") << true << QRect(100, 80, 400, 300);
 }
 
-void FormLifeTest::hiddenWindowKeepsItsPlace()
+void FormLifeTest::windowOffTheScreenKeepsItsPlace()
 {
     // A window manager that lets go of a hidden window may move and size it. The window, hidden
     // by the program, stands where the program left it and hears no Resize; what the program
-    // does with it meanwhile holds.
+    // does with it meanwhile holds. So it does while it is shown again and not on the screen yet.
     QFETCH(bool, maximised);
     QFETCH(QRect, letGo);
     ProgramFixture fx;
@@ -336,6 +336,7 @@ void FormLifeTest::hiddenWindowKeepsItsPlace()
     QVERIFY(QTest::qWaitForWindowExposed(&m));
     const QRectF shown = place();
     m.hideForm();
+    QTRY_VERIFY(!m.windowHandle()->isExposed());
     m.resizes = 0;
     placedByWindowSystem(&m, letGo);
     QCOMPARE(QRect(m.pos(), m.size()), letGo);
@@ -347,10 +348,21 @@ void FormLifeTest::hiddenWindowKeepsItsPlace()
     }
     m.moveTwips(3000, 2400, 7500, 6000);
     QCOMPARE(place(), QRectF(3000, 2400, 7500, 6000));
-    // Shown again, it is where the window system has it: moved there by the user and closed, it
-    // stays there.
+    // Shown again and on the screen, it is where the window system has it: moved there by the
+    // user and closed, it stays there.
     m.showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
     static_cast<QWidget &>(m).move(300, 200);
+    m.unload();
+    QCOMPARE(place(), QRectF(4500, 3000, 7500, 6000));
+    // On its way to the screen it stands where it was shown, whatever a window manager taking it
+    // in tells of places on the way (its corner at the screen's, before its frame is placed);
+    // hidden or closed again before it got there, it stood there.
+    m.showForm();
+    placedByWindowSystem(&m, QRect(QPoint(-1, -20), m.size()));
+    QCOMPARE(place(), QRectF(4500, 3000, 7500, 6000));
+    m.hideForm();
+    QCOMPARE(place(), QRectF(4500, 3000, 7500, 6000));
     m.unload();
     QCOMPARE(place(), QRectF(4500, 3000, 7500, 6000));
 }

@@ -128,6 +128,7 @@ void KeyRoutingTest::coveredControlsTakeNoKeys()
 {
     // A control that a shown panel wholly covers, or that is hidden, takes no access key and is
     // not pressed by Enter; the controls that share its key with it take it as if it were not there.
+    // Esc is the cancel button's wherever it lies.
     QFETCH(QString, over);
     QFETCH(QStringList, pressed);
     QFETCH(QString, focusAfterAltR);
@@ -176,7 +177,8 @@ void KeyRoutingTest::coveredControlsTakeNoKeys()
     m.edit->setFocus();
     press(Qt::Key_Return, Qt::NoModifier);
     QCOMPARE(events, pressed);
-    // Esc does not press a cancel button whose caption a shown panel covers.
+    // Esc presses the cancel button wherever it lies, a shown panel over its caption too; hidden,
+    // it is not pressed.
     events.clear();
     const QRect panelWas = m.panel->geometry();
     const bool panelShown = m.panel->isVisible();
@@ -186,7 +188,11 @@ void KeyRoutingTest::coveredControlsTakeNoKeys()
     m.panel->show();
     m.edit->setFocus();
     press(Qt::Key_Escape, Qt::NoModifier);
-    QVERIFY2(events.isEmpty(), "Esc pressed a covered cancel button");
+    QCOMPARE(events, QStringList{"cover:cancel"});
+    m.cancel->hide();
+    press(Qt::Key_Escape, Qt::NoModifier);
+    QCOMPARE(events, QStringList{"cover:cancel"});
+    m.cancel->show();
     m.panel->setGeometry(panelWas);
     m.panel->setVisible(panelShown);
     m.panel->setAttribute(Qt::WA_TransparentForMouseEvents, drawing);

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <stdexcept>
 #include <memory>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -538,12 +539,15 @@ void RecordFileTest::failuresAreTold_data()
     QTest::addColumn<bool>("folderWritable");
     QTest::addColumn<int>("fileMode");
     QTest::addColumn<bool>("written");
-    // A read-only file is the user's choice: it keeps what it holds, wherever it stands. In a
-    // read-only folder no file can be replaced whole, and none is written in place, half.
-    QTest::newRow("read-only file") << true << 0444 << false;
-    QTest::newRow("read-only file, read-only folder") << false << 0444 << false;
-    QTest::newRow("writable file, read-only folder") << false << 0666 << false;
-    QTest::newRow("writable file") << true << 0600 << true;
+    QTest::addColumn<bool>("administrator"); // saved with the powers root has, where it has them
+    // A read-only file is the user's choice: it keeps what it holds, wherever it stands and
+    // whoever saves. In a read-only folder no file can be replaced whole, and none is written in
+    // place, half.
+    QTest::newRow("read-only file") << true << 0444 << false << false;
+    QTest::newRow("read-only file, read-only folder") << false << 0444 << false << false;
+    QTest::newRow("writable file, read-only folder") << false << 0666 << false << false;
+    QTest::newRow("writable file") << true << 0600 << true << false;
+    QTest::newRow("read-only file, as the administrator") << true << 0444 << false << true;
 }
 
 void RecordFileTest::failuresAreTold()
@@ -551,14 +555,22 @@ void RecordFileTest::failuresAreTold()
     QFETCH(bool, folderWritable);
     QFETCH(int, fileMode);
     QFETCH(bool, written);
+    QFETCH(bool, administrator);
     const QByteArray old = hex("0200596573") + QByteArray(15, '\0');
     put(QStringLiteral("GColor3.Fil"), old);
-    QCOMPARE(::chmod(QFile::encodeName(path(QStringLiteral("GColor3.Fil"))).constData(), mode_t(fileMode)), 0);
+    const QByteArray file = QFile::encodeName(path(QStringLiteral("GColor3.Fil")));
+    QCOMPARE(::chmod(file.constData(), mode_t(fileMode)), 0);
     QCOMPARE(::chmod(QFile::encodeName(m_prog).constData(), folderWritable ? 0700 : 0500), 0);
-    WithoutRootPowers noRoot;
-    if (!noRoot.ok())
-        QSKIP("cannot give up root's file powers here");
+    std::optional<WithoutRootPowers> noRoot;
+    if (!administrator) {
+        noRoot.emplace();
+        if (!noRoot->ok())
+            QSKIP("cannot give up root's file powers here");
+    }
     QCOMPARE(fileOf(records::gcolor3).writeString(1, QStringLiteral("No")), written);
+    struct stat st;
+    QCOMPARE(::stat(file.constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), fileMode);
     QCOMPARE(contents(QStringLiteral("GColor3.Fil")), written ? hex("02004E6F") + QByteArray(16, '\0') : old);
     QCOMPARE(m_failures.size(), written ? 0 : 1);
     if (!written)

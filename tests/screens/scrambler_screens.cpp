@@ -1,5 +1,6 @@
 // Pictures of the word scrambler in a real X window: a word in play with the countdown running,
-// a second attempt with its hint, and a word found by the second of two players.
+// a second attempt with its hint, a word found by the second of two players, and the widest word
+// a list may hold, played to its end at both display sizes under the fit check.
 #include "activities/words/scrambler_window.h"
 #include "app/main_window.h"
 #include "app/settings_records.h"
@@ -17,6 +18,8 @@ class ScramblerScreens : public QObject {
 private slots:
     void wordInPlay();
     void smallerDisplay();
+    void widestWord_data();
+    void widestWord();
 };
 
 using screens::settle;
@@ -116,6 +119,46 @@ void ScramblerScreens::smallerDisplay()
     settle();
     QVERIFY(!w.elastic.isEnabled());
     QVERIFY(!ProgramFixture::saveScreen(QStringLiteral("scrambler-smaller-display")).isEmpty());
+    w.unload();
+}
+
+void ScramblerScreens::widestWord_data() { screens::addDisplayRows(); }
+
+// The widest word the word files may hold, 30 letters of the widest one, with its hint: scrambled,
+// a wrong attempt of half its length, then the whole word typed wrong, and the correct word shown.
+// The fit check measures every text on the way.
+void ScramblerScreens::widestWord()
+{
+    QFETCH(bool, smallerDisplay);
+    ProgramFixture fx;
+    QVERIFY(fx.copyAllFromBuild({QStringLiteral("*.png"), QStringLiteral("*.bmp")}) > 40);
+    const QByteArray widest = QByteArray(29, 'W') + 'M';
+    QByteArray file = widest + ",\"The widest word a list may hold\"\r\n";
+    for (int level = 1; level < 6; ++level)
+        file += "END,\"\"\r\n";
+    fx.writeFile(QStringLiteral("Wsctxt.Fil"), file);
+    if (smallerDisplay)
+        screens::chooseSmallerDisplay(fx);
+    QVERIFY(screens::showMainWindow());
+    Form6 &w = Form6::instance();
+    w.showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    fx.services.random.fallback = 0.37f;
+    w.runCommand(QStringLiteral("mOHD"));
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    QCOMPARE(w.game().TargetWord(), QString::fromLatin1(widest));
+    settle();
+    type(w, QString::fromLatin1(widest.left(15)));
+    w.Command1_Click();
+    settle();
+    QVERIFY(w.Command3D1->wrongAttemptMark());
+    type(w, QString::fromLatin1(widest.right(1) + widest.left(29)));
+    settle();
+    screens::shot(QStringLiteral("scrambler-widest-word") + screens::displaySuffix(smallerDisplay));
+    w.Command1_Click();
+    settle();
+    QCOMPARE(w.Panel3D2->caption(), QStringLiteral("Correct word is: ") + QString::fromLatin1(widest));
+    screens::shot(QStringLiteral("scrambler-widest-word-lost") + screens::displaySuffix(smallerDisplay));
     w.unload();
 }
 

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -51,7 +52,8 @@ inline CaptionInk captionInk(const QImage &image, const QRect &room)
 }
 
 // Where a control draws its caption, in its own coordinates: an option or check button's text
-// beside its mark, a push button's face inside its bevel, a label's or panel's text.
+// beside its mark, a push button's face inside its bevel, a label's or panel's text, a percentage
+// bar's percentage.
 inline QRect captionRoom(QWidget *control)
 {
     if (auto *button = qobject_cast<QAbstractButton *>(control)) {
@@ -64,6 +66,14 @@ inline QRect captionRoom(QWidget *control)
         else if (button->inherits("QCheckBox"))
             contents = QStyle::SE_CheckBoxContents;
         return button->style()->subElementRect(contents, &opt, button);
+    }
+    if (control->inherits("controls::PercentBar") && control->property("showsPercent").toBool()) {
+        // A percentage bar writes its percentage in bold, centred on its inside.
+        QFont bold = control->font();
+        bold.setBold(true);
+        const QString percent = QString::number(control->property("fillPercent").toInt()) + QLatin1Char('%');
+        const QRect inside = control->contentsRect();
+        return QFontMetrics(bold).boundingRect(inside, Qt::AlignCenter, percent).intersected(inside);
     }
     if (auto *label = qobject_cast<QLabel *>(control)) {
         // The text's own room: a label placed beside another may reach under its neighbour's.

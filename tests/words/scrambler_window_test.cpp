@@ -7,6 +7,8 @@
 #include "app/settings_records.h"
 #include "app/sound_settings.h"
 #include "app/zelmact.h"
+#include "platform/checks/fit_check.h"
+#include "tests/support/caption_ink.h"
 #include "tests/support/program_fixture.h"
 
 #include <QCheckBox>
@@ -162,6 +164,7 @@ private slots:
     void typing_data();
     void typing();
     void checking();
+    void widestWordFits();
     void scoring_data();
     void scoring();
     void turns_data();
@@ -502,6 +505,13 @@ void ScramblerWindowTest::checking()
     QVERIFY(!visible(w.Panel3D20));
     QCOMPARE(w.Panel3D8[0]->caption(), QStringLiteral(" 5"));
     QCOMPARE(w.Panel3D18->fillPercent(), 100);
+    {
+        // "100%" reads on the fill the bar paints under it.
+        QCoreApplication::processEvents();
+        const CaptionInk ink = paintedCaptionInk(w.grab().toImage(), w.Panel3D18);
+        const QString said = QStringLiteral("100%: %1 on %2, %3 : 1").arg(ink.ink.name(), ink.panel.name()).arg(ink.contrast);
+        QVERIFY2(ink.contrast >= ReadsWithRoom, qPrintable(said));
+    }
     QCOMPARE(fx.services.sound.played.size(), 1);
     QVERIFY(w.Command2->isEnabled() && !w.Command1->isEnabled());
     QCOMPARE(w.Command2->text(), QStringLiteral("&Next"));
@@ -551,6 +561,42 @@ void ScramblerWindowTest::checking()
     // A click on a box between words checks nothing.
     w.Command3D_Click(1);
     QCOMPARE(w.Panel3D3->caption(), QStringLiteral("SORRY - Both Attempts Incorrect"));
+}
+
+// The widest word a list may hold, 30 letters of the widest one, in the smaller display's boxes:
+// scrambled, it is written whole on its panel; a wrong attempt of half its length stays clear of
+// its wrong-attempt mark, and the whole word typed stays within its box. (The screenshot check
+// plays it at both sizes under the fit check.)
+void ScramblerWindowTest::widestWordFits()
+{
+    ProgramFixture fx;
+    chooseDisplaySize(fx, zelm::SmallerDisplay);
+    const QString widest = QString(29, QLatin1Char('W')) + QLatin1Char('M');
+    Form6 &w = open(fx, wordFile({{widest}}));
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(Z.DisplayMode, zelm::SmallerDisplay);
+    w.Command2_Click();
+    QCOMPARE(w.game().TargetWord(), widest);
+    QCOMPARE(w.Panel3D1->caption().size(), 30);
+    QCoreApplication::processEvents();
+    const QList<forms::fit::Report> scrambled = forms::fit::measure(w.Panel3D1);
+    QVERIFY2(scrambled.isEmpty(), qPrintable(forms::fit::describe(scrambled)));
+
+    type(w, widest.left(15));
+    w.Command1_Click();
+    QVERIFY(w.Command3D1->wrongAttemptMark());
+    const QRect box = w.Command3D1->rect();
+    const scrambler::AttemptCaption marked = w.Command3D1->captionLayout();
+    QVERIFY(!marked.mark.isEmpty());
+    QVERIFY2(box.contains(marked.text) && !marked.text.intersects(marked.mark),
+             qPrintable(QStringLiteral("15 letters at %1,%2 %3 wide; the mark at %4 of a box %5 wide")
+                            .arg(marked.text.x()).arg(marked.text.y()).arg(marked.text.width()).arg(marked.mark.x()).arg(box.width())));
+
+    for (const QChar c : widest)
+        w.Command3D_KeyPress(2, c.unicode());
+    QCOMPARE(w.Command3D2->text(), widest);
+    const scrambler::AttemptCaption whole = w.Command3D2->captionLayout();
+    QVERIFY2(w.Command3D2->rect().contains(whole.text), qPrintable(QString::number(whole.text.width())));
 }
 
 void ScramblerWindowTest::scoring_data()
