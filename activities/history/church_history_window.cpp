@@ -13,6 +13,8 @@
 #include <QIcon>
 #include <QKeyEvent>
 
+#include <array>
+
 using namespace history;
 using controls::CommandButton;
 using controls::Panel3D;
@@ -189,8 +191,8 @@ void Form8a::createContent(QFrame *main)
     Panel3D19->setBevel(controls::Bevel::Inset);
 
     // F2 on these opens the picture; digits on Start/Next and Check set the year.
-    for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command2, Command3[0], Command3[1], Command3[2],
-                                                       Command3[3], Command3D6, Command5, Option3D1[0], Option3D1[1]}) {
+    for (QWidget *w : std::to_array<QWidget *>({Command1, Command2, Command3[0], Command3[1], Command3[2],
+                                                Command3[3], Command3D6, Command5, Option3D1[0], Option3D1[1]})) {
         w->setProperty("zelmShowsPicture", true);
         w->installEventFilter(this);
     }
@@ -245,10 +247,10 @@ void Form8a::loadContent()
 
     // Every inner panel takes the frame's colour.
     const rt::ColorNum face = controls::backColor(Frame1);
-    for (QWidget *w : std::initializer_list<QWidget *>{Panel3D2, Panel3D1[0], Panel3D1[1], Panel3D3, Panel3D4, Panel3D5,
-                                                       Panel3D6, Panel3D7, Panel3D10, Panel3D11, Panel3D12, Panel3D13,
-                                                       Panel3D16, Panel3D18, Panel3D19, Panel3D20, Panel3D21, Panel3D22,
-                                                       Panel3D17[0], Panel3D17[1], Panel3D17[2], Panel3D17[3]})
+    for (QWidget *w : std::to_array<QWidget *>({Panel3D2, Panel3D1[0], Panel3D1[1], Panel3D3, Panel3D4, Panel3D5,
+                                                Panel3D6, Panel3D7, Panel3D10, Panel3D11, Panel3D12, Panel3D13,
+                                                Panel3D16, Panel3D18, Panel3D19, Panel3D20, Panel3D21, Panel3D22,
+                                                Panel3D17[0], Panel3D17[1], Panel3D17[2], Panel3D17[3]}))
         controls::setBackColor(w, face);
 }
 
@@ -286,7 +288,7 @@ void Form8a::afterElasticResize()
     // The elastic resize lays every control out at its designed place: the ones this window
     // moves itself (the review's year display and "Review" panel, the fitted picture, the score
     // label) go back to where the window put them.
-    for (QWidget *w : std::initializer_list<QWidget *>{Panel3D1[0], Panel3D3, Image1, Panel3D8})
+    for (QWidget *w : std::to_array<QWidget *>({Panel3D1[0], Panel3D3, Image1, Panel3D8}))
         if (w && controls::placedTwips(w).isValid())
             controls::placeTwips(w, controls::placedTwips(w));
 }

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+#include <array>
+
 using namespace history;
 using controls::CommandButton;
 using controls::Panel3D;
@@ -213,10 +215,10 @@ void Form7::loadContent()
     }
     Panel3D23->setCaption(NoPictureText);
     const rt::ColorNum face = defaultColor();
-    for (QWidget *w : std::initializer_list<QWidget *>{Panel3D1, Panel3D3, Panel3D6, Panel3D7, Panel3D8, Panel3D9,
-                                                       Panel3D10, Panel3D11, Panel3D12, Panel3D13, Panel3D14, Panel3D16,
-                                                       Panel3D17, Panel3D18, Panel3D19, Panel3D20[0], Panel3D20[1],
-                                                       Panel3D21, Panel3D22, Panel3D23})
+    for (QWidget *w : std::to_array<QWidget *>({Panel3D1, Panel3D3, Panel3D6, Panel3D7, Panel3D8, Panel3D9,
+                                                Panel3D10, Panel3D11, Panel3D12, Panel3D13, Panel3D14, Panel3D16,
+                                                Panel3D17, Panel3D18, Panel3D19, Panel3D20[0], Panel3D20[1],
+                                                Panel3D21, Panel3D22, Panel3D23}))
         controls::setBackColor(w, face);
 }
 
@@ -277,7 +279,7 @@ void Form7::afterElasticResize()
 {
     // The elastic resize lays every control out at its designed place: the result panel moved
     // into the picture's room and the fitted picture go back to where the window put them.
-    for (QWidget *w : std::initializer_list<QWidget *>{Panel3D3, Image1})
+    for (QWidget *w : std::to_array<QWidget *>({Panel3D3, Image1}))
         if (w && controls::placedTwips(w).isValid())
             controls::placeTwips(w, controls::placedTwips(w));
 }

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QtTest>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -329,8 +330,8 @@ void OrderingWindowTest::checkMarksRead()
     QCOMPARE(w.Command3D1[own]->text(), QStringLiteral("BLANK"));
     QCoreApplication::processEvents();
     const QImage painted = w.grab().toImage();
-    for (QWidget *caption : std::initializer_list<QWidget *>{w.Command3D1[wrong], w.Panel3D1[wrong], w.Command3D1[own],
-                                                             w.Panel3D18, w.Panel3D19, w.Panel3D20}) {
+    for (QWidget *caption : std::to_array<QWidget *>({w.Command3D1[wrong], w.Panel3D1[wrong], w.Command3D1[own],
+                                                      w.Panel3D18, w.Panel3D19, w.Panel3D20})) {
         QVERIFY2(caption->isVisible() && caption->isEnabled(), qPrintable(caption->objectName()));
         const CaptionInk ink = paintedCaptionInk(painted, caption);
         const QString said = QStringLiteral("%1: %2 on %3, %4 : 1").arg(caption->objectName(), ink.ink.name(), ink.panel.name()).arg(ink.contrast);

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <array>
 #include <algorithm>
 
 using namespace crossword;
@@ -409,7 +410,7 @@ private slots:
             if (!w.Panel3D21->isVisible())
                 return;
             const QImage painted = w.grab().toImage();
-            for (QWidget *caption : std::initializer_list<QWidget *>{w.Panel3D19, w.Panel3D20, w.Panel3D21}) {
+            for (QWidget *caption : std::to_array<QWidget *>({w.Panel3D19, w.Panel3D20, w.Panel3D21})) {
                 inks << paintedCaptionInk(painted, caption);
                 names << caption->objectName();
             }

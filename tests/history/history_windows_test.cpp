@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <array>
+
 namespace {
 
 const QByteArray timeline = "1840,\"Event one\",\"First line*Second line\"\r\n"
@@ -77,7 +79,7 @@ private slots:
 
 void HistoryWindowsTest::cleanup()
 {
-    for (forms::Form *f : std::initializer_list<forms::Form *>{&Form8a::instance(), &Form7::instance()})
+    for (forms::Form *f : std::to_array<forms::Form *>({&Form8a::instance(), &Form7::instance()}))
         if (f->isLoaded())
             f->unload();
 }
@@ -279,8 +281,8 @@ void HistoryWindowsTest::reviewHidesAllGrading()
     fx.services.random.script = {0.3f};
     Form8a::instance().setCaption(QStringLiteral("Church History Review"));
     Form8a &w = open<Form8a>(fx, {0.3f});
-    for (QWidget *hidden : std::initializer_list<QWidget *>{w.Panel3D6, w.Panel3D16, w.Panel3D7, w.Panel3D4, w.Panel3D5,
-                                                            w.Command3D6, w.Command3[0], w.Command3[3]})
+    for (QWidget *hidden : std::to_array<QWidget *>({w.Panel3D6, w.Panel3D16, w.Panel3D7, w.Panel3D4, w.Panel3D5,
+                                                     w.Command3D6, w.Command3[0], w.Command3[3]}))
         QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
     QVERIFY(!w.menus.isVisible(QStringLiteral("mOChk")));
     QCOMPARE(w.Panel3D3->caption(), QStringLiteral("Review"));

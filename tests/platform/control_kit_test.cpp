@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <array>
 #include <memory>
 
 class ControlKitTest : public QObject {
@@ -83,10 +84,10 @@ void ControlKitTest::colorsKeptExactly()
     QFETCH(qint64, color);
     QFETCH(QColor, shown);
     const rt::ColorNum number = rt::ColorNum(color);
-    for (QWidget *w : std::initializer_list<QWidget *>{new controls::Panel3D(QStringLiteral("P"), nullptr),
-                                                       new controls::Frame3D(QStringLiteral("F"), QStringLiteral("Frame"), nullptr),
-                                                       new controls::CommandButton(QStringLiteral("C"), QStringLiteral("&Go"), nullptr),
-                                                       new QWidget}) {
+    for (QWidget *w : std::to_array<QWidget *>({new controls::Panel3D(QStringLiteral("P"), nullptr),
+                                                new controls::Frame3D(QStringLiteral("F"), QStringLiteral("Frame"), nullptr),
+                                                new controls::CommandButton(QStringLiteral("C"), QStringLiteral("&Go"), nullptr),
+                                                new QWidget})) {
         QScopedPointer<QWidget> owner(w);
         controls::setBackColor(w, number);
         QCOMPARE(controls::backColor(w), number);
