@@ -17,12 +17,13 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include <array>
 #include <utility>
 
 namespace {
 const QString Yes = QStringLiteral("Yes");
 const QString No = QStringLiteral("No");
-constexpr double DesignWidth = 5910;
+constexpr double DesignWidth = 5910, DesignHeight = 7600;
 using rt::CR;
 
 // Watches the right-button releases of the dialog's controls: a carrying control opens the
@@ -108,7 +109,7 @@ void Form2::createControls()
     f.setBold(true);
     setFont(f);
     setKeyPreview(true);
-    setDesignSizeTwips(DesignWidth, 7600);
+    setDesignSizeTwips(DesignWidth, DesignHeight);
 
     auto *surface = new QWidget(this);
     surface->setObjectName(QStringLiteral("surface"));
@@ -203,9 +204,8 @@ void Form2::createControls()
     // Which controls open the Options menu on a right-button release; the welcome/exit choice
     // and its panel do not. The file lists open it from their own MouseUp.
     auto *carrying = new RightButtonWatch(surface, this, true);
-    QWidget *const carried[] = {Panel3D1, Panel3D2, Frame3D1, Frame3D2, SSFrame1, Label1,
-                                Label3, Command1, Command2, Command3, Command4, Frame1};
-    for (QWidget *w : carried)
+    for (QWidget *w : std::to_array<QWidget *>({Panel3D1, Panel3D2, Frame3D1, Frame3D2, SSFrame1, Label1,
+                                                Label3, Command1, Command2, Command3, Command4, Frame1}))
         w->installEventFilter(carrying);
     for (int i = 0; i < 3; ++i) {
         Option3D1[i]->installEventFilter(carrying);
@@ -221,10 +221,10 @@ void Form2::formLoad()
 {
     // The window is a fixed dialog: its size does not follow the main window's display mode. It is
     // centred by its outer size, its title bar included.
-    const double width = DesignWidth, height = 7600;
-    setOuterSizeTwips(width, height);
+    setOuterSizeTwips(DesignWidth, DesignHeight);
     Startfrm &main = Startfrm::instance();
-    moveTwips(Z.MainWindowWidth / 2 + main.twipsLeft() - width / 2, Z.MainWindowHeight / 2 + main.twipsTop() - height / 2 + 400);
+    moveTwips(Z.MainWindowWidth / 2 + main.twipsLeft() - DesignWidth / 2,
+              Z.MainWindowHeight / 2 + main.twipsTop() - DesignHeight / 2 + 400);
 
     Z.CorrectSoundDraft = Z.CorrectSound;
     Z.IncorrectSoundDraft = Z.IncorrectSound;

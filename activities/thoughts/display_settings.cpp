@@ -122,24 +122,18 @@ QList<int> writeDisplaySettings(Kind kind, const DisplaySettings &s, bool colorI
         values = {{7, colorText(s.upperColor, colorIsDefault)}, {8, colorText(s.lowerColor, colorIsDefault)}};
     }
     // All of them in one save of the file: cut off anywhere, it holds the old settings or the
-    // new, never some of each. A value too long for its record stays out of it, and the record
-    // keeps what it held.
-    QList<files::RecordFile::Change> all;
+    // new, never some of each. A value too long for its record (only a font name can be) stays
+    // out of it, and the record keeps what it held.
     QList<files::RecordFile::Change> storable;
     QList<int> refused;
     for (const auto &[number, text] : values) {
-        all << records::gcolor2(number).change(text);
-        if (all.last().value.isNull())
+        const files::RecordFile::Change change = records::gcolor2(number).change(text);
+        if (change.value.isNull())
             refused << number;
         else
-            storable << all.last();
+            storable << change;
     }
-    files::RecordFile file = records::gcolor2(values.first().first).open();
-    if (storable.isEmpty()) {
-        file.writeRecords(all); // stores nothing, but makes the file when it is missing
-        return refused;
-    }
-    if (file.writeRecords(storable))
+    if (records::gcolor2(values.first().first).open().writeRecords(storable))
         return refused;
     // The save failed: no record changed.
     QList<int> failed;
