@@ -16,7 +16,7 @@
 
 namespace app {
 
-void centreOnMainWindow(forms::Form *dialog)
+void centreOnMainWindow(forms::Form *dialog, double belowTwips)
 {
     double left = 0, top = 0;
     if (Startfrm::exists() && Startfrm::instance().isLoaded()) {
@@ -24,7 +24,7 @@ void centreOnMainWindow(forms::Form *dialog)
         top = Startfrm::instance().twipsTop();
     }
     dialog->moveTwips(left + Z.MainWindowWidth / 2 - dialog->twipsWidth() / 2,
-                      top + Z.MainWindowHeight / 2 - dialog->twipsHeight() / 2);
+                      top + Z.MainWindowHeight / 2 - dialog->twipsHeight() / 2 + belowTwips);
 }
 
 void setEntryDialogFlags(QWidget *dialog)

@@ -49,8 +49,9 @@ protected:
 constexpr double DesignedTitleAndMenuTwips = 720;
 QSizeF insideTwips(double width, double height);
 
-// Centres the dialog on the main window's size, as the dialogs of the program do.
-void centreOnMainWindow(forms::Form *dialog);
+// Centres the dialog, at the size it has, on the main window's size, as the dialogs of the
+// program do; some stand `belowTwips` lower than the centre.
+void centreOnMainWindow(forms::Form *dialog, double belowTwips = 0);
 
 // An entry dialog's window: a fixed border without minimise and maximise boxes.
 void setEntryDialogFlags(QWidget *dialog);

@@ -140,7 +140,8 @@ void Form27::formLoad()
     Text1[4]->setText(f.age);
     resizeTwips(DialogWidth, DialogHeight);
     setFixedSize(size());
-    app::centreOnMainWindow(this);
+    // It stands a little below the main window's centre.
+    app::centreOnMainWindow(this, 100);
     controls::setBackColor(Panel3D5, controls::backColor(Label2));
     controls::setBackColor(Panel3D6, controls::backColor(Label2));
     for (auto &t : Text1)

@@ -58,7 +58,8 @@ QString checkNewPresidentFields(const NewPresidentFields &f, int *field)
             *field = index;
         return text;
     };
-    if (rt::Trim(f.name).isEmpty())
+    // Only an empty field is no name: one of blanks is saved, as an empty name.
+    if (f.name.isEmpty())
         return fail(0, QStringLiteral("Name Must be Entered\rin Order to Save."));
     // The month, day, year and age are saved as typed; only what would break the line of the
     // file is refused: a double quotation mark ends a text early when the line is read back.

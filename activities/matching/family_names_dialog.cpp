@@ -124,12 +124,8 @@ void Form12::formLoad()
     setOuterSizeTwips(width, height);
     const QSizeF inside = app::insideTwips(width, height);
     elastic.apply(QSizeF(rt::twipsToPixels(inside.width()), rt::twipsToPixels(inside.height())));
-    double left = 0, top = 0;
-    if (Startfrm::exists() && Startfrm::instance().isLoaded()) {
-        left = Startfrm::instance().twipsLeft();
-        top = Startfrm::instance().twipsTop();
-    }
-    moveTwips(Z.MainWindowWidth / 2 + left - width / 2, Z.MainWindowHeight / 2 + top - height / 2 + 300);
+    // Centred by the size it has, its menu bar this desktop's own: 300 twips below the centre.
+    app::centreOnMainWindow(this, 300);
 }
 
 void Form12::formActivate() { SetDefaultPointer(); }

@@ -408,6 +408,15 @@ void Form9a::activateContent()
     }
 }
 
+void Form9a::afterElasticResize()
+{
+    // The elastic resize lays every control out at its designed place, the header at the book
+    // quizzes' place among them: the discussions' header goes back to where the load put it (and
+    // at full screen, the activation).
+    if (Z.DiscussionFlag == zelm::DiscussionScriptures && Panel3D2)
+        controls::placeTwips(Panel3D2, controls::placedTwips(Panel3D2));
+}
+
 void Form9a::formKeyDown(int &key, Qt::KeyboardModifiers mods)
 {
     frame::ActivityWindow::formKeyDown(key, mods);

@@ -99,6 +99,7 @@ protected:
     void createContent(QFrame *panel) override;
     void loadContent() override;
     void activateContent() override;
+    void afterElasticResize() override;
     void unloadContent() override;
     void resetWindowVariables() override;
     void formKeyDown(int &key, Qt::KeyboardModifiers mods) override;

@@ -307,7 +307,9 @@ void OrderingDataTest::fieldChecks_data()
     QTest::addColumn<QStringList>("fields"); // name, month, day, year, age
     QTest::addColumn<int>("badField");       // -1: may be saved
     QTest::newRow("good") << QStringList{"A Name", "Feb", "3", "2008", "80"} << -1;
-    QTest::newRow("blank name") << QStringList{"   ", "Feb", "3", "2008", "80"} << 0;
+    QTest::newRow("no name") << QStringList{"", "Feb", "3", "2008", "80"} << 0;
+    // A name of blanks passes: it is saved as an empty name.
+    QTest::newRow("name of blanks") << QStringList{"   ", "Feb", "3", "2008", "80"} << -1;
     QTest::newRow("quote in name") << QStringList{"A \"Name\"", "Feb", "3", "2008", "80"} << 0;
     QTest::newRow("tab in name") << QStringList{"A\tName", "Feb", "3", "2008", "80"} << 0;
     // The month, day, year and age are saved as typed: what they hold is read back as far as it can be.

@@ -140,6 +140,7 @@ private slots:
     void galleryPages_data();
     void galleryPages();
     void newPresidentEmptyDeleteHelpAndExit();
+    void newPresidentPlace();
 };
 
 void OrderingWindowTest::wholeRound_data()
@@ -695,6 +696,12 @@ void OrderingWindowTest::newPresidentFields_data()
     QTest::newRow("no details") << QStringList{"A Name", "", "", "", ""}
                                 << QByteArray("\"A NAME\",\".     AGE - \"\r\n")
                                 << QStringList{"A NAME", "", "", "", ""} << -1;
+    // Only an empty name field is no name; blanks pass, and are saved as an empty name.
+    QTest::newRow("name of blanks") << QStringList{"   ", "Feb", "3", "2008", "80"}
+                                    << QByteArray("\"\",\"FEB. 3 2008   AGE - 80\"\r\n")
+                                    << QStringList{"", "FEB", "3", "2008", "80"} << -1;
+    QTest::newRow("no name") << QStringList{"", "Feb", "3", "2008", "80"} << QByteArray()
+                             << QStringList{"", "", "", "", ""} << 0;
     // A double quotation mark or a control character would break the line: refused.
     QTest::newRow("quote in the month") << QStringList{"A Name", "F\"b", "3", "2008", "80"} << QByteArray()
                                         << QStringList{"", "", "", "", ""} << 1;
@@ -1115,8 +1122,8 @@ void OrderingWindowTest::newPresidentEmptyDeleteHelpAndExit()
         auto *d = qobject_cast<Form27 *>(form);
         if (!d)
             return;
-        // A name of blanks is no name: nothing is saved.
-        d->Text1[0]->setText(QStringLiteral("   "));
+        // No name: nothing is saved.
+        d->Text1[0]->clear();
         d->Text1[1]->setText(QStringLiteral("Feb"));
         d->Text1[2]->setText(QStringLiteral("3"));
         d->Text1[3]->setText(QStringLiteral("2008"));
@@ -1192,6 +1199,33 @@ void OrderingWindowTest::enterKeepsWhatDeleteWouldLose()
     }
     QCOMPARE(fx.readFile(QStringLiteral("BMhof.Fil")), hallOfFame);
     QCOMPARE(w.Grid1->textMatrix(1, 2), QStringLiteral("RUTH"));
+}
+
+// The dialog is centred on the main window's recorded size, across and 100 twips below the
+// centre, by the size it has.
+void OrderingWindowTest::newPresidentPlace()
+{
+    ProgramFixture fx;
+    Z.SplashShown = 99;
+    Startfrm::instance().showForm();
+    Startfrm::instance().move(100, 50);
+    Z.MainWindowWidth = 9015;
+    Z.MainWindowHeight = 6015;
+    QPointF centre;
+    forms::Runtime::setModalHook([&](forms::Form *form) {
+        auto *d = qobject_cast<Form27 *>(form);
+        if (!d)
+            return;
+        centre = QPointF(d->x() + d->width() / 2.0, d->y() + d->height() / 2.0);
+        d->Command2->click();
+    });
+    Form27::instance().showModal();
+    forms::Runtime::setModalHook(nullptr);
+    const QPointF mainCentre(100 + rt::twipsToPixels(9015) / 2.0, 50 + rt::twipsToPixels(6015) / 2.0);
+    const QString said = QStringLiteral("the dialog's centre at %1, %2; the main window's at %3, %4")
+                             .arg(centre.x()).arg(centre.y()).arg(mainCentre.x()).arg(mainCentre.y());
+    QVERIFY2(qAbs(centre.x() - mainCentre.x()) <= 1, qPrintable(said));
+    QVERIFY2(qAbs(centre.y() - (mainCentre.y() + rt::twipsToPixels(100))) <= 1, qPrintable(said));
 }
 
 QTEST_MAIN(OrderingWindowTest)

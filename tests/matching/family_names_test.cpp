@@ -85,6 +85,8 @@ private slots:
     void menusKeptFromOneOpenToTheNext();
     void sizeAtEachDisplay_data();
     void sizeAtEachDisplay();
+    void placeAtEachDisplay_data() { sizeAtEachDisplay_data(); }
+    void placeAtEachDisplay();
 };
 
 void FamilyNamesTest::bytesOfTheFile()
@@ -323,6 +325,28 @@ void FamilyNamesTest::sizeAtEachDisplay()
     const QString said = QStringLiteral("a band of %1 px under the buttons of an inside %2 px high").arg(band).arg(inside->height());
     QVERIFY2(qAbs(band - rt::twipsToPixels(180) * scaleY) <= 2, qPrintable(said));
     QVERIFY2(d.Panel3D3->geometry().right() < inside->width(), qPrintable(QString::number(d.Panel3D3->geometry().right())));
+}
+
+// The dialog is centred on the main window's recorded size, across and 300 twips below the
+// centre, by the size it has at either display.
+void FamilyNamesTest::placeAtEachDisplay()
+{
+    QFETCH(qint16, display);
+    QFETCH(QSize, mainWindow);
+    ProgramFixture fx;
+    Startfrm::instance().showForm();
+    Z.DisplayMode = display;
+    Startfrm::instance().resize(mainWindow);
+    Startfrm::instance().move(100, 50);
+    Z.MainWindowWidth = rt::pixelsToTwips(mainWindow.width());
+    Z.MainWindowHeight = rt::pixelsToTwips(mainWindow.height());
+    Form12 &d = openDialog();
+    const QPointF centre(d.x() + d.width() / 2.0, d.y() + d.height() / 2.0);
+    const QPointF mainCentre(100 + mainWindow.width() / 2.0, 50 + mainWindow.height() / 2.0);
+    const QString said = QStringLiteral("the dialog's centre at %1, %2; the main window's at %3, %4")
+                             .arg(centre.x()).arg(centre.y()).arg(mainCentre.x()).arg(mainCentre.y());
+    QVERIFY2(qAbs(centre.x() - mainCentre.x()) <= 1, qPrintable(said));
+    QVERIFY2(qAbs(centre.y() - (mainCentre.y() + rt::twipsToPixels(300))) <= 1, qPrintable(said));
 }
 
 QTEST_MAIN(FamilyNamesTest)

@@ -104,6 +104,8 @@ private slots:
     void escLeaves();
     void activityLayout();
     void reviewLayout();
+    void headerWhereTheLoadPutsIt_data();
+    void headerWhereTheLoadPutsIt();
     void reviewStepsOnToTheNextDiscussion();
     void reviewPrincipleAndDiscussionChoices();
     void principleCaptionsRead_data();
@@ -266,6 +268,50 @@ void DiscussionWindowTest::principleCaptionsRead()
         QVERIFY2(rt::contrastRatio(ink.ink, markedInk.ink) >= 3.0, qPrintable(said + QStringLiteral(", marked ") + markedInk.ink.name()));
         QVERIFY2(markedInk.ink.lightness() < ink.ink.lightness(), qPrintable(said));
     }
+}
+
+void DiscussionWindowTest::headerWhereTheLoadPutsIt_data()
+{
+    QTest::addColumn<bool>("review");
+    QTest::addColumn<qint16>("display");
+    QTest::newRow("activity, smaller display") << false << zelm::SmallerDisplay;
+    QTest::newRow("review, smaller display") << true << zelm::SmallerDisplay;
+    QTest::newRow("activity, full screen") << false << zelm::FullScreen;
+    QTest::newRow("review, full screen") << true << zelm::FullScreen;
+}
+
+// The discussions' header stands in a box of its own above the question, narrower than the book
+// quizzes' header: from the moment the window opens, through the choice of a discussion and the
+// first Start. At full screen it is 0.72 of the activity panel wide.
+void DiscussionWindowTest::headerWhereTheLoadPutsIt()
+{
+    QFETCH(bool, review);
+    QFETCH(qint16, display);
+    ProgramFixture fx;
+    fx.writeFile(QStringLiteral("DiscTXT.Fil"), file(Fewest));
+    chooseDisplaySize(fx, display);
+    Form9a &w = open(fx, review);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(Z.DisplayMode, display);
+    const int panelWidth = w.Panel3D1->width();
+    const auto check = [&](const char *when) {
+        const QRect header = w.Panel3D2->geometry();
+        const QString said = QStringLiteral("%1: the header at %2, %3, %4 wide in a panel %5 wide")
+                                 .arg(QLatin1String(when)).arg(header.x()).arg(header.y()).arg(header.width()).arg(panelWidth);
+        if (display == zelm::SmallerDisplay) {
+            QVERIFY2(header.topLeft() == QPoint(rt::twipsToPixels(2030), rt::twipsToPixels(100)), qPrintable(said));
+            QVERIFY2(header.width() == rt::twipsToPixels(5435), qPrintable(said));
+        } else {
+            QVERIFY2(qAbs(header.x() - panelWidth * 2030 / 9960) <= 1, qPrintable(said));
+            QVERIFY2(qAbs(header.width() - panelWidth * 0.72) <= 2, qPrintable(said));
+        }
+        QVERIFY2(header.bottom() < w.Panel3D3->y(), qPrintable(said));
+    };
+    check("opened");
+    w.Option3D4[2]->click();
+    check("discussion 3 chosen");
+    w.Command3->click();
+    check("after Start");
 }
 
 void DiscussionWindowTest::activityAnswersAndNotice()
