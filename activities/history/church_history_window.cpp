@@ -312,11 +312,18 @@ void Form8a::buildOrder()
     QuestionOrder = buildQuestionOrder(int(timeline.size()), [] { return svc::random().next(); });
 }
 
-int Form8a::currentRecord() const
+const TimelineRecord *Form8a::currentEvent() const
 {
     if (QuestionPosition < 1 || QuestionPosition > QuestionOrder.size())
-        return 0;
-    return QuestionOrder.at(QuestionPosition - 1);
+        return nullptr;
+    const int event = QuestionOrder.at(QuestionPosition - 1);
+    return event >= 1 && event <= timeline.size() ? &timeline.at(event - 1) : nullptr;
+}
+
+int Form8a::currentRecord() const
+{
+    const TimelineRecord *event = currentEvent();
+    return event ? event->recordNumber : 0;
 }
 
 bool Form8a::graded() const { return Command3D6 && Command3D6->text() != CheckCaption; }
@@ -366,15 +373,17 @@ void Form8a::startNext()
     ++QuestionPosition;
     Panel3D2->setCaption(QString());
     LoadEventPicture();
-    const TimelineRecord &record = timeline.at(currentRecord() - 1);
-    Panel3D2->setCaption(record.event);
+    const TimelineRecord *record = currentEvent();
+    if (!record)
+        return;
+    Panel3D2->setCaption(record->event);
     if (Z.ReviewMode == zelm::NoReview) {
         Command3D6->setFocus();
         return;
     }
     Command1->setText(NextCaption);
-    Panel3D1[0]->setCaption(QString::number(record.year));
-    Panel3D1[1]->setCaption(record.answer);
+    Panel3D1[0]->setCaption(QString::number(record->year));
+    Panel3D1[1]->setCaption(record->answer);
     FocusStartButton();
 }
 
@@ -472,13 +481,14 @@ void Form8a::FocusCheckButton()
 
 void Form8a::check()
 {
-    if (Z.ReviewMode == zelm::Reviewing || currentRecord() == 0)
+    const TimelineRecord *current = currentEvent();
+    if (Z.ReviewMode == zelm::Reviewing || !current)
         return;
     if (graded()) {
         WarnClickNext();
         return;
     }
-    const TimelineRecord &record = timeline.at(currentRecord() - 1);
+    const TimelineRecord &record = *current;
     const int guess = int(rt::Val(Panel3D1[0]->caption()));
     const Verdict verdict = grade(guess, record.year);
     const int color = verdictColor(verdict);
@@ -589,8 +599,8 @@ void Form8a::setPictureCommands(bool on)
 
 void Form8a::LoadEventPicture()
 {
-    const int record = currentRecord();
-    if (record == 0 || timeline.at(record - 1).event.isEmpty() || DisplaySetting == 0)
+    const TimelineRecord *event = currentEvent();
+    if (!event || event->event.isEmpty() || DisplaySetting == 0)
         return;
     Panel3D22->setCaption(quizmsg::LoadingPicture);
     Panel3D22->show();
@@ -599,7 +609,8 @@ void Form8a::LoadEventPicture()
     Z.PictureCaption.clear();
     Image1->clear();
     Panel3D21->hide();
-    if (const auto entry = eventPicture(record)) {
+    // The picture goes by the record's place in the file, the records passed over counted.
+    if (const auto entry = eventPicture(event->recordNumber)) {
         CurrentPictureCode = entry->stem;
         Z.PictureCaption = entry->caption;
     }

@@ -19,8 +19,8 @@ namespace history {
 // What the church history window knows of its timeline and its quiz: all of it goes back to these
 // start values at once when the window resets, so nothing is carried from one load to the next.
 struct ChurchHistoryState {
-    QList<history::TimelineRecord> timeline; // record n at index n - 1
-    QList<int> QuestionOrder;                // record numbers, position 1 at index 0
+    QList<history::TimelineRecord> timeline; // the records that read, in the file's order
+    QList<int> QuestionOrder;                // events numbered from 1 in timeline, position 1 at index 0
     qint16 QuestionPosition = 0;
     qint16 CurrentYear = 0;
     qint16 DigitEntryState = 0;
@@ -91,8 +91,9 @@ public:
     void FocusStartButton();
     void FocusCheckButton();
 
-    // The record shown now (1-based), 0 before the first Start.
+    // The event shown now, and its record number in the file (none and 0 before the first Start).
     int currentRecord() const;
+    const history::TimelineRecord *currentEvent() const;
     bool graded() const;
 
     QList<QWidget *> colorPanels(int slot) const override;

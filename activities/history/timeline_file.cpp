@@ -25,17 +25,26 @@ bool readYear(const QString &field, qint16 *year)
 TimelineContents readTimelineFrom(files::ListReader &reader)
 {
     TimelineContents out;
-    while (!reader.atEnd() && out.records.size() < MaxTimelineRecords) {
+    int recordNumber = 0;
+    while (!reader.atEnd() && recordNumber < MaxTimelineRecords) {
         bool okYear = false, okEvent = false, okAnswer = false;
         const QString yearField = reader.readField(&okYear);
         // Blank lines between or after the records carry no record.
         if (okYear && yearField.trimmed().isEmpty())
             continue;
+        ++recordNumber;
         TimelineRecord record;
-        record.event = reader.readField(&okEvent);
-        record.answer = answerWithLineBreaks(reader.readField(&okAnswer));
+        record.recordNumber = qint16(recordNumber);
+        // A record keeps to its line: one whose line ends before its answer is cut short, and
+        // the next record starts on the next line.
+        if (okYear && !reader.lastFieldEndedLine()) {
+            record.event = reader.readField(&okEvent);
+            if (okEvent && !reader.lastFieldEndedLine())
+                record.answer = answerWithLineBreaks(reader.readField(&okAnswer));
+        }
+        // A record that does not read is passed over; the next one is read.
         if (!okYear || !okEvent || !okAnswer || !readYear(yearField, &record.year) || record.event.trimmed().isEmpty())
-            return {};
+            continue;
         out.records.append(record);
     }
     out.ok = !out.records.isEmpty();

@@ -50,6 +50,7 @@ void ListReader::openBytes(const QByteArray &bytes)
     data_ = data;
     pos_ = 0;
     cut_ = false;
+    endedLine_ = true;
 }
 
 bool ListReader::atEnd() const
@@ -79,6 +80,7 @@ QString ListReader::readField(bool *ok)
 {
     const qsizetype n = data_.size();
     cut_ = false;
+    endedLine_ = true;
     if (pos_ >= n) {
         setOk(ok, false);
         return QString();
@@ -104,6 +106,7 @@ QString ListReader::readField(bool *ok)
             const char c = data_.at(pos_);
             if (c == ',') {
                 ++pos_;
+                endedLine_ = false;
                 break;
             }
             if (isLineEnd(c)) {
@@ -123,10 +126,12 @@ QString ListReader::readField(bool *ok)
         --end;
     const QString value = take(start, end);
     if (pos_ < n) {
-        if (data_.at(pos_) == ',')
+        if (data_.at(pos_) == ',') {
             ++pos_;
-        else
+            endedLine_ = false;
+        } else {
             skipLineEnd();
+        }
     }
     return value;
 }

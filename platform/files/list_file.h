@@ -45,6 +45,9 @@ public:
     // True when the last field read opened a quote that the end of the file cut off (a file
     // cut short in the middle of a text).
     bool lastFieldCut() const { return cut_; }
+    // True when the last field read ran to the end of its line or of the file: the next field,
+    // if there is one, begins a new line.
+    bool lastFieldEndedLine() const { return endedLine_; }
 
 private:
     QString take(qsizetype from, qsizetype to) const;
@@ -53,6 +56,7 @@ private:
     QByteArray data_;
     qsizetype pos_ = 0;
     bool cut_ = false;
+    bool endedLine_ = true;
 };
 
 // Builds a file line by line in memory and writes it with commit().

@@ -86,8 +86,9 @@ const QList<Reader> &readers()
         {"articles hall of fame", "mAA", {"QuotHof.Fil"}, Sees::Opens, Sees::Opens},
         // The crossword reads a puzzle only when one is started: opening it reads none.
         {"crossword puzzles", "mAC", {"Cwpg*.Fil"}, Sees::Opens, Sees::Opens},
-        {"timeline (activity)", "mCHA", {"Tln10.Fil"}, Sees::LoadingError, Sees::LoadingError},
-        {"timeline (review)", "mCHR", {"Tln10.Fil"}, Sees::LoadingError, Sees::LoadingError},
+        // A timeline cut short is played with the events before the cut.
+        {"timeline (activity)", "mCHA", {"Tln10.Fil"}, Sees::LoadingError, Sees::Opens},
+        {"timeline (review)", "mCHR", {"Tln10.Fil"}, Sees::LoadingError, Sees::Opens},
         // A question file cut short is played with the questions before the cut.
         {"map questions", "mCHM", {"Map1.Fil"}, Sees::LoadingError, Sees::Opens},
         // The thoughts keep every whole item before the cut; garbage holds control bytes no thought has.

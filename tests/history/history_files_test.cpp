@@ -1,5 +1,5 @@
 // Reading the timeline and map files: records, line breaks in answers, the tables' limits, files
-// that are missing, empty, cut short or broken, and the map records passed over.
+// that are missing, empty, cut short or broken, and the records passed over.
 #include "activities/history/map_questions.h"
 #include "activities/history/timeline_file.h"
 #include "tests/support/program_fixture.h"
@@ -33,8 +33,8 @@ class HistoryFilesTest : public QObject {
 
 private slots:
     void timelineRecordsAndLineBreaks();
-    void timelineRefused_data();
-    void timelineRefused();
+    void timelineRecordsKept_data();
+    void timelineRecordsKept();
     void timelineLimit_data();
     void timelineLimit();
     void mapRecordsRead();
@@ -59,26 +59,43 @@ void HistoryFilesTest::timelineRecordsAndLineBreaks()
     QCOMPARE(c.records[1].answer, QStringLiteral("\r"));
 }
 
-void HistoryFilesTest::timelineRefused_data()
+void HistoryFilesTest::timelineRecordsKept_data()
 {
+    // Each record kept as "record number:year"; none kept, the file is refused.
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("blank lines only") << QByteArray("\r\n\r\n  \r\n");
-    QTest::newRow("cut short") << QByteArray("1830,\"Event\",\"Answer\"\r\n1831,\"Event\"");
-    QTest::newRow("year is text") << QByteArray("Eighteen,\"Event\",\"Answer\"\r\n");
-    QTest::newRow("year before 1800") << QByteArray("1799,\"Event\",\"Answer\"\r\n");
-    QTest::newRow("year after 1900") << QByteArray("1901,\"Event\",\"Answer\"\r\n");
-    QTest::newRow("year with a fraction") << QByteArray("1830.5,\"Event\",\"Answer\"\r\n");
-    QTest::newRow("empty event") << QByteArray("1830,\"\",\"Answer\"\r\n");
-    QTest::newRow("unclosed quote") << QByteArray("1830,\"Event,Answer\r\n");
+    QTest::addColumn<QStringList>("kept");
+    const QByteArray good = "1850,\"Event\",\"Answer\"\r\n";
+    QTest::newRow("empty") << QByteArray() << QStringList();
+    QTest::newRow("blank lines only") << QByteArray("\r\n\r\n  \r\n") << QStringList();
+    // A record that does not read is passed over, keeping its number; the next one is read.
+    QTest::newRow("year is text") << QByteArray("Eighteen,\"Event\",\"Answer\"\r\n") << QStringList();
+    QTest::newRow("year x, then good ones") << QByteArray("x,\"Event\",\"Answer\"\r\n") + good + good
+                                            << QStringList{"2:1850", "3:1850"};
+    QTest::newRow("year before 1800") << good + "1799,\"Event\",\"Answer\"\r\n" + good << QStringList{"1:1850", "3:1850"};
+    QTest::newRow("year after 1900") << good + "1901,\"Event\",\"Answer\"\r\n" << QStringList{"1:1850"};
+    QTest::newRow("year with a fraction") << QByteArray("1830.5,\"Event\",\"Answer\"\r\n") + good << QStringList{"2:1850"};
+    QTest::newRow("empty event") << good + "1830,\"\",\"Answer\"\r\n" + good << QStringList{"1:1850", "3:1850"};
+    // A record whose line ends before its answer is cut short: the next line is the next record.
+    QTest::newRow("cut short in the middle") << good + "1831,\"Event\"\r\n" + good << QStringList{"1:1850", "3:1850"};
+    QTest::newRow("only a year in the middle") << good + "1831\r\n" + good << QStringList{"1:1850", "3:1850"};
+    QTest::newRow("cut short at the end") << good + "1831,\"Event\"" << QStringList{"1:1850"};
+    QTest::newRow("unclosed quote") << good + "1830,\"Event,Answer\r\n" << QStringList{"1:1850"};
+    QTest::newRow("every record bad") << QByteArray("x,\"Event\",\"Answer\"\r\n1830,\"\",\"Answer\"\r\n1831,\"Event\"\r\n")
+                                      << QStringList();
+    // Blank lines between the records take no number.
+    QTest::newRow("blank lines between") << "\r\n" + good + "\r\n" + good << QStringList{"1:1850", "2:1850"};
 }
 
-void HistoryFilesTest::timelineRefused()
+void HistoryFilesTest::timelineRecordsKept()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, kept);
     const TimelineContents c = readTimelineBytes(bytes);
-    QVERIFY(!c.ok);
-    QVERIFY(c.records.isEmpty());
+    QStringList got;
+    for (const TimelineRecord &r : c.records)
+        got << QStringLiteral("%1:%2").arg(r.recordNumber).arg(r.year);
+    QCOMPARE(got, kept);
+    QCOMPARE(c.ok, !kept.isEmpty());
 }
 
 void HistoryFilesTest::timelineLimit_data()
@@ -102,6 +119,11 @@ void HistoryFilesTest::timelineLimit()
     QVERIFY(c.ok);
     QCOMPARE(c.records.size(), read);
     QCOMPARE(c.records.last().event, QStringLiteral("Event %1").arg(read));
+    // A record passed over fills a place of the tables as well.
+    const TimelineContents passed = readTimelineBytes("x,\"Event\",\"Answer\"\r\n" + bytes);
+    QCOMPARE(passed.records.size(), qMin(inFile, MaxTimelineRecords - 1));
+    QCOMPARE(passed.records.first().recordNumber, qint16(2));
+    QCOMPARE(passed.records.last().recordNumber, qint16(passed.records.size() + 1));
 }
 
 void HistoryFilesTest::mapRecordsRead()

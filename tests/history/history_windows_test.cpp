@@ -1,9 +1,10 @@
 // The church history windows driven as a user drives them: a year quiz round with its grading,
 // counts, bars, gauge and warnings, the order without repeats and its notice, the review that
-// hides all grading, the event picture fitted to its frame, a map round with its messages and
-// percentage, a map question that names no place (every click wrong) and one that does not read
-// (passed over, the others keeping their numbers), the loading error for missing files, and both
-// windows opened again after a round with nothing of it left.
+// hides all grading, the event picture fitted to its frame, a timeline record that does not read
+// (passed over, the others played with the pictures of their numbers), a map round with its
+// messages and percentage, a map question that names no place (every click wrong) and one that
+// does not read (passed over, the others keeping their numbers), the loading error for missing
+// files, and both windows opened again after a round with nothing of it left.
 #include "activities/history/church_history_window.h"
 #include "activities/history/map_window.h"
 #include "app/main_window.h"
@@ -62,6 +63,8 @@ private slots:
     void orderRunsOutIntoTheNotice();
     void reviewHidesAllGrading();
     void eventPictureIsFittedAndOpens();
+    void timelineRecordPassedOver_data();
+    void timelineRecordPassedOver();
     void missingFilesCloseTheWindows_data();
     void missingFilesCloseTheWindows();
     void mapRound();
@@ -342,6 +345,66 @@ void HistoryWindowsTest::eventPictureIsFittedAndOpens()
     QVERIFY(w.Panel3D16->isHidden());
     QVERIFY(w.Panel3D6->isHidden());
     QVERIFY(w.menus.isChecked(QStringLiteral("mODO")));
+}
+
+void HistoryWindowsTest::timelineRecordPassedOver_data()
+{
+    QTest::addColumn<bool>("review");
+    QTest::newRow("activity") << false;
+    QTest::newRow("review") << true;
+}
+
+// Record 5 of eight does not read: the window opens all the same, the other seven are each shown
+// once in the order and can be played, and each keeps its number in the file, by which its
+// picture goes: record 6 shows the Hill Cumorah of records 6 to 8, not record 5's picture.
+void HistoryWindowsTest::timelineRecordPassedOver()
+{
+    QFETCH(bool, review);
+    ProgramFixture fx;
+    QByteArray bytes;
+    for (int n = 1; n <= 8; ++n)
+        bytes += (n == 5 ? QByteArray("x") : QByteArray::number(1800 + 10 * n)) + ",\"Event " + QByteArray::number(n)
+                 + "\",\"Answer " + QByteArray::number(n) + "\"\r\n";
+    fx.writeFile(QStringLiteral("Tln10.Fil"), bytes);
+    // Order: the seven events that read, shuffled: records 7, 6, 1, 3, 8, 4, 2.
+    const QList<float> draws{0.8f, 0.6f, 0.0f, 0.3f, 0.95f, 0.45f, 0.15f};
+    if (review) {
+        // Setting the caption loads the window, which draws its order then.
+        Z.ReviewMode = 1;
+        fx.services.random.script = draws;
+        Form8a::instance().setCaption(QStringLiteral("Church History Review"));
+    }
+    Form8a &w = open<Form8a>(fx, review ? QList<float>{} : draws);
+    QVERIFY(w.isLoaded());
+    QCOMPARE(fx.services.dialogs.messages.size(), 0);
+    QList<int> shown;
+    for (int i = 0; i < 7; ++i) {
+        w.Command1->click();
+        const QString event = w.Panel3D2->caption();
+        QVERIFY2(event.startsWith(QStringLiteral("Event ")), qPrintable(event));
+        const int n = event.mid(6).toInt();
+        shown << n;
+        QCOMPARE(w.currentRecord(), n);
+        if (n == 6) {
+            QCOMPARE(w.CurrentPictureCode, QStringLiteral("HC1"));
+            QCOMPARE(Z.PictureCaption, QStringLiteral("The Hill Cumorah near Palmyra, New York"));
+        }
+        if (review) {
+            QCOMPARE(w.Panel3D1[0]->caption(), QString::number(1800 + 10 * n));
+        } else {
+            QTest::keyClick(w.Command3D6, Qt::Key(Qt::Key_0 + n));
+            QTest::keyClick(w.Command3D6, Qt::Key_0);
+            w.Command3D6->click();
+            QCOMPARE(w.Command3D6->text(), QStringLiteral("Correct!"));
+        }
+        QCOMPARE(w.Panel3D1[1]->caption(), QStringLiteral("Answer %1").arg(n));
+    }
+    QCOMPARE(shown, (QList<int>{7, 6, 1, 3, 8, 4, 2}));
+    QCOMPARE(fx.services.dialogs.messages.size(), 0);
+    // The eighth Start/Next begins a new order of the seven.
+    w.Command1->click();
+    QVERIFY(lastMessage(fx).startsWith(QStringLiteral("All Questions have been displayed!")));
+    QVERIFY(w.currentRecord() != 5 && w.currentRecord() >= 1 && w.currentRecord() <= 8);
 }
 
 void HistoryWindowsTest::missingFilesCloseTheWindows_data()

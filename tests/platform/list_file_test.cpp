@@ -43,6 +43,8 @@ private slots:
 
     void fields_data();
     void fields();
+    void fieldsEndingLines_data();
+    void fieldsEndingLines();
     void endOfFile();
     void numbers();
     void lines_data();
@@ -123,6 +125,36 @@ void ListFileTest::fields()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, fields);
     QCOMPARE(readAllFields(bytes), fields);
+}
+
+void ListFileTest::fieldsEndingLines_data()
+{
+    // Each field read as '|' when it ran to the end of its line or of the file, ',' when a comma
+    // ended it.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("ends");
+    QTest::newRow("unquoted") << QByteArray("a,b\r\nc") << ",||";
+    QTest::newRow("quoted") << QByteArray("\"x\",\"y\"\r\n\"z\"") << ",||";
+    QTest::newRow("lone CR and LF") << QByteArray("a\rb,c\nd") << "|,||";
+    QTest::newRow("blank line") << QByteArray("a\r\n\r\nb") << "|||";
+    QTest::newRow("text after closing quote") << QByteArray("\"a\" junk\r\nb, c") << "|,|";
+    QTest::newRow("line break inside quotes") << QByteArray("\"one\r\ntwo\",z") << ",|";
+    QTest::newRow("file ends inside quote") << QByteArray("\"a,b\r\nc") << "|";
+    QTest::newRow("comma at the end of the file") << QByteArray("a,") << ",";
+}
+
+void ListFileTest::fieldsEndingLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, ends);
+    ListReader r;
+    r.openBytes(bytes);
+    QString got;
+    for (int guard = 0; !r.atEnd() && guard < 100; ++guard) {
+        r.readField();
+        got += r.lastFieldEndedLine() ? u'|' : u',';
+    }
+    QCOMPARE(got, ends);
 }
 
 void ListFileTest::endOfFile()
