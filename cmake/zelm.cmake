@@ -246,3 +246,18 @@ function(zelm_test_sources target folder)
   zelm_area_files(${target} ${folder})
   zelm_include_check(${target})
 endfunction()
+
+# zelm_fuzz_sources(<target> <folder>): <target> compiles as a fuzz target of <folder>, its replay
+# or its libFuzzer build, only once the includes check has read its sources and every file of
+# <folder>, the corpora among them (zelm_include_check). A libFuzzer build compiles the program's
+# sources it tries into itself: it reads them among its sources, and waits as well for the checks
+# of the program's layers, which read the headers they include.
+function(zelm_fuzz_sources target folder)
+  zelm_area_files(${target} ${folder})
+  zelm_include_check(${target})
+  get_property(layers GLOBAL PROPERTY ZELM_LAYERS)
+  foreach(layer ${layers})
+    zelm_layer_target(${layer} layer_target)
+    add_dependencies(${target} ${layer_target}_include_check)
+  endforeach()
+endfunction()
