@@ -261,3 +261,11 @@ function(zelm_fuzz_sources target folder)
     add_dependencies(${target} ${layer_target}_include_check)
   endforeach()
 endfunction()
+
+# zelm_real_x_sources(<target> <folder>): <target> compiles as a real-X check of <folder>, or as
+# the code the checks share, only once the includes check has read its sources and every file of
+# <folder> (zelm_include_check).
+function(zelm_real_x_sources target folder)
+  zelm_area_files(${target} ${folder})
+  zelm_include_check(${target})
+endfunction()
