@@ -192,6 +192,9 @@ function(zelm_qt_headers)
   target_compile_options(zelm_qt_headers PRIVATE ${ZELM_TEST_CODE_OPTIONS})
   target_link_libraries(zelm_qt_headers PRIVATE Qt6::Widgets)
   target_precompile_headers(zelm_qt_headers PRIVATE <QtWidgets/QtWidgets> <QtCore/QtCore> <QtGui/QtGui>)
+  # Its source includes as the program's do (zelm_include_check); the other files of its folder are
+  # the build's own scripts, which compile nothing.
+  zelm_include_check(zelm_qt_headers)
   set(ZELM_QT_HEADERS_PCH ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/zelm_qt_headers.dir/cmake_pch.hxx
       CACHE INTERNAL "the header zelm_qt_headers precompiles")
 endfunction()
