@@ -138,6 +138,14 @@ function(zelm_area_files target folder)
   set_property(TARGET ${target} APPEND PROPERTY ZELM_AREA_FILES ${files})
 endfunction()
 
+# zelm_folder_check(<target> <folder>): <target> compiles only once the includes check has read its
+# sources and every file of <folder> and its subfolders (zelm_area_files, zelm_include_check): the
+# check for a folder of the build's outside the layers.
+function(zelm_folder_check target folder)
+  zelm_area_files(${target} ${folder})
+  zelm_include_check(${target})
+endfunction()
+
 # zelm_area_library(<name> [SOURCES ...] [PRIVATE_LIBS ...]): the folder's sources (every one,
 # unless SOURCES names them) join the program library in the layer of the folder, and the layer's
 # includes check reads every file of the folder (zelm_area_files). <name> is the program library
@@ -246,8 +254,7 @@ function(zelm_test_sources target folder)
     zelm_include_root(zelm_${own}_includes ${relative} ${relative})
   endif()
   target_link_libraries(${target} PRIVATE Qt6::Test zelm_test_support zelm_${own}_includes ${ARGN})
-  zelm_area_files(${target} ${folder})
-  zelm_include_check(${target})
+  zelm_folder_check(${target} ${folder})
 endfunction()
 
 # zelm_fuzz_sources(<target> <folder>): <target> compiles as a fuzz target of <folder>, its replay
@@ -256,19 +263,10 @@ endfunction()
 # sources it tries into itself: it reads them among its sources, and waits as well for the checks
 # of the program's layers, which read the headers they include.
 function(zelm_fuzz_sources target folder)
-  zelm_area_files(${target} ${folder})
-  zelm_include_check(${target})
+  zelm_folder_check(${target} ${folder})
   get_property(layers GLOBAL PROPERTY ZELM_LAYERS)
   foreach(layer ${layers})
     zelm_layer_target(${layer} layer_target)
     add_dependencies(${target} ${layer_target}_include_check)
   endforeach()
-endfunction()
-
-# zelm_real_x_sources(<target> <folder>): <target> compiles as a real-X check of <folder>, or as
-# the code the checks share, only once the includes check has read its sources and every file of
-# <folder> (zelm_include_check).
-function(zelm_real_x_sources target folder)
-  zelm_area_files(${target} ${folder})
-  zelm_include_check(${target})
 endfunction()
