@@ -138,6 +138,14 @@ function(zelm_area_files target folder)
   set_property(TARGET ${target} APPEND PROPERTY ZELM_AREA_FILES ${files})
 endfunction()
 
+# zelm_folder_check(<target> <folder>): <target> compiles only once the includes check has read its
+# sources and every file of <folder> and its subfolders (zelm_area_files, zelm_include_check): the
+# check for a folder of the build's outside the layers.
+function(zelm_folder_check target folder)
+  zelm_area_files(${target} ${folder})
+  zelm_include_check(${target})
+endfunction()
+
 # zelm_area_library(<name> [SOURCES ...] [PRIVATE_LIBS ...]): the folder's sources (every one,
 # unless SOURCES names them) join the program library in the layer of the folder, and the layer's
 # includes check reads every file of the folder (zelm_area_files). <name> is the program library
@@ -192,6 +200,9 @@ function(zelm_qt_headers)
   target_compile_options(zelm_qt_headers PRIVATE ${ZELM_TEST_CODE_OPTIONS})
   target_link_libraries(zelm_qt_headers PRIVATE Qt6::Widgets)
   target_precompile_headers(zelm_qt_headers PRIVATE <QtWidgets/QtWidgets> <QtCore/QtCore> <QtGui/QtGui>)
+  # Its source includes as the program's do (zelm_include_check); the other files of its folder are
+  # the build's own scripts, which compile nothing.
+  zelm_include_check(zelm_qt_headers)
   set(ZELM_QT_HEADERS_PCH ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/zelm_qt_headers.dir/cmake_pch.hxx
       CACHE INTERNAL "the header zelm_qt_headers precompiles")
 endfunction()
@@ -243,6 +254,19 @@ function(zelm_test_sources target folder)
     zelm_include_root(zelm_${own}_includes ${relative} ${relative})
   endif()
   target_link_libraries(${target} PRIVATE Qt6::Test zelm_test_support zelm_${own}_includes ${ARGN})
-  zelm_area_files(${target} ${folder})
-  zelm_include_check(${target})
+  zelm_folder_check(${target} ${folder})
+endfunction()
+
+# zelm_fuzz_sources(<target> <folder>): <target> compiles as a fuzz target of <folder>, its replay
+# or its libFuzzer build, only once the includes check has read its sources and every file of
+# <folder>, the corpora among them (zelm_include_check). A libFuzzer build compiles the program's
+# sources it tries into itself: it reads them among its sources, and waits as well for the checks
+# of the program's layers, which read the headers they include.
+function(zelm_fuzz_sources target folder)
+  zelm_folder_check(${target} ${folder})
+  get_property(layers GLOBAL PROPERTY ZELM_LAYERS)
+  foreach(layer ${layers})
+    zelm_layer_target(${layer} layer_target)
+    add_dependencies(${target} ${layer_target}_include_check)
+  endforeach()
 endfunction()
