@@ -312,13 +312,7 @@ void Form8a::buildOrder()
     QuestionOrder = buildQuestionOrder(int(timeline.size()), [] { return svc::random().next(); });
 }
 
-const TimelineRecord *Form8a::currentEvent() const
-{
-    if (QuestionPosition < 1 || QuestionPosition > QuestionOrder.size())
-        return nullptr;
-    const int event = QuestionOrder.at(QuestionPosition - 1);
-    return event >= 1 && event <= timeline.size() ? &timeline.at(event - 1) : nullptr;
-}
+const TimelineRecord *Form8a::currentEvent() const { return itemInOrder(timeline, QuestionOrder, QuestionPosition); }
 
 int Form8a::currentRecord() const
 {

@@ -303,13 +303,7 @@ void Form7::buildOrder()
     QuestionOrder = buildQuestionOrder(int(Questions.size()), [] { return svc::random().next(); });
 }
 
-const MapRecord *Form7::currentQuestion() const
-{
-    if (OrderPosition < 1 || OrderPosition > QuestionOrder.size())
-        return nullptr;
-    const int question = QuestionOrder.at(OrderPosition - 1);
-    return question >= 1 && question <= Questions.size() ? &Questions.at(question - 1) : nullptr;
-}
+const MapRecord *Form7::currentQuestion() const { return itemInOrder(Questions, QuestionOrder, OrderPosition); }
 
 int Form7::currentRecord() const
 {

@@ -17,4 +17,15 @@ using Draw = std::function<float()>;
 constexpr int MaxRedraws = 10000;
 QList<int> buildQuestionOrder(int count, const Draw &draw);
 
+// The item an order puts at `position` (from 1), the order holding item numbers from 1: none
+// before the first position or after the last, nor where the number names no item.
+template <typename Item>
+const Item *itemInOrder(const QList<Item> &items, const QList<int> &order, int position)
+{
+    if (position < 1 || position > order.size())
+        return nullptr;
+    const int n = order.at(position - 1);
+    return n >= 1 && n <= items.size() ? &items.at(n - 1) : nullptr;
+}
+
 } // namespace history
