@@ -133,6 +133,8 @@ void TicTacToeWindow::createContent(QFrame *panel)
     controls::placeTwips(Panel3D5, 115, 104, 1815, 3523);
     controls::setFontSize(Panel3D5, 12, true);
     Panel3D5->setWordWrap(true);
+    // A right answer with a long word is written smaller rather than cut off.
+    Panel3D5->setShrinksToFit(true);
     Panel3D5->setCaption(QStringLiteral("Additional Information Displayed Here"));
 
     Command2 = new CommandButton(QStringLiteral("Command2"), QStringLiteral("&Start"), Panel3D1);

@@ -8,6 +8,8 @@
 #include "activities/questions/scripture_quiz.h"
 #include "app/main_window.h"
 #include "app/zelmact.h"
+#include "platform/checks/fit_check.h"
+#include "tests/support/caption_ink.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/question_records.h"
 
@@ -105,6 +107,8 @@ private slots:
     void levelThatCannotBeAsked();
     void longQuestions_data();
     void longQuestions();
+    void longAnswerFits_data();
+    void longAnswerFits();
     void reopenStartsAfresh();
     void reopenKeepsNothingOfTheQuestion();
     void escLeaves_data();
@@ -612,6 +616,33 @@ void TicTacWindowTest::longQuestions()
     w.SSPanel1_Click(3);
     QVERIFY(!visible(w.Label2));
     QCOMPARE(w.Panel3D3->caption(), QStringLiteral("OT 1.2?"));
+}
+
+void TicTacWindowTest::longAnswerFits_data()
+{
+    QTest::addColumn<qint16>("display");
+    QTest::newRow("smaller display") << zelm::SmallerDisplay;
+    QTest::newRow("full screen") << zelm::FullScreen;
+}
+
+// A wrong answer shows the right one in the narrow information panel: a right answer with a long
+// word is written smaller, whole, rather than cut off.
+void TicTacWindowTest::longAnswerFits()
+{
+    QFETCH(qint16, display);
+    ProgramFixture fx;
+    writeTopics(fx);
+    fx.writeFile(QStringLiteral("NTSCTXT5.Fil"), topicFile("BQ", "*Gold, frankincense, myrrh*w1*w2*w3*"));
+    chooseDisplaySize(fx, display);
+    TicTacToeWindow &w = open(fx, QStringLiteral("mAGTTT"));
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(Z.DisplayMode, display);
+    w.Command2_Click();
+    w.SSPanel1_Click(0);
+    QTest::keyClick(&w, Qt::Key_B);
+    QCOMPARE(w.Panel3D5->caption(), QStringLiteral("  Incorrect!  Correct Answer is: ") + CR + "Gold, frankincense, myrrh");
+    const QList<forms::fit::Report> misfits = forms::fit::measure(w.Panel3D5);
+    QVERIFY2(misfits.isEmpty(), qPrintable(forms::fit::describe(misfits)));
 }
 
 void TicTacWindowTest::reopenStartsAfresh()
