@@ -52,6 +52,15 @@ Form9a &open(ProgramFixture &fx, bool review)
     return w;
 }
 
+// Opens a discussion mode of the file of fewest scriptures at the display size given, as the
+// user's stored choice.
+Form9a &openAtDisplay(ProgramFixture &fx, bool review, qint16 display)
+{
+    fx.writeFile(QStringLiteral("DiscTXT.Fil"), file(Fewest));
+    chooseDisplaySize(fx, display);
+    return open(fx, review);
+}
+
 void trigger(Form9a &w, const QString &menu)
 {
     QAction *action = w.menus.action(menu);
@@ -250,9 +259,7 @@ void DiscussionWindowTest::principleCaptionsRead()
     QFETCH(qint16, display);
     const DesktopPalette desktop(darkDesktop);
     ProgramFixture fx;
-    fx.writeFile(QStringLiteral("DiscTXT.Fil"), file(Fewest));
-    chooseDisplaySize(fx, display);
-    Form9a &w = open(fx, true);
+    Form9a &w = openAtDisplay(fx, true, display);
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(Z.DisplayMode, display);
     if (marked != 0)
@@ -288,9 +295,7 @@ void DiscussionWindowTest::headerWhereTheLoadPutsIt()
     QFETCH(bool, review);
     QFETCH(qint16, display);
     ProgramFixture fx;
-    fx.writeFile(QStringLiteral("DiscTXT.Fil"), file(Fewest));
-    chooseDisplaySize(fx, display);
-    Form9a &w = open(fx, review);
+    Form9a &w = openAtDisplay(fx, review, display);
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(Z.DisplayMode, display);
     const int panelWidth = w.Panel3D1->width();
